@@ -1,0 +1,40 @@
+# add_applet(<Name>
+#            SOURCES <files...>          the applet's own tables and components
+#            IMAGE <file>                hardware-applet image (stand-in format), embedded as applet_image
+#            ICON <file>                 PNG icon, embedded as applet_icon
+#            [LIBS <targets...>]         further libraries (e.g. gatrix for the shading applets)
+#            [TESTS <files...>])         end-to-end tests; built as <Name>_tests and registered with CTest
+#
+# Builds <Name>.so (no "lib" prefix: the file name selects the applet's "inspect.conf" section) with
+# hidden visibility and exactly the 31 exports visible, functions bound to themselves so that the
+# same-named pelcore5 exports can never capture an applet's internal calls, and a RUNPATH that finds
+# the stand-ins from the applet's own directory and from the build's library directory.
+function(add_applet name)
+  cmake_parse_arguments(A "" "IMAGE;ICON" "SOURCES;LIBS;TESTS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    SUFFIX ".so"
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    BUILD_RPATH "\$ORIGIN;${TARV_LIB_DIR}")
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/applet-exports.map
+    -Wl,-Bsymbolic-functions -Wl,--enable-new-dtags -Wl,--no-undefined)
+  target_link_libraries(${name} PRIVATE tarv_framework_exports tarv_applet_kit tarv_framework zolbin tarv_hw ${A_LIBS})
+  if(A_IMAGE)
+    embed_file(${name} ${A_IMAGE} applet_image)
+  endif()
+  if(A_ICON)
+    embed_file(${name} ${A_ICON} applet_icon)
+  endif()
+  if(A_TESTS)
+    add_executable(${name}_tests ${A_TESTS})
+    target_link_libraries(${name}_tests PRIVATE tarv_test_support GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE
+      TARV_APPLET_PATH="$<TARGET_FILE:${name}>" TARV_APPLET_NAME="${name}")
+    add_dependencies(${name}_tests ${name})
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

@@ -1,0 +1,2 @@
+# Warnings are errors with g++ and clang alike.
+add_compile_options(-Wall -Wextra -Werror)

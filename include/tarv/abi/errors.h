@@ -1,0 +1,30 @@
+/* Error codes of the applet interface: 0 is success, failures are negative. */
+#ifndef TARV_ABI_ERRORS_H
+#define TARV_ABI_ERRORS_H
+
+enum FgErrorCode {
+    FG_OK = 0,
+    FG_ERR_IMAGE_WRITE_FAILED = -1, /* shading coefficient image refused; null Fg_AllocShading */
+    FG_ERR_NOT_AVAILABLE = -12,     /* missing SDK entry or handle, read-only id */
+    FG_ERR_SOFTWARE_TRIGGER_BUSY = -60,
+    FG_ERR_APPLET_INIT_FAILED = -100,
+    FG_ERR_BUFFER_TOO_SMALL = -500,
+    FG_ERR_INVALID_APPLET_HANDLE = -2001,
+    FG_ERR_OUT_OF_MEMORY = -2020,
+    FG_ERR_SDK_LIBRARY_MISSING = -2031,
+    FG_ERR_INVALID_PARAMETER = -2070,
+    FG_ERR_VALUE_NOT_SUPPORTED = -2075,
+    FG_ERR_FILE_NOT_FOUND = -2076,
+    FG_ERR_DOWNSCALE_CHECK_FAILED = -2078,
+    FG_ERR_DEPENDENT_CHECK_FAILED = -2079,
+    FG_ERR_SHADING_NOT_SUPPORTED = -2130,
+    FG_ERR_TRIGGER_MODE_NOT_SOFTWARE = -2140,
+    FG_ERR_TRIGGER_NOT_ACTIVE = -2141,
+    FG_ERR_CONFIG_LOAD_FAILED = -5000,
+    FG_ERR_FILE_ACCESS_FAILED = -5001,
+    FG_ERR_VALUE_OUT_OF_RANGE = -6000,
+    FG_ERR_WIDTH_NOT_ALIGNED = -7080,
+    FG_ERR_KEY_NOT_FOUND = -8000
+};
+
+#endif

@@ -1,0 +1,107 @@
+// Operating-system services used by the framework, the stand-ins and the tools. This header is the whole
+// interface; posix/ implements it now, a win32/ implementation can sit beside it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tarv::platform {
+
+// ---- shared libraries -------------------------------------------------------------------------------
+// File name of the frame-grabber SDK library the applets load by name (equal to its SONAME).
+extern const char* const kSdkLibraryName;
+
+using ModuleHandle = void*;
+// Loads a library by file name (search rules of the platform); null on failure. RTLD_NOW | RTLD_LOCAL.
+ModuleHandle loadLibrary(const char* fileName);
+// Finds an exported function; null when absent or when the module is null.
+void* findFunction(ModuleHandle module, const char* name);
+// Unloads a library loaded by loadLibrary; a null module is ignored.
+void unloadLibrary(ModuleHandle module);
+// Text of the last loader failure (for messages only).
+std::string lastLoaderError();
+
+// ---- own module path --------------------------------------------------------------------------------
+struct ModulePath {
+    std::string directory;  // absolute, without trailing separator
+    std::string fileName;   // exactly as loaded (not resolved through symlinks), e.g. "Brelmont.so"
+};
+// The library (or executable) that contains the given address; nullopt when it cannot be found.
+std::optional<ModulePath> modulePathOf(const void* addressInModule);
+// A file name without its last extension ("Brelmont.so" -> "Brelmont"; "a.b.so" -> "a.b"; "x" -> "x").
+std::string stemOf(const std::string& fileName);
+// Joins a directory and a file name with the platform separator (no doubled separator).
+std::string joinPath(const std::string& directory, const std::string& fileName);
+extern const char kPathSeparator;
+
+// ---- locks ------------------------------------------------------------------------------------------
+// A critical section as the target's: its owner may enter again (recursion is counted), other threads
+// block. The lock classes above it detect a double enter by their own flag.
+class CriticalSectionPrimitive {
+public:
+    CriticalSectionPrimitive();
+    ~CriticalSectionPrimitive();
+    CriticalSectionPrimitive(const CriticalSectionPrimitive&) = delete;
+    CriticalSectionPrimitive& operator=(const CriticalSectionPrimitive&) = delete;
+    void enter();
+    bool tryEnter();
+    void leave();
+
+private:
+    alignas(16) unsigned char storage_[64];
+};
+
+// A recursive mutex (taken and released as often by the thread that holds it).
+class RecursiveMutexPrimitive {
+public:
+    RecursiveMutexPrimitive();
+    ~RecursiveMutexPrimitive();
+    RecursiveMutexPrimitive(const RecursiveMutexPrimitive&) = delete;
+    RecursiveMutexPrimitive& operator=(const RecursiveMutexPrimitive&) = delete;
+    void lock();
+    void unlock();
+
+private:
+    alignas(16) unsigned char storage_[64];
+};
+
+// ---- files ------------------------------------------------------------------------------------------
+// The temporary directory, ending with the separator.
+std::string tempDirectory();
+using FileDescriptor = int;
+constexpr FileDescriptor kInvalidFile = -1;
+// Create + exclusive + read/write, owner read/write permissions; kInvalidFile when the file exists or
+// cannot be created.
+FileDescriptor createExclusive(const char* path);
+// Returns true when the file was closed without error.
+bool closeFile(FileDescriptor fd);
+// Returns true when the file was removed.
+bool unlinkFile(const char* path);
+
+// ---- time -------------------------------------------------------------------------------------------
+std::uint32_t tickCountMs();             // milliseconds since an arbitrary start, wraps at 2^32
+std::int64_t performanceCounter();       // high-resolution counter
+std::int64_t performanceFrequency();     // counts per second of performanceCounter
+void sleepMs(std::uint32_t milliseconds);
+std::string localTimeText();             // the local time as asctime text, e.g. "Mon Dec 14 05:04:28 2026\n"
+
+// ---- environment ------------------------------------------------------------------------------------
+// nullopt when the variable is absent; an empty string when it is present but empty.
+std::optional<std::string> getEnvironment(const char* name);
+
+// ---- locale-free numbers ----------------------------------------------------------------------------
+// Formatting with the "C" conventions whatever the process locale is.
+std::string formatInt(std::int64_t value);                 // "%d" / "%lld"
+std::string formatUInt64(std::uint64_t value);             // PRIu64
+std::string formatDouble(double value, int significantDigits);  // "%.*g"
+// Parsing with the C library's prefix rules: leading blanks, optional sign, digits up to the first other
+// character, 0 without digits. parseInt32 saturates to the int32 range (as the target's runtime does);
+// parseDouble behaves as atof in the "C" locale; parseUInt64 as strtoull (saturating, a '-' negates).
+// The optional end pointer receives the position after the parsed prefix (the start when nothing parsed).
+std::int32_t parseInt32(const char* text, const char** end = nullptr);
+std::int64_t parseInt64(const char* text, const char** end = nullptr);
+std::uint64_t parseUInt64(const char* text, const char** end = nullptr);
+double parseDouble(const char* text, const char** end = nullptr);
+
+}  // namespace tarv::platform
