@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,7 @@ public:
     RecursiveMutexPrimitive(const RecursiveMutexPrimitive&) = delete;
     RecursiveMutexPrimitive& operator=(const RecursiveMutexPrimitive&) = delete;
     void lock();
+    bool tryLock();  // false when another thread holds it
     void unlock();
 
 private:
@@ -85,6 +87,8 @@ std::int64_t performanceCounter();       // high-resolution counter
 std::int64_t performanceFrequency();     // counts per second of performanceCounter
 void sleepMs(std::uint32_t milliseconds);
 std::string localTimeText();             // the local time as asctime text, e.g. "Mon Dec 14 05:04:28 2026\n"
+// The asctime text of a broken-down time (fields out of their ranges are printed as numbers, never overrun).
+std::string asctimeText(const std::tm& time);
 
 // ---- environment ------------------------------------------------------------------------------------
 // nullopt when the variable is absent; an empty string when it is present but empty.
