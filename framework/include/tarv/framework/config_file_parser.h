@@ -1,0 +1,75 @@
+// Reader and writer of camera configuration files (".kxp"): a "[Kamerasektion]" header, then one
+// "[Port A]".."[Port D]" section per camera port with "key=value;" or "key='text';" lines.
+// Numbers use the "C" conventions whatever the process locale is; texts have no length limit; "\r\n" in a
+// file reads as "\n". Every writer flushes; write failures are remembered and reported by close().
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace tarv::framework {
+
+class Fg_ConfigFileParser {
+  public:
+    // Opens nothing unless the name passes checkFileType and checkFileExist; then opens it for reading
+    // ("r") when readOnly, else for reading and writing ("r+").
+    Fg_ConfigFileParser(const char* fileName, bool readOnly);
+    ~Fg_ConfigFileParser();
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+
+    // Creates or truncates the file for writing; false when the name lacks ".kxp" or it cannot be created.
+    bool setSaveFile(const char* fileName);
+    // True when the name contains ".kxp" (case-sensitive); false for null.
+    static bool checkFileType(const char* fileName);
+    // True when the file can be opened for reading.
+    static bool checkFileExist(const char* fileName);
+    bool isOpen() const { return stream_ != nullptr; }
+    // Flushes and closes the stream; false when a write, the flush or the close failed (a save that did
+    // not reach the disk). Without a stream: true unless an earlier write failed.
+    bool close();
+
+    void writeConfigFileHeader();
+    void writeConfigFile(const char* key, const char* text);       // key='text';
+    void writeConfigFileValue(const char* key, const char* text);  // key=text;
+    void writeConfigFileIntKey(const char* key, std::int32_t value);
+    void writeConfigFileUInt64Key(const char* key, std::uint64_t value);
+    void wrtiteConfigFileDoubleKey(const char* key, double value);  // 12 significant digits, "%g" form
+    static std::string portSectionName(int port);                   // "[Port A]" for port 0
+    void writePortSection(int port);
+
+    // Header value: the first line holding the key anywhere; the value is the line's second token when
+    // split at '=' and '\''. 0, or -8000 with the value "Error".
+    std::int32_t parseKeyFromLine(const char* key, std::string& value);
+    // The first line after the first line holding `section` that begins with key and "="; the value runs
+    // to the next '=', ';' or '\''. 0, or -8000 with the value "Error".
+    std::int32_t parseKey(const char* section, const char* key, std::string& value);
+    // Typed readers: 0, or -1 when the key is missing (the output is then left unchanged).
+    std::int32_t parseIntKey(const char* section, const char* key, std::int32_t* value);
+    std::int32_t parseIntKey(const char* section, const char* key, std::uint64_t* value);
+    std::int32_t parseDoubleKey(const char* section, const char* key, double* value);
+    std::int32_t parseIntKeyFromHeader(const char* key, std::int32_t* value);
+    std::int32_t parsePortIntKey(int port, const char* key, std::int32_t* value);
+    std::int32_t parsePortUInt64Key(int port, const char* key, std::uint64_t* value);
+    std::int32_t parsePortDoubleKey(int port, const char* key, double* value);
+    // 0, -8000 (missing key, value "Error") or -1 (null key).
+    std::int32_t parsePortStringKey(int port, const char* key, std::string& value);
+
+    // Conversions of value texts with the C library's prefix rules ("C" locale); always 0.
+    static std::int32_t getIntValue(const char* text, std::int32_t* value);
+    static std::int32_t getIntValue(const char* text, std::uint64_t* value);
+    static std::int32_t getDoubleValue(const char* text, double* value);
+
+  private:
+    void writeText(const std::string& text);
+    bool readLine(std::string& line);
+    bool rewindStream();
+    template <typename T, typename Convert>
+    std::int32_t parseTyped(const char* section, const char* key, T* value, Convert convert);
+
+    std::FILE* stream_ = nullptr;
+    bool writeFailed_ = false;
+};
+
+}  // namespace tarv::framework

@@ -1,0 +1,116 @@
+// The parameter-info tree: per camera port, a forest of categories holding typed parameter nodes in the
+// fixed ParameterNode layout that the SDK reads directly. The tree owns every node and every text and
+// array a node points to; records never move for the life of the tree, so the parameter map and the SDK
+// may keep pointers to them.
+#pragma once
+
+#include <tarv/abi/records.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace tarv::framework {
+
+class ParameterInfoTree {
+  public:
+    static constexpr int kPortCount = 4;
+
+    ParameterInfoTree();
+    ~ParameterInfoTree();
+    ParameterInfoTree(const ParameterInfoTree&) = delete;
+    ParameterInfoTree& operator=(const ParameterInfoTree&) = delete;
+
+    // Head of the port's root list (the root category made last), or null; null for a port outside 0..3.
+    ParameterNode* getRoot(int port) const;
+    // Number of records the port's store owns (nodes made, including refused category records).
+    std::size_t nodeCount(int port) const;
+
+    // A null parent makes a root category (it becomes the port's head). Null when the parent is not a
+    // category or the port is outside 0..3.
+    ParameterNode* addCategory(int port, ParameterNode* parent, const char* name);
+
+    // Every other builder returns null, making nothing, when the parent is null or not a category, when
+    // name or fgName is null, or when the port is outside 0..3. A null unit stays null.
+    ParameterNode* addEnumNode(ParameterNode* parent, const char* name, const char* fgName,
+                               std::int32_t entryCount, std::int32_t access, std::int32_t attribute,
+                               std::int32_t exported, const char* unit, std::int32_t id, std::int32_t port);
+    // Kind 1: limits are 32-bit patterns that readers take as unsigned (4294967294 is passed as -2).
+    ParameterNode* addInt32Node(ParameterNode* parent, const char* name, const char* fgName, std::int32_t min,
+                                std::int32_t max, std::int32_t inc, std::int32_t access,
+                                std::int32_t attribute, std::int32_t exported, const char* unit,
+                                std::int32_t id, std::int32_t port);
+    // Kind 11: limits that readers sign-extend. Known under two names; both build the same node.
+    ParameterNode* addSignedInt32Node(ParameterNode* parent, const char* name, const char* fgName,
+                                      std::int32_t min, std::int32_t max, std::int32_t inc,
+                                      std::int32_t access, std::int32_t attribute, std::int32_t exported,
+                                      const char* unit, std::int32_t id, std::int32_t port);
+    ParameterNode* addUInt32Node(ParameterNode* parent, const char* name, const char* fgName,
+                                 std::int32_t min, std::int32_t max, std::int32_t inc, std::int32_t access,
+                                 std::int32_t attribute, std::int32_t exported, const char* unit,
+                                 std::int32_t id, std::int32_t port) {
+        return addSignedInt32Node(parent, name, fgName, min, max, inc, access, attribute, exported, unit, id,
+                                  port);
+    }
+    // Kind 9.
+    ParameterNode* addUInt64Node(ParameterNode* parent, const char* name, const char* fgName,
+                                 std::uint64_t min, std::uint64_t max, std::uint64_t inc, std::int32_t access,
+                                 std::int32_t attribute, std::int32_t exported, const char* unit,
+                                 std::int32_t id, std::int32_t port);
+    // Kind 12.
+    ParameterNode* addInt64Node(ParameterNode* parent, const char* name, const char* fgName, std::int64_t min,
+                                std::int64_t max, std::int64_t inc, std::int32_t access,
+                                std::int32_t attribute, std::int32_t exported, const char* unit,
+                                std::int32_t id, std::int32_t port);
+    // Kind 6.
+    ParameterNode* addDoubleNode(ParameterNode* parent, const char* name, const char* fgName, double min,
+                                 double max, double inc, std::int32_t access, std::int32_t attribute,
+                                 std::int32_t exported, const char* unit, std::int32_t id, std::int32_t port);
+    // Kind 5; text may be null.
+    ParameterNode* addStringNode(ParameterNode* parent, const char* name, const char* fgName,
+                                 const char* text, std::int32_t access, std::int32_t attribute,
+                                 std::int32_t exported, const char* unit, std::int32_t id, std::int32_t port);
+    // Kind 7; inc is accepted and not stored.
+    ParameterNode* addInt32ArrayNode(ParameterNode* parent, const char* name, const char* fgName,
+                                     std::int32_t count, std::int32_t min, std::int32_t max, std::int32_t inc,
+                                     std::int32_t access, std::int32_t attribute, std::int32_t exported,
+                                     const char* unit, std::int32_t id, std::int32_t port);
+    // Kind 8; inc is accepted and not stored.
+    ParameterNode* addDoubleArrayNode(ParameterNode* parent, const char* name, const char* fgName,
+                                      std::int32_t count, double min, double max, double inc,
+                                      std::int32_t access, std::int32_t attribute, std::int32_t exported,
+                                      const char* unit, std::int32_t id, std::int32_t port);
+
+    // Fills or replaces entry `index` of an enumeration node made by this tree; fgName may be null.
+    // 0; -500 when the display-name copy cannot be made (the entry is then left with null texts and its
+    // old value); -2070 for a node that is not an enumeration of this tree or an index out of range.
+    std::int32_t setEnumEntry(ParameterNode* node, std::int32_t index, const char* displayName,
+                              std::int32_t value, const char* fgName);
+
+  private:
+    struct OwnedNode;
+    struct Common {
+        const char* name;
+        const char* fgName;
+        std::int32_t access, attribute, exported;
+        const char* unit;
+        std::int32_t id, port;
+    };
+    struct Port {
+        ParameterNode* head = nullptr;
+        std::vector<std::unique_ptr<OwnedNode>> store;  // in the order of making; owns every node
+    };
+
+    OwnedNode* ownerOf(const ParameterNode* node) const;
+    ParameterNode* makeValueNode(ParameterNodeKind kind, ParameterNode* parent, const Common& common);
+    OwnedNode& makeRecord(int port, ParameterNodeKind kind);
+    void linkBelow(OwnedNode& parent, ParameterNode* child);
+
+    std::array<Port, kPortCount> ports_;
+    std::unordered_map<const ParameterNode*, OwnedNode*> owners_;
+};
+
+}  // namespace tarv::framework
