@@ -21,14 +21,14 @@ extern "C" {
  * until it is released. */
 typedef struct ZolbinSimRegister {
     const char* name;
-    int32_t id;           /* 1..1000000 */
-    int32_t widthBits;    /* 1..64 */
-    int32_t writable;     /* 0 or 1 */
-    int32_t boardWide;    /* 1: one cell whatever the DMA index */
-    int32_t elementCount; /* 1 for a scalar, more for an array register */
-    int32_t valueKind;    /* ZOLBIN_SIM_KIND_* */
-    uint64_t startValue;  /* integer, or the bits of a double */
-    const char* startText; /* start value of a text register, "" otherwise */
+    int32_t id;             /* 1..1000000 */
+    int32_t widthBits;      /* 1..64 */
+    int32_t writable;       /* 0 or 1 */
+    int32_t boardWide;      /* 1: one cell whatever the DMA index */
+    int32_t elementCount;   /* 1 for a scalar, more for an array register */
+    int32_t valueKind;      /* ZOLBIN_SIM_KIND_* */
+    uint64_t startValue;    /* integer, or the bits of a double */
+    const char* startText;  /* start value of a text register, "" otherwise */
     const char* attributes; /* free-form text from the image, "" when none */
 } ZolbinSimRegister;
 

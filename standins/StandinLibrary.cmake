@@ -1,0 +1,10 @@
+# tarv_standin_library(<target> <version script>): a stand-in's file name and SONAME are lib<target>.so
+# (the names the applets link), and only the C functions the script lists are visible, so no C++
+# symbol of one stand-in can interpose on another's or an applet's.
+function(tarv_standin_library target map)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${target}
+    NO_SONAME OFF
+    LINK_DEPENDS ${map})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+endfunction()

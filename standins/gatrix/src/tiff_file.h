@@ -1,0 +1,28 @@
+// Single-channel TIFF files of 8 or 16 bits per sample, through libtiff.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace gatrix {
+
+struct Picture {
+    void* samples = nullptr;  // malloc'ed, width * height samples in host order, row stride = width
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bitsPerSample = 0;
+};
+
+// Pictures larger than this are refused on reading (a coefficient image is 256 MiB at 16 bits).
+constexpr std::size_t kMaxPictureBytes = std::size_t{1} << 30;
+
+// Reads the first image of a file; false (nothing allocated) for anything but one unsigned 8- or
+// 16-bit sample per pixel in strips.
+bool readTiff(const char* fileName, Picture& out);
+
+// Writes a deflate-compressed file; false when any part of it did not reach the file (which is then
+// removed).
+bool writeTiff(const char* fileName, const void* samples, int32_t width, int32_t height,
+               int32_t bitsPerSample);
+
+}  // namespace gatrix
