@@ -40,7 +40,7 @@ extern const char kPathSeparator;
 // A critical section as the target's: its owner may enter again (recursion is counted), other threads
 // block. The lock classes above it detect a double enter by their own flag.
 class CriticalSectionPrimitive {
-public:
+  public:
     CriticalSectionPrimitive();
     ~CriticalSectionPrimitive();
     CriticalSectionPrimitive(const CriticalSectionPrimitive&) = delete;
@@ -49,13 +49,13 @@ public:
     bool tryEnter();
     void leave();
 
-private:
+  private:
     alignas(16) unsigned char storage_[64];
 };
 
 // A recursive mutex (taken and released as often by the thread that holds it).
 class RecursiveMutexPrimitive {
-public:
+  public:
     RecursiveMutexPrimitive();
     ~RecursiveMutexPrimitive();
     RecursiveMutexPrimitive(const RecursiveMutexPrimitive&) = delete;
@@ -64,7 +64,7 @@ public:
     bool tryLock();  // false when another thread holds it
     void unlock();
 
-private:
+  private:
     alignas(16) unsigned char storage_[64];
 };
 
@@ -82,11 +82,11 @@ bool closeFile(FileDescriptor fd);
 bool unlinkFile(const char* path);
 
 // ---- time -------------------------------------------------------------------------------------------
-std::uint32_t tickCountMs();             // milliseconds since an arbitrary start, wraps at 2^32
-std::int64_t performanceCounter();       // high-resolution counter
-std::int64_t performanceFrequency();     // counts per second of performanceCounter
+std::uint32_t tickCountMs();          // milliseconds since an arbitrary start, wraps at 2^32
+std::int64_t performanceCounter();    // high-resolution counter
+std::int64_t performanceFrequency();  // counts per second of performanceCounter
 void sleepMs(std::uint32_t milliseconds);
-std::string localTimeText();             // the local time as asctime text, e.g. "Mon Dec 14 05:04:28 2026\n"
+std::string localTimeText();  // the local time as asctime text, e.g. "Mon Dec 14 05:04:28 2026\n"
 // The asctime text of a broken-down time (fields out of their ranges are printed as numbers, never overrun).
 std::string asctimeText(const std::tm& time);
 
@@ -96,8 +96,8 @@ std::optional<std::string> getEnvironment(const char* name);
 
 // ---- locale-free numbers ----------------------------------------------------------------------------
 // Formatting with the "C" conventions whatever the process locale is.
-std::string formatInt(std::int64_t value);                 // "%d" / "%lld"
-std::string formatUInt64(std::uint64_t value);             // PRIu64
+std::string formatInt(std::int64_t value);                      // "%d" / "%lld"
+std::string formatUInt64(std::uint64_t value);                  // PRIu64
 std::string formatDouble(double value, int significantDigits);  // "%.*g"
 // Parsing with the C library's prefix rules: leading blanks, optional sign, digits up to the first other
 // character, 0 without digits. parseInt32 saturates to the int32 range (as the target's runtime does);
