@@ -1,0 +1,17 @@
+// Brelmont's register list: the design registers its handlers use, in slot order.
+#ifndef TARV_BRELMONT_TABLES_REGISTERS_H
+#define TARV_BRELMONT_TABLES_REGISTERS_H
+
+#include "tarv/kit/tables.h"
+
+namespace tarv::brelmont {
+
+constexpr int kPortCount = 4;
+constexpr int kRegisterCount = 367;
+
+// Slot k is row k. The SDK resolves the names in this order at start-up, and that order is observable.
+extern const kit::RegisterRow registerList[kRegisterCount];
+
+}  // namespace tarv::brelmont
+
+#endif

@@ -1,0 +1,206 @@
+// Row types of the per-applet tables. Every applet describes itself with constant arrays of these plain
+// aggregates (registers, parameters, enumerations, Info answers, cache start values, tree and dispatch
+// rows); the kit's engines read them. Rows hold only literals and pointers to other constant rows, so
+// every table is constant-initialised and needs no start-up code.
+#ifndef TARV_KIT_TABLES_H
+#define TARV_KIT_TABLES_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarv::kit {
+
+// A view of a constant array of rows: the rows and their count.
+template <class Row>
+struct Table {
+    const Row* rows = nullptr;
+    std::size_t count = 0;
+
+    constexpr Table() = default;
+    constexpr Table(const Row* first, std::size_t n) : rows(first), count(n) {}
+    template <std::size_t N>
+    constexpr Table(const Row (&array)[N]) : rows(array), count(N) {}  // NOLINT: implicit by design
+
+    constexpr const Row* begin() const { return rows; }
+    constexpr const Row* end() const { return rows + count; }
+    constexpr std::size_t size() const { return count; }
+    constexpr const Row& operator[](std::size_t i) const { return rows[i]; }
+};
+
+// Port of a register that serves the whole board (one register for every port).
+constexpr int8_t kAllPorts = -1;
+
+// What a design register does, independent of the slot an applet keeps it in. Components name the
+// registers they use by role, port and instance; each applet's register list maps them to its slots.
+enum class RegisterRole : uint16_t {
+    // Camera simulator
+    SimImageWidth,
+    SimLineGap,
+    SimImageHeight,
+    SimFrameGap,
+    SimActivePixels,
+    SimSequenceLength,
+    SimEnable,
+    SimPatternEnableX,
+    SimPatternYDivisor,
+    SimPatternOffset,
+    SimRollDivisor,
+    SimPixelClockMode,
+    SimRepeatPatternDivisor,
+    SimFreeRunSelect,
+    SimTriggerValveMode,
+    // Lookup table
+    LutContent,
+    // Camera outputs and trigger outputs; instance = output number
+    CameraGpoSource,
+    CameraGpoInvert,
+    CameraTriggerOutSource,
+    CameraTriggerOutInvert,
+    TriggerOutSource,
+    TriggerOutInvert,
+    // Area trigger state machine
+    TriggerSlaveMode,
+    TriggerSelectExternal,
+    PulseFormGenEnable,
+    MissingFrameResetMode,
+    ClearQueuePulse,
+    EnableQueue,
+    InputDownscaleClear,
+    SequencerClearDownscale,
+    // Pulse-form generators; instance = generator number
+    PulseFormGenClearDownscale,
+    PulseFormGenDownscale,
+    PulseFormGenDownscalePhase,
+    PulseFormGenDelay,
+    PulseFormGenWidth,
+    // CoaXPress camera control
+    TxTriggerPacketMode,
+    // Applet properties and board status
+    AppletUid,
+    AppletBuildTime,
+    FpgaTemperature,
+    FpgaVccInt,
+    FpgaVccAux,
+    BoardPower,
+    CxpChipTemperature,
+    RamChipTemperature,
+    CxpPowerRegulatorTemperature,
+    PowerRegulatorTemperature,
+    FpgaDna,
+    ChannelCurrent,
+    ChannelVoltage,
+    // Region of interest and buffer
+    RoiWidth,
+    RoiHeight,
+    RoiXOffset,
+    RoiYOffset,
+    OverflowOccurred,
+    BufferFillLevel,
+    // Image selector
+    ImageSelectPeriod,
+    ImageSelectPhase,
+    // Trigger generator, queue and monitoring
+    GeneratorMinimumPeriod,
+    GeneratorMaximumReached,
+    QueueValue,
+    QueueStatus,
+    QueueFullValue,
+    QueueEnabled,
+    ClearOverride,
+    ClearMissingFrame,
+    SequencerDownscale,
+    SequencerSelectedPulse,
+    SoftwareTrigger,
+    // Trigger input chain
+    TriggerInputDebounce,
+    TriggerInputStatus,
+    CameraTriggerInputStatus,
+    CameraGpiStatus,
+    TriggerInputSource,
+    TriggerInputInvert,
+    TriggerInputDownscale,
+    TriggerInputDownscalePhase,
+    TriggerInputBypassSource,
+    InputStatsPulseCount,
+    InputStatsClearPulses,
+    InputStatsPeriod,
+    // Trigger output statistics
+    OutputStatsSource,
+    OutputStatsPulseCount,
+    OutputStatsClearPulses,
+};
+
+// How the applet's handlers use a register (bit flags).
+enum class RegisterUse : uint8_t { Written = 1, Read = 2, WrittenAndRead = 3 };
+
+// One entry of an applet's register list; the row's position is its register slot. The name is the
+// design parameter the SDK resolves at start-up.
+struct RegisterRow {
+    const char* name;
+    RegisterRole role;
+    int8_t port;      // camera port, or kAllPorts
+    int8_t instance;  // output or generator number for families of one role, else 0
+    RegisterUse use;
+};
+
+// One FG_ parameter of the registry, in enumeration order. The description is the same on every port.
+struct ParameterRow {
+    const char* fgName;
+    int32_t id;
+    const char* description;
+};
+
+// An event of the hardware applet that the registry also reports under an alias.
+struct EventAliasRow {
+    const char* eventName;
+    const char* alias;
+};
+
+// One legal value of an enumerated parameter, named three ways.
+struct EnumerationEntry {
+    const char* displayName;
+    int32_t value;
+    const char* fgName;
+};
+
+using EnumerationTable = Table<EnumerationEntry>;
+
+// How Info answers one query.
+enum class InfoAnswer : uint8_t {
+    Result,                // returns value
+    Text,                  // text through textOut; returns 0
+    Icon,                  // icon size through valueOut (64 bits), its address through textOut; returns 0
+    HardwareAppletImage,   // the same for the embedded hardware-applet image
+    Value32,               // value through valueOut (32 bits); returns 0
+    BoardHandle,           // board handle of the last start-up through valueOut (64 bits); returns 0
+    HardwareAppletHandle,  // hardware-applet handle of the last start-up, likewise
+    EnumValueByName,       // value of the enumeration FG name held at valueOut, or -2070
+    PerPortResult,         // value for an index below the port count, else -2070
+    PerPortIndex,          // the index for an index below the port count and sub-index 0, else -2070
+};
+
+// Queries missing from an applet's Info table are answered with this code.
+constexpr int32_t kInfoUnknownQuery = -2130;
+
+struct InfoRow {
+    int32_t query;
+    InfoAnswer answer;
+    int32_t value;
+    const char* text;
+};
+
+// Form of a cached parameter value.
+enum class CacheForm : uint8_t { Int32, Double, Text, UInt32Array };
+
+// Start value of one cached parameter, the same on every port. Integers are held exactly in the
+// double; an array starts with every element at that value; a text starts empty.
+struct CacheRow {
+    int32_t id;
+    CacheForm form;
+    int32_t elementCount;
+    double start;
+};
+
+}  // namespace tarv::kit
+
+#endif
