@@ -1,0 +1,19 @@
+// Brelmont's parameter registry: FG names, ids and descriptions in enumeration order, and event aliases.
+#ifndef TARV_BRELMONT_TABLES_PARAMETERS_H
+#define TARV_BRELMONT_TABLES_PARAMETERS_H
+
+#include "tarv/kit/tables.h"
+
+namespace tarv::brelmont {
+
+constexpr int kParameterCount = 113;
+
+// Row i is parameter index i. Descriptions are the same on all four ports.
+extern const kit::ParameterRow parameterRegistry[kParameterCount];
+
+// Hardware-applet events that are also reported under an alias name, with the same mask.
+extern const kit::EventAliasRow eventAliases[4];
+
+}  // namespace tarv::brelmont
+
+#endif
