@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include "other_thread.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -31,16 +32,7 @@ std::string logicErrorOf(Action action) {
     return "";
 }
 
-template <typename Take, typename Release>
-bool otherThreadCanTake(Take take, Release release) {
-    return std::async(std::launch::async,
-                      [&] {
-                          bool taken = take();
-                          if (taken) release();
-                          return taken;
-                      })
-        .get();
-}
+using tarv::testing::otherThreadCanTake;
 
 bool otherThreadCanEnter(GenericLock& lock) {
     return otherThreadCanTake([&] { return lock.tryEnter(); }, [&] { lock.leave(); });

@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include "other_thread.h"
 
 namespace tarv::platform {
 namespace {
 
 // Whether another thread can take the lock now (it releases it again at once).
-template <typename Take, typename Release>
-bool otherThreadCanTake(Take take, Release release) {
-    return std::async(std::launch::async,
-                      [&] {
-                          bool taken = take();
-                          if (taken) release();
-                          return taken;
-                      })
-        .get();
-}
+using tarv::testing::otherThreadCanTake;
 
 bool otherThreadCanEnter(CriticalSectionPrimitive& section) {
     return otherThreadCanTake([&] { return section.tryEnter(); }, [&] { section.leave(); });
