@@ -7,7 +7,6 @@
 namespace tarv::platform {
 namespace {
 
-// Whether another thread can take the lock now (it releases it again at once).
 using tarv::testing::otherThreadCanTake;
 
 bool otherThreadCanEnter(CriticalSectionPrimitive& section) {
