@@ -1,6 +1,7 @@
 #include "tiff_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
 
@@ -41,14 +42,18 @@ class TiffHandle {
     TiffHandle(const char* fileName, bool write) {
         fd_ = write ? ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
                     : ::open(fileName, O_RDONLY | O_CLOEXEC);
-        if (fd_ >= 0) tif_ = openTiff(fd_, fileName, write ? "w" : "r");
+        if (fd_ < 0) return;
+        struct stat info {};
+        regular_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+        tif_ = openTiff(fd_, fileName, write ? "w" : "r");
     }
     ~TiffHandle() { close(); }
     TiffHandle(const TiffHandle&) = delete;
     TiffHandle& operator=(const TiffHandle&) = delete;
 
     TIFF* get() const { return tif_; }
-    bool opened() const { return fd_ >= 0; }
+    // A regular file was opened (not a device or pipe, which are never removed).
+    bool openedRegularFile() const { return regular_; }
 
     bool close() {
         bool ok = true;
@@ -68,6 +73,7 @@ class TiffHandle {
     bool writing() const { return TIFFGetMode(tif_) != O_RDONLY; }
 
     int fd_ = -1;
+    bool regular_ = false;
     TIFF* tif_ = nullptr;
 };
 
@@ -122,7 +128,7 @@ bool writeTiff(const char* fileName, const void* samples, int32_t width, int32_t
     {
         TiffHandle file(fileName, true);
         TIFF* tif = file.get();
-        created = file.opened();
+        created = file.openedRegularFile();
         const std::size_t rowBytes =
             static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerSample / 8);
         ok = tif != nullptr && TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(width)) == 1 &&
@@ -145,8 +151,8 @@ bool writeTiff(const char* fileName, const void* samples, int32_t width, int32_t
         }
         ok = file.close() && ok;
     }
-    // A file we created or truncated but could not complete is removed; one we could not open is
-    // left as it was.
+    // A regular file we created or truncated but could not complete is removed; one we could not
+    // open is left as it was.
     if (!ok && created) ::unlink(fileName);
     return ok;
 }
