@@ -148,6 +148,8 @@ class FgQmWrapper {
     std::int32_t sdkGetParameterIdByName(const char* name) const;        // 0 when missing
     ParameterNode* sdkGetParameterInfo() const;                          // port 0; null when missing
     std::int32_t sdkGetLastErrorNumber() const;  // -12 when the entry or the SDK handle is missing
+    // Hands the SDK handle back to the SDK (its Fg_FreeGrabber); 0 when the entry or the handle is missing.
+    std::int32_t sdkFreeGrabber() const;
 
   protected:
     // Empty binding and tree, empty parameter map, direct register access off, a free parameter lock.

@@ -1,0 +1,152 @@
+#include "enumerations.h"
+
+namespace tarv::brelmont {
+
+// clang-format off
+const kit::EnumerationEntry pixelFormatEntries[] = {
+    {"Mono8", 257, "Mono8"},
+};
+
+const kit::EnumerationEntry cxpTriggerPacketModeEntries[] = {
+    {"Standard", 0, "FG_STANDARD"},
+    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
+};
+
+const kit::EnumerationEntry formatEntries[] = {
+    {"Gray 8bit", 3, "FG_GRAY"},
+};
+
+const kit::EnumerationEntry bitAlignmentEntries[] = {
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
+};
+
+const kit::EnumerationEntry cameraSimulatorEnableEntries[] = {
+    {"Camera", 0, "FG_CAMPORT"},
+    {"Simulator", 1, "FG_CAMERASIMULATOR"},
+};
+
+const kit::EnumerationEntry applyEntries[] = {
+    {"Apply", 1, "FG_APPLY"},
+};
+
+const kit::EnumerationEntry cameraSimulatorPatternEntries[] = {
+    {"Horizontal", 1, "FG_HORIZONTAL"},
+    {"Vertical", 2, "FG_VERTICAL"},
+    {"Diagonal", 3, "FG_DIAGONAL"},
+};
+
+const kit::EnumerationEntry onOffEntries[] = {
+    {"On", 1, "FG_ON"},
+    {"Off", 0, "FG_OFF"},
+};
+
+const kit::EnumerationEntry cameraSimulatorSelectModeEntries[] = {
+    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
+    {"Line Rate", 1, "FG_LINERATE"},
+    {"Frame Rate", 2, "FG_FRAMERATE"},
+};
+
+const kit::EnumerationEntry cameraSimulatorTriggerModeEntries[] = {
+    {"Free Run", 0, "SIMULATION_FREE_RUN"},
+    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
+    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
+};
+
+const kit::EnumerationEntry lutTypeEntries[] = {
+    {"Processor", 3, "LUT_TYPE_PROCESSING"},
+    {"User file", 0, "LUT_TYPE_CUSTOM"},
+};
+
+const kit::EnumerationEntry lutImplementationTypeEntries[] = {
+    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
+    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
+};
+
+const kit::EnumerationEntry areaTriggerModeEntries[] = {
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+};
+
+const kit::EnumerationEntry triggerStateEntries[] = {
+    {"Active", 0, "TS_ACTIVE"},
+    {"Async Stop", 1, "TS_ASYNC_STOP"},
+    {"Sync Stop", 2, "TS_SYNC_STOP"},
+};
+
+const kit::EnumerationEntry yesNoEntries[] = {
+    {"Yes", 1, "FG_YES"},
+    {"No", 0, "FG_NO"},
+};
+
+const kit::EnumerationEntry triggerInSourceEntries[] = {
+    {"Trigger Source 0", 0, "TRGINSRC_0"},
+    {"Trigger Source 1", 1, "TRGINSRC_1"},
+    {"Trigger Source 2", 2, "TRGINSRC_2"},
+    {"Trigger Source 3", 3, "TRGINSRC_3"},
+    {"Trigger Source 4", 4, "TRGINSRC_4"},
+    {"Trigger Source 5", 5, "TRGINSRC_5"},
+    {"Trigger Source 6", 6, "TRGINSRC_6"},
+    {"Trigger Source 7", 7, "TRGINSRC_7"},
+};
+
+const kit::EnumerationEntry triggerInPolarityEntries[] = {
+    {"Low Active", 1, "LOW_ACTIVE"},
+    {"High Active", 0, "HIGH_ACTIVE"},
+};
+
+const kit::EnumerationEntry busyFlagEntries[] = {
+    {"Busy Flag is set", 1, "IS_BUSY"},
+    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
+};
+
+const kit::EnumerationEntry triggerOutputSourceEntries[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+    {"Input Bypass", 10, "INPUT_BYPASS"},
+    {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"},
+};
+
+const kit::EnumerationEntry pulseGeneratorEntries[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+};
+
+const kit::EnumerationEntry areaTriggerModeWithSyncEntries[] = {
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
+};
+// clang-format on
+
+const kit::EnumerationTable enumerationTables[] = {
+    pixelFormatEntries,
+    cxpTriggerPacketModeEntries,
+    formatEntries,
+    bitAlignmentEntries,
+    cameraSimulatorEnableEntries,
+    applyEntries,
+    cameraSimulatorPatternEntries,
+    onOffEntries,
+    cameraSimulatorSelectModeEntries,
+    cameraSimulatorTriggerModeEntries,
+    lutTypeEntries,
+    lutImplementationTypeEntries,
+    areaTriggerModeEntries,
+    triggerStateEntries,
+    yesNoEntries,
+    triggerInSourceEntries,
+    triggerInPolarityEntries,
+    busyFlagEntries,
+    triggerOutputSourceEntries,
+    pulseGeneratorEntries,
+    areaTriggerModeWithSyncEntries,
+};
+
+}  // namespace tarv::brelmont

@@ -1,0 +1,42 @@
+#include "tarv/framework/sdk_binding.h"
+
+#include <atomic>
+
+#include "tarv/framework/parameter_info_tree.h"
+#include "tarv/platform/platform.h"
+
+namespace tarv::framework {
+
+namespace {
+
+std::atomic<void*> boardHandleOfLastStart{nullptr};
+std::atomic<HardwareApplet*> hardwareAppletOfLastStart{nullptr};
+
+template <typename T>
+T* exchangeUnlessNull(std::atomic<T*>& stored, T* replacement) {
+    if (replacement != nullptr) stored.store(replacement);
+    return stored.load();
+}
+
+}  // namespace
+
+void* sharedBoardHandle(void* replacement) {
+    return exchangeUnlessNull(boardHandleOfLastStart, replacement);
+}
+
+HardwareApplet* sharedHardwareAppletHandle(HardwareApplet* replacement) {
+    return exchangeUnlessNull(hardwareAppletOfLastStart, replacement);
+}
+
+SdkBinding::SdkBinding()
+    : functionTable(std::make_unique<SdkFunctionTable>()),
+      parameterInfoTree(std::make_unique<ParameterInfoTree>()) {}
+
+SdkBinding::~SdkBinding() {
+    if (sdkModule != nullptr) tarv::platform::unloadLibrary(sdkModule);
+    if (hardwareAppletHandle != nullptr) zolbin_release(hardwareAppletHandle);
+    functionTable.reset();
+    parameterInfoTree.reset();
+}
+
+}  // namespace tarv::framework

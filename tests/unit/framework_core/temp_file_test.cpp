@@ -1,0 +1,115 @@
+#include "tarv/framework/temp_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "tarv/platform/platform.h"
+
+using tarv::framework::createUniqueFile;
+using tarv::framework::makeTempFileNameIn;
+using tarv::framework::nameFromCounter;
+
+namespace {
+
+std::string name(std::uint64_t v) {
+    char six[7] = {};
+    nameFromCounter(v, six);
+    return six;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// A fresh directory under the temporary directory, removed with everything in it.
+class TempDirectory : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = tarv::platform::tempDirectory() + "tarv-core-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern + "/";
+    }
+    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + directory_ + "'").c_str()), 0); }
+    std::string directory_;
+};
+
+}  // namespace
+
+// Catches a reversed digit order or a wrong alphabet.
+TEST(TempFileName, CounterDigitsLowestFirstOverTheAlphabet) {
+    EXPECT_EQ(name(0), "aaaaaa");
+    EXPECT_EQ(name(61), "9aaaaa");
+    EXPECT_EQ(name(62), "abaaaa");
+    EXPECT_EQ(name(26), "Aaaaaa");
+    EXPECT_EQ(name(62ull * 62 * 62 * 62 * 62 * 62 - 1), "999999");
+}
+
+// Catches a retry that does not move on by 7777, or that overwrites an existing file.
+TEST_F(TempDirectory, ExistingNameMovesTheCounterOnBy7777) {
+    std::atomic<std::uint64_t> counter{0};
+    std::string first = directory_ + "coef-XXXXXX.tiff";
+    const int fd = createUniqueFile(first.data(), 5, counter, 0);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(first, directory_ + "coef-aaaaaa.tiff");
+
+    counter = 0;
+    std::string second = directory_ + "coef-XXXXXX.tiff";
+    const int fd2 = createUniqueFile(second.data(), 5, counter, 0);
+    ASSERT_GE(fd2, 0);
+    ::close(fd2);
+    EXPECT_EQ(second, directory_ + "coef-" + name(7777) + ".tiff");
+    EXPECT_EQ(counter.load(), 7777u);
+}
+
+// Catches the tick count not being added before the first try.
+TEST_F(TempDirectory, TickCountAdvancesTheCounterFirst) {
+    std::atomic<std::uint64_t> counter{5};
+    std::string path = directory_ + "coef-XXXXXX.tiff";
+    const int fd = createUniqueFile(path.data(), 5, counter, 56);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(path, directory_ + "coef-9aaaaa.tiff");
+}
+
+// Catches a path without the pattern being rewritten or tried.
+TEST(TempFileName, PathWithoutThePatternIsRefusedUnchanged) {
+    std::atomic<std::uint64_t> counter{0};
+    for (std::string path : {std::string("coef-XXXXX.tiff"), std::string("XXXXXX"), std::string("a.tiff")}) {
+        const std::string before = path;
+        EXPECT_EQ(createUniqueFile(path.data(), 5, counter, 0), -1) << before;
+        EXPECT_EQ(path, before);
+    }
+}
+
+// Catches the directory length limit off by one (242 accepted giving 258 characters, 243 refused).
+TEST_F(TempDirectory, DirectoryNameLimit) {
+    std::string longDirectory = directory_;
+    while (longDirectory.size() < 241) longDirectory += 'd';
+    longDirectory += '/';
+    ASSERT_EQ(longDirectory.size(), 242u);
+    ASSERT_EQ(::mkdir(longDirectory.c_str(), 0700), 0);
+    auto accepted = makeTempFileNameIn(longDirectory);
+    ASSERT_NE(accepted, nullptr);
+    EXPECT_EQ(std::strlen(accepted.get()), 258u);
+    EXPECT_TRUE(exists(accepted.get()));
+    EXPECT_EQ(makeTempFileNameIn(longDirectory + "e/"), nullptr);
+}
+
+// Catches a name handed out without its file being created, or a file left behind by removeTempFile.
+TEST(TempFileName, MadeFileExistsEmptyUntilRemoved) {
+    auto made = tarv::framework::makeTempFileName();
+    ASSERT_NE(made, nullptr);
+    const std::string path = made.get();
+    EXPECT_EQ(path.rfind(tarv::platform::tempDirectory() + "coef-", 0), 0u) << path;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    tarv::framework::removeTempFile(std::move(made));
+    EXPECT_FALSE(exists(path));
+}
