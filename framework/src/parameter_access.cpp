@@ -16,44 +16,46 @@ constexpr std::int32_t kDesignParameterBase = 2000000;
 constexpr std::int32_t kRawRegisterBase = 1000000;
 constexpr std::int32_t kNarrowRegisterBits = 32;
 
+// The common frame of slots 8 and 9: null value refused before the lock, the lock held for the rest, the
+// id range chooses the road, a thrown int code becomes the result, the result becomes the last error.
+template <typename Value, typename Sdk, typename Raw, typename Dispatch>
+std::int32_t accessParameter(FgQmWrapper& object, std::int32_t id, Value* value, Sdk sdk, Raw raw,
+                             Dispatch dispatch) {
+    if (value == nullptr) return object.setLastError(FG_ERR_INVALID_PARAMETER);
+    CriticalSectionGuard guard(object.parameterLock());
+    std::int32_t result = FG_OK;
+    if (id > kDesignParameterBase) {
+        result = sdk(id - kDesignParameterBase);
+    } else if (object.directRegisterAccess() && id > kRawRegisterBase) {
+        result = raw(id - kRawRegisterBase);
+    } else {
+        try {
+            dispatch();
+        } catch (int code) {
+            result = code;
+        }
+    }
+    return object.setLastError(result);
+}
+
 }  // namespace
 
 std::int32_t FgQmWrapper::setParameterWithType(std::int32_t id, const void* value, std::int32_t dmaIndex,
                                                std::int32_t valueType) {
-    if (value == nullptr) return setLastError(FG_ERR_INVALID_PARAMETER);
-    CriticalSectionGuard guard(parameterLock());
-    std::int32_t result = FG_OK;
-    if (id > kDesignParameterBase) {
-        result = sdkSetParameterWithType(id - kDesignParameterBase, value, dmaIndex, valueType);
-    } else if (directRegisterAccess() && id > kRawRegisterBase) {
-        result = writeRawRegister(id - kRawRegisterBase, value);
-    } else {
-        try {
-            dispatchSetParameter(id, value, dmaIndex, valueType);
-        } catch (std::int32_t code) {
-            result = code;
-        }
-    }
-    return setLastError(result);
+    return accessParameter(
+        *this, id, value,
+        [&](std::int32_t sdkId) { return sdkSetParameterWithType(sdkId, value, dmaIndex, valueType); },
+        [&](std::int32_t registerNumber) { return writeRawRegister(registerNumber, value); },
+        [&] { dispatchSetParameter(id, value, dmaIndex, valueType); });
 }
 
 std::int32_t FgQmWrapper::getParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                                std::int32_t valueType) {
-    if (value == nullptr) return setLastError(FG_ERR_INVALID_PARAMETER);
-    CriticalSectionGuard guard(parameterLock());
-    std::int32_t result = FG_OK;
-    if (id > kDesignParameterBase) {
-        result = sdkGetParameterWithType(id - kDesignParameterBase, value, dmaIndex, valueType);
-    } else if (directRegisterAccess() && id > kRawRegisterBase) {
-        result = readRawRegister(id - kRawRegisterBase, value);
-    } else {
-        try {
-            dispatchGetParameter(id, value, dmaIndex, valueType);
-        } catch (std::int32_t code) {
-            result = code;
-        }
-    }
-    return setLastError(result);
+    return accessParameter(
+        *this, id, value,
+        [&](std::int32_t sdkId) { return sdkGetParameterWithType(sdkId, value, dmaIndex, valueType); },
+        [&](std::int32_t registerNumber) { return readRawRegister(registerNumber, value); },
+        [&] { dispatchGetParameter(id, value, dmaIndex, valueType); });
 }
 
 // The register's width decides how much of the caller's value is taken: above 32 bits all 64, else the

@@ -26,6 +26,15 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+// Creates "coef-XXXXXX.tiff" in directory with the given counter; the name made, or "" on failure.
+std::string createIn(const std::string& directory, std::atomic<std::uint64_t>& counter, std::uint32_t tick) {
+    std::string path = directory + "coef-XXXXXX.tiff";
+    const int fd = createUniqueFile(path.data(), 5, counter, tick);
+    if (fd < 0) return "";
+    ::close(fd);
+    return path;
+}
+
 // A fresh directory under the temporary directory, removed with everything in it.
 class TempDirectory : public ::testing::Test {
   protected:
@@ -52,29 +61,16 @@ TEST(TempFileName, CounterDigitsLowestFirstOverTheAlphabet) {
 // Catches a retry that does not move on by 7777, or that overwrites an existing file.
 TEST_F(TempDirectory, ExistingNameMovesTheCounterOnBy7777) {
     std::atomic<std::uint64_t> counter{0};
-    std::string first = directory_ + "coef-XXXXXX.tiff";
-    const int fd = createUniqueFile(first.data(), 5, counter, 0);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    EXPECT_EQ(first, directory_ + "coef-aaaaaa.tiff");
-
+    EXPECT_EQ(createIn(directory_, counter, 0), directory_ + "coef-aaaaaa.tiff");
     counter = 0;
-    std::string second = directory_ + "coef-XXXXXX.tiff";
-    const int fd2 = createUniqueFile(second.data(), 5, counter, 0);
-    ASSERT_GE(fd2, 0);
-    ::close(fd2);
-    EXPECT_EQ(second, directory_ + "coef-" + name(7777) + ".tiff");
+    EXPECT_EQ(createIn(directory_, counter, 0), directory_ + "coef-" + name(7777) + ".tiff");
     EXPECT_EQ(counter.load(), 7777u);
 }
 
 // Catches the tick count not being added before the first try.
 TEST_F(TempDirectory, TickCountAdvancesTheCounterFirst) {
     std::atomic<std::uint64_t> counter{5};
-    std::string path = directory_ + "coef-XXXXXX.tiff";
-    const int fd = createUniqueFile(path.data(), 5, counter, 56);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    EXPECT_EQ(path, directory_ + "coef-9aaaaa.tiff");
+    EXPECT_EQ(createIn(directory_, counter, 56), directory_ + "coef-9aaaaa.tiff");
 }
 
 // Catches a path without the pattern being rewritten or tried.
