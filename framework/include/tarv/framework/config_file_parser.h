@@ -4,11 +4,23 @@
 // file reads as "\n". Every writer flushes; write failures are remembered and reported by close().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tarv::framework {
+
+// Line reading and splitting shared by the framework's text-file readers.
+namespace text {
+// Reads the whole stream from its start as lines of any length, each with its "\n" kept (the last line
+// may lack one); "\r\n" becomes "\n".
+std::vector<std::string> readLines(std::FILE* stream);
+// The token at `index` (0 = first) when the text is split at any of the delimiters as strtok splits it:
+// runs of delimiters separate tokens and never make empty ones. False when there is no such token.
+bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out);
+}  // namespace text
 
 class Fg_ConfigFileParser {
   public:
@@ -63,13 +75,15 @@ class Fg_ConfigFileParser {
 
   private:
     void writeText(const std::string& text);
-    bool readLine(std::string& line);
-    bool rewindStream();
+    // The file's lines, read once and kept until the next write.
+    const std::vector<std::string>* lines();
     template <typename T, typename Convert>
     std::int32_t parseTyped(const char* section, const char* key, T* value, Convert convert);
 
     std::FILE* stream_ = nullptr;
     bool writeFailed_ = false;
+    bool linesRead_ = false;
+    std::vector<std::string> lines_;
 };
 
 }  // namespace tarv::framework

@@ -86,7 +86,8 @@ class ParameterInfoTree {
 
     // Fills or replaces entry `index` of an enumeration node made by this tree; fgName may be null.
     // 0; -500 when the display-name copy cannot be made (the entry is then left with null texts and its
-    // old value); -2070 for a node that is not an enumeration of this tree or an index out of range.
+    // old value); -2070 for a null display name, a node that is not an enumeration of this tree or an
+    // index out of range.
     std::int32_t setEnumEntry(ParameterNode* node, std::int32_t index, const char* displayName,
                               std::int32_t value, const char* fgName);
 

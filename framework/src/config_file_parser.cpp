@@ -1,0 +1,280 @@
+#include <tarv/abi/errors.h>
+#include <tarv/framework/config_file_parser.h>
+#include <tarv/framework/fg_qm_wrapper.h>
+#include <tarv/framework/locks.h>
+#include <tarv/platform/platform.h>
+
+#include <cstring>
+
+namespace tarv::framework {
+
+namespace text {
+
+std::vector<std::string> readLines(std::FILE* stream) {
+    std::vector<std::string> lines;
+    std::rewind(stream);
+    std::string line;
+    char chunk[4096];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            line += chunk[i];
+            if (chunk[i] != '\n') continue;
+            if (line.size() >= 2 && line[line.size() - 2] == '\r') line.erase(line.size() - 2, 1);
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out) {
+    std::size_t position = 0;
+    for (std::size_t i = 0;; ++i) {
+        position = text.find_first_not_of(delimiters, position);
+        if (position == std::string::npos) return false;
+        const std::size_t end = text.find_first_of(delimiters, position);
+        if (i == index) {
+            out = text.substr(position, end == std::string::npos ? std::string::npos : end - position);
+            return true;
+        }
+        if (end == std::string::npos) return false;
+        position = end;
+    }
+}
+
+}  // namespace text
+
+namespace {
+
+constexpr const char* kNotFoundText = "Error";
+constexpr const char* kHeaderSection = "[Kamerasektion]\n";
+
+bool contains(const std::string& line, const char* part) {
+    return line.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool readOnly) {
+    if (checkFileType(fileName) && checkFileExist(fileName))
+        stream_ = std::fopen(fileName, readOnly ? "r" : "r+");
+}
+
+Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+    close();
+}
+
+bool Fg_ConfigFileParser::close() {
+    if (stream_ != nullptr) {
+        if (std::fflush(stream_) != 0 || std::ferror(stream_)) writeFailed_ = true;
+        if (std::fclose(stream_) != 0) writeFailed_ = true;
+        stream_ = nullptr;
+    }
+    return !writeFailed_;
+}
+
+bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
+    return fileName != nullptr && std::strstr(fileName, ".kxp") != nullptr;
+}
+
+bool Fg_ConfigFileParser::checkFileExist(const char* fileName) {
+    if (fileName == nullptr) return false;
+    std::FILE* file = std::fopen(fileName, "r");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
+    if (!checkFileType(fileName)) return false;
+    close();
+    writeFailed_ = false;
+    stream_ = std::fopen(fileName, "w");
+    return stream_ != nullptr;
+}
+
+void Fg_ConfigFileParser::writeText(const std::string& text) {
+    linesRead_ = false;
+    if (stream_ == nullptr) {
+        writeFailed_ = true;
+        return;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() || std::fflush(stream_) != 0)
+        writeFailed_ = true;
+}
+
+void Fg_ConfigFileParser::writeConfigFileHeader() {
+    writeText(kHeaderSection);
+    writeText("\nConfigFileVersion=2.0;\n");
+}
+
+void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
+    writeText(std::string(key) + "='" + (text != nullptr ? text : "") + "';\n");
+}
+
+void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
+    writeText(std::string(key) + "=" + (text != nullptr ? text : "") + ";\n");
+}
+
+void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
+    writeConfigFileValue(key, platform::formatInt(value).c_str());
+}
+
+void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
+    writeConfigFileValue(key, platform::formatUInt64(value).c_str());
+}
+
+void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
+    writeConfigFileValue(key, platform::formatDouble(value, 12).c_str());
+}
+
+std::string Fg_ConfigFileParser::portSectionName(int port) {
+    return std::string("[Port ") + static_cast<char>('A' + port) + "]";
+}
+
+void Fg_ConfigFileParser::writePortSection(int port) {
+    writeText("\n" + portSectionName(port) + "\n");
+}
+
+const std::vector<std::string>* Fg_ConfigFileParser::lines() {
+    if (stream_ == nullptr) return nullptr;
+    if (!linesRead_) {
+        lines_ = text::readLines(stream_);
+        linesRead_ = true;
+    }
+    return &lines_;
+}
+
+std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
+    const std::vector<std::string>* all = lines();
+    if (key != nullptr && all != nullptr) {
+        for (const std::string& line : *all) {
+            // A line that holds the key but yields no value counts as not holding it.
+            if (contains(line, key) && text::token(line, "='", 1, value)) return FG_OK;
+        }
+    }
+    value = kNotFoundText;
+    return FG_ERR_KEY_NOT_FOUND;
+}
+
+std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
+    value = kNotFoundText;
+    const std::vector<std::string>* all = lines();
+    if (section == nullptr || key == nullptr || all == nullptr) return FG_ERR_KEY_NOT_FOUND;
+    auto line = all->begin();
+    while (line != all->end() && !contains(*line, section)) ++line;
+    if (line == all->end()) return FG_ERR_KEY_NOT_FOUND;
+    const std::size_t keyLength = std::strlen(key);
+    for (++line; line != all->end(); ++line) {
+        // The search runs on past the next section line: a key missing from its own section is taken
+        // from a later one.
+        if (line->compare(0, keyLength, key) != 0 || line->size() <= keyLength || (*line)[keyLength] != '=')
+            continue;
+        std::string found;
+        const std::string rest = line->substr(keyLength);
+        if (!text::token(rest, "=;'", 0, found) || found[0] == '\r' || found[0] == '\n') found.clear();
+        value = found;
+        return FG_OK;
+    }
+    return FG_ERR_KEY_NOT_FOUND;
+}
+
+template <typename T, typename Convert>
+std::int32_t Fg_ConfigFileParser::parseTyped(const char* section, const char* key, T* value,
+                                             Convert convert) {
+    std::string found;
+    parseKey(section, key, found);
+    if (value == nullptr || contains(found, kNotFoundText)) return -1;
+    convert(found.c_str(), value);
+    return FG_OK;
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int32_t* value) {
+    return parseTyped(section, key, value, [](const char* t, std::int32_t* v) { getIntValue(t, v); });
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::uint64_t* value) {
+    return parseTyped(section, key, value, [](const char* t, std::uint64_t* v) { getIntValue(t, v); });
+}
+
+std::int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double* value) {
+    return parseTyped(section, key, value, getDoubleValue);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::int32_t* value) {
+    return parseIntKey(kHeaderSection, key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortIntKey(int port, const char* key, std::int32_t* value) {
+    return key == nullptr ? -1 : parseIntKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortUInt64Key(int port, const char* key, std::uint64_t* value) {
+    return key == nullptr ? -1 : parseIntKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(int port, const char* key, double* value) {
+    return key == nullptr ? -1 : parseDoubleKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortStringKey(int port, const char* key, std::string& value) {
+    return key == nullptr ? -1 : parseKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t* value) {
+    *value = platform::parseInt32(text);
+    return FG_OK;
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::uint64_t* value) {
+    *value = platform::parseUInt64(text);
+    return FG_OK;
+}
+
+std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double* value) {
+    *value = platform::parseDouble(text);
+    return FG_OK;
+}
+
+}  // namespace tarv::framework
+
+// Slot 14: the header, then the applet's port sections. A file that could not be created or written
+// completely answers -5001.
+std::int32_t FgQmWrapper::saveConfig(SdkHandle* /*sdk*/, const char* fileName) {
+    using tarv::framework::Fg_ConfigFileParser;
+    tarv::templates::platform::CriticalSectionGuard guard(&parameterLock());
+    Fg_ConfigFileParser parser(nullptr, true);
+    if (!parser.setSaveFile(fileName)) return setLastError(FG_ERR_FILE_ACCESS_FAILED);
+    parser.writeConfigFileHeader();
+    parser.writeConfigFile("Hersteller", getManufacturerName());
+    parser.writeConfigFile("Typ", getAppletTypeName());
+    parser.writeConfigFile("Version", getVersion());
+    parser.writeConfigFileIntKey("LoadAppletId", getLoadAppletId());
+    parser.writeConfigFileIntKey("AktivePort", 0);
+    writeConfiguration(parser);
+    if (!parser.close()) return setLastError(FG_ERR_FILE_ACCESS_FAILED);
+    return setLastError(FG_OK);
+}
+
+// Slot 15: the header must name a manufacturer, this applet's type exactly and an active port; the
+// applet's own load runs only then, so a rejected header leaves every parameter untouched.
+std::int32_t FgQmWrapper::loadConfig(SdkHandle* /*sdk*/, const char* fileName) {
+    using tarv::framework::Fg_ConfigFileParser;
+    tarv::templates::platform::CriticalSectionGuard guard(&parameterLock());
+    Fg_ConfigFileParser parser(fileName, true);
+    if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName)) {
+        setLastError(FG_ERR_CONFIG_LOAD_FAILED);
+        return FG_ERR_FILE_NOT_FOUND;
+    }
+    std::string value;
+    std::int32_t activePort = 0;
+    const char* typeName = getAppletTypeName();
+    const bool headerAccepted = parser.parseKeyFromLine("Hersteller", value) == FG_OK &&
+                                parser.parseKeyFromLine("Typ", value) == FG_OK && typeName != nullptr &&
+                                value == typeName &&
+                                parser.parseIntKeyFromHeader("AktivePort", &activePort) == FG_OK;
+    if (!headerAccepted || !readConfiguration(parser)) return setLastError(FG_ERR_CONFIG_LOAD_FAILED);
+    return setLastError(FG_OK);
+}
