@@ -1,11 +1,18 @@
-// Reader of the text format of hardware-applet images. One statement per line:
+// Reader of the text format of hardware-applet images. One statement per line; the first statement
+// is the header:
 //
 //   hardware-applet 1
-//   register <name> id=<1..1000000> width=<1..64> access=rw|ro [scope=dma|board] [kind=int|double|text]
-//            [count=<n>] [start=<value>] [attr=<text>]
-//   event <name> index=<0..2^31-1> kind=<int32>
+//   register <name> id=<1..1000000> width=<1..64> access=rw|ro
+//            [scope=dma|board] [kind=int|double|text] [count=<1..1048576>] [start=<value>] [attr=<text>]
+//   event <name> index=<0..2147483647> kind=<int32>
 //
-// '#' starts a comment outside quotes; values are bare words or "quoted" texts with \" and \\.
+// Fields may come in any order, each at most once. Defaults: scope=dma, kind=int, count=1, start 0
+// (0.0, ""), attr "". An int start is decimal, 0x hexadecimal or negative decimal and must fit the
+// width (negative values are stored as the width's two's complement); a double start is a finite
+// decimal; a text start has at most 255 bytes. Names are printable ASCII without space, '"', '=' or
+// '#'. A value is a bare word of the same characters or a "quoted" text with \" and \\ as escapes.
+// '#' outside quotes starts a comment; blank lines, tabs and CRLF line ends are fine. Register names
+// and ids, event names and indices are unique; register order is kept, events are sorted by index.
 #include "image.h"
 
 #include <algorithm>
@@ -263,7 +270,6 @@ Register readRegister(const Statement& s) {
                 break;
             case ValueKind::Text:
                 if (start->value.size() > kMaxStartTextBytes) fail("start text too long");
-                if (start->value.find('\0') != std::string::npos) fail("NUL in start text");
                 r.startText = start->value;
                 break;
         }

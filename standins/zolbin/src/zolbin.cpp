@@ -3,6 +3,7 @@
 // so that a second release of the same applet is caught instead of freeing twice.
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,17 @@
 
 #include "image.h"
 #include "zolbin_sim.h"
+
+static_assert(offsetof(ZolbinSimRegister, id) == 8, "id");
+static_assert(offsetof(ZolbinSimRegister, widthBits) == 12, "widthBits");
+static_assert(offsetof(ZolbinSimRegister, writable) == 16, "writable");
+static_assert(offsetof(ZolbinSimRegister, boardWide) == 20, "boardWide");
+static_assert(offsetof(ZolbinSimRegister, elementCount) == 24, "elementCount");
+static_assert(offsetof(ZolbinSimRegister, valueKind) == 28, "valueKind");
+static_assert(offsetof(ZolbinSimRegister, startValue) == 32, "startValue");
+static_assert(offsetof(ZolbinSimRegister, startText) == 40, "startText");
+static_assert(offsetof(ZolbinSimRegister, attributes) == 48, "attributes");
+static_assert(sizeof(ZolbinSimRegister) == 56, "ZolbinSimRegister size");
 
 struct HardwareApplet {
     zolbin::Image image;
