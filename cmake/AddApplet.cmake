@@ -21,7 +21,12 @@ function(add_applet name)
     BUILD_RPATH "\$ORIGIN;${TARV_LIB_DIR}")
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/applet-exports.map
-    -Wl,-Bsymbolic-functions -Wl,--enable-new-dtags -Wl,--no-undefined)
+    -Wl,-Bsymbolic-functions -Wl,--enable-new-dtags)
+  # clang links the sanitizer runtime into executables only: a sanitized shared library resolves it
+  # from the host process, so it cannot be linked with --no-undefined.
+  if(NOT (TARV_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   target_link_libraries(${name} PRIVATE tarv_framework_exports tarv_applet_kit tarv_framework zolbin tarv_hw ${A_LIBS})
   if(A_IMAGE)
     embed_file(${name} ${A_IMAGE} applet_image)
