@@ -201,6 +201,32 @@ struct CacheRow {
     double start;
 };
 
+// Kind of a parameter node in the tree.
+enum class NodeKind : uint8_t { Int32, Enumeration, Double, Text, Int32Array, DoubleArray, UInt64 };
+
+// Ports a tree row applies to: bit p stands for port p.
+constexpr uint8_t kEveryPort = 0xFF;
+
+// One parameter node of a port's tree. Categories are made on first use, in row order, from the path of
+// category names joined by '/'; a node is its category's next child. The FG name is the registry's name
+// of the id. Limits live in the fields of the node's kind: integers (Int32 as its 32-bit pattern,
+// Int32Array, UInt64) or doubles (Double, DoubleArray).
+struct TreeRow {
+    const char* category;
+    const char* displayName;
+    int32_t id;
+    NodeKind kind;
+    int32_t access;     // bit 0 read, bit 1 write, bit 2 passed on to the SDK
+    int32_t attribute;  // passed on to the SDK
+    const char* unit;   // "" for none; Windows-1252
+    int64_t intMin, intMax, intInc;
+    double min, max, inc;
+    int32_t elementCount;
+    EnumerationTable entries;
+    const char* text;
+    uint8_t ports;
+};
+
 }  // namespace tarv::kit
 
 #endif
