@@ -227,6 +227,122 @@ struct TreeRow {
     uint8_t ports;
 };
 
+// How the set dispatcher reads the caller's value, whatever value type the caller names.
+enum class ValueForm : uint8_t { None, Int32, Double, Pointer };
+
+// Where the dispatcher sends a request.
+enum class DispatchRoute : uint8_t {
+    ReadOnly,     // set only: refused with -12
+    Handler,      // the row's operation
+    ByValueType,  // the row's operation in its block form for value type 4096, its single form otherwise
+    Sdk,          // get only: the SDK's own parameter of that id, with the caller's value, DMA index and type
+    CachedText,   // get only: the port's cached text of the parameter, copied to the caller
+    Description,  // get only: the caller's buffer holds an FG name and receives its description
+};
+
+// Parameter operations: each has a set and a get side that take the port as an argument; a family of
+// numbered parameters (camera outputs, pulse-form generators) is one operation with an instance.
+enum class Operation : uint16_t {
+    None,
+    PixelFormat,
+    CxpTriggerPacketMode,
+    Timeout,
+    AppletVersion,
+    AppletRevision,
+    AppletId,
+    AppletBuildTime,
+    HapFile,
+    DmaStatus,
+    CameraStatus,
+    CameraStatusExtended,
+    BoardMonitor,
+    FpgaDna,
+    ChannelCurrent,
+    ChannelVoltage,
+    RoiWidth,
+    RoiHeight,
+    RoiXOffset,
+    RoiYOffset,
+    FillLevel,
+    Overflow,
+    Format,
+    BitAlignment,
+    PixelDepth,
+    SimEnable,
+    SimWidth,
+    SimLineGap,
+    SimHeight,
+    SimFrameGap,
+    SimPattern,
+    SimPatternOffset,
+    SimRoll,
+    SimSelectMode,
+    SimPixelFrequency,
+    SimLineRate,
+    SimFrameRate,
+    SimTriggerMode,
+    SimActivePixels,
+    SimPassivePixels,
+    ImageSelectPeriod,
+    ImageSelect,
+    LutType,
+    LutImplementationType,
+    LutInBits,
+    LutOutBits,
+    LutValue,
+    LutCustomFile,
+    LutSaveFile,
+    ProcessingOffset,
+    ProcessingGain,
+    ProcessingGamma,
+    ProcessingInvert,
+    AreaTriggerMode,
+    TriggerState,
+    TriggerRate,
+    ExceededPeriodLimits,
+    ClearExceededPeriodLimits,
+    TriggerInDebounce,
+    DigitalInputs,
+    CameraTriggerInput,
+    CameraGpiInputs,
+    TriggerInSource,
+    TriggerInPolarity,
+    TriggerInDownscale,
+    TriggerInDownscalePhase,
+    TriggerInBypassSource,
+    SendSoftwareTrigger,
+    SoftwareTriggerBusy,
+    SoftwareTriggerQueueFillLevel,
+    TriggerInPulseCount,
+    ClearTriggerInPulseCount,
+    TriggerInFrequency,
+    TriggerMultiplyPulses,
+    TriggerQueueMode,
+    TriggerQueueFillLevel,
+    PulseFormGenDownscale,
+    PulseFormGenDownscalePhase,
+    PulseFormGenDelay,
+    PulseFormGenWidth,
+    CameraTriggerOutSource,
+    CameraGpoSource,
+    TriggerOutSource,
+    TriggerOutStatsSource,
+    TriggerOutPulseCount,
+    ClearTriggerOutPulseCount,
+    MissingFrameResponse,
+    ClearMissingFrameResponse,
+};
+
+// One dispatched id, the same on every port.
+struct DispatchRow {
+    int32_t id;
+    ValueForm form;
+    DispatchRoute set;
+    DispatchRoute get;
+    Operation operation;
+    int8_t instance;
+};
+
 }  // namespace tarv::kit
 
 #endif

@@ -1,0 +1,15 @@
+// Brelmont's dispatch rows: where a parameter write or read of each id goes.
+#ifndef TARV_BRELMONT_TABLES_DISPATCH_H
+#define TARV_BRELMONT_TABLES_DISPATCH_H
+
+#include "tarv/kit/tables.h"
+
+namespace tarv::brelmont {
+
+// One row per registry id, in registry order, then the description query. Ids without a row are
+// unknown (-2070).
+extern const kit::DispatchRow dispatchRows[114];
+
+}  // namespace tarv::brelmont
+
+#endif
