@@ -1,0 +1,103 @@
+// The parameter registry of an applet object: which names it answers to and with which ids, the order in
+// which an application enumerates them, each parameter's description, and the names and masks of the
+// hardware applet's events. Built once during start-up, read-only afterwards (readers need no lock).
+//
+// Beside the applet's FG_ parameters it holds two kinds of dynamic names:
+//   DRA_<register>    one per register of the hardware applet while direct register access is on;
+//                     id = the register's id + 1000000, found by name like the FG_ names;
+//   DQMA_<parameter>  one per design parameter the applet's settings section switches on (or every
+//                     scalar design parameter of the SDK's own tree when asked for by the environment);
+//                     id = the SDK's design-parameter id + 2000000; enumerated by index only.
+// Indices are dense: the FG_ names in table order, then the DRA_ names in register order, then the DQMA_
+// names in byte order of their keys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tarv/abi/records.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::framework {
+class SettingsStore;
+}
+
+namespace tarv::kit {
+
+constexpr std::int32_t kRawRegisterIdBase = 1000000;
+constexpr std::int32_t kDesignParameterIdBase = 2000000;
+// The hardware applet's events are counted from index 0 up to this many, one mask bit each.
+constexpr int kMaxEvents = 64;
+
+// What building the registry asks of the SDK and the hardware applet.
+class RegistrySources {
+  public:
+    virtual ~RegistrySources() = default;
+    virtual const ParameterNode* sdkParameterTree() = 0;        // root of port 0, or null
+    virtual std::int32_t sdkParameterId(const char* name) = 0;  // 0: no such design parameter
+    virtual std::int32_t registerCount() = 0;
+    virtual const char* registerName(std::int32_t number) = 0;  // number from 1; may be null
+    virtual std::int32_t registerId(const char* name) = 0;
+    virtual const HardwareAppletEvent* event(std::int32_t index) = 0;
+};
+
+struct RegistryInput {
+    Table<ParameterRow> parameters;
+    Table<EventAliasRow> eventAliases;  // in port order
+    int portCount;
+    bool directRegisterAccess;       // adds the DRA_ names
+    bool exportAllDesignParameters;  // switches on every scalar design parameter of the SDK's tree
+};
+
+class ParameterRegistry {
+  public:
+    // Fills the registry. The settings section (the applet's module name) lists the design parameters to
+    // export; with exportAllDesignParameters the scalar nodes of the SDK's tree are switched on in it
+    // first (in memory only). Names the sources give as null are skipped and take no index; an event with
+    // a null name keeps its index and mask but has no name.
+    void build(const RegistryInput& input, RegistrySources& sources, tarv::framework::SettingsStore& settings,
+               const std::string& section);
+
+    // Lookups; exact, case-sensitive names. Null or unknown answers nullopt / null.
+    std::optional<std::int32_t> idOfName(const char* name) const;  // FG_ and DRA_ names
+    const char* nameAt(std::int32_t index) const;
+    std::optional<std::int32_t> idAt(std::int32_t index) const;  // nullopt for DQMA_ indices
+    std::int32_t count() const { return static_cast<std::int32_t>(nameByIndex_.size()); }
+    std::optional<std::uint64_t> eventMask(const char* name) const;
+    const char* eventName(std::uint64_t mask) const;
+    // Description of an FG_ name on a port; null for an unknown port or name.
+    const char* description(std::int32_t port, const char* name) const;
+    // Camera of a DMA index; nullopt outside the applet's ports.
+    std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const;
+    // The exported design parameters: "DQMA_" + name -> 2000000 + SDK id (for the tree builder).
+    const std::map<std::string, std::int32_t, std::less<>>& directAccessIds() const {
+        return directAccessIds_;
+    }
+
+  private:
+    void addFixedNames(const RegistryInput& input);
+    void addRegisterNames(RegistrySources& sources);
+    void addDesignParameterNames(RegistrySources& sources, const tarv::framework::SettingsStore& settings,
+                                 const std::string& section);
+    void addEvents(const RegistryInput& input, RegistrySources& sources);
+
+    std::vector<std::int32_t> cameraByDma_;
+    std::map<std::string, std::int32_t, std::less<>> idByName_;
+    std::map<std::string, std::int32_t, std::less<>> directAccessIds_;
+    std::vector<std::string> nameByIndex_;
+    std::map<std::string, const char*, std::less<>> descriptions_;
+    std::map<std::string, std::uint64_t, std::less<>> eventMaskByName_;
+    std::map<std::uint64_t, std::string> eventNameByMask_;
+};
+
+// Switches on, in the settings section, every scalar design parameter of an SDK parameter tree: the
+// scalar children of every category reached from the root through children and older-root links. Each
+// node is visited once, so a malformed tree with a cycle cannot hold start-up.
+void switchOnDesignParameters(const ParameterNode* root, tarv::framework::SettingsStore& settings,
+                              const std::string& section);
+
+}  // namespace tarv::kit

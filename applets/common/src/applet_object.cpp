@@ -1,0 +1,116 @@
+#include "tarv/kit/applet_object.h"
+
+#include <optional>
+
+#include "tarv/abi/errors.h"
+#include "tarv/abi/zolbin.h"
+#include "tarv/kit/switch_words.h"
+#include "tarv/platform/platform.h"
+
+namespace tarv::kit {
+
+namespace {
+
+// The registry's view of the SDK (through the applet object's binding) and of the hardware applet.
+class AppletRegistrySources final : public RegistrySources {
+  public:
+    explicit AppletRegistrySources(const FgQmWrapper& applet) : applet_(applet) {}
+    const ParameterNode* sdkParameterTree() override { return applet_.sdkGetParameterInfo(); }
+    std::int32_t sdkParameterId(const char* name) override { return applet_.sdkGetParameterIdByName(name); }
+    std::int32_t registerCount() override { return zolbin_register_count(hardwareApplet()); }
+    const char* registerName(std::int32_t number) override {
+        return zolbin_register_name(hardwareApplet(), number);
+    }
+    std::int32_t registerId(const char* name) override { return zolbin_register_id(hardwareApplet(), name); }
+    const HardwareAppletEvent* event(std::int32_t index) override {
+        return zolbin_event(hardwareApplet(), index);
+    }
+
+  private:
+    HardwareApplet* hardwareApplet() const { return applet_.getHardwareAppletHandle(); }
+    const FgQmWrapper& applet_;
+};
+
+// Any address inside this library: it finds the library's own file.
+const char kAddressInThisLibrary = 0;
+
+template <typename T>
+T succeed(FgQmWrapper& applet, T answer) {
+    applet.setLastError(FG_OK);
+    return answer;
+}
+
+template <typename T>
+T fail(FgQmWrapper& applet, T answer) {
+    applet.setLastError(FG_ERR_INVALID_PARAMETER);
+    return answer;
+}
+
+}  // namespace
+
+AppletObject::AppletObject(const AppletTables& tables)
+    : tables_(tables),
+      settings_(true, false),
+      registerHandles_(tables.registers),
+      cache_(tables.cache, tables.portCount) {
+    setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
+    // Section names and keys keep their case: the section is the library's file name.
+    settings_.setOptions(true, true);
+    loadSettingsBesideLibrary();
+}
+
+void AppletObject::loadSettingsBesideLibrary() {
+    const std::optional<tarv::platform::ModulePath> self =
+        tarv::platform::modulePathOf(&kAddressInThisLibrary);
+    if (!self) return;
+    const std::string name = tarv::platform::stemOf(self->fileName);
+    if (self->directory.empty() || name.empty()) return;
+    moduleName_ = name;
+    // A missing or unreadable file leaves the settings empty.
+    settings_.load(tarv::platform::joinPath(self->directory, kSettingsFileName), true, true);
+}
+
+void AppletObject::initialise() {
+    initParameterRegistry();
+    resolveRegisterHandles();
+    buildParameterTree();
+    postTreeInit();
+}
+
+void AppletObject::initParameterRegistry() {
+    AppletRegistrySources sources(*this);
+    const RegistryInput input{tables_.parameters, tables_.eventAliases, tables_.portCount,
+                              directRegisterAccess(), environmentSwitchOn(kExportDesignParametersVariable)};
+    registry_.build(input, sources, settings_, moduleName_);
+}
+
+std::int32_t AppletObject::getParameterIdByName(const char* name) {
+    const std::optional<std::int32_t> id = registry_.idOfName(name);
+    return id ? succeed(*this, *id) : fail(*this, static_cast<std::int32_t>(FG_ERR_INVALID_PARAMETER));
+}
+
+const char* AppletObject::getParameterName(std::int32_t index) {
+    const char* name = registry_.nameAt(index);
+    return name != nullptr ? succeed(*this, name) : fail<const char*>(*this, nullptr);
+}
+
+std::int32_t AppletObject::getParameterId(std::int32_t index) {
+    const std::optional<std::int32_t> id = registry_.idAt(index);
+    return id ? succeed(*this, *id) : fail(*this, static_cast<std::int32_t>(FG_ERR_INVALID_PARAMETER));
+}
+
+std::int32_t AppletObject::getNrOfParameter() {
+    return registry_.count();
+}
+
+std::uint64_t AppletObject::getEventMask(const char* name) {
+    const std::optional<std::uint64_t> mask = registry_.eventMask(name);
+    return mask ? succeed(*this, *mask) : fail(*this, std::uint64_t{0});
+}
+
+const char* AppletObject::getEventName(std::uint64_t mask) {
+    const char* name = registry_.eventName(mask);
+    return name != nullptr ? succeed(*this, name) : fail<const char*>(*this, nullptr);
+}
+
+}  // namespace tarv::kit
