@@ -100,6 +100,15 @@ const Register* designRegister(const Board& board, int32_t id) {
                                             : nullptr;
 }
 
+template <typename Record>
+void describeElement(Pelcore5SimTraceEntry& e, const void* value) {
+    Record r;
+    std::memcpy(&r, value, sizeof r);
+    e.valueKind = PELCORE5_VALUE_ELEMENT;
+    e.index = r.index;
+    e.intValue = r.value;
+}
+
 // Records the value of a set (as given) or a get (as delivered) in the entry.
 void describe(Trace& trace, Pelcore5SimTraceEntry& e, const void* value, int32_t type, bool delivered) {
     if (value == nullptr) return;
@@ -113,17 +122,9 @@ void describe(Trace& trace, Pelcore5SimTraceEntry& e, const void* value, int32_t
         e.valueKind = PELCORE5_VALUE_TEXT;
         e.text = trace.copyText(static_cast<const char*>(value), PELCORE5_SIM_MAX_TEXT);
     } else if (type == FG_PARAM_TYPE_STRUCT_FIELDPARAMINT) {
-        ElementAccess32 r;
-        std::memcpy(&r, value, sizeof r);
-        e.valueKind = PELCORE5_VALUE_ELEMENT;
-        e.index = r.index;
-        e.intValue = r.value;
+        describeElement<ElementAccess32>(e, value);
     } else if (type == FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64) {
-        ElementAccess64 r;
-        std::memcpy(&r, value, sizeof r);
-        e.valueKind = PELCORE5_VALUE_ELEMENT;
-        e.index = r.index;
-        e.intValue = r.value;
+        describeElement<ElementAccess64>(e, value);
     } else if (type == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS) {
         BlockAccess b;
         std::memcpy(&b, value, sizeof b);
