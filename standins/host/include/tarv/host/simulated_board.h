@@ -2,8 +2,8 @@
 // same name ("pelcore5.so"), which the loader matches to the loaded instance, and looks up the
 // simulation interface (pelcore5_sim.h) with dlsym. The host never links the SDK.
 //
-// Attach before the applet starts (or while it runs) and keep the object: its reference keeps the SDK
-// and its trace loaded after the applet unloads it.
+// Attach before the applet starts or while it runs. The SDK stays loaded once loaded, so its trace and
+// register files can be read after the applet is freed and unloaded.
 #pragma once
 
 #include <cstdint>
@@ -100,11 +100,11 @@ class SimulatedBoard {
 
     void* module_ = nullptr;
 #define TARV_HOST_SIM_FIELD(name) decltype(&::pelcore5_sim_##name) name##_ = nullptr;
-#define TARV_HOST_SIM_FUNCTIONS(X)                                                                         \
-    X(trace_count)                                                                                         \
-    X(trace_entry) X(trace_format) X(trace_clear) X(trace_enable) X(script_read) X(fail_set) X(fail_get)   \
-        X(fail_init) X(hide_name) X(reset) X(read_register) X(write_count) X(dump_written) X(live_handles) \
-            X(acquiring)
+#define TARV_HOST_SIM_FUNCTIONS(X)                                                                     \
+    X(trace_count)                                                                                     \
+    X(trace_entry)                                                                                     \
+    X(trace_format) X(trace_clear) X(trace_enable) X(script_read) X(fail_set) X(fail_get) X(fail_init) \
+        X(hide_name) X(reset) X(read_register) X(write_count) X(dump_written) X(live_handles) X(acquiring)
     TARV_HOST_SIM_FUNCTIONS(TARV_HOST_SIM_FIELD)
 #undef TARV_HOST_SIM_FIELD
 };
