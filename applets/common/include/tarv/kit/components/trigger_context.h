@@ -1,0 +1,185 @@
+// What the area trigger components share: the applet's trigger configuration (per-applet constants, FG
+// ids and enumerations), the register slots of every port resolved by role, the cache keys, and the
+// applet object's register access, parameter cache and parameter map.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tarv/abi/records.h"
+#include "tarv/framework/busy_wait.h"
+#include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/register_table.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::kit {
+
+constexpr int kMaxPulseFormGenerators = 4;
+constexpr int kMaxTriggerOutputs = 4;
+constexpr int kCameraGpoCount = 8;
+
+// One accepted output source and how the hardware selects it: the select code for the output's source
+// register and the value of its polarity-invert register.
+struct OutputSourceRow {
+    std::int32_t value;
+    std::uint32_t selectCode;
+    std::uint32_t invert;
+};
+
+// The FG ids the trigger components cache, validate and update nodes of. Families hold one id per
+// generator or output.
+struct TriggerParameterIds {
+    std::int32_t areaTriggerMode, triggerState, rate, exceededPeriodLimitsClear, sendSoftwareTrigger,
+        queueMode;
+    std::int32_t debounce, inSource, inPolarity, inDownscale, inDownscalePhase, inBypassSource,
+        inPulseCountClear, multiplyPulses;
+    std::int32_t genDownscale[kMaxPulseFormGenerators], genPhase[kMaxPulseFormGenerators],
+        genDelay[kMaxPulseFormGenerators], genWidth[kMaxPulseFormGenerators];
+    std::int32_t cameraOutSelect, cameraGpo[kCameraGpoCount], triggerOut[kMaxTriggerOutputs];
+    std::int32_t outStatsSource, outPulseCountClear, missingFrameClear;
+};
+
+struct TriggerEnumerations {
+    EnumerationTable modes;          // trigger modes of a port without a slave mode
+    EnumerationTable modesWithSync;  // of a port with one (adds the synchronized mode)
+    EnumerationTable states;
+    EnumerationTable onOff;  // queue mode
+    EnumerationTable apply;  // clear commands
+    EnumerationTable inputSources;
+    EnumerationTable inputPolarities;
+    EnumerationTable statsSources;  // output statistics: one row per pulse-form generator
+};
+
+// Per-applet constants of the area trigger. A port has the synchronized mode exactly when the applet's
+// register list gives it a slave-mode register.
+struct TriggerConfig {
+    int generatorCount;                         // pulse-form generators per port
+    int triggerOutputCount;                     // trigger outputs per port
+    bool widthRounds[kMaxPulseFormGenerators];  // per generator: the width's tick count rounds (else
+                                                // truncates)
+    Table<OutputSourceRow> outputSources;
+    std::uint32_t constantLevelCode;  // the source code an output is parked on
+    TriggerParameterIds ids;
+    TriggerEnumerations enumerations;
+    Table<std::int32_t> accessNodes;  // nodes every access update makes readable and writable, in order
+};
+
+// The register slots of one port's trigger channel.
+struct TriggerPortSlots {
+    // outputs
+    std::size_t gpoSource[kCameraGpoCount], gpoInvert[kCameraGpoCount];
+    std::size_t cameraTriggerSource, cameraTriggerInvert;
+    std::size_t triggerOutSource[kMaxTriggerOutputs], triggerOutInvert[kMaxTriggerOutputs];
+    std::size_t outStatsSource, outPulseCount, outClearPulses, clearMissingFrame;
+    // mode and state
+    std::optional<std::size_t> slaveMode;
+    std::size_t selectExternal, pulseFormEnable, missingFrameReset, clearQueuePulse, enableQueue;
+    std::size_t inputDownscaleClear, sequencerClearDownscale;
+    // pulse-form generators
+    std::size_t genClearDownscale[kMaxPulseFormGenerators], genDownscale[kMaxPulseFormGenerators],
+        genPhase[kMaxPulseFormGenerators], genDelay[kMaxPulseFormGenerators],
+        genWidth[kMaxPulseFormGenerators];
+    // generator, queue, software trigger, monitoring
+    std::size_t minimumPeriod, maximumReached, queueValue, queueStatus, queueFullValue, queueEnabled;
+    std::size_t clearOverride, sequencerDownscale, sequencerSelectedPulse, softwareTrigger;
+    // input chain
+    std::size_t debounce, inputStatus, cameraTriggerInputStatus, cameraGpiStatus, inputSource, inputInvert;
+    std::size_t inputDownscale, inputDownscalePhase, inputBypass, inputPulseCount, inputClearPulses,
+        inputPeriod;
+};
+
+// Register access as the trigger components use it: 32-bit (value type 2), the port as DMA index, a
+// nonzero SDK result thrown as the int code.
+class TriggerRegisters {
+  public:
+    virtual ~TriggerRegisters() = default;
+    virtual void write(std::size_t slot, std::uint32_t value, int port) = 0;
+    // Reads into the caller's value; a 64-bit local set to 0 receives the register's 32 bits.
+    virtual void read(std::size_t slot, void* value, int port) = 0;
+};
+
+// The cache keys of the trigger parameters, the same on every port.
+struct TriggerKeys {
+    CacheKey areaTriggerMode, triggerState, rate, exceededPeriodLimitsClear, sendSoftwareTrigger, queueMode;
+    CacheKey debounce, inSource, inPolarity, inDownscale, inDownscalePhase, inBypassSource, inPulseCountClear,
+        multiplyPulses;
+    CacheKey genDownscale[kMaxPulseFormGenerators], genPhase[kMaxPulseFormGenerators],
+        genDelay[kMaxPulseFormGenerators], genWidth[kMaxPulseFormGenerators];
+    CacheKey cameraOutSelect, cameraGpo[kCameraGpoCount], triggerOut[kMaxTriggerOutputs];
+    CacheKey outStatsSource, outPulseCountClear, missingFrameClear;
+};
+
+using BusyWaitFunction = std::int32_t (*)(tarv::framework::WaitDuration);
+
+class TriggerContext {
+  public:
+    // Resolves every port's slots in `list` and every cache key; std::logic_error when the applet's tables
+    // lack a register or cached parameter the configuration needs (a build fault, found at start-up).
+    TriggerContext(const TriggerConfig& config, Table<RegisterRow> list, TriggerRegisters& registers,
+                   ParameterCache& cache, FgQmWrapper::ParameterMap& nodes,
+                   BusyWaitFunction wait = &tarv::framework::busyWait);
+
+    const TriggerConfig& config;
+    const TriggerKeys keys;
+
+    int portCount() const { return static_cast<int>(slots_.size()); }
+    const TriggerPortSlots& slots(int port) const { return slots_.at(static_cast<std::size_t>(port)); }
+    bool hasSlaveMode(int port) const { return slots(port).slaveMode.has_value(); }
+    const EnumerationTable& modeEntries(int port) const {
+        return hasSlaveMode(port) ? config.enumerations.modesWithSync : config.enumerations.modes;
+    }
+
+    void write(int port, std::size_t slot, std::uint32_t value) { registers_.write(slot, value, port); }
+    std::uint32_t read32(int port, std::size_t slot);
+    std::uint64_t read64(int port, std::size_t slot);  // a 64-bit local set to 0, as the hardware reads want
+    void readInto(int port, std::size_t slot, void* value) { registers_.read(slot, value, port); }
+    void busyWait(tarv::framework::WaitDuration duration) { wait_(duration); }
+
+    std::int32_t& int32(int port, CacheKey key) { return cache_.int32(port, key); }
+    double& real(int port, CacheKey key) { return cache_.real(port, key); }
+    std::uint32_t uint32(int port, CacheKey key) {
+        return static_cast<std::uint32_t>(cache_.int32(port, key));
+    }
+
+    // The port's node of a parameter, or null when the tree has none (then nothing is changed).
+    ParameterNode* node(int port, std::int32_t id);
+    void setAccess(int port, std::int32_t id, std::int32_t access);
+    void setIntMinimum(int port, std::int32_t id, std::uint32_t minimum);
+    void setIntMaximum(int port, std::int32_t id, std::uint32_t maximum);
+
+  private:
+    TriggerRegisters& registers_;
+    ParameterCache& cache_;
+    FgQmWrapper::ParameterMap& nodes_;
+    BusyWaitFunction wait_;
+    std::vector<TriggerPortSlots> slots_;
+};
+
+// The common shape of a set handler: refuse (nothing changed), or cache the new value, run the writes,
+// and on a thrown code put the old value back. A failure is thrown only when asked; the result tells the
+// caller whether the value was accepted and applied.
+bool refuseValue(std::int32_t code, bool throwOnError);
+template <class T, class Apply>
+bool cacheThenApply(T& cached, T value, bool throwOnError, Apply&& apply) {
+    const T old = cached;
+    cached = value;
+    try {
+        apply();
+    } catch (int) {
+        cached = old;
+        if (throwOnError) throw;
+        return false;
+    } catch (...) {
+        cached = old;
+        throw;
+    }
+    return true;
+}
+
+// True when an enumeration table holds the value.
+bool enumerationHolds(const EnumerationTable& entries, std::int32_t value);
+
+}  // namespace tarv::kit

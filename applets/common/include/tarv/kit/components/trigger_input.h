@@ -1,0 +1,48 @@
+// The front of a port's trigger channel: input selection (source, polarity, bypass source), the debounce
+// filter that all ports share (one register; the last writer wins for every port, each port keeps its own
+// cached value), the input downscaler with its phase, the pulse multiplier (sequencer) and the input
+// statistics.
+#pragma once
+
+#include <cstdint>
+
+#include "tarv/kit/components/trigger_context.h"
+
+namespace tarv::kit {
+
+class TriggerInput {
+  public:
+    static constexpr std::uint32_t kMaximumDownscale = 2147483647;
+    static constexpr std::int32_t kMaximumMultiplyPulses = 65535;
+
+    explicit TriggerInput(TriggerContext& context) : c_(context) {}
+
+    bool setDebounce(int port, double micros, bool throwOnError);
+    bool setSource(int port, std::int32_t value, bool throwOnError);
+    bool setPolarity(int port, std::int32_t value, bool throwOnError);
+    bool setBypassSource(int port, std::int32_t value, bool throwOnError);
+    bool clearPulseCount(int port, std::int32_t value, bool throwOnError);
+    // 1 .. 65535; the two sequence registers are written in the order that keeps the selected pulse from
+    // exceeding the downscale between the writes, then the sequencer's downscale is cleared.
+    bool setMultiplyPulses(int port, std::int32_t value, bool throwOnError);
+    // Downscale: cached phase + 1 .. 2^31 - 1. Phase: up to downscale - 1, written + 1. Each moves its
+    // partner's node limit after success.
+    bool setDownscale(int port, std::uint32_t value, bool throwOnError);
+    bool setPhase(int port, std::uint32_t value, bool throwOnError);
+
+    // Hardware reads.
+    double debounce(int port);   // the shared register, in microseconds
+    double frequency(int port);  // the measured input period as hertz
+    void readPulseCount(int port, void* value);
+    void readDigitalInputs(int port, void* value);
+    void readCameraTriggerInput(int port, void* value);
+    void readCameraGpiInputs(int port, void* value);
+
+  private:
+    bool setSelect(int port, CacheKey key, std::size_t slot, const EnumerationTable& entries,
+                   std::int32_t value, bool throwOnError);
+
+    TriggerContext& c_;
+};
+
+}  // namespace tarv::kit

@@ -1,0 +1,92 @@
+#include "tarv/kit/components/pulse_form.h"
+
+#include <cmath>
+
+#include "tarv/abi/errors.h"
+#include "tarv/kit/components/trigger_timing.h"
+
+namespace tarv::kit {
+
+namespace {
+constexpr bool kDelayRounds = true;
+}  // namespace
+
+bool PulseFormGenerators::fits(int port, double downscale, double delayMicros, double widthMicros) const {
+    const double period = trigger::pulseFormPeriodMicros(c_.real(port, c_.keys.rate));
+    return period > trigger::pulseDemandMicros(downscale, delayMicros, widthMicros);
+}
+
+bool PulseFormGenerators::setDownscale(int port, int g, std::uint32_t value, bool throwOnError) {
+    const std::uint32_t phase = c_.uint32(port, c_.keys.genPhase[g]);
+    if (value < phase + 1 || value > kMaximumDownscale)
+        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    const bool applied = cacheThenApply(c_.int32(port, c_.keys.genDownscale[g]),
+                                        static_cast<std::int32_t>(value), throwOnError, [&] {
+                                            const double delayMicros = delay(port, g);
+                                            const double widthMicros = width(port, g);
+                                            if (!fits(port, value, delayMicros, widthMicros))
+                                                throw static_cast<int>(FG_ERR_DOWNSCALE_CHECK_FAILED);
+                                            c_.write(port, c_.slots(port).genDownscale[g], value);
+                                        });
+    if (applied) c_.setIntMaximum(port, c_.config.ids.genPhase[g], value - 1);
+    return applied;
+}
+
+bool PulseFormGenerators::setPhase(int port, int g, std::uint32_t value, bool throwOnError) {
+    const std::uint32_t downscale = c_.uint32(port, c_.keys.genDownscale[g]);
+    if (value > downscale - 1) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    const bool applied =
+        cacheThenApply(c_.int32(port, c_.keys.genPhase[g]), static_cast<std::int32_t>(value), throwOnError,
+                       [&] { c_.write(port, c_.slots(port).genPhase[g], value + 1); });
+    if (applied) c_.setIntMinimum(port, c_.config.ids.genDownscale[g], value + 1);
+    return applied;
+}
+
+bool PulseFormGenerators::setDelay(int port, int g, double micros, bool throwOnError) {
+    if (!(micros >= 0.0 && micros <= kMaximumDelay))
+        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    const auto ticks = trigger::pulseTicks(micros, kDelayRounds);
+    if (!ticks) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    return cacheThenApply(c_.real(port, c_.keys.genDelay[g]), micros, throwOnError, [&] {
+        const double downscale = c_.uint32(port, c_.keys.genDownscale[g]);
+        if (!fits(port, downscale, micros, width(port, g)))
+            throw static_cast<int>(FG_ERR_DEPENDENT_CHECK_FAILED);
+        c_.write(port, c_.slots(port).genDelay[g], *ticks);
+    });
+}
+
+bool PulseFormGenerators::setWidth(int port, int g, double micros, bool throwOnError) {
+    if (!(micros >= kMinimumWidth && micros <= kMaximumWidth)) {
+        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    }
+    // The width register holds 32 bits: a longer pulse is refused rather than written truncated.
+    const auto ticks = trigger::pulseTicks(micros, c_.config.widthRounds[g]);
+    if (!ticks) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    return cacheThenApply(c_.real(port, c_.keys.genWidth[g]), micros, throwOnError, [&] {
+        const double downscale = c_.uint32(port, c_.keys.genDownscale[g]);
+        if (!fits(port, downscale, delay(port, g), micros))
+            throw static_cast<int>(FG_ERR_DEPENDENT_CHECK_FAILED);
+        c_.write(port, c_.slots(port).genWidth[g], *ticks);
+    });
+}
+
+double PulseFormGenerators::delay(int port, int g) {
+    return trigger::ticksToMicros(c_.read64(port, c_.slots(port).genDelay[g]));
+}
+
+double PulseFormGenerators::width(int port, int g) {
+    return trigger::ticksToMicros(c_.read64(port, c_.slots(port).genWidth[g]));
+}
+
+double PulseFormGenerators::demandMicros(int port) {
+    double demand = 0.0;
+    for (int g = 0; g < c_.config.generatorCount; ++g) {
+        const double delayMicros = delay(port, g);
+        const double widthMicros = width(port, g);
+        demand = trigger::pulseDemandMicros(c_.uint32(port, c_.keys.genDownscale[g]), delayMicros,
+                                            widthMicros, demand);
+    }
+    return demand;
+}
+
+}  // namespace tarv::kit

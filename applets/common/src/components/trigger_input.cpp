@@ -1,0 +1,112 @@
+#include "tarv/kit/components/trigger_input.h"
+
+#include "tarv/abi/errors.h"
+#include "tarv/kit/components/trigger_timing.h"
+
+namespace tarv::kit {
+
+namespace {
+constexpr std::uint32_t kClearCommand = 2;
+}  // namespace
+
+bool TriggerInput::setDebounce(int port, double micros, bool throwOnError) {
+    if (!trigger::debounceAccepted(micros)) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    return cacheThenApply(c_.real(port, c_.keys.debounce), micros, throwOnError,
+                          [&] { c_.write(port, c_.slots(port).debounce, trigger::debounceWord(micros)); });
+}
+
+bool TriggerInput::setSelect(int port, CacheKey key, std::size_t slot, const EnumerationTable& entries,
+                             std::int32_t value, bool throwOnError) {
+    if (!enumerationHolds(entries, value)) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    return cacheThenApply(c_.int32(port, key), value, throwOnError,
+                          [&] { c_.write(port, slot, static_cast<std::uint32_t>(value)); });
+}
+
+bool TriggerInput::setSource(int port, std::int32_t value, bool throwOnError) {
+    return setSelect(port, c_.keys.inSource, c_.slots(port).inputSource, c_.config.enumerations.inputSources,
+                     value, throwOnError);
+}
+
+bool TriggerInput::setPolarity(int port, std::int32_t value, bool throwOnError) {
+    return setSelect(port, c_.keys.inPolarity, c_.slots(port).inputInvert,
+                     c_.config.enumerations.inputPolarities, value, throwOnError);
+}
+
+bool TriggerInput::setBypassSource(int port, std::int32_t value, bool throwOnError) {
+    return setSelect(port, c_.keys.inBypassSource, c_.slots(port).inputBypass,
+                     c_.config.enumerations.inputSources, value, throwOnError);
+}
+
+bool TriggerInput::clearPulseCount(int port, std::int32_t value, bool throwOnError) {
+    if (!enumerationHolds(c_.config.enumerations.apply, value)) {
+        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    }
+    return cacheThenApply(c_.int32(port, c_.keys.inPulseCountClear), value, throwOnError,
+                          [&] { c_.write(port, c_.slots(port).inputClearPulses, kClearCommand); });
+}
+
+bool TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnError) {
+    if (value < 1 || value > kMaximumMultiplyPulses)
+        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    std::int32_t& cached = c_.int32(port, c_.keys.multiplyPulses);
+    const bool growing = static_cast<std::uint32_t>(cached) < static_cast<std::uint32_t>(value);
+    return cacheThenApply(cached, value, throwOnError, [&] {
+        const TriggerPortSlots& s = c_.slots(port);
+        const auto v = static_cast<std::uint32_t>(value);
+        if (growing) {
+            c_.write(port, s.sequencerDownscale, v);
+            c_.write(port, s.sequencerSelectedPulse, v);
+        } else {
+            c_.write(port, s.sequencerSelectedPulse, v);
+            c_.write(port, s.sequencerDownscale, v);
+        }
+        c_.write(port, s.sequencerClearDownscale, kClearCommand);
+    });
+}
+
+bool TriggerInput::setDownscale(int port, std::uint32_t value, bool throwOnError) {
+    const std::uint32_t phase = c_.uint32(port, c_.keys.inDownscalePhase);
+    if (value < phase + 1 || value > kMaximumDownscale)
+        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    const bool applied =
+        cacheThenApply(c_.int32(port, c_.keys.inDownscale), static_cast<std::int32_t>(value), throwOnError,
+                       [&] { c_.write(port, c_.slots(port).inputDownscale, value); });
+    if (applied) c_.setIntMaximum(port, c_.config.ids.inDownscalePhase, value - 1);
+    return applied;
+}
+
+bool TriggerInput::setPhase(int port, std::uint32_t value, bool throwOnError) {
+    const std::uint32_t downscale = c_.uint32(port, c_.keys.inDownscale);
+    if (value > downscale - 1) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+    const bool applied =
+        cacheThenApply(c_.int32(port, c_.keys.inDownscalePhase), static_cast<std::int32_t>(value),
+                       throwOnError, [&] { c_.write(port, c_.slots(port).inputDownscalePhase, value + 1); });
+    if (applied) c_.setIntMinimum(port, c_.config.ids.inDownscale, value + 1);
+    return applied;
+}
+
+double TriggerInput::debounce(int port) {
+    return trigger::debounceMicros(c_.read32(port, c_.slots(port).debounce));
+}
+
+double TriggerInput::frequency(int port) {
+    return trigger::periodFrequency(c_.read64(port, c_.slots(port).inputPeriod));
+}
+
+void TriggerInput::readPulseCount(int port, void* value) {
+    c_.readInto(port, c_.slots(port).inputPulseCount, value);
+}
+
+void TriggerInput::readDigitalInputs(int port, void* value) {
+    c_.readInto(port, c_.slots(port).inputStatus, value);
+}
+
+void TriggerInput::readCameraTriggerInput(int port, void* value) {
+    c_.readInto(port, c_.slots(port).cameraTriggerInputStatus, value);
+}
+
+void TriggerInput::readCameraGpiInputs(int port, void* value) {
+    c_.readInto(port, c_.slots(port).cameraGpiStatus, value);
+}
+
+}  // namespace tarv::kit
