@@ -29,6 +29,14 @@ std::vector<std::string> readLines(std::FILE* stream) {
     return lines;
 }
 
+bool readable(const char* path) {
+    if (path == nullptr) return false;
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
 bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out) {
     std::size_t position = 0;
     for (std::size_t i = 0;; ++i) {
@@ -80,11 +88,7 @@ bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
 }
 
 bool Fg_ConfigFileParser::checkFileExist(const char* fileName) {
-    if (fileName == nullptr) return false;
-    std::FILE* file = std::fopen(fileName, "r");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    return text::readable(fileName);
 }
 
 bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {

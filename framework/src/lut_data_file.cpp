@@ -57,11 +57,7 @@ LutDataFile::~LutDataFile() {
 }
 
 bool LutDataFile::fileExists(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    return text::readable(path);
 }
 
 bool LutDataFile::close() {

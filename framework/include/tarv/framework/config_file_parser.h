@@ -17,6 +17,8 @@ namespace text {
 // Reads the whole stream from its start as lines of any length, each with its "\n" kept (the last line
 // may lack one); "\r\n" becomes "\n".
 std::vector<std::string> readLines(std::FILE* stream);
+// True when the file can be opened for reading (it is closed again at once); false for null.
+bool readable(const char* path);
 // The token at `index` (0 = first) when the text is split at any of the delimiters as strtok splits it:
 // runs of delimiters separate tokens and never make empty ones. False when there is no such token.
 bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out);

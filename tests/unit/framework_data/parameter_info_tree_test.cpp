@@ -1,0 +1,171 @@
+#include <tarv/abi/errors.h>
+#include <tarv/framework/parameter_info_tree.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+using tarv::framework::ParameterInfoTree;
+
+// Catches a root list kept oldest first or with broken back links.
+TEST(ParameterInfoTree, RootsAreListedNewestFirst) {
+    ParameterInfoTree tree;
+    ParameterNode* a = tree.addCategory(0, nullptr, "A");
+    ParameterNode* b = tree.addCategory(0, nullptr, "B");
+    ParameterNode* c = tree.addCategory(0, nullptr, "C");
+    EXPECT_EQ(tree.getRoot(0), c);
+    EXPECT_EQ(c->next, b);
+    EXPECT_EQ(b->next, a);
+    EXPECT_EQ(a->next, nullptr);
+    EXPECT_EQ(a->previous, b);
+    EXPECT_EQ(b->previous, c);
+    EXPECT_EQ(c->previous, nullptr);
+    EXPECT_EQ(c->depth, 0);
+    EXPECT_EQ(tree.getRoot(1), nullptr);
+    EXPECT_EQ(tree.getRoot(4), nullptr);
+    EXPECT_EQ(tree.getRoot(-1), nullptr);
+}
+
+// Catches children arrays that lose entries when they grow, records that move (dangling map pointers),
+// and wrong depth, parentName or indexInParent.
+TEST(ParameterInfoTree, ChildrenKeepOrderAndRecordsNeverMove) {
+    ParameterInfoTree tree;
+    ParameterNode* roi = tree.addCategory(1, nullptr, "ROI");
+    ParameterNode* sub = tree.addCategory(1, roi, "Sub");
+    ParameterNode* first =
+        tree.addInt32Node(roi, "Width", "FG_WIDTH", 16, 16384, 16, 3, 1, 1, nullptr, 100, 1);
+    const ParameterNode snapshot = *first;
+    ParameterNode* many[200];
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        many[i] = tree.addInt32Node(sub, name.c_str(), name.c_str(), 0, i, 1, 3, 1, 1, "px", i, 1);
+    }
+    EXPECT_EQ(std::memcmp(first, &snapshot, sizeof snapshot), 0) << "an earlier record changed or moved";
+    EXPECT_EQ(roi->value.category.childCount, 2);
+    EXPECT_EQ(roi->value.category.nextChildIndex, 2);
+    EXPECT_EQ(roi->value.category.children[0], sub);
+    EXPECT_EQ(roi->value.category.children[1], first);
+    EXPECT_EQ(sub->depth, 1);
+    EXPECT_STREQ(sub->parentName, "ROI");
+    EXPECT_EQ(sub->port, 1);
+    EXPECT_EQ(first->indexInParent, 1);
+    ASSERT_EQ(sub->value.category.childCount, 200);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(sub->value.category.children[i], many[i]);
+        EXPECT_EQ(many[i]->indexInParent, i);
+        EXPECT_EQ(many[i]->value.int32Value.max, i);
+        EXPECT_STREQ(many[i]->fgName, ("N" + std::to_string(i)).c_str());
+    }
+    EXPECT_EQ(tree.nodeCount(1), 203u);
+    EXPECT_EQ(tree.nodeCount(0), 0u);
+}
+
+// Catches builders that store limits in the wrong words of the value area or keep the caller's texts
+// instead of copies.
+TEST(ParameterInfoTree, BuildersFillTheValueAreaByKind) {
+    ParameterInfoTree tree;
+    ParameterNode* cat = tree.addCategory(0, nullptr, "Cat");
+    char name[] = "Lut";
+    char fileName[] = "*.lut";
+    ParameterNode* s = tree.addStringNode(cat, name, "FG_LUT_CUSTOM_FILE", fileName, 3, 2, 1, "", 300000, 0);
+    std::strcpy(name, "XXX");
+    std::strcpy(fileName, "YYYYY");
+    EXPECT_STREQ(s->name, "Lut");
+    EXPECT_STREQ(s->value.string.text, "*.lut");
+    EXPECT_STREQ(s->unit, "") << "an empty unit is copied, not dropped";
+    EXPECT_EQ(s->kind, PARAMETER_NODE_STRING);
+    EXPECT_EQ(s->attribute, 2);
+    EXPECT_EQ(tree.addStringNode(cat, "n", "FG_N", nullptr, 3, 1, 1, nullptr, 1, 0)->value.string.text,
+              nullptr);
+
+    ParameterNode* ia =
+        tree.addInt32ArrayNode(cat, "Values", "FG_LUT_VALUE", 256, 0, 255, 1, 3, 1, 1, nullptr, 9, 0);
+    EXPECT_EQ(ia->kind, PARAMETER_NODE_INT32_ARRAY);
+    EXPECT_EQ(ia->value.int32Array.min, 0);
+    EXPECT_EQ(ia->value.int32Array.max, 255);
+    EXPECT_EQ(ia->value.int32Array.count, 256);
+    EXPECT_EQ(ia->value.int32Array.zero52, 0);
+    EXPECT_EQ(ia->value.int32Array.minCopy, 0);
+    EXPECT_EQ(ia->unit, nullptr);
+
+    ParameterNode* da =
+        tree.addDoubleArrayNode(cat, "D", "FG_D", 4, -100000.0, 100000.0, 0.5, 3, 1, 1, nullptr, 10, 0);
+    EXPECT_EQ(da->value.doubleArray.min, -100000.0);
+    EXPECT_EQ(da->value.doubleArray.max, 100000.0);
+    EXPECT_EQ(da->value.doubleArray.count, 4);
+    EXPECT_EQ(da->value.doubleArray.minCopy, -100000.0);
+
+    ParameterNode* u64 = tree.addUInt64Node(cat, "U", "FG_U", 1, UINT64_MAX, 2, 1, 1, 1, nullptr, 11, 0);
+    EXPECT_EQ(u64->kind, PARAMETER_NODE_UINT64);
+    EXPECT_EQ(u64->value.uint64Value.max, UINT64_MAX);
+    ParameterNode* i64 = tree.addInt64Node(cat, "I", "FG_I", INT64_MIN, -1, 3, 1, 1, 1, nullptr, 12, 0);
+    EXPECT_EQ(i64->kind, PARAMETER_NODE_INT64);
+    EXPECT_EQ(i64->value.int64Value.min, INT64_MIN);
+    EXPECT_EQ(i64->value.int64Value.inc, 3);
+    ParameterNode* k11 = tree.addUInt32Node(cat, "K", "FG_K", -5, -1, 1, 1, 1, 1, nullptr, 13, 0);
+    EXPECT_EQ(k11->kind, PARAMETER_NODE_SIGNED_INT32);
+    EXPECT_EQ(k11->value.int32Value.min, -5);
+    EXPECT_EQ(tree.addSignedInt32Node(cat, "K2", "FG_K2", 0, 1, 1, 1, 1, 1, nullptr, 14, 0)->kind,
+              PARAMETER_NODE_SIGNED_INT32);
+    ParameterNode* d = tree.addDoubleNode(cat, "F", "FG_F", 0.048, 1.512, 0.001, 7, 1, 0, "\xB5s", 15, 0);
+    EXPECT_EQ(d->value.doubleValue.inc, 0.001);
+    EXPECT_EQ(d->exported, 0);
+    EXPECT_EQ(d->access, 7);
+    EXPECT_EQ(d->id, 15);
+    EXPECT_STREQ(d->unit, "\xB5s");
+    EXPECT_EQ(d->next, nullptr);
+    EXPECT_EQ(d->parentName, nullptr);
+}
+
+// Catches builders that make or link nodes for a missing or non-category parent (a non-category parent
+// would have its value area overwritten by a children array).
+TEST(ParameterInfoTree, RefusesMissingAndNonCategoryParents) {
+    ParameterInfoTree tree;
+    ParameterNode* cat = tree.addCategory(2, nullptr, "Cat");
+    EXPECT_EQ(tree.addInt32Node(nullptr, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 2), nullptr);
+    EXPECT_EQ(tree.nodeCount(2), 1u);
+    ParameterNode* value = tree.addInt32Node(cat, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 2);
+    const ParameterNode before = *value;
+    EXPECT_EQ(tree.addCategory(2, value, "Below"), nullptr);
+    EXPECT_EQ(tree.addInt32Node(value, "X", "FG_X", 0, 1, 1, 3, 1, 1, nullptr, 2, 2), nullptr);
+    EXPECT_EQ(std::memcmp(value, &before, sizeof before), 0);
+    EXPECT_EQ(tree.addCategory(7, nullptr, "BadPort"), nullptr);
+    EXPECT_EQ(tree.addInt32Node(cat, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 4), nullptr);
+    EXPECT_EQ(cat->value.category.childCount, 1);
+}
+
+// Catches entries that are not copies, replacements that leak or keep stale FG names, and out-of-range
+// indexes written past the arrays.
+TEST(ParameterInfoTree, EnumerationEntriesAreOwnedAndReplaceable) {
+    ParameterInfoTree tree;
+    ParameterNode* cat = tree.addCategory(0, nullptr, "Cat");
+    ParameterNode* e = tree.addEnumNode(cat, "Alignment", "FG_BITALIGNMENT", 2, 7, 1, 1, nullptr, 4010, 0);
+    ASSERT_EQ(e->value.enumeration.entryCount, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(e->value.enumeration.entryNames[i], nullptr);
+        EXPECT_EQ(e->value.enumeration.entryFgNames[i], nullptr);
+        EXPECT_EQ(e->value.enumeration.entryValues[i], 0);
+    }
+    std::string display = "Left Aligned";
+    EXPECT_EQ(tree.setEnumEntry(e, 0, display.c_str(), 1, "FG_LEFT_ALIGNED"), FG_OK);
+    display.assign("overwritten");
+    EXPECT_STREQ(e->value.enumeration.entryNames[0], "Left Aligned");
+    EXPECT_EQ(tree.setEnumEntry(e, 0, "Again", 5, nullptr), FG_OK);
+    EXPECT_STREQ(e->value.enumeration.entryNames[0], "Again");
+    EXPECT_EQ(e->value.enumeration.entryFgNames[0], nullptr);
+    EXPECT_EQ(e->value.enumeration.entryValues[0], 5);
+    EXPECT_EQ(tree.setEnumEntry(e, 1, "Right Aligned", 0, "FG_RIGHT_ALIGNED"), FG_OK);
+    EXPECT_STREQ(e->value.enumeration.entryFgNames[1], "FG_RIGHT_ALIGNED");
+
+    EXPECT_EQ(tree.setEnumEntry(e, 2, "Past", 9, nullptr), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(tree.setEnumEntry(e, -1, "Before", 9, nullptr), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(tree.setEnumEntry(cat, 0, "NotEnum", 9, nullptr), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(tree.setEnumEntry(e, 1, nullptr, 9, nullptr), FG_ERR_INVALID_PARAMETER);
+    EXPECT_STREQ(e->value.enumeration.entryNames[1], "Right Aligned");
+
+    ParameterNode* empty = tree.addEnumNode(cat, "None", "FG_NONE", 0, 3, 1, 1, nullptr, 1, 0);
+    EXPECT_EQ(empty->value.enumeration.entryCount, 0);
+    EXPECT_EQ(tree.addEnumNode(cat, "Neg", "FG_NEG", -1, 3, 1, 1, nullptr, 1, 0), nullptr);
+}
