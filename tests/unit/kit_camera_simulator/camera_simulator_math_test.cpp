@@ -1,0 +1,179 @@
+#include "tarv/kit/components/camera_simulator_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "simulator_configs.h"
+#include "tarv/abi/errors.h"
+
+namespace {
+
+using namespace tarv::kit;
+using namespace tarv::kit::camsim;
+using tarv::test::SimulatorCase;
+
+int codeOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+class CameraSimulatorMath : public ::testing::TestWithParam<SimulatorCase> {
+  protected:
+    const CameraSimulatorConfig& config() const { return GetParam().config; }
+    double ppc() const { return static_cast<double>(config().pixelsPerClock); }
+    State state(std::int32_t mode, std::uint32_t width = 1024, std::uint32_t height = 1024,
+                std::uint32_t lineGap = 0, std::uint32_t frameGap = 0) const {
+        return State{width, lineGap, frameGap, height, mode, config().rateLimit};
+    }
+};
+
+// Catches a slot count rounded the wrong way, a divisor of the wrong operands, or a conversion order that
+// moves a documented value by one.
+TEST_P(CameraSimulatorMath, PixelFrequencyGivesTheDocumentedSlotsAndDivisor) {
+    for (const auto& row : GetParam().pixelFrequencies) {
+        SCOPED_TRACE(row.megahertz);
+        const std::uint32_t slots = activeSlotsFor(row.megahertz, config());
+        EXPECT_EQ(slots, row.slots);
+        EXPECT_EQ(repeatDivisorFor(slots), row.divisor);
+    }
+    // All slots active read back as the applet's reported maximum, which the node maximum also uses.
+    EXPECT_EQ(pixelFrequencyOf(kSlotCount, config()), config().reportedPixelFrequency);
+}
+
+// Catches a read-back that is not the nearest step: every accepted frequency reads back within half a
+// step (pixels per clock / 16 MHz) of the request.
+TEST_P(CameraSimulatorMath, PixelFrequencyReadsBackWithinHalfAStep) {
+    const double step = ppc() / 16.0;
+    for (double f = ppc() / 32.0; f <= kMaxPixelFrequency; f += 7.37) {
+        const double back = pixelFrequencyOf(activeSlotsFor(f, config()), config());
+        EXPECT_LE(std::fabs(back - f), step / 2 + 1e-9) << f;
+    }
+}
+
+// Catches a division by zero slots (accepted values below half a slot), NaN slipping through the range
+// comparisons, and bounds that are off by one.
+TEST_P(CameraSimulatorMath, PixelFrequencyRefusals) {
+    const double halfSlot = ppc() / 32.0;
+    EXPECT_EQ(activeSlotsFor(halfSlot, config()), 1u);
+    for (double bad : {0.0, 0.96 * halfSlot, -0.1, 4000.5, std::nan(""),
+                       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(codeOf([&] { activeSlotsFor(bad, config()); }), FG_ERR_VALUE_OUT_OF_RANGE) << bad;
+    }
+    // The upper end is accepted; its divisor is 0 as the hardware expects.
+    EXPECT_EQ(repeatDivisorFor(activeSlotsFor(4000.0, config())), 0u);
+}
+
+// Catches rounding that keeps a non-multiple, rounds a multiple up, or wraps near 2^32.
+TEST_P(CameraSimulatorMath, GeometryRoundsUpToWholeClocks) {
+    const std::uint32_t clock = config().pixelsPerClock;
+    EXPECT_EQ(roundUpToClock(0, clock), 0u);
+    EXPECT_EQ(roundUpToClock(1, clock), clock);
+    EXPECT_EQ(roundUpToClock(clock, clock), clock);
+    EXPECT_EQ(roundUpToClock(1001, clock), 1008u);  // 1008 is a multiple of both 8 and 12
+    EXPECT_EQ(roundUpToClock(1009, clock), 1008u + clock);
+    EXPECT_GE(roundUpToClock(0xFFFFFFFFu, clock), 0x100000000ull);
+}
+
+// Catches gaps counted in the wrong modes: the line gap only in pixel-frequency mode, the frame gap in
+// every mode but frame rate.
+TEST_P(CameraSimulatorMath, GapsInUseFollowTheMode) {
+    for (std::int32_t mode : {0, 1, 2}) {
+        const State s = state(mode, 1024, 1024, 16, 5);
+        EXPECT_EQ(s.lineGapInUse(), mode == 0 ? 16u : 0u);
+        EXPECT_EQ(s.frameGapInUse(), mode == 2 ? 0u : 5u);
+    }
+}
+
+// Catches 32-bit wrap-around of the products of geometry: (W + LG) x (H + FG) and H x S exceed 32 bits.
+TEST_P(CameraSimulatorMath, RateProductsDoNotWrap) {
+    const State big = state(0, 65528, 65535, 8, 1);
+    const double pixels = 65536.0 * 65536.0;
+    EXPECT_DOUBLE_EQ(frameRateFromPixelFrequency(1000.0, big), 1e9 / pixels);
+    const State tall = state(2, 1024, 65536);
+    EXPECT_DOUBLE_EQ(frameRateOfSequence(0xFFFFFFFFu, tall), 1.0 / (65536.0 * 4294967295.0 * 8e-9));
+    EXPECT_GT(frameRateMaximum(state(0, 65536, 65536), config()), 0.0);
+    EXPECT_LT(frameRateMaximum(state(0, 65536, 65536), config()), config().rateLimit / 4294967296.0 * 1.001);
+}
+
+// Catches maxima that ignore the mode: gaps are fixed at 0 where the mode has no room for them, and a
+// rate bound only narrows the geometric maximum.
+TEST_P(CameraSimulatorMath, MaximaByMode) {
+    // Mode 0: geometry only.
+    EXPECT_EQ(widthMaximum(state(0, 1024, 1024, 16), 0.0, config()), 65536 - 16);
+    EXPECT_EQ(lineGapMaximum(state(0, 65536), 0.0, config()), 0);
+    EXPECT_EQ(frameGapMaximum(state(0, 1024, 1024)), 64512);
+    EXPECT_EQ(heightMaximum(state(0, 1024, 1024, 0, 24), 0.0, config()), 65536 - 24);
+    // Modes 1 and 2 have no frame gap room in mode 2 and no line gap room in mode 2.
+    EXPECT_EQ(frameGapMaximum(state(1)), 0);
+    EXPECT_EQ(frameGapMaximum(state(2)), 0);
+    EXPECT_EQ(lineGapMaximum(state(2), 10.0, config()), 0);
+    // A line rate close to the limit leaves only the current width: R / rate - gap - clock.
+    const State fast = state(1, 1024);
+    const double rate = config().rateLimit / (1024.0 + 2 * ppc());
+    EXPECT_EQ(widthMaximum(fast, rate, config()), 1024 + static_cast<std::int64_t>(ppc()));
+    EXPECT_EQ(lineGapMaximum(fast, rate, config()), static_cast<std::int64_t>(ppc()));
+    // A slow line rate leaves the geometric maximum.
+    EXPECT_EQ(widthMaximum(fast, 1.0, config()), 65536);
+}
+
+// Catches a negative or NaN bound (a sequence length of 0 reads as an infinite rate) replacing the
+// maximum, or a huge bound overflowing its conversion.
+TEST_P(CameraSimulatorMath, UnusableBoundsAreIgnored) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(widthMaximum(state(1), inf, config()), 65536);
+    EXPECT_EQ(widthMaximum(state(2), std::nan(""), config()), 65536);
+    EXPECT_EQ(lineGapMaximum(state(1), inf, config()), 65536 - 1024);
+    EXPECT_EQ(heightMaximum(state(2), 0.0, config()), 65536);
+    EXPECT_EQ(widthMaximum(state(1), 1e-300, config()), 65536);
+}
+
+// Catches saturating conversions that wrap or rely on undefined behaviour at the ends of the range.
+TEST(CameraSimulatorConversions, SaturateInDouble) {
+    EXPECT_EQ(truncateToUint32(std::nan("")), 0u);
+    EXPECT_EQ(truncateToUint32(-1.5), 0u);
+    EXPECT_EQ(truncateToUint32(4294967295.9), 4294967295u);
+    EXPECT_EQ(truncateToUint32(1e300), 4294967295u);
+    EXPECT_EQ(truncateToUint32(12207.53125), 12207u);
+    EXPECT_EQ(truncateToInt64(-0.9), 0);
+    EXPECT_EQ(truncateToInt64(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(truncateToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
+}
+
+// Catches any change of evaluation order in Brelmont's documented timing values; readers compare them
+// exactly.
+TEST(CameraSimulatorBrelmontValues, DocumentedDoublesAreExact) {
+    const CameraSimulatorConfig& c = tarv::test::brelmontLikeConfig();
+    const State start{1024, 0, 0, 1024, 2, c.rateLimit};
+    EXPECT_EQ(lineRateOfWidth(start, c), 976562.4999999999);
+    EXPECT_EQ(frameRateOfSequence(12207, start), 10.000025600065536);
+    EXPECT_EQ(sequenceLengthForLineRate(10240.0), 12207u);
+    EXPECT_EQ(rateOfSequence(12207), 10240.026214467109);
+    EXPECT_EQ(lineRateMaximum(start, c), 968992.2480620154);
+    EXPECT_EQ(sequenceLengthForFrameRate(10.0, 1024), 12207u);
+    EXPECT_EQ(sequenceLengthForFrameRate(10.0, 512), 24414u);
+    const State mode0{1024, 0, 0, 1024, 0, c.rateLimit};
+    const double frameRate = frameRateFromPixelFrequency(pixelFrequencyOf(80, c), mode0);
+    EXPECT_EQ(frameRate, 38.14697265625);
+    EXPECT_EQ(sequenceLengthForFrameRate(frameRate, 1024), 3200u);
+    EXPECT_EQ(pixelFrequencyOf(81, c), 40.5);
+    // After the start-up defaults (mode 2, S 12207) the geometry leaves the full range to width and height.
+    const double modeRate = frameRateOfSequence(12207, start);
+    EXPECT_EQ(widthMaximum(start, modeRate, c), 65536);
+    EXPECT_EQ(heightMaximum(start, modeRate, c), 65536);
+    EXPECT_EQ(lineGapMaximum(start, modeRate, c), 0);
+    EXPECT_EQ(frameGapMaximum(start), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorMath, ::testing::ValuesIn(tarv::test::simulatorCases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
