@@ -1,0 +1,37 @@
+#include "brelmont_applet.h"
+
+#include "tables/cache.h"
+#include "tables/parameters.h"
+#include "tables/registers.h"
+#include "tarv/abi/errors.h"
+
+namespace tarv::brelmont {
+
+const kit::AppletTables& appletTables() {
+    static const kit::AppletTables tables{
+        "Brelmont", "2.4", kPortCount, registerList, parameterRegistry, eventAliases, cacheStartValues,
+    };
+    return tables;
+}
+
+FgQmWrapperImpl::FgQmWrapperImpl() : AppletObject(appletTables()) {}
+
+bool FgQmWrapperImpl::readConfiguration(tarv::framework::Fg_ConfigFileParser& /*parser*/) {
+    return false;
+}
+
+void FgQmWrapperImpl::writeConfiguration(tarv::framework::Fg_ConfigFileParser& /*parser*/) {}
+
+void FgQmWrapperImpl::buildParameterTree() {}
+
+void FgQmWrapperImpl::dispatchSetParameter(std::int32_t /*id*/, const void* /*value*/,
+                                           std::int32_t /*dmaIndex*/, std::int32_t /*valueType*/) {
+    throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+}
+
+void FgQmWrapperImpl::dispatchGetParameter(std::int32_t /*id*/, void* /*value*/, std::int32_t /*dmaIndex*/,
+                                           std::int32_t /*valueType*/) {
+    throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+}
+
+}  // namespace tarv::brelmont

@@ -1,0 +1,31 @@
+// Brelmont's applet object: the kit's applet object over Brelmont's tables. What is Brelmont's own beyond
+// its tables (tree, dispatch, configuration keys, defaults, handlers) joins here as it is built.
+#pragma once
+
+#include "tarv/kit/applet_object.h"
+
+namespace tarv::brelmont {
+
+// The tables the kit builds Brelmont's object from.
+const kit::AppletTables& appletTables();
+
+class FgQmWrapperImpl final : public kit::AppletObject {
+  public:
+    FgQmWrapperImpl();
+
+    // Slots 0, 1: Brelmont's configuration keys are not wired yet; a load refuses the file (-5000) rather
+    // than report values it did not apply, and a save writes the header only.
+    bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
+    void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
+
+    // Slot 7: the parameter tree of every port. Empty until the tree builder is wired.
+    void buildParameterTree() override;
+
+    // The dispatchers: no id is routed yet, so every id is unknown (-2070).
+    void dispatchSetParameter(std::int32_t id, const void* value, std::int32_t dmaIndex,
+                              std::int32_t valueType) override;
+    void dispatchGetParameter(std::int32_t id, void* value, std::int32_t dmaIndex,
+                              std::int32_t valueType) override;
+};
+
+}  // namespace tarv::brelmont
