@@ -15,6 +15,8 @@ using tarv::framework::exports::codeOfCurrentException;
 namespace {
 
 constexpr int32_t kFlagBit0 = 1;
+// Info's answer to a query the applet does not know.
+constexpr int32_t kUnknownQuery = -2130;
 // Present (whatever its value): the hardware applet comes from the ".hap" file, not the embedded image.
 constexpr char kForceExternalHap[] = "__TARV_FORCE_EXTERNAL_HAP";
 
@@ -122,7 +124,7 @@ FgQmWrapper* Std_entry(void* boardHandle, int32_t* errorWord, int32_t flags) {
 int32_t Info(int32_t query, uint32_t index, uint32_t subIndex, void* valueOut, const void** textOut) {
     try {
         const tarv::framework::InfoFunction info = tarv::framework::appletDescriptor().info;
-        if (info == nullptr) return FG_ERR_SHADING_NOT_SUPPORTED;
+        if (info == nullptr) return kUnknownQuery;
         return info(query, index, subIndex, valueOut, textOut);
     } catch (...) {
         return codeOfCurrentException();
