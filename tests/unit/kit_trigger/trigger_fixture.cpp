@@ -1,0 +1,226 @@
+#include "trigger_fixture.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "brelmont/tables/cache.h"
+#include "brelmont/tables/enumerations.h"
+#include "brelmont/tables/parameter_ids.h"
+#include "brelmont/tables/registers.h"
+#include "trigger.h"
+
+namespace tarv::kit::test {
+
+std::ostream& operator<<(std::ostream& os, const Write& w) {
+    return os << "{slot " << w.slot << ", port " << w.port << ", " << w.value << "}";
+}
+
+std::ostream& operator<<(std::ostream& os, const TriggerSetup& s) {
+    return os << s.name;
+}
+
+std::pair<std::size_t, int> RecordingRegisters::key(std::size_t slot, int port) const {
+    return {slot, list_[slot].port == kAllPorts ? kAllPorts : port};
+}
+
+std::uint32_t RecordingRegisters::cell(std::size_t slot, int port) const {
+    const auto found = cells_.find(key(slot, port));
+    return found == cells_.end() ? 0 : found->second;
+}
+
+void RecordingRegisters::write(std::size_t slot, std::uint32_t value, int port) {
+    if (++writeCount_ == failWriteAt_) throw static_cast<int>(failCode_);
+    cells_[key(slot, port)] = value;
+    writes.push_back({slot, port, value});
+}
+
+void RecordingRegisters::read(std::size_t slot, void* value, int port) {
+    ++reads;
+    if (++readCount_ == failReadAt_) throw static_cast<int>(failCode_);
+    const std::uint32_t v = cell(slot, port);
+    std::memcpy(value, &v, sizeof v);  // value type 2 moves 32 bits
+}
+
+namespace {
+
+// ---- the four-generator set-up: two ports, port 1 with a slave mode ---------------------------------------
+
+constexpr std::int32_t kGen2Downscale = 300224, kGen3Downscale = 300228;  // then phase, delay, width
+constexpr std::int32_t kTriggerOut2 = 300234, kTriggerOut3 = 300235;
+
+const Table<RegisterRow> fourGeneratorRegisters() {
+    static std::deque<std::string> names;
+    static std::vector<RegisterRow> rows;
+    if (!rows.empty()) return {rows.data(), rows.size()};
+    using R = RegisterRole;
+    const auto add = [](R role, int port, int instance) {
+        names.push_back("Cam" + std::to_string(port) + "_role" + std::to_string(static_cast<int>(role)) +
+                        "_" + std::to_string(instance));
+        rows.push_back({names.back().c_str(), role, static_cast<std::int8_t>(port),
+                        static_cast<std::int8_t>(instance), RegisterUse::WrittenAndRead});
+    };
+    for (const R role : {R::QueueStatus, R::TriggerInputDebounce, R::TriggerInputStatus})
+        add(role, kAllPorts, 0);
+    for (int port = 0; port < 2; ++port) {
+        for (int k = 0; k < 8; ++k) {
+            add(R::CameraGpoSource, port, k);
+            add(R::CameraGpoInvert, port, k);
+        }
+        for (int k = 0; k < 4; ++k) {
+            for (const R role : {R::TriggerOutSource, R::TriggerOutInvert, R::PulseFormGenClearDownscale,
+                                 R::PulseFormGenDownscale, R::PulseFormGenDownscalePhase,
+                                 R::PulseFormGenDelay, R::PulseFormGenWidth}) {
+                add(role, port, k);
+            }
+        }
+        if (port == 1) add(R::TriggerSlaveMode, port, 0);
+        for (const R role : {R::CameraTriggerOutSource,
+                             R::CameraTriggerOutInvert,
+                             R::OutputStatsSource,
+                             R::OutputStatsPulseCount,
+                             R::OutputStatsClearPulses,
+                             R::ClearMissingFrame,
+                             R::TriggerSelectExternal,
+                             R::PulseFormGenEnable,
+                             R::MissingFrameResetMode,
+                             R::ClearQueuePulse,
+                             R::EnableQueue,
+                             R::InputDownscaleClear,
+                             R::SequencerClearDownscale,
+                             R::GeneratorMinimumPeriod,
+                             R::GeneratorMaximumReached,
+                             R::QueueValue,
+                             R::QueueFullValue,
+                             R::QueueEnabled,
+                             R::ClearOverride,
+                             R::SequencerDownscale,
+                             R::SequencerSelectedPulse,
+                             R::SoftwareTrigger,
+                             R::CameraTriggerInputStatus,
+                             R::CameraGpiStatus,
+                             R::TriggerInputSource,
+                             R::TriggerInputInvert,
+                             R::TriggerInputDownscale,
+                             R::TriggerInputDownscalePhase,
+                             R::TriggerInputBypassSource,
+                             R::InputStatsPulseCount,
+                             R::InputStatsClearPulses,
+                             R::InputStatsPeriod}) {
+            add(role, port, 0);
+        }
+    }
+    return {rows.data(), rows.size()};
+}
+
+const Table<CacheRow> fourGeneratorCache() {
+    static std::vector<CacheRow> rows;
+    if (!rows.empty()) return {rows.data(), rows.size()};
+    rows.assign(std::begin(brelmont::cacheStartValues), std::end(brelmont::cacheStartValues));
+    for (const std::int32_t first : {kGen2Downscale, kGen3Downscale}) {
+        rows.push_back({first, CacheForm::Int32, 1, 1});
+        rows.push_back({first + 1, CacheForm::Int32, 1, 0});
+        rows.push_back({first + 2, CacheForm::Double, 1, 0.0});
+        rows.push_back({first + 3, CacheForm::Double, 1, 4.0});
+    }
+    rows.push_back({kTriggerOut2, CacheForm::Int32, 1, 5});
+    rows.push_back({kTriggerOut3, CacheForm::Int32, 1, 5});
+    return {rows.data(), rows.size()};
+}
+
+constexpr OutputSourceRow kTwelveSources[] = {
+    {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 5, 0},  {5, 5, 1},
+    {6, 0, 1}, {7, 1, 1}, {8, 2, 1}, {9, 3, 1}, {10, 4, 0}, {11, 4, 1},
+};
+constexpr EnumerationEntry kFourGenerators[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+};
+
+const TriggerConfig& fourGeneratorConfig() {
+    static std::vector<std::int32_t> access;
+    static TriggerConfig config = [] {
+        TriggerConfig c = brelmont::triggerConfig();
+        c.generatorCount = 4;
+        c.triggerOutputCount = 4;
+        c.widthRounds[2] = true;  // rounding is per generator
+        c.widthRounds[3] = false;
+        c.outputSources = kTwelveSources;
+        c.constantLevelCode = 5;
+        c.enumerations.statsSources = kFourGenerators;
+        for (int g = 2; g < 4; ++g) {
+            const std::int32_t first = g == 2 ? kGen2Downscale : kGen3Downscale;
+            c.ids.genDownscale[g] = first;
+            c.ids.genPhase[g] = first + 1;
+            c.ids.genDelay[g] = first + 2;
+            c.ids.genWidth[g] = first + 3;
+        }
+        c.ids.triggerOut[2] = kTriggerOut2;
+        c.ids.triggerOut[3] = kTriggerOut3;
+        access.assign(c.accessNodes.begin(), c.accessNodes.end());
+        for (const std::int32_t id :
+             {kGen2Downscale, kGen2Downscale + 1, kGen2Downscale + 2, kGen2Downscale + 3, kGen3Downscale,
+              kGen3Downscale + 1, kGen3Downscale + 2, kGen3Downscale + 3, kTriggerOut2, kTriggerOut3}) {
+            access.push_back(id);
+        }
+        c.accessNodes = {access.data(), access.size()};
+        return c;
+    }();
+    return config;
+}
+
+}  // namespace
+
+std::vector<TriggerSetup> triggerSetups() {
+    return {
+        {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
+         brelmont::kPortCount},
+        {"FourGenerators", &fourGeneratorConfig(), fourGeneratorRegisters(), fourGeneratorCache(), 2},
+    };
+}
+
+int TriggerFixture::waits = 0;
+
+std::int32_t TriggerFixture::countWait(tarv::framework::WaitDuration duration) {
+    EXPECT_EQ(duration.seconds, 0);
+    EXPECT_EQ(duration.nanoseconds, 80);
+    ++waits;
+    return 0;
+}
+
+TriggerFixture::TriggerFixture()
+    : cache(GetParam().cache, GetParam().portCount), registers(GetParam().registers) {
+    waits = 0;
+    const TriggerConfig& c = config();
+    std::vector<std::int32_t> ids(c.accessNodes.begin(), c.accessNodes.end());
+    for (int port = 0; port < GetParam().portCount; ++port) {
+        for (const std::int32_t id : ids) {
+            nodeStore.push_back(ParameterNode{});
+            nodeStore.back().id = id;
+            nodeStore.back().access = 7;
+            nodes[port][id] = &nodeStore.back();
+        }
+    }
+    trigger = std::make_unique<AreaTrigger>(c, GetParam().registers, registers, cache, nodes, &countWait);
+}
+
+std::int32_t TriggerFixture::codeOfInt(Operation op, int port, std::int32_t v, int instance) {
+    try {
+        trigger->set(op, instance, port, &v, true);
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+std::int32_t TriggerFixture::codeOfReal(Operation op, int port, double v, int instance) {
+    try {
+        trigger->set(op, instance, port, &v, true);
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+}  // namespace tarv::kit::test

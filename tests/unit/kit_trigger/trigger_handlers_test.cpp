@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "tarv/abi/errors.h"
+#include "tarv/kit/components/trigger_timing.h"
+#include "trigger_fixture.h"
+
+namespace tarv::kit::test {
+namespace {
+
+constexpr std::int32_t EXT = 2, SW = 4;
+constexpr std::int32_t ACT = 0, ASY = 1;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+using Op = Operation;
+
+class TriggerHandlers : public TriggerFixture {
+  protected:
+    void enterSoftwareMode(int port, std::int32_t state = ACT) {
+        context().int32(port, context().keys.areaTriggerMode) = SW;
+        context().int32(port, context().keys.triggerState) = state;
+    }
+    template <class T>
+    T get(Op op, int port, int instance = 0) {
+        T value{};
+        trigger->get(op, instance, port, &value);
+        return value;
+    }
+};
+
+// Catches a source decoded to the wrong select code or invert flag: Brelmont's rows as documented.
+TEST(TriggerOutputSources, BrelmontRowsAsDocumented) {
+    const TriggerConfig& c = *triggerSetups().front().config;
+    const struct {
+        std::int32_t value;
+        std::uint32_t code, invert;
+    } rows[] = {{0, 0, 0}, {1, 1, 0}, {4, 3, 0}, {5, 3, 1}, {6, 0, 1}, {7, 1, 1}, {10, 2, 0}, {11, 2, 1}};
+    ASSERT_EQ(c.outputSources.size(), std::size(rows));
+    for (const auto& r : rows) {
+        const OutputSourceRow* row = findOutputSource(c, r.value);
+        ASSERT_NE(row, nullptr) << r.value;
+        EXPECT_EQ(row->selectCode, r.code) << r.value;
+        EXPECT_EQ(row->invert, r.invert) << r.value;
+    }
+    EXPECT_EQ(c.constantLevelCode, 3u);
+}
+
+// Catches an output handler writing another row's code, the invert before the select, or accepting a
+// value outside the table (the cache then keeps its value and nothing is written).
+TEST_P(TriggerHandlers, EveryOutputWritesSelectCodeThenInvertFlag) {
+    const int port = slavePort();
+    const TriggerPortSlots& s = slots(port);
+    for (std::int32_t value = -1; value <= 12; ++value) {
+        const OutputSourceRow* row = findOutputSource(config(), value);
+        struct Target {
+            Op op;
+            int instance;
+            std::size_t source, invert;
+        };
+        std::vector<Target> targets{
+            {Op::CameraTriggerOutSource, 0, s.cameraTriggerSource, s.cameraTriggerInvert}};
+        for (int g = 0; g < kCameraGpoCount; ++g)
+            targets.push_back({Op::CameraGpoSource, g, s.gpoSource[g], s.gpoInvert[g]});
+        for (int o = 0; o < config().triggerOutputCount; ++o) {
+            targets.push_back({Op::TriggerOutSource, o, s.triggerOutSource[o], s.triggerOutInvert[o]});
+        }
+        for (const Target& t : targets) {
+            SCOPED_TRACE("value " + std::to_string(value) + " instance " + std::to_string(t.instance));
+            const std::int32_t before = get<std::int32_t>(t.op, port, t.instance);
+            registers.writes.clear();
+            const std::int32_t code = codeOfInt(t.op, port, value, t.instance);
+            if (row == nullptr) {
+                EXPECT_EQ(code, FG_ERR_VALUE_OUT_OF_RANGE);
+                EXPECT_TRUE(registers.writes.empty());
+                EXPECT_EQ(get<std::int32_t>(t.op, port, t.instance), before);
+            } else {
+                EXPECT_EQ(code, 0);
+                EXPECT_EQ(registers.writes, (std::vector<Write>{{t.source, port, row->selectCode},
+                                                                {t.invert, port, row->invert}}));
+                EXPECT_EQ(get<std::int32_t>(t.op, port, t.instance), value);
+            }
+        }
+    }
+}
+
+// Catches trigger outputs written while the port is stopped asynchronously, or not applied when it
+// becomes active; the camera outputs are written in every state.
+TEST_P(TriggerHandlers, TriggerOutputsWaitWhileAsyncStopped) {
+    context().int32(0, context().keys.triggerState) = ASY;
+    setInt(Op::TriggerOutSource, 0, 5);
+    EXPECT_TRUE(registers.writes.empty());
+    EXPECT_EQ(get<std::int32_t>(Op::TriggerOutSource, 0), 5);
+    setInt(Op::CameraTriggerOutSource, 0, 5);
+    EXPECT_EQ(registers.writes.size(), 2u);
+    setInt(Op::TriggerState, 0, ACT);  // generator mode: chain clears, outputs on, generator start
+    const OutputSourceRow* vcc = findOutputSource(config(), 5);
+    EXPECT_EQ(registers.cell(slots(0).triggerOutSource[0], 0), vcc->selectCode);
+    EXPECT_EQ(registers.cell(slots(0).triggerOutInvert[0], 0), vcc->invert);
+}
+
+// Catches a failed invert write that keeps the new value cached (the select stays written).
+TEST_P(TriggerHandlers, OutputWriteFailureRestoresTheCache) {
+    registers.failWrite(2, -5);
+    EXPECT_EQ(codeOfInt(Op::CameraGpoSource, 0, 5, 3), -5);
+    EXPECT_EQ(get<std::int32_t>(Op::CameraGpoSource, 0, 3), 4);
+    EXPECT_EQ(registers.cell(slots(0).gpoSource[3], 0), findOutputSource(config(), 5)->selectCode);
+}
+
+// Catches statistics sources beyond the generators, and clears that write anything but 2 or accept 0.
+TEST_P(TriggerHandlers, StatisticsSourceAndClearCommands) {
+    const int generators = config().generatorCount;
+    setInt(Op::TriggerOutStatsSource, 0, generators - 1);
+    EXPECT_EQ(registers.cell(slots(0).outStatsSource, 0), static_cast<std::uint32_t>(generators - 1));
+    EXPECT_EQ(codeOfInt(Op::TriggerOutStatsSource, 0, generators), FG_ERR_VALUE_OUT_OF_RANGE);
+    const struct {
+        Op op;
+        std::size_t slot;
+    } clears[] = {{Op::ClearTriggerOutPulseCount, slots(0).outClearPulses},
+                  {Op::ClearMissingFrameResponse, slots(0).clearMissingFrame},
+                  {Op::ClearTriggerInPulseCount, slots(0).inputClearPulses},
+                  {Op::ClearExceededPeriodLimits, slots(0).clearOverride}};
+    for (const auto& c : clears) {
+        registers.writes.clear();
+        EXPECT_EQ(codeOfInt(c.op, 0, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+        setInt(c.op, 0, 1);
+        setInt(c.op, 0, 1);
+        EXPECT_EQ(registers.writes, (std::vector<Write>{{c.slot, 0, 2}, {c.slot, 0, 2}}));
+        EXPECT_EQ(get<std::int32_t>(c.op, 0), 1);
+    }
+}
+
+// Catches a missing-frame flag read from the wrong bit of the shared status word.
+TEST_P(TriggerHandlers, MissingFrameIsThePortsBit) {
+    const int port = slavePort();
+    registers.set(slots(port).queueStatus, port, 1u << (2 + 3 * port));
+    EXPECT_EQ(get<std::int32_t>(Op::MissingFrameResponse, port), 1);
+    registers.set(slots(port).queueStatus, port, ~(1u << (2 + 3 * port)));
+    EXPECT_EQ(get<std::int32_t>(Op::MissingFrameResponse, port), 0);
+}
+
+// Catches a debounce written per port instead of to the one shared register, a cache that stores the
+// quantised value, or a read-back in the wrong unit.
+TEST_P(TriggerHandlers, DebounceIsSharedByEveryPort) {
+    setReal(Op::TriggerInDebounce, 1, 1.0);
+    for (int port = 0; port < GetParam().portCount; ++port) {
+        EXPECT_EQ(get<double>(Op::TriggerInDebounce, port), 1.008);
+    }
+    EXPECT_EQ(registers.writes, (std::vector<Write>{{slots(1).debounce, 1, 42}}));
+    EXPECT_EQ(cachedReal(1, context().keys.debounce), 1.0);
+    for (const double bad : {0.047, 1.513, kNaN})
+        EXPECT_EQ(codeOfReal(Op::TriggerInDebounce, 0, bad), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
+// Catches input selections accepting values outside their enumerations.
+TEST_P(TriggerHandlers, InputSelections) {
+    for (const Op op : {Op::TriggerInSource, Op::TriggerInBypassSource}) {
+        EXPECT_EQ(codeOfInt(op, 0, 8), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(codeOfInt(op, 0, -1), FG_ERR_VALUE_OUT_OF_RANGE);
+        setInt(op, 0, 7);
+        EXPECT_EQ(get<std::int32_t>(op, 0), 7);
+    }
+    setInt(Op::TriggerInPolarity, 0, 1);
+    EXPECT_EQ(registers.cell(slots(0).inputInvert, 0), 1u);
+    EXPECT_EQ(codeOfInt(Op::TriggerInPolarity, 0, 2), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
+// Catches a sequencer order that lets the selected pulse exceed the downscale between the two writes.
+TEST_P(TriggerHandlers, MultiplyPulsesWriteOrder) {
+    const TriggerPortSlots& s = slots(0);
+    setInt(Op::TriggerMultiplyPulses, 0, 5);
+    setInt(Op::TriggerMultiplyPulses, 0, 3);
+    setInt(Op::TriggerMultiplyPulses, 0, 3);
+    EXPECT_EQ(registers.writes, (std::vector<Write>{{s.sequencerDownscale, 0, 5},
+                                                    {s.sequencerSelectedPulse, 0, 5},
+                                                    {s.sequencerClearDownscale, 0, 2},
+                                                    {s.sequencerSelectedPulse, 0, 3},
+                                                    {s.sequencerDownscale, 0, 3},
+                                                    {s.sequencerClearDownscale, 0, 2},
+                                                    {s.sequencerSelectedPulse, 0, 3},
+                                                    {s.sequencerDownscale, 0, 3},
+                                                    {s.sequencerClearDownscale, 0, 2}}));
+    for (const std::int32_t bad : {0, -1, 65536})
+        EXPECT_EQ(codeOfInt(Op::TriggerMultiplyPulses, 0, bad), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
+// Catches downscale and phase limits that do not follow each other (input downscaler and every
+// pulse-form generator alike).
+TEST_P(TriggerHandlers, DownscaleAndPhaseKeepEachOthersLimits) {
+    struct Pair {
+        Op downscale, phase;
+        int instance;
+        std::int32_t downscaleId, phaseId;
+        std::size_t phaseSlot;
+    };
+    std::vector<Pair> pairs{{Op::TriggerInDownscale, Op::TriggerInDownscalePhase, 0, config().ids.inDownscale,
+                             config().ids.inDownscalePhase, slots(0).inputDownscalePhase}};
+    for (int g = 0; g < config().generatorCount; ++g) {
+        pairs.push_back({Op::PulseFormGenDownscale, Op::PulseFormGenDownscalePhase, g,
+                         config().ids.genDownscale[g], config().ids.genPhase[g], slots(0).genPhase[g]});
+    }
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.downscaleId);
+        EXPECT_EQ(codeOfInt(p.phase, 0, 1, p.instance), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(codeOfInt(p.downscale, 0, 0, p.instance), FG_ERR_VALUE_OUT_OF_RANGE);
+        setInt(p.downscale, 0, 4, p.instance);
+        setInt(p.phase, 0, 3, p.instance);
+        EXPECT_EQ(registers.cell(p.phaseSlot, 0), 4u);
+        EXPECT_EQ(node(0, p.downscaleId).value.int32Value.min, 4);
+        EXPECT_EQ(node(0, p.phaseId).value.int32Value.max, 3);
+        EXPECT_EQ(codeOfInt(p.phase, 0, 4, p.instance), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(codeOfInt(p.downscale, 0, 3, p.instance), FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    EXPECT_EQ(codeOfInt(Op::TriggerInDownscale, 0, 2147483647), 0);
+    EXPECT_EQ(codeOfInt(Op::TriggerInDownscale, 0, std::numeric_limits<std::int32_t>::min()),
+              FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(codeOfInt(Op::PulseFormGenDownscale, 0, 8), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
+// Catches a failed limit write that still moves the partner's limit or keeps the new value.
+TEST_P(TriggerHandlers, DownscaleWriteFailureLeavesLimitsAlone) {
+    node(0, config().ids.inDownscalePhase).value.int32Value.max = 0;
+    registers.failWrite(1, -9);
+    EXPECT_EQ(codeOfInt(Op::TriggerInDownscale, 0, 6), -9);
+    EXPECT_EQ(get<std::int32_t>(Op::TriggerInDownscale, 0), 1);
+    EXPECT_EQ(node(0, config().ids.inDownscalePhase).value.int32Value.max, 0);
+}
+
+// Catches width conversions that round on every generator, a width tick count above 32 bits that reaches
+// the register truncated, and non-finite values.
+TEST_P(TriggerHandlers, PulseWidthTicksPerGenerator) {
+    setReal(Op::TriggerRate, 0, 10.0);
+    for (int g = 0; g < config().generatorCount; ++g) {
+        setReal(Op::PulseFormGenWidth, 0, 1.5, g);
+        const std::uint32_t want = config().widthRounds[g] ? 188 : 187;
+        EXPECT_EQ(registers.cell(slots(0).genWidth[g], 0), want) << g;
+        EXPECT_EQ(get<double>(Op::PulseFormGenWidth, 0, g), want * 8.0 / 1000.0) << g;
+        setReal(Op::PulseFormGenDelay, 0, 1.5, g);
+        EXPECT_EQ(registers.cell(slots(0).genDelay[g], 0), 188u) << g;
+        registers.writes.clear();
+        for (const double bad : {34359738.368, 68000000.0, kNaN, 0.5, 68000000.5}) {
+            EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, bad, g), FG_ERR_VALUE_OUT_OF_RANGE) << bad;
+        }
+        for (const double bad : {-0.5, 34000000.5, kNaN}) {
+            EXPECT_EQ(codeOfReal(Op::PulseFormGenDelay, 0, bad, g), FG_ERR_VALUE_OUT_OF_RANGE) << bad;
+        }
+        EXPECT_TRUE(registers.writes.empty());
+        EXPECT_EQ(cachedReal(0, context().keys.genWidth[g]), 1.5);
+    }
+}
+
+// Catches fit checks against the wrong period or partner: the documented cases at 10 Hz and at 8 Hz.
+TEST_P(TriggerHandlers, PulseFormFitChecks) {
+    setReal(Op::TriggerRate, 0, 10.0);
+    setReal(Op::PulseFormGenDelay, 0, 0.0);
+    EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, 100000.0), FG_ERR_DEPENDENT_CHECK_FAILED);
+    EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, 99999.0), 0);
+    setInt(Op::PulseFormGenDownscale, 0, 2);
+    EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, 199999.0), 0);
+    EXPECT_EQ(codeOfInt(Op::PulseFormGenDownscale, 0, 1), FG_ERR_DOWNSCALE_CHECK_FAILED);
+    EXPECT_EQ(get<std::int32_t>(Op::PulseFormGenDownscale, 0), 2);
+    EXPECT_EQ(codeOfReal(Op::PulseFormGenDelay, 0, 200000.0), FG_ERR_DEPENDENT_CHECK_FAILED);
+    // The rate check: every generator's demand against the new period.
+    EXPECT_EQ(codeOfReal(Op::TriggerRate, 0, 10.0001), FG_ERR_DEPENDENT_CHECK_FAILED);
+    EXPECT_EQ(cachedReal(0, context().keys.rate), 10.0);
+    setReal(Op::TriggerRate, 0, 8.0);
+    EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, 250000.0),
+              FG_ERR_DEPENDENT_CHECK_FAILED);  // 125000 per pulse
+}
+
+// Catches rate refusals that cache or write, and the documented period words.
+TEST_P(TriggerHandlers, RateWritesTheMinimumPeriod) {
+    setReal(Op::TriggerRate, 0, 8.0);
+    EXPECT_EQ(registers.cell(slots(0).minimumPeriod, 0), 15624990u);
+    EXPECT_EQ(get<double>(Op::TriggerRate, 0), 8.000000000000002);
+    setReal(Op::TriggerRate, 0, 12500000.0);
+    EXPECT_EQ(registers.cell(slots(0).minimumPeriod, 0), 1u);
+    registers.writes.clear();
+    for (const double bad : {0.029, 12500000.5, kNaN, std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(codeOfReal(Op::TriggerRate, 0, bad), FG_ERR_VALUE_OUT_OF_RANGE) << bad;
+    }
+    EXPECT_TRUE(registers.writes.empty());
+    EXPECT_EQ(cachedReal(0, context().keys.rate), 12500000.0);
+}
+
+// Catches a queue mode that writes in the generator mode, or whose node limit does not follow it.
+TEST_P(TriggerHandlers, QueueModeInGeneratorModeOnlyMovesTheLimit) {
+    setInt(Op::TriggerQueueMode, 0, 1);
+    EXPECT_TRUE(registers.writes.empty());
+    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 2040);
+    setInt(Op::TriggerQueueMode, 0, 0);
+    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 1);
+    EXPECT_EQ(codeOfInt(Op::TriggerQueueMode, 0, 2), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
+// Catches the queue writes in the wrong order or with the wrong depth, and a rate re-apply that skips
+// the clamp.
+TEST_P(TriggerHandlers, QueueModeOutsideTheGeneratorMode) {
+    const TriggerPortSlots& s = slots(0);
+    context().int32(0, context().keys.areaTriggerMode) = EXT;
+    setReal(Op::TriggerRate, 0, trigger::kMinimumRate);
+    registers.writes.clear();
+    setInt(Op::TriggerQueueMode, 0, 1);
+    setInt(Op::TriggerQueueMode, 0, 0);
+    EXPECT_EQ(registers.writes, (std::vector<Write>{{s.minimumPeriod, 0, 4294967287u},
+                                                    {s.queueFullValue, 0, 2040},
+                                                    {s.queueEnabled, 0, 1},
+                                                    {s.minimumPeriod, 0, 10},
+                                                    {s.queueFullValue, 0, 1},
+                                                    {s.queueEnabled, 0, 0}}));
+}
+
+// Catches a failed nested rate set that keeps the new queue mode or moves the limit.
+TEST_P(TriggerHandlers, QueueModeFailureRestores) {
+    context().int32(0, context().keys.areaTriggerMode) = SW;
+    registers.failWrite(1, -3);
+    EXPECT_EQ(codeOfInt(Op::TriggerQueueMode, 0, 1), -3);
+    EXPECT_EQ(get<std::int32_t>(Op::TriggerQueueMode, 0), 0);
+    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 0);
+}
+
+// Catches the software trigger's refusals in the wrong order, or one that keeps the new count.
+TEST_P(TriggerHandlers, SoftwareTriggerRefusalOrder) {
+    const std::size_t busySlot = slots(0).maximumReached;
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 2), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 1), FG_ERR_TRIGGER_MODE_NOT_SOFTWARE);
+    enterSoftwareMode(0, ASY);
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 1), FG_ERR_TRIGGER_NOT_ACTIVE);
+    enterSoftwareMode(0, ACT);
+    registers.set(busySlot, 0, 0);  // generator status 0: busy
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 1), FG_ERR_SOFTWARE_TRIGGER_BUSY);
+    EXPECT_TRUE(registers.writes.empty());
+    EXPECT_EQ(get<std::int32_t>(Op::SendSoftwareTrigger, 0), 1);
+    context().int32(0, context().keys.queueMode) = 1;  // with the queue on there is no busy test
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 2041), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(codeOfInt(Op::SendSoftwareTrigger, 0, 3), 0);
+    EXPECT_EQ(get<std::int32_t>(Op::SendSoftwareTrigger, 0), 3);
+}
+
+// Catches pulses sent without the spacing wait, or a wrong count.
+TEST_P(TriggerHandlers, SoftwareTriggerSendsSpacedPulses) {
+    enterSoftwareMode(0);
+    context().int32(0, context().keys.queueMode) = 1;
+    setInt(Op::SendSoftwareTrigger, 0, 2040);
+    EXPECT_EQ(registers.writes.size(), 2040u);
+    EXPECT_EQ(registers.writes.front(), (Write{slots(0).softwareTrigger, 0, 2}));
+    EXPECT_EQ(waits, 2040);
+}
+
+// Catches status reads of the wrong bits, and reads made where the value is fixed.
+TEST_P(TriggerHandlers, StatusValues) {
+    const int port = slavePort();
+    const TriggerPortSlots& s = slots(port);
+    EXPECT_EQ(get<std::uint32_t>(Op::TriggerQueueFillLevel, port), 0u);
+    EXPECT_EQ(get<std::uint32_t>(Op::SoftwareTriggerBusy, port), 0u);
+    EXPECT_EQ(get<std::uint32_t>(Op::ExceededPeriodLimits, port), 0u);
+    EXPECT_EQ(registers.reads, 0);
+    enterSoftwareMode(port);
+    setInt(Op::TriggerMultiplyPulses, port, 3);
+    registers.set(s.maximumReached, port, 1);
+    registers.set(s.queueValue, port, 7);
+    EXPECT_EQ(get<std::uint32_t>(Op::TriggerQueueFillLevel, port), 7u);
+    EXPECT_EQ(get<std::uint32_t>(Op::SoftwareTriggerQueueFillLevel, port), 21u);
+    EXPECT_EQ(get<std::uint32_t>(Op::SoftwareTriggerBusy, port), 1u);
+    registers.set(s.queueValue, port, 0);
+    EXPECT_EQ(get<std::uint32_t>(Op::SoftwareTriggerBusy, port), 0u);
+    registers.set(s.maximumReached, port, 0);
+    EXPECT_EQ(get<std::uint32_t>(Op::TriggerQueueFillLevel, port), 1u);
+    registers.set(s.queueStatus, port, (1u << (3 * port + 1)) | (1u << (3 * port)));
+    EXPECT_EQ(get<std::uint32_t>(Op::TriggerQueueFillLevel, port), 2040u);
+    EXPECT_EQ(get<std::uint32_t>(Op::ExceededPeriodLimits, port), 1u);
+    context().int32(port, context().keys.triggerState) = ASY;
+    EXPECT_EQ(get<std::uint32_t>(Op::TriggerQueueFillLevel, port), 0u);
+}
+
+// Catches input statistics in the wrong unit and getters that swallow read failures.
+TEST_P(TriggerHandlers, InputReadsAndFailures) {
+    registers.set(slots(0).inputPeriod, 0, 125000);
+    EXPECT_EQ(get<double>(Op::TriggerInFrequency, 0), 1000.0);
+    registers.set(slots(0).inputStatus, 0, 0xA5);
+    EXPECT_EQ(get<std::uint32_t>(Op::DigitalInputs, GetParam().portCount - 1), 0xA5u);
+    registers.failRead(1, -44);
+    double value = 3.0;
+    EXPECT_THROW(trigger->get(Op::TriggerInDebounce, 0, 0, &value), int);
+    EXPECT_EQ(value, 3.0);
+}
+
+// Catches a null value, an unknown instance or port reaching a handler.
+TEST_P(TriggerHandlers, InvalidRequests) {
+    EXPECT_EQ(codeOfInt(Op::CameraGpoSource, 0, 4, kCameraGpoCount), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(codeOfInt(Op::PulseFormGenDownscale, 0, 1, config().generatorCount), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(codeOfInt(Op::TriggerOutSource, 0, 4, config().triggerOutputCount), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(codeOfInt(Op::TriggerInSource, GetParam().portCount, 0), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(codeOfInt(Op::RoiWidth, 0, 16), FG_ERR_INVALID_PARAMETER);
+    EXPECT_THROW(trigger->get(Op::TriggerState, 0, 0, nullptr), int);
+    EXPECT_THROW(trigger->set(Op::TriggerState, 0, 0, nullptr, false), int);
+    EXPECT_FALSE(AreaTrigger::serves(Op::RoiWidth));
+    EXPECT_TRUE(AreaTrigger::serves(Op::MissingFrameResponse));
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerHandlers, testing::ValuesIn(triggerSetups()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarv::kit::test
