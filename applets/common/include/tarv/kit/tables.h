@@ -333,6 +333,9 @@ enum class Operation : uint16_t {
     ClearMissingFrameResponse,
 };
 
+// Number of operations (the dispatcher keeps one binding per operation).
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ClearMissingFrameResponse) + 1;
+
 // One dispatched id, the same on every port.
 struct DispatchRow {
     int32_t id;

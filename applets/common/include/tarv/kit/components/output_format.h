@@ -1,0 +1,52 @@
+// What a port acquires and delivers: pixel format, CoaXPress trigger packet mode, acquisition timeout,
+// output format and bit alignment. Pixel format, format and alignment are only cached; the trigger packet
+// mode is written to the port's camera register; the timeout goes to the SDK's own timeout parameter of
+// the port's DMA channel. Each getter answers the cached value.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tarv/kit/applet_object.h"
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/parameter_component.h"
+
+namespace tarv::kit {
+
+struct OutputFormatConfig {
+    std::int32_t pixelFormatId;
+    std::int32_t cxpTriggerPacketModeId;
+    std::int32_t timeoutId;  // also the SDK's own parameter the timeout is handed to
+    std::int32_t formatId;
+    std::int32_t bitAlignmentId;
+    EnumerationTable pixelFormats;
+    EnumerationTable cxpTriggerPacketModes;
+    EnumerationTable formats;
+    EnumerationTable bitAlignments;
+    std::int32_t timeoutMin;
+    std::int32_t timeoutMax;
+};
+
+class OutputFormat final : public ParameterComponent {
+  public:
+    OutputFormat(AppletObject& applet, const OutputFormatConfig& config);
+
+    Table<Operation> operations() const override;
+    std::int32_t set(Operation operation, const SetCall& call) override;
+    void get(Operation operation, const GetCall& call) override;
+
+    std::int32_t setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError);
+    std::int32_t setTimeout(std::int32_t port, std::int32_t value, bool throwOnError);
+
+  private:
+    // A value of an enumeration that is only kept (pixel format, format, alignment).
+    std::int32_t setCachedEntry(CacheKey key, EnumerationTable entries, std::int32_t port, std::int32_t value,
+                                bool throwOnError);
+
+    AppletObject& applet_;
+    OutputFormatConfig config_;
+    CacheKey pixelFormat_, cxpTriggerPacketMode_, timeout_, format_, bitAlignment_;
+    std::vector<std::size_t> triggerPacketModeSlots_;
+};
+
+}  // namespace tarv::kit

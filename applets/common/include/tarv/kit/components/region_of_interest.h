@@ -1,0 +1,67 @@
+// Region of interest (width, height, x and y offset of the window the port's frame buffer cuts from the
+// camera image) and image selection (a period and the phase within it).
+//
+// The window stays inside the buffer: width + x offset <= xExtent, height + y offset <= yExtent, width and
+// x offset multiples of the alignment (-7080 otherwise, checked after the range). After each accepted
+// region value the partner's node maximum follows (the offset's for a size, the size's for an offset).
+// The selector keeps 0 <= phase < period <= periodMax; it caches before the partner check and puts the
+// old value back when that check refuses. All arithmetic is unsigned 32-bit, as the caller's word is.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "tarv/kit/applet_object.h"
+#include "tarv/kit/handler_frame.h"
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/parameter_component.h"
+
+namespace tarv::kit {
+
+struct RegionOfInterestConfig {
+    std::int32_t widthId, heightId, xOffsetId, yOffsetId;
+    std::int32_t selectPeriodId, selectId;
+    std::uint32_t widthMin;   // 16
+    std::uint32_t alignment;  // 16: width and x offset
+    std::uint32_t xExtent;    // 16384: width + x offset at most
+    std::uint32_t heightMin;  // 1
+    std::uint32_t yExtent;    // 65535: height + y offset at most
+    std::uint32_t periodMax;  // 256
+};
+
+class RegionOfInterest final : public ParameterComponent {
+  public:
+    RegionOfInterest(AppletObject& applet, const RegionOfInterestConfig& config);
+
+    Table<Operation> operations() const override;
+    std::int32_t set(Operation operation, const SetCall& call) override;
+    void get(Operation operation, const GetCall& call) override;
+    void attachTree(FgQmWrapper::ParameterMap& nodes) override;
+
+    std::int32_t setWidth(std::int32_t port, std::uint32_t value, bool throwOnError);
+    std::int32_t setHeight(std::int32_t port, std::uint32_t value, bool throwOnError);
+    std::int32_t setXOffset(std::int32_t port, std::uint32_t value, bool throwOnError);
+    std::int32_t setYOffset(std::int32_t port, std::uint32_t value, bool throwOnError);
+    std::int32_t setSelectPeriod(std::int32_t port, std::uint32_t value, bool throwOnError);
+    std::int32_t setSelect(std::int32_t port, std::uint32_t value, bool throwOnError);
+
+  private:
+    enum Value { Width, Height, XOffset, YOffset, SelectPeriod, Select, kValues };
+
+    std::uint32_t cached(std::int32_t port, Value which) const;
+    std::int32_t& cacheOf(std::int32_t port, Value which);
+    // Caches the value and writes it to the port's register of that value.
+    std::int32_t storeAndWrite(const SetFrame& frame, std::int32_t port, Value which, std::uint32_t value);
+    // The window's room left beside a partner value (0 when the partner already fills it).
+    static std::uint32_t roomBeside(std::uint32_t extent, std::uint32_t partner);
+    void updateMaximum(std::int32_t port, Value node, std::uint32_t maximum);
+
+    AppletObject& applet_;
+    RegionOfInterestConfig config_;
+    std::array<CacheKey, kValues> keys_;
+    std::array<std::vector<std::size_t>, kValues> slots_;
+    std::array<std::vector<ParameterNode*>, 4> nodes_;  // width, height, x offset, y offset; per port
+};
+
+}  // namespace tarv::kit

@@ -1,0 +1,56 @@
+// Read-only values of a port: the applet's identity (version, revision, the hardware applet's unique id,
+// build time and file name, pixel depth), the state of the port's acquisition path (DMA status, buffer
+// fill level and overflow, camera status word) and the board monitors (temperatures, supplies, power,
+// the FPGA's DNA, the current and voltage of each CoaXPress channel).
+//
+// Every hardware value is read afresh through the port's DMA index, also for board-wide registers, and
+// passed on as the design delivers it. A null value pointer is refused with -2070.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "tarv/kit/applet_object.h"
+#include "tarv/kit/parameter_component.h"
+
+namespace tarv::kit {
+
+struct StatusValuesConfig {
+    std::int32_t appletVersion;
+    std::int32_t appletRevision;
+    std::int32_t pixelDepth;
+    const char* hardwareAppletFile;  // answered with its NUL; the caller's buffer must hold it
+    std::int32_t dmaStatusSdkId;     // the SDK's own DMA status parameter
+    std::uint32_t channelCount;      // CoaXPress channels of the current and voltage monitors
+};
+
+class StatusValues final : public ParameterComponent {
+  public:
+    // Board monitors in the order of their dispatch instances.
+    static constexpr int kBoardMonitors = 8;
+
+    StatusValues(AppletObject& applet, const StatusValuesConfig& config);
+
+    Table<Operation> operations() const override;
+    // Every value here is read-only: -12.
+    std::int32_t set(Operation operation, const SetCall& call) override;
+    void get(Operation operation, const GetCall& call) override;
+
+    // Buffer fill level in percent; 100 while the overflow flag reads 1.
+    std::uint32_t fillLevel(std::int32_t port) const;
+    // Bit 0 set, the overflow value ORed in at bit 5, the fill quarter in bits 6 and 7.
+    std::uint32_t cameraStatusWord(std::int32_t port) const;
+
+  private:
+    void readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const;
+    void readChannels(std::size_t slot, const GetCall& call) const;
+
+    AppletObject& applet_;
+    StatusValuesConfig config_;
+    std::size_t appletUid_, buildTime_, fpgaDna_, channelCurrent_, channelVoltage_;
+    std::array<std::size_t, kBoardMonitors> monitors_{};
+    std::vector<std::size_t> overflow_, fillLevel_;
+};
+
+}  // namespace tarv::kit

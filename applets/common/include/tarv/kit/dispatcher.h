@@ -1,0 +1,90 @@
+// The set and get dispatchers of an applet, driven by its dispatch rows (the same rows on every port).
+//
+// A request is judged in this order: the caller's DMA index must map to a camera port (-2070, before the
+// id is looked at); the id must have a row (-2070); then the row's route for the direction:
+//   ReadOnly     set only: -12
+//   Handler      the operation's component, the value read in the row's form whatever type the caller
+//                names; a set runs with the throw flag set
+//   ByValueType  the same, in the block form for value type 4096 and the single form otherwise
+//   Sdk          get only: the SDK's own parameter of that id, with the caller's value, DMA index and type
+//   CachedText   get only: the port's cached text, copied with its NUL (the caller's buffer must hold it)
+//   Description  get only: the caller's buffer holds an FG name and receives its description
+// An operation that no component serves answers -12 (not available in this applet yet).
+//
+// Ids are found through a perfect hash built once; no call allocates or compares names, except the
+// description query, whose argument is a name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tarv/kit/id_index.h"
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/parameter_component.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::kit {
+
+// What the dispatcher needs of the applet object.
+class DispatchContext {
+  public:
+    // Camera port of a DMA index; nullopt outside the applet's ports.
+    virtual std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const = 0;
+    // The SDK's own parameter (its result code; -12 when the SDK lacks the entry).
+    virtual std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
+                                                 std::int32_t valueType) const = 0;
+    // Description of an FG name on a port; null for a name the port does not know.
+    virtual const char* description(std::int32_t port, const char* fgName) const = 0;
+    virtual ParameterCache& cache() = 0;
+
+  protected:
+    ~DispatchContext() = default;
+};
+
+class Dispatcher {
+  public:
+    // Resolves the rows once: std::invalid_argument for an id listed twice, std::logic_error for a cached
+    // text row the cache does not hold.
+    Dispatcher(Table<DispatchRow> rows, DispatchContext& context);
+
+    // Binds every operation the component serves (a later binding of the same operation replaces it).
+    void bind(ParameterComponent& component);
+    bool serves(Operation operation) const { return componentOf(operation) != nullptr; }
+
+    // Slots 8 and 9: success is a normal return, failure a thrown int code.
+    void set(std::int32_t id, const void* value, std::int32_t dmaIndex, std::int32_t valueType);
+    void get(std::int32_t id, void* value, std::int32_t dmaIndex, std::int32_t valueType);
+
+    // The set handler of an id on a port, called directly (defaults routine, configuration load): FG_OK
+    // when accepted and applied, else the code (thrown instead when throwOnError is set). -2070 for an
+    // unknown id or port, -12 for a read-only id or an operation no component serves.
+    std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value, bool throwOnError);
+
+    // The row of an id, or null.
+    const DispatchRow* rowOf(std::int32_t id) const;
+
+  private:
+    struct Entry {
+        const DispatchRow* row;
+        CacheKey text;  // CachedText rows
+    };
+
+    std::int32_t portOf(std::int32_t dmaIndex) const;
+    const Entry& entryOf(std::int32_t id) const;
+    ParameterComponent* componentOf(Operation operation) const {
+        return components_[static_cast<std::size_t>(operation)];
+    }
+    std::int32_t callSet(const Entry& entry, std::int32_t port, ParameterValue value, bool block,
+                         bool throwOnError);
+    void copyCachedText(const Entry& entry, std::int32_t port, void* value);
+    void copyDescription(std::int32_t port, void* value) const;
+
+    std::vector<Entry> entries_;
+    IdIndex index_;
+    DispatchContext& context_;
+    std::array<ParameterComponent*, kOperationCount> components_{};
+};
+
+}  // namespace tarv::kit

@@ -1,0 +1,57 @@
+// A feature component as the dispatcher sees it: the set and get sides of the operations it serves,
+// for any port. Components keep their register slots, cache keys and tree nodes resolved at set-up, so a
+// call does no lookup and no allocation.
+#pragma once
+
+#include <cstdint>
+
+#include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::kit {
+
+// A value handed to a set handler, in the parameter's own form.
+struct ParameterValue {
+    ValueForm form = ValueForm::None;
+    std::int32_t int32 = 0;
+    double real = 0.0;
+    const void* pointer = nullptr;
+
+    static ParameterValue ofInt32(std::int32_t v) { return {ValueForm::Int32, v, 0.0, nullptr}; }
+    static ParameterValue ofDouble(double v) { return {ValueForm::Double, 0, v, nullptr}; }
+    static ParameterValue ofPointer(const void* v) { return {ValueForm::Pointer, 0, 0.0, v}; }
+};
+
+struct SetCall {
+    std::int32_t port;
+    std::int32_t instance;  // number within a family of parameters (outputs, generators), else 0
+    ParameterValue value;
+    bool block;  // the caller passed an array record (value type 4096) to a parameter with both forms
+    bool throwOnError;
+};
+
+struct GetCall {
+    std::int32_t port;
+    std::int32_t instance;
+    void* value;  // the caller's value, written in the parameter's own form
+    bool block;
+};
+
+class ParameterComponent {
+  public:
+    virtual ~ParameterComponent() = default;
+
+    // The operations this component serves.
+    virtual Table<Operation> operations() const = 0;
+
+    // FG_OK when the value was accepted and applied, else the refusal or failure code, which is thrown
+    // instead when call.throwOnError is set (see handler_frame.h).
+    virtual std::int32_t set(Operation operation, const SetCall& call) = 0;
+    // Writes the answer through call.value; failures are thrown int codes (a null value: -2070).
+    virtual void get(Operation operation, const GetCall& call) = 0;
+
+    // Called once after the parameter tree is built: the component keeps the nodes its updaters change.
+    virtual void attachTree(FgQmWrapper::ParameterMap& /*nodes*/) {}
+};
+
+}  // namespace tarv::kit

@@ -1,0 +1,41 @@
+#include "tarv/kit/applet_parameters.h"
+
+namespace tarv::kit {
+
+AppletParameters::AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows, TreeTables tree)
+    : applet_(applet), tree_(tree), dispatcher_(dispatchRows, *this) {}
+
+void AppletParameters::add(ParameterComponent& component) {
+    dispatcher_.bind(component);
+    components_.push_back(&component);
+}
+
+void AppletParameters::buildTree() {
+    tarv::framework::ParameterInfoTree& tree = applet_.getParameterInfoTree();
+    FgQmWrapper::ParameterMap& map = applet_.parameterMap();
+    for (std::int32_t port = 0; port < applet_.tables().portCount; ++port) {
+        FgQmWrapper::PortParameterMap& nodes = map[port];
+        buildPortParameters(tree, nodes, tree_, port);
+        if (applet_.directRegisterAccess()) {
+            buildDirectRegisterAccess(tree, nodes, applet_.getHardwareAppletHandle(), port);
+        }
+        buildDirectQmAccess(tree, nodes, applet_.registry().directAccessIds(), applet_.sdkGetParameterInfo(),
+                            categoryNames_, port);
+    }
+    for (ParameterComponent* component : components_) component->attachTree(map);
+}
+
+std::optional<std::int32_t> AppletParameters::cameraOfDma(std::int32_t dmaIndex) const {
+    return applet_.registry().cameraOfDma(dmaIndex);
+}
+
+std::int32_t AppletParameters::sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
+                                                       std::int32_t valueType) const {
+    return applet_.sdkGetParameterWithType(id, value, dmaIndex, valueType);
+}
+
+const char* AppletParameters::description(std::int32_t port, const char* fgName) const {
+    return applet_.registry().description(port, fgName);
+}
+
+}  // namespace tarv::kit

@@ -1,0 +1,96 @@
+#include "tarv/kit/components/output_format.h"
+
+#include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/components/component_support.h"
+#include "tarv/kit/handler_frame.h"
+
+namespace tarv::kit {
+
+namespace {
+
+constexpr Operation kOperations[] = {Operation::PixelFormat, Operation::CxpTriggerPacketMode,
+                                     Operation::Timeout, Operation::Format, Operation::BitAlignment};
+
+}  // namespace
+
+OutputFormat::OutputFormat(AppletObject& applet, const OutputFormatConfig& config)
+    : applet_(applet),
+      config_(config),
+      pixelFormat_(applet.cache().require(config.pixelFormatId, CacheForm::Int32)),
+      cxpTriggerPacketMode_(applet.cache().require(config.cxpTriggerPacketModeId, CacheForm::Int32)),
+      timeout_(applet.cache().require(config.timeoutId, CacheForm::Int32)),
+      format_(applet.cache().require(config.formatId, CacheForm::Int32)),
+      bitAlignment_(applet.cache().require(config.bitAlignmentId, CacheForm::Int32)),
+      triggerPacketModeSlots_(slotsPerPort(applet.registerHandles(), RegisterRole::TxTriggerPacketMode,
+                                           applet.tables().portCount)) {}
+
+Table<Operation> OutputFormat::operations() const {
+    return kOperations;
+}
+
+std::int32_t OutputFormat::set(Operation operation, const SetCall& call) {
+    const std::int32_t v = call.value.int32;
+    switch (operation) {
+        case Operation::PixelFormat:
+            return setCachedEntry(pixelFormat_, config_.pixelFormats, call.port, v, call.throwOnError);
+        case Operation::CxpTriggerPacketMode:
+            return setCxpTriggerPacketMode(call.port, v, call.throwOnError);
+        case Operation::Timeout:
+            return setTimeout(call.port, v, call.throwOnError);
+        case Operation::Format:
+            return setCachedEntry(format_, config_.formats, call.port, v, call.throwOnError);
+        case Operation::BitAlignment:
+            return setCachedEntry(bitAlignment_, config_.bitAlignments, call.port, v, call.throwOnError);
+        default:
+            return SetFrame(call.throwOnError).refuse(FG_ERR_NOT_AVAILABLE);
+    }
+}
+
+void OutputFormat::get(Operation operation, const GetCall& call) {
+    const ParameterCache& cache = applet_.cache();
+    switch (operation) {
+        case Operation::PixelFormat:
+            return answerInt32(call.value, cache.int32(call.port, pixelFormat_));
+        case Operation::CxpTriggerPacketMode:
+            return answerInt32(call.value, cache.int32(call.port, cxpTriggerPacketMode_));
+        case Operation::Timeout:
+            return answerInt32(call.value, cache.int32(call.port, timeout_));
+        case Operation::Format:
+            return answerInt32(call.value, cache.int32(call.port, format_));
+        case Operation::BitAlignment:
+            return answerInt32(call.value, cache.int32(call.port, bitAlignment_));
+        default:
+            throwCode(FG_ERR_NOT_AVAILABLE);
+    }
+}
+
+std::int32_t OutputFormat::setCachedEntry(CacheKey key, EnumerationTable entries, std::int32_t port,
+                                          std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!holdsValue(entries, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.store(applet_.cache().int32(port, key), value);
+}
+
+std::int32_t OutputFormat::setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!holdsValue(config_.cxpTriggerPacketModes, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(applet_.cache().int32(port, cxpTriggerPacketMode_), value, [&] {
+        writeRegisterWord(applet_, triggerPacketModeSlots_[static_cast<std::size_t>(port)],
+                          static_cast<std::uint32_t>(value), port);
+    });
+}
+
+// The SDK keeps the timeout of each DMA channel itself; the applet hands it on and keeps a copy.
+std::int32_t OutputFormat::setTimeout(std::int32_t port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (value < config_.timeoutMin || value > config_.timeoutMax)
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(applet_.cache().int32(port, timeout_), value, [&] {
+        const std::int32_t code =
+            applet_.sdkSetParameterWithType(config_.timeoutId, &value, port, FG_PARAM_TYPE_UINT32_T);
+        if (code != FG_OK) throwCode(code);
+    });
+}
+
+}  // namespace tarv::kit

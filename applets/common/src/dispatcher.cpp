@@ -1,0 +1,178 @@
+#include "tarv/kit/dispatcher.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
+
+namespace tarv::kit {
+
+namespace {
+
+[[noreturn]] void fail(std::int32_t code) {
+    throw static_cast<int>(code);
+}
+
+std::vector<std::int32_t> idsOf(Table<DispatchRow> rows) {
+    std::vector<std::int32_t> ids;
+    ids.reserve(rows.size());
+    for (const DispatchRow& row : rows) ids.push_back(row.id);
+    return ids;
+}
+
+IdIndex indexOf(Table<DispatchRow> rows) {
+    const std::vector<std::int32_t> ids = idsOf(rows);
+    return IdIndex(ids.data(), ids.size());
+}
+
+// The caller's value as the parameter's set handler takes it.
+ParameterValue readValue(ValueForm form, const void* value) {
+    switch (form) {
+        case ValueForm::Int32: {
+            std::int32_t v;
+            std::memcpy(&v, value, sizeof v);
+            return ParameterValue::ofInt32(v);
+        }
+        case ValueForm::Double: {
+            double v;
+            std::memcpy(&v, value, sizeof v);
+            return ParameterValue::ofDouble(v);
+        }
+        case ValueForm::None:
+        case ValueForm::Pointer:
+            break;
+    }
+    return ParameterValue::ofPointer(value);
+}
+
+bool isBlock(DispatchRoute route, std::int32_t valueType) {
+    return route == DispatchRoute::ByValueType && valueType == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS;
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(Table<DispatchRow> rows, DispatchContext& context)
+    : index_(indexOf(rows)), context_(context) {
+    entries_.reserve(rows.size());
+    for (const DispatchRow& row : rows) {
+        Entry entry{&row, CacheKey{CacheForm::Text, 0}};
+        if (row.get == DispatchRoute::CachedText)
+            entry.text = context.cache().require(row.id, CacheForm::Text);
+        entries_.push_back(entry);
+    }
+}
+
+void Dispatcher::bind(ParameterComponent& component) {
+    for (Operation operation : component.operations()) {
+        components_[static_cast<std::size_t>(operation)] = &component;
+    }
+}
+
+const DispatchRow* Dispatcher::rowOf(std::int32_t id) const {
+    const std::size_t position = index_.find(id);
+    return position == IdIndex::npos ? nullptr : entries_[position].row;
+}
+
+std::int32_t Dispatcher::portOf(std::int32_t dmaIndex) const {
+    const std::optional<std::int32_t> port = context_.cameraOfDma(dmaIndex);
+    if (!port) fail(FG_ERR_INVALID_PARAMETER);
+    return *port;
+}
+
+const Dispatcher::Entry& Dispatcher::entryOf(std::int32_t id) const {
+    const std::size_t position = index_.find(id);
+    if (position == IdIndex::npos) fail(FG_ERR_INVALID_PARAMETER);
+    return entries_[position];
+}
+
+std::int32_t Dispatcher::callSet(const Entry& entry, std::int32_t port, ParameterValue value, bool block,
+                                 bool throwOnError) {
+    const DispatchRow& row = *entry.row;
+    ParameterComponent* component = componentOf(row.operation);
+    std::int32_t code = FG_ERR_NOT_AVAILABLE;
+    if (component != nullptr) {
+        code = component->set(row.operation, SetCall{port, row.instance, value, block, throwOnError});
+    }
+    if (code != FG_OK && throwOnError) fail(code);
+    return code;
+}
+
+void Dispatcher::set(std::int32_t id, const void* value, std::int32_t dmaIndex, std::int32_t valueType) {
+    const std::int32_t port = portOf(dmaIndex);
+    const Entry& entry = entryOf(id);
+    switch (entry.row->set) {
+        case DispatchRoute::ReadOnly:
+            fail(FG_ERR_NOT_AVAILABLE);
+        case DispatchRoute::Handler:
+        case DispatchRoute::ByValueType:
+            callSet(entry, port, readValue(entry.row->form, value), isBlock(entry.row->set, valueType), true);
+            return;
+        case DispatchRoute::Sdk:
+        case DispatchRoute::CachedText:
+        case DispatchRoute::Description:
+            break;
+    }
+    fail(FG_ERR_INVALID_PARAMETER);
+}
+
+std::int32_t Dispatcher::apply(std::int32_t id, std::int32_t port, ParameterValue value, bool throwOnError) {
+    const std::size_t position = index_.find(id);
+    std::int32_t code = FG_ERR_INVALID_PARAMETER;
+    if (position != IdIndex::npos && port >= 0 &&
+        port < static_cast<std::int32_t>(context_.cache().portCount())) {
+        const Entry& entry = entries_[position];
+        const DispatchRoute route = entry.row->set;
+        if (route == DispatchRoute::Handler || route == DispatchRoute::ByValueType) {
+            return callSet(entry, port, value, false, throwOnError);
+        }
+        code = FG_ERR_NOT_AVAILABLE;
+    }
+    if (throwOnError) fail(code);
+    return code;
+}
+
+void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::int32_t valueType) {
+    const std::int32_t port = portOf(dmaIndex);
+    const Entry& entry = entryOf(id);
+    const DispatchRow& row = *entry.row;
+    switch (row.get) {
+        case DispatchRoute::Handler:
+        case DispatchRoute::ByValueType: {
+            ParameterComponent* component = componentOf(row.operation);
+            if (component == nullptr) fail(FG_ERR_NOT_AVAILABLE);
+            component->get(row.operation, GetCall{port, row.instance, value, isBlock(row.get, valueType)});
+            return;
+        }
+        case DispatchRoute::Sdk: {
+            const std::int32_t code = context_.sdkGetParameterWithType(id, value, dmaIndex, valueType);
+            if (code != FG_OK) fail(code);
+            return;
+        }
+        case DispatchRoute::CachedText:
+            copyCachedText(entry, port, value);
+            return;
+        case DispatchRoute::Description:
+            copyDescription(port, value);
+            return;
+        case DispatchRoute::ReadOnly:
+            break;
+    }
+    fail(FG_ERR_INVALID_PARAMETER);
+}
+
+void Dispatcher::copyCachedText(const Entry& entry, std::int32_t port, void* value) {
+    if (value == nullptr) fail(FG_ERR_INVALID_PARAMETER);
+    const std::string& text = context_.cache().text(port, entry.text);
+    std::memcpy(value, text.c_str(), text.size() + 1);
+}
+
+void Dispatcher::copyDescription(std::int32_t port, void* value) const {
+    if (value == nullptr) fail(FG_ERR_INVALID_PARAMETER);
+    const char* description = context_.description(port, static_cast<const char*>(value));
+    if (description == nullptr) fail(FG_ERR_INVALID_PARAMETER);
+    std::memmove(value, description, std::strlen(description) + 1);
+}
+
+}  // namespace tarv::kit
