@@ -146,6 +146,7 @@ const std::vector<std::string>* Fg_ConfigFileParser::lines() {
     if (stream_ == nullptr) return nullptr;
     if (!linesRead_) {
         lines_ = text::readLines(stream_);
+        std::fseek(stream_, 0, SEEK_CUR);  // lets a write follow the read on a read-write stream
         linesRead_ = true;
     }
     return &lines_;
