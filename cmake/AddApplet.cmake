@@ -3,14 +3,15 @@
 #            IMAGE <file>                hardware-applet image (stand-in format), embedded as applet_image
 #            ICON <file>                 PNG icon, embedded as applet_icon
 #            [LIBS <targets...>]         further libraries (e.g. gatrix for the shading applets)
-#            [TESTS <files...>])         end-to-end tests; built as <Name>_tests and registered with CTest
+#            [TESTS <files...>]          end-to-end tests; built as <Name>_tests and registered with CTest
+#            [NO_KIT])                   framework only, without the applet kit (the framework's test applets)
 #
 # Builds <Name>.so (no "lib" prefix: the file name selects the applet's "inspect.conf" section) with
 # hidden visibility and exactly the 31 exports visible, functions bound to themselves so that the
 # same-named pelcore5 exports can never capture an applet's internal calls, and a RUNPATH that finds
 # the stand-ins from the applet's own directory and from the build's library directory.
 function(add_applet name)
-  cmake_parse_arguments(A "" "IMAGE;ICON" "SOURCES;LIBS;TESTS" ${ARGN})
+  cmake_parse_arguments(A "NO_KIT" "IMAGE;ICON" "SOURCES;LIBS;TESTS" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -27,7 +28,10 @@ function(add_applet name)
   if(NOT (TARV_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
-  target_link_libraries(${name} PRIVATE tarv_framework_exports tarv_applet_kit tarv_framework zolbin tarv_hw ${A_LIBS})
+  if(NOT A_NO_KIT)
+    target_link_libraries(${name} PRIVATE tarv_applet_kit)
+  endif()
+  target_link_libraries(${name} PRIVATE tarv_framework_exports tarv_framework zolbin tarv_hw ${A_LIBS})
   if(A_IMAGE)
     embed_file(${name} ${A_IMAGE} applet_image)
   endif()
