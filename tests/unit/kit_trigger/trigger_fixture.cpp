@@ -202,12 +202,13 @@ TriggerFixture::TriggerFixture()
             nodes[port][id] = &nodeStore.back();
         }
     }
-    trigger = std::make_unique<AreaTrigger>(c, GetParam().registers, registers, cache, nodes, &countWait);
+    trigger = std::make_unique<AreaTrigger>(c, GetParam().registers, registers, cache, &countWait);
+    trigger->attachTree(nodes);
 }
 
 std::int32_t TriggerFixture::codeOfInt(Operation op, int port, std::int32_t v, int instance) {
     try {
-        trigger->set(op, instance, port, &v, true);
+        setInt(op, port, v, instance);
     } catch (int code) {
         return code;
     }
@@ -216,7 +217,7 @@ std::int32_t TriggerFixture::codeOfInt(Operation op, int port, std::int32_t v, i
 
 std::int32_t TriggerFixture::codeOfReal(Operation op, int port, double v, int instance) {
     try {
-        trigger->set(op, instance, port, &v, true);
+        setReal(op, port, v, instance);
     } catch (int code) {
         return code;
     }

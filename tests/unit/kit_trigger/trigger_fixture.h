@@ -75,10 +75,16 @@ class TriggerFixture : public testing::TestWithParam<TriggerSetup> {
     double cachedReal(int port, CacheKey key) { return context().real(port, key); }
     // Sets through the operation interface, throwing.
     void setInt(Operation op, int port, std::int32_t v, int instance = 0) {
-        trigger->set(op, instance, port, &v, true);
+        trigger->set(op, {port, instance, ParameterValue::ofInt32(v), false, true});
     }
     void setReal(Operation op, int port, double v, int instance = 0) {
-        trigger->set(op, instance, port, &v, true);
+        trigger->set(op, {port, instance, ParameterValue::ofDouble(v), false, true});
+    }
+    template <class T>
+    T get(Operation op, int port, int instance = 0) {
+        T value{};
+        trigger->get(op, {port, instance, &value, false});
+        return value;
     }
     // The code a throwing set ends with, 0 for success.
     std::int32_t codeOfInt(Operation op, int port, std::int32_t v, int instance = 0);

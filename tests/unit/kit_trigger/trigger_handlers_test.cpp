@@ -24,12 +24,6 @@ class TriggerHandlers : public TriggerFixture {
         context().int32(port, context().keys.areaTriggerMode) = SW;
         context().int32(port, context().keys.triggerState) = state;
     }
-    template <class T>
-    T get(Op op, int port, int instance = 0) {
-        T value{};
-        trigger->get(op, instance, port, &value);
-        return value;
-    }
 };
 
 // Catches a source decoded to the wrong select code or invert flag: Brelmont's rows as documented.
@@ -385,21 +379,19 @@ TEST_P(TriggerHandlers, InputReadsAndFailures) {
     EXPECT_EQ(get<std::uint32_t>(Op::DigitalInputs, GetParam().portCount - 1), 0xA5u);
     registers.failRead(1, -44);
     double value = 3.0;
-    EXPECT_THROW(trigger->get(Op::TriggerInDebounce, 0, 0, &value), int);
+    EXPECT_THROW(trigger->get(Op::TriggerInDebounce, {0, 0, &value, false}), int);
     EXPECT_EQ(value, 3.0);
 }
 
-// Catches a null value, an unknown instance or port reaching a handler.
+// Catches a null value, an unknown instance or port, or an operation of another component reaching a handler.
 TEST_P(TriggerHandlers, InvalidRequests) {
     EXPECT_EQ(codeOfInt(Op::CameraGpoSource, 0, 4, kCameraGpoCount), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(codeOfInt(Op::PulseFormGenDownscale, 0, 1, config().generatorCount), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(codeOfInt(Op::TriggerOutSource, 0, 4, config().triggerOutputCount), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(codeOfInt(Op::TriggerInSource, GetParam().portCount, 0), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(codeOfInt(Op::RoiWidth, 0, 16), FG_ERR_INVALID_PARAMETER);
-    EXPECT_THROW(trigger->get(Op::TriggerState, 0, 0, nullptr), int);
-    EXPECT_THROW(trigger->set(Op::TriggerState, 0, 0, nullptr, false), int);
-    EXPECT_FALSE(AreaTrigger::serves(Op::RoiWidth));
-    EXPECT_TRUE(AreaTrigger::serves(Op::MissingFrameResponse));
+    EXPECT_THROW(trigger->get(Op::TriggerState, {0, 0, nullptr, false}), int);
+    EXPECT_THROW(trigger->get(Op::SoftwareTriggerBusy, {0, 0, nullptr, false}), int);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerHandlers, testing::ValuesIn(triggerSetups()),

@@ -108,7 +108,7 @@ class TriggerTransitions : public TriggerFixture {
         registers.writes.clear();
     }
 
-    bool run(int port, const Cell& c) {
+    std::int32_t run(int port, const Cell& c) {
         if (c.fromMode != c.toMode) return trigger->setMode(port, c.toMode, true);
         return trigger->setState(port, c.toState, true);
     }
@@ -206,7 +206,7 @@ TEST_P(TriggerTransitions, EveryCellWritesItsBlocksAndUpdatesAccess) {
             SCOPED_TRACE(describe(c) + " port " + std::to_string(port));
             prepare(port, c.fromMode, c.fromState);
             const std::vector<Write> want = expected(port, c);
-            EXPECT_TRUE(run(port, c));
+            EXPECT_EQ(run(port, c), FG_OK);
             EXPECT_EQ(registers.writes, want);
             EXPECT_EQ(cachedInt(port, context().keys.areaTriggerMode), c.toMode);
             EXPECT_EQ(cachedInt(port, context().keys.triggerState), c.toState);
@@ -247,7 +247,7 @@ TEST_P(TriggerTransitions, FailureAtEachWriteStopsAndRestores) {
 TEST_P(TriggerTransitions, FailureWithoutThrowReportsNotApplied) {
     prepare(0, GEN, SST);
     registers.failWrite(1, -77);
-    EXPECT_FALSE(trigger->setState(0, ACT, false));
+    EXPECT_EQ(trigger->setState(0, ACT, false), -77);
     EXPECT_EQ(cachedInt(0, context().keys.triggerState), SST);
 }
 
@@ -255,8 +255,8 @@ TEST_P(TriggerTransitions, FailureWithoutThrowReportsNotApplied) {
 TEST_P(TriggerTransitions, SameValueWritesNothingButUpdatesAccess) {
     for (const std::int32_t mode : {GEN, EXT, SW}) {
         prepare(0, mode, ACT);
-        EXPECT_TRUE(trigger->setMode(0, mode, true));
-        EXPECT_TRUE(trigger->setState(0, ACT, true));
+        EXPECT_EQ(trigger->setMode(0, mode, true), FG_OK);
+        EXPECT_EQ(trigger->setState(0, ACT, true), FG_OK);
         EXPECT_TRUE(registers.writes.empty());
         expectAccess(0, mode);
     }
@@ -268,7 +268,7 @@ TEST_P(TriggerTransitions, UnlistedModesAndStatesAreRefused) {
     EXPECT_EQ(codeOfInt(Operation::AreaTriggerMode, 0, SYN), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(codeOfInt(Operation::AreaTriggerMode, 0, 0), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(codeOfInt(Operation::TriggerState, 0, 3), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_FALSE(trigger->setMode(0, 5, false));
+    EXPECT_EQ(trigger->setMode(0, 5, false), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(cachedInt(0, context().keys.areaTriggerMode), GEN);
     EXPECT_TRUE(registers.writes.empty());
     EXPECT_EQ(node(0, config().ids.areaTriggerMode).access, kSentinelAccess);
@@ -279,7 +279,7 @@ TEST_P(TriggerTransitions, UnlistedModesAndStatesAreRefused) {
 TEST_P(TriggerTransitions, GeneratorStartsAtTheMinimumRate) {
     setReal(Operation::TriggerRate, 0, trigger::kMinimumRate);
     prepare(0, GEN, SST);
-    EXPECT_TRUE(trigger->setState(0, ACT, true));
+    EXPECT_EQ(trigger->setState(0, ACT, true), FG_OK);
     EXPECT_EQ(registers.cell(slots(0).minimumPeriod, 0), 4294967287u);
     EXPECT_TRUE(trigger::rateAccepted(cachedReal(0, context().keys.rate)));
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "tarv/abi/errors.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/components/trigger_timing.h"
+#include "tarv/kit/handler_frame.h"
 
 namespace tarv::kit {
 
@@ -16,38 +18,40 @@ bool PulseFormGenerators::fits(int port, double downscale, double delayMicros, d
     return period > trigger::pulseDemandMicros(downscale, delayMicros, widthMicros);
 }
 
-bool PulseFormGenerators::setDownscale(int port, int g, std::uint32_t value, bool throwOnError) {
+std::int32_t PulseFormGenerators::setDownscale(int port, int g, std::uint32_t value, bool throwOnError) {
     const std::uint32_t phase = c_.uint32(port, c_.keys.genPhase[g]);
     if (value < phase + 1 || value > kMaximumDownscale)
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    const bool applied = cacheThenApply(c_.int32(port, c_.keys.genDownscale[g]),
-                                        static_cast<std::int32_t>(value), throwOnError, [&] {
-                                            const double delayMicros = delay(port, g);
-                                            const double widthMicros = width(port, g);
-                                            if (!fits(port, value, delayMicros, widthMicros))
-                                                throw static_cast<int>(FG_ERR_DOWNSCALE_CHECK_FAILED);
-                                            c_.write(port, c_.slots(port).genDownscale[g], value);
-                                        });
-    if (applied) c_.setIntMaximum(port, c_.config.ids.genPhase[g], value - 1);
-    return applied;
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const std::int32_t code =
+        SetFrame(throwOnError)
+            .apply(c_.int32(port, c_.keys.genDownscale[g]), static_cast<std::int32_t>(value), [&] {
+                const double delayMicros = delay(port, g);
+                const double widthMicros = width(port, g);
+                if (!fits(port, value, delayMicros, widthMicros))
+                    throw static_cast<int>(FG_ERR_DOWNSCALE_CHECK_FAILED);
+                c_.write(port, c_.slots(port).genDownscale[g], value);
+            });
+    if (code == FG_OK) updateQuietly([&] { setNodeMaximum(c_.nodes(port).genPhase[g], value - 1); });
+    return code;
 }
 
-bool PulseFormGenerators::setPhase(int port, int g, std::uint32_t value, bool throwOnError) {
+std::int32_t PulseFormGenerators::setPhase(int port, int g, std::uint32_t value, bool throwOnError) {
     const std::uint32_t downscale = c_.uint32(port, c_.keys.genDownscale[g]);
-    if (value > downscale - 1) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    const bool applied =
-        cacheThenApply(c_.int32(port, c_.keys.genPhase[g]), static_cast<std::int32_t>(value), throwOnError,
-                       [&] { c_.write(port, c_.slots(port).genPhase[g], value + 1); });
-    if (applied) c_.setIntMinimum(port, c_.config.ids.genDownscale[g], value + 1);
-    return applied;
+    if (value > downscale - 1) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const std::int32_t code =
+        SetFrame(throwOnError)
+            .apply(c_.int32(port, c_.keys.genPhase[g]), static_cast<std::int32_t>(value),
+                   [&] { c_.write(port, c_.slots(port).genPhase[g], value + 1); });
+    if (code == FG_OK) updateQuietly([&] { setNodeMinimum(c_.nodes(port).genDownscale[g], value + 1); });
+    return code;
 }
 
-bool PulseFormGenerators::setDelay(int port, int g, double micros, bool throwOnError) {
+std::int32_t PulseFormGenerators::setDelay(int port, int g, double micros, bool throwOnError) {
     if (!(micros >= 0.0 && micros <= kMaximumDelay))
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const auto ticks = trigger::pulseTicks(micros, kDelayRounds);
-    if (!ticks) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    return cacheThenApply(c_.real(port, c_.keys.genDelay[g]), micros, throwOnError, [&] {
+    if (!ticks) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return SetFrame(throwOnError).apply(c_.real(port, c_.keys.genDelay[g]), micros, [&] {
         const double downscale = c_.uint32(port, c_.keys.genDownscale[g]);
         if (!fits(port, downscale, micros, width(port, g)))
             throw static_cast<int>(FG_ERR_DEPENDENT_CHECK_FAILED);
@@ -55,14 +59,14 @@ bool PulseFormGenerators::setDelay(int port, int g, double micros, bool throwOnE
     });
 }
 
-bool PulseFormGenerators::setWidth(int port, int g, double micros, bool throwOnError) {
+std::int32_t PulseFormGenerators::setWidth(int port, int g, double micros, bool throwOnError) {
     if (!(micros >= kMinimumWidth && micros <= kMaximumWidth)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     // The width register holds 32 bits: a longer pulse is refused rather than written truncated.
     const auto ticks = trigger::pulseTicks(micros, c_.config.widthRounds[g]);
-    if (!ticks) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    return cacheThenApply(c_.real(port, c_.keys.genWidth[g]), micros, throwOnError, [&] {
+    if (!ticks) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return SetFrame(throwOnError).apply(c_.real(port, c_.keys.genWidth[g]), micros, [&] {
         const double downscale = c_.uint32(port, c_.keys.genDownscale[g]);
         if (!fits(port, downscale, delay(port, g), micros))
             throw static_cast<int>(FG_ERR_DEPENDENT_CHECK_FAILED);

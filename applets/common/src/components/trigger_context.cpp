@@ -4,6 +4,8 @@
 #include <string>
 
 #include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/components/component_support.h"
 
 namespace tarv::kit {
 
@@ -128,19 +130,48 @@ TriggerKeys resolveKeys(const TriggerConfig& config, const ParameterCache& cache
 
 }  // namespace
 
+void AppletRegisterAccess::write(std::size_t slot, std::uint32_t value, int port) {
+    writeRegisterWord(applet_, slot, value, port);
+}
+
+void AppletRegisterAccess::read(std::size_t slot, void* value, int port) {
+    applet_.getRegisterSlot(slot, value, port, FG_PARAM_TYPE_UINT32_T, true);
+}
+
 TriggerContext::TriggerContext(const TriggerConfig& cfg, Table<RegisterRow> list, TriggerRegisters& registers,
-                               ParameterCache& cache, FgQmWrapper::ParameterMap& nodes, BusyWaitFunction wait)
-    : config(cfg),
-      keys(resolveKeys(cfg, cache)),
-      registers_(registers),
-      cache_(cache),
-      nodes_(nodes),
-      wait_(wait) {
+                               ParameterCache& cache, BusyWaitFunction wait)
+    : config(cfg), keys(resolveKeys(cfg, cache)), registers_(registers), cache_(cache), wait_(wait) {
     if (cfg.generatorCount < 1 || cfg.generatorCount > kMaxPulseFormGenerators ||
         cfg.triggerOutputCount < 0 || cfg.triggerOutputCount > kMaxTriggerOutputs) {
         throw std::logic_error("trigger: generator or output count out of range");
     }
     for (int port = 0; port < cache.portCount(); ++port) slots_.push_back(resolvePort(cfg, list, port));
+    nodes_.resize(slots_.size());
+}
+
+void TriggerContext::attachTree(FgQmWrapper::ParameterMap& map) {
+    const int ports = portCount();
+    const auto perPort = [&](std::int32_t id) { return nodesPerPort(map, id, ports); };
+    for (TriggerPortNodes& n : nodes_) n = TriggerPortNodes{};
+    for (const std::int32_t id : config.accessNodes) {
+        const std::vector<ParameterNode*> found = perPort(id);
+        for (int port = 0; port < ports; ++port) nodes_[port].access.push_back(found[port]);
+    }
+    const auto keep = [&](std::int32_t id, ParameterNode* TriggerPortNodes::*member) {
+        const std::vector<ParameterNode*> found = perPort(id);
+        for (int port = 0; port < ports; ++port) nodes_[port].*member = found[port];
+    };
+    keep(config.ids.sendSoftwareTrigger, &TriggerPortNodes::sendSoftwareTrigger);
+    keep(config.ids.inDownscale, &TriggerPortNodes::inDownscale);
+    keep(config.ids.inDownscalePhase, &TriggerPortNodes::inDownscalePhase);
+    for (int g = 0; g < config.generatorCount; ++g) {
+        const std::vector<ParameterNode*> downscale = perPort(config.ids.genDownscale[g]);
+        const std::vector<ParameterNode*> phase = perPort(config.ids.genPhase[g]);
+        for (int port = 0; port < ports; ++port) {
+            nodes_[port].genDownscale[g] = downscale[port];
+            nodes_[port].genPhase[g] = phase[port];
+        }
+    }
 }
 
 std::uint32_t TriggerContext::read32(int port, std::size_t slot) {
@@ -155,35 +186,12 @@ std::uint64_t TriggerContext::read64(int port, std::size_t slot) {
     return value;
 }
 
-ParameterNode* TriggerContext::node(int port, std::int32_t id) {
-    const auto portNodes = nodes_.find(port);
-    if (portNodes == nodes_.end()) return nullptr;
-    const auto found = portNodes->second.find(id);
-    return found == portNodes->second.end() ? nullptr : found->second;
+void setNodeAccess(ParameterNode* node, std::int32_t access) {
+    if (node != nullptr) node->access = access;
 }
 
-void TriggerContext::setAccess(int port, std::int32_t id, std::int32_t access) {
-    if (ParameterNode* n = node(port, id)) n->access = access;
-}
-
-void TriggerContext::setIntMinimum(int port, std::int32_t id, std::uint32_t minimum) {
-    if (ParameterNode* n = node(port, id)) n->value.int32Value.min = static_cast<std::int32_t>(minimum);
-}
-
-void TriggerContext::setIntMaximum(int port, std::int32_t id, std::uint32_t maximum) {
-    if (ParameterNode* n = node(port, id)) n->value.int32Value.max = static_cast<std::int32_t>(maximum);
-}
-
-bool refuseValue(std::int32_t code, bool throwOnError) {
-    if (throwOnError) throw static_cast<int>(code);
-    return false;
-}
-
-bool enumerationHolds(const EnumerationTable& entries, std::int32_t value) {
-    for (const EnumerationEntry& entry : entries) {
-        if (entry.value == value) return true;
-    }
-    return false;
+void setNodeMinimum(ParameterNode* node, std::uint32_t minimum) {
+    if (node != nullptr) node->value.int32Value.min = static_cast<std::int32_t>(minimum);
 }
 
 }  // namespace tarv::kit

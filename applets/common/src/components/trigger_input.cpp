@@ -1,7 +1,9 @@
 #include "tarv/kit/components/trigger_input.h"
 
 #include "tarv/abi/errors.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/components/trigger_timing.h"
+#include "tarv/kit/handler_frame.h"
 
 namespace tarv::kit {
 
@@ -9,48 +11,51 @@ namespace {
 constexpr std::uint32_t kClearCommand = 2;
 }  // namespace
 
-bool TriggerInput::setDebounce(int port, double micros, bool throwOnError) {
-    if (!trigger::debounceAccepted(micros)) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    return cacheThenApply(c_.real(port, c_.keys.debounce), micros, throwOnError,
-                          [&] { c_.write(port, c_.slots(port).debounce, trigger::debounceWord(micros)); });
+std::int32_t TriggerInput::setDebounce(int port, double micros, bool throwOnError) {
+    if (!trigger::debounceAccepted(micros)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return SetFrame(throwOnError).apply(c_.real(port, c_.keys.debounce), micros, [&] {
+        c_.write(port, c_.slots(port).debounce, trigger::debounceWord(micros));
+    });
 }
 
-bool TriggerInput::setSelect(int port, CacheKey key, std::size_t slot, const EnumerationTable& entries,
-                             std::int32_t value, bool throwOnError) {
-    if (!enumerationHolds(entries, value)) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    return cacheThenApply(c_.int32(port, key), value, throwOnError,
-                          [&] { c_.write(port, slot, static_cast<std::uint32_t>(value)); });
+std::int32_t TriggerInput::setSelect(int port, CacheKey key, std::size_t slot,
+                                     const EnumerationTable& entries, std::int32_t value, bool throwOnError) {
+    if (!holdsValue(entries, value)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return SetFrame(throwOnError).apply(c_.int32(port, key), value, [&] {
+        c_.write(port, slot, static_cast<std::uint32_t>(value));
+    });
 }
 
-bool TriggerInput::setSource(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerInput::setSource(int port, std::int32_t value, bool throwOnError) {
     return setSelect(port, c_.keys.inSource, c_.slots(port).inputSource, c_.config.enumerations.inputSources,
                      value, throwOnError);
 }
 
-bool TriggerInput::setPolarity(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerInput::setPolarity(int port, std::int32_t value, bool throwOnError) {
     return setSelect(port, c_.keys.inPolarity, c_.slots(port).inputInvert,
                      c_.config.enumerations.inputPolarities, value, throwOnError);
 }
 
-bool TriggerInput::setBypassSource(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerInput::setBypassSource(int port, std::int32_t value, bool throwOnError) {
     return setSelect(port, c_.keys.inBypassSource, c_.slots(port).inputBypass,
                      c_.config.enumerations.inputSources, value, throwOnError);
 }
 
-bool TriggerInput::clearPulseCount(int port, std::int32_t value, bool throwOnError) {
-    if (!enumerationHolds(c_.config.enumerations.apply, value)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t TriggerInput::clearPulseCount(int port, std::int32_t value, bool throwOnError) {
+    if (!holdsValue(c_.config.enumerations.apply, value)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    return cacheThenApply(c_.int32(port, c_.keys.inPulseCountClear), value, throwOnError,
-                          [&] { c_.write(port, c_.slots(port).inputClearPulses, kClearCommand); });
+    return SetFrame(throwOnError).apply(c_.int32(port, c_.keys.inPulseCountClear), value, [&] {
+        c_.write(port, c_.slots(port).inputClearPulses, kClearCommand);
+    });
 }
 
-bool TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnError) {
     if (value < 1 || value > kMaximumMultiplyPulses)
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     std::int32_t& cached = c_.int32(port, c_.keys.multiplyPulses);
     const bool growing = static_cast<std::uint32_t>(cached) < static_cast<std::uint32_t>(value);
-    return cacheThenApply(cached, value, throwOnError, [&] {
+    return SetFrame(throwOnError).apply(cached, value, [&] {
         const TriggerPortSlots& s = c_.slots(port);
         const auto v = static_cast<std::uint32_t>(value);
         if (growing) {
@@ -64,25 +69,27 @@ bool TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnE
     });
 }
 
-bool TriggerInput::setDownscale(int port, std::uint32_t value, bool throwOnError) {
+std::int32_t TriggerInput::setDownscale(int port, std::uint32_t value, bool throwOnError) {
     const std::uint32_t phase = c_.uint32(port, c_.keys.inDownscalePhase);
     if (value < phase + 1 || value > kMaximumDownscale)
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    const bool applied =
-        cacheThenApply(c_.int32(port, c_.keys.inDownscale), static_cast<std::int32_t>(value), throwOnError,
-                       [&] { c_.write(port, c_.slots(port).inputDownscale, value); });
-    if (applied) c_.setIntMaximum(port, c_.config.ids.inDownscalePhase, value - 1);
-    return applied;
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const std::int32_t code =
+        SetFrame(throwOnError)
+            .apply(c_.int32(port, c_.keys.inDownscale), static_cast<std::int32_t>(value),
+                   [&] { c_.write(port, c_.slots(port).inputDownscale, value); });
+    if (code == FG_OK) updateQuietly([&] { setNodeMaximum(c_.nodes(port).inDownscalePhase, value - 1); });
+    return code;
 }
 
-bool TriggerInput::setPhase(int port, std::uint32_t value, bool throwOnError) {
+std::int32_t TriggerInput::setPhase(int port, std::uint32_t value, bool throwOnError) {
     const std::uint32_t downscale = c_.uint32(port, c_.keys.inDownscale);
-    if (value > downscale - 1) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    const bool applied =
-        cacheThenApply(c_.int32(port, c_.keys.inDownscalePhase), static_cast<std::int32_t>(value),
-                       throwOnError, [&] { c_.write(port, c_.slots(port).inputDownscalePhase, value + 1); });
-    if (applied) c_.setIntMinimum(port, c_.config.ids.inDownscale, value + 1);
-    return applied;
+    if (value > downscale - 1) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const std::int32_t code =
+        SetFrame(throwOnError)
+            .apply(c_.int32(port, c_.keys.inDownscalePhase), static_cast<std::int32_t>(value),
+                   [&] { c_.write(port, c_.slots(port).inputDownscalePhase, value + 1); });
+    if (code == FG_OK) updateQuietly([&] { setNodeMinimum(c_.nodes(port).inDownscale, value + 1); });
+    return code;
 }
 
 double TriggerInput::debounce(int port) {

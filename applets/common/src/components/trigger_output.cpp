@@ -1,7 +1,9 @@
 #include "tarv/kit/components/trigger_output.h"
 
 #include "tarv/abi/errors.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/components/trigger_transitions.h"
+#include "tarv/kit/handler_frame.h"
 
 namespace tarv::kit {
 
@@ -16,59 +18,60 @@ const OutputSourceRow* findOutputSource(const TriggerConfig& config, std::int32_
     return nullptr;
 }
 
-bool TriggerOutputs::setSelect(int port, CacheKey key, std::size_t sourceSlot, std::size_t invertSlot,
-                               bool write, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerOutputs::setSelect(int port, CacheKey key, std::size_t sourceSlot, std::size_t invertSlot,
+                                       bool write, std::int32_t value, bool throwOnError) {
     const OutputSourceRow* row = findOutputSource(c_.config, value);
-    if (row == nullptr) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    return cacheThenApply(c_.int32(port, key), value, throwOnError, [&] {
+    if (row == nullptr) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return SetFrame(throwOnError).apply(c_.int32(port, key), value, [&] {
         if (!write) return;
         c_.write(port, sourceSlot, row->selectCode);
         c_.write(port, invertSlot, row->invert);
     });
 }
 
-bool TriggerOutputs::setCameraTrigger(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerOutputs::setCameraTrigger(int port, std::int32_t value, bool throwOnError) {
     const TriggerPortSlots& s = c_.slots(port);
     return setSelect(port, c_.keys.cameraOutSelect, s.cameraTriggerSource, s.cameraTriggerInvert, true, value,
                      throwOnError);
 }
 
-bool TriggerOutputs::setGpo(int port, int gpo, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerOutputs::setGpo(int port, int gpo, std::int32_t value, bool throwOnError) {
     const TriggerPortSlots& s = c_.slots(port);
     return setSelect(port, c_.keys.cameraGpo[gpo], s.gpoSource[gpo], s.gpoInvert[gpo], true, value,
                      throwOnError);
 }
 
-bool TriggerOutputs::setTriggerOut(int port, int output, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerOutputs::setTriggerOut(int port, int output, std::int32_t value, bool throwOnError) {
     const TriggerPortSlots& s = c_.slots(port);
     const bool write = c_.int32(port, c_.keys.triggerState) != trigger_state::kAsyncStop;
     return setSelect(port, c_.keys.triggerOut[output], s.triggerOutSource[output], s.triggerOutInvert[output],
                      write, value, throwOnError);
 }
 
-bool TriggerOutputs::setStatsSource(int port, std::int32_t value, bool throwOnError) {
-    if (!enumerationHolds(c_.config.enumerations.statsSources, value)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t TriggerOutputs::setStatsSource(int port, std::int32_t value, bool throwOnError) {
+    if (!holdsValue(c_.config.enumerations.statsSources, value)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    return cacheThenApply(c_.int32(port, c_.keys.outStatsSource), value, throwOnError, [&] {
+    return SetFrame(throwOnError).apply(c_.int32(port, c_.keys.outStatsSource), value, [&] {
         c_.write(port, c_.slots(port).outStatsSource, static_cast<std::uint32_t>(value));
     });
 }
 
-bool TriggerOutputs::clearCommand(int port, CacheKey key, std::size_t slot, std::int32_t value,
-                                  bool throwOnError) {
-    if (!enumerationHolds(c_.config.enumerations.apply, value)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t TriggerOutputs::clearCommand(int port, CacheKey key, std::size_t slot, std::int32_t value,
+                                          bool throwOnError) {
+    if (!holdsValue(c_.config.enumerations.apply, value)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    return cacheThenApply(c_.int32(port, key), value, throwOnError,
-                          [&] { c_.write(port, slot, kClearCommand); });
+    return SetFrame(throwOnError).apply(c_.int32(port, key), value, [&] {
+        c_.write(port, slot, kClearCommand);
+    });
 }
 
-bool TriggerOutputs::clearPulseCount(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerOutputs::clearPulseCount(int port, std::int32_t value, bool throwOnError) {
     return clearCommand(port, c_.keys.outPulseCountClear, c_.slots(port).outClearPulses, value, throwOnError);
 }
 
-bool TriggerOutputs::clearMissingFrame(int port, std::int32_t value, bool throwOnError) {
+std::int32_t TriggerOutputs::clearMissingFrame(int port, std::int32_t value, bool throwOnError) {
     return clearCommand(port, c_.keys.missingFrameClear, c_.slots(port).clearMissingFrame, value,
                         throwOnError);
 }

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "tarv/abi/errors.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/components/trigger_timing.h"
+#include "tarv/kit/handler_frame.h"
 
 namespace tarv::kit {
 
@@ -15,7 +17,6 @@ constexpr std::int32_t kQueueOn = 1;
 constexpr std::int32_t kAccessReadWrite = 7;
 constexpr std::int32_t kAccessReadOnly = 1;
 constexpr tarv::framework::WaitDuration kPulseSpacing{0, 80};  // between software trigger pulses
-constexpr std::int32_t kValueTypeUInt32 = 2;
 
 [[noreturn]] void invalid() {
     throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
@@ -35,49 +36,40 @@ void store(void* out, T v) {
 
 }  // namespace
 
-void AppletTriggerRegisters::write(std::size_t slot, std::uint32_t value, int port) {
-    applet_.setRegisterSlot(slot, &value, port, kValueTypeUInt32, true);
-}
-
-void AppletTriggerRegisters::read(std::size_t slot, void* value, int port) {
-    applet_.getRegisterSlot(slot, value, port, kValueTypeUInt32, true);
-}
-
 AreaTrigger::AreaTrigger(const TriggerConfig& config, AppletObject& applet)
-    : appletRegisters_(std::make_unique<AppletTriggerRegisters>(applet)),
-      context_(config, applet.tables().registers, *appletRegisters_, applet.cache(), applet.parameterMap()),
+    : appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
+      context_(config, applet.tables().registers, *appletRegisters_, applet.cache()),
       input_(context_),
       pulseForms_(context_),
       outputs_(context_) {}
 
 AreaTrigger::AreaTrigger(const TriggerConfig& config, Table<RegisterRow> registerList,
-                         TriggerRegisters& registers, ParameterCache& cache, FgQmWrapper::ParameterMap& nodes,
-                         BusyWaitFunction wait)
-    : context_(config, registerList, registers, cache, nodes, wait),
+                         TriggerRegisters& registers, ParameterCache& cache, BusyWaitFunction wait)
+    : context_(config, registerList, registers, cache, wait),
       input_(context_),
       pulseForms_(context_),
       outputs_(context_) {}
 
 // ---- modes, states and their transitions ------------------------------------------------------------
 
-bool AreaTrigger::setMode(int port, std::int32_t mode, bool throwOnError) {
-    if (!enumerationHolds(context_.modeEntries(port), mode)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t AreaTrigger::setMode(int port, std::int32_t mode, bool throwOnError) {
+    if (!holdsValue(context_.modeEntries(port), mode)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     std::int32_t& cached = context_.int32(port, context_.keys.areaTriggerMode);
     const std::int32_t old = cached;
     const std::int32_t state = context_.int32(port, context_.keys.triggerState);
-    return cacheThenApply(cached, mode, throwOnError, [&] { transition(port, old, state, mode, state); });
+    return SetFrame(throwOnError).apply(cached, mode, [&] { transition(port, old, state, mode, state); });
 }
 
-bool AreaTrigger::setState(int port, std::int32_t state, bool throwOnError) {
-    if (!enumerationHolds(context_.config.enumerations.states, state)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t AreaTrigger::setState(int port, std::int32_t state, bool throwOnError) {
+    if (!holdsValue(context_.config.enumerations.states, state)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     std::int32_t& cached = context_.int32(port, context_.keys.triggerState);
     const std::int32_t old = cached;
     const std::int32_t mode = context_.int32(port, context_.keys.areaTriggerMode);
-    return cacheThenApply(cached, state, throwOnError, [&] { transition(port, mode, old, mode, state); });
+    return SetFrame(throwOnError).apply(cached, state, [&] { transition(port, mode, old, mode, state); });
 }
 
 void AreaTrigger::transition(int port, std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
@@ -158,17 +150,21 @@ void AreaTrigger::reapplyRate(int port) {
 }
 
 void AreaTrigger::updateAccess(int port, std::int32_t mode) {
-    for (const std::int32_t id : context_.config.accessNodes) context_.setAccess(port, id, kAccessReadWrite);
-    if (mode == trigger_mode::kExternal) {
-        context_.setAccess(port, context_.config.ids.sendSoftwareTrigger, kAccessReadOnly);
-    }
+    const TriggerPortNodes& nodes = context_.nodes(port);
+    for (ParameterNode* node : nodes.access) setNodeAccess(node, kAccessReadWrite);
+    if (mode == trigger_mode::kExternal) setNodeAccess(nodes.sendSoftwareTrigger, kAccessReadOnly);
+}
+
+void AreaTrigger::updateSoftwareTriggerLimit(int port) {
+    const bool queueOn = context_.int32(port, context_.keys.queueMode) == kQueueOn;
+    setNodeMaximum(context_.nodes(port).sendSoftwareTrigger, queueOn ? kQueueDepth : 1);
 }
 
 // ---- rate, queue, software trigger ------------------------------------------------------------------
 
-bool AreaTrigger::setRate(int port, double hertz, bool throwOnError) {
-    if (!trigger::rateAccepted(hertz)) return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
-    return cacheThenApply(context_.real(port, context_.keys.rate), hertz, throwOnError, [&] {
+std::int32_t AreaTrigger::setRate(int port, double hertz, bool throwOnError) {
+    if (!trigger::rateAccepted(hertz)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return SetFrame(throwOnError).apply(context_.real(port, context_.keys.rate), hertz, [&] {
         if (!(1000000.0 / hertz > pulseForms_.demandMicros(port))) {
             throw static_cast<int>(FG_ERR_DEPENDENT_CHECK_FAILED);
         }
@@ -180,12 +176,12 @@ double AreaTrigger::rate(int port) {
     return trigger::roundTripRate(context_.real(port, context_.keys.rate));
 }
 
-bool AreaTrigger::setQueueMode(int port, std::int32_t mode, bool throwOnError) {
-    if (!enumerationHolds(context_.config.enumerations.onOff, mode)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t AreaTrigger::setQueueMode(int port, std::int32_t mode, bool throwOnError) {
+    if (!holdsValue(context_.config.enumerations.onOff, mode)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    const bool applied =
-        cacheThenApply(context_.int32(port, context_.keys.queueMode), mode, throwOnError, [&] {
+    const std::int32_t code =
+        SetFrame(throwOnError).apply(context_.int32(port, context_.keys.queueMode), mode, [&] {
             if (context_.int32(port, context_.keys.areaTriggerMode) == trigger_mode::kGenerator) return;
             const TriggerPortSlots& s = context_.slots(port);
             const bool on = mode == kQueueOn;
@@ -197,44 +193,42 @@ bool AreaTrigger::setQueueMode(int port, std::int32_t mode, bool throwOnError) {
             context_.write(port, s.queueFullValue, on ? kQueueDepth : 1);
             context_.write(port, s.queueEnabled, on ? 1 : 0);
         });
-    if (applied) {
-        context_.setIntMaximum(port, context_.config.ids.sendSoftwareTrigger,
-                               mode == kQueueOn ? kQueueDepth : 1);
-    }
-    return applied;
+    if (code == FG_OK) updateQuietly([&] { updateSoftwareTriggerLimit(port); });
+    return code;
 }
 
-bool AreaTrigger::sendSoftwareTrigger(int port, std::uint32_t pulses, bool throwOnError) {
+std::int32_t AreaTrigger::sendSoftwareTrigger(int port, std::uint32_t pulses, bool throwOnError) {
     const bool queueOn = context_.int32(port, context_.keys.queueMode) == kQueueOn;
     if (pulses == 0 || pulses > (queueOn ? kQueueDepth : 1u)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    return cacheThenApply(
-        context_.int32(port, context_.keys.sendSoftwareTrigger), static_cast<std::int32_t>(pulses),
-        throwOnError, [&] {
-            if (context_.int32(port, context_.keys.areaTriggerMode) != trigger_mode::kSoftware) {
-                throw static_cast<int>(FG_ERR_TRIGGER_MODE_NOT_SOFTWARE);
-            }
-            if (context_.int32(port, context_.keys.triggerState) != trigger_state::kActive) {
-                throw static_cast<int>(FG_ERR_TRIGGER_NOT_ACTIVE);
-            }
-            if (!queueOn && softwareTriggerBusy(port) == 1) {
-                throw static_cast<int>(FG_ERR_SOFTWARE_TRIGGER_BUSY);
-            }
-            const std::size_t slot = context_.slots(port).softwareTrigger;
-            for (std::uint32_t i = 0; i < pulses; ++i) {
-                context_.write(port, slot, kSoftwarePulse);
-                context_.busyWait(kPulseSpacing);
-            }
-        });
+    return SetFrame(throwOnError)
+        .apply(context_.int32(port, context_.keys.sendSoftwareTrigger), static_cast<std::int32_t>(pulses),
+               [&] {
+                   if (context_.int32(port, context_.keys.areaTriggerMode) != trigger_mode::kSoftware) {
+                       throw static_cast<int>(FG_ERR_TRIGGER_MODE_NOT_SOFTWARE);
+                   }
+                   if (context_.int32(port, context_.keys.triggerState) != trigger_state::kActive) {
+                       throw static_cast<int>(FG_ERR_TRIGGER_NOT_ACTIVE);
+                   }
+                   if (!queueOn && softwareTriggerBusy(port) == 1) {
+                       throw static_cast<int>(FG_ERR_SOFTWARE_TRIGGER_BUSY);
+                   }
+                   const std::size_t slot = context_.slots(port).softwareTrigger;
+                   for (std::uint32_t i = 0; i < pulses; ++i) {
+                       context_.write(port, slot, kSoftwarePulse);
+                       context_.busyWait(kPulseSpacing);
+                   }
+               });
 }
 
-bool AreaTrigger::clearExceededPeriodLimits(int port, std::int32_t value, bool throwOnError) {
-    if (!enumerationHolds(context_.config.enumerations.apply, value)) {
-        return refuseValue(FG_ERR_VALUE_OUT_OF_RANGE, throwOnError);
+std::int32_t AreaTrigger::clearExceededPeriodLimits(int port, std::int32_t value, bool throwOnError) {
+    if (!holdsValue(context_.config.enumerations.apply, value)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    return cacheThenApply(context_.int32(port, context_.keys.exceededPeriodLimitsClear), value, throwOnError,
-                          [&] { context_.write(port, context_.slots(port).clearOverride, kClearCommand); });
+    return SetFrame(throwOnError)
+        .apply(context_.int32(port, context_.keys.exceededPeriodLimitsClear), value,
+               [&] { context_.write(port, context_.slots(port).clearOverride, kClearCommand); });
 }
 
 // ---- status -----------------------------------------------------------------------------------------
@@ -275,125 +269,151 @@ std::uint32_t AreaTrigger::exceededPeriodLimits(int port) {
 
 // ---- operations ---------------------------------------------------------------------------------------
 
-bool AreaTrigger::serves(Operation operation) {
+namespace {
+constexpr Operation kOperations[] = {
+    Operation::AreaTriggerMode,
+    Operation::TriggerState,
+    Operation::TriggerRate,
+    Operation::ExceededPeriodLimits,
+    Operation::ClearExceededPeriodLimits,
+    Operation::TriggerInDebounce,
+    Operation::DigitalInputs,
+    Operation::CameraTriggerInput,
+    Operation::CameraGpiInputs,
+    Operation::TriggerInSource,
+    Operation::TriggerInPolarity,
+    Operation::TriggerInDownscale,
+    Operation::TriggerInDownscalePhase,
+    Operation::TriggerInBypassSource,
+    Operation::SendSoftwareTrigger,
+    Operation::SoftwareTriggerBusy,
+    Operation::SoftwareTriggerQueueFillLevel,
+    Operation::TriggerInPulseCount,
+    Operation::ClearTriggerInPulseCount,
+    Operation::TriggerInFrequency,
+    Operation::TriggerMultiplyPulses,
+    Operation::TriggerQueueMode,
+    Operation::TriggerQueueFillLevel,
+    Operation::PulseFormGenDownscale,
+    Operation::PulseFormGenDownscalePhase,
+    Operation::PulseFormGenDelay,
+    Operation::PulseFormGenWidth,
+    Operation::CameraTriggerOutSource,
+    Operation::CameraGpoSource,
+    Operation::TriggerOutSource,
+    Operation::TriggerOutStatsSource,
+    Operation::TriggerOutPulseCount,
+    Operation::ClearTriggerOutPulseCount,
+    Operation::MissingFrameResponse,
+    Operation::ClearMissingFrameResponse,
+};
+
+// The number of instances of a family operation; 1 for the others.
+int instanceCount(Operation operation, const TriggerConfig& config) {
     switch (operation) {
-        case Operation::AreaTriggerMode:
-        case Operation::TriggerState:
-        case Operation::TriggerRate:
-        case Operation::ExceededPeriodLimits:
-        case Operation::ClearExceededPeriodLimits:
-        case Operation::TriggerInDebounce:
-        case Operation::DigitalInputs:
-        case Operation::CameraTriggerInput:
-        case Operation::CameraGpiInputs:
-        case Operation::TriggerInSource:
-        case Operation::TriggerInPolarity:
-        case Operation::TriggerInDownscale:
-        case Operation::TriggerInDownscalePhase:
-        case Operation::TriggerInBypassSource:
-        case Operation::SendSoftwareTrigger:
-        case Operation::SoftwareTriggerBusy:
-        case Operation::SoftwareTriggerQueueFillLevel:
-        case Operation::TriggerInPulseCount:
-        case Operation::ClearTriggerInPulseCount:
-        case Operation::TriggerInFrequency:
-        case Operation::TriggerMultiplyPulses:
-        case Operation::TriggerQueueMode:
-        case Operation::TriggerQueueFillLevel:
         case Operation::PulseFormGenDownscale:
         case Operation::PulseFormGenDownscalePhase:
         case Operation::PulseFormGenDelay:
         case Operation::PulseFormGenWidth:
-        case Operation::CameraTriggerOutSource:
+            return config.generatorCount;
         case Operation::CameraGpoSource:
+            return kCameraGpoCount;
         case Operation::TriggerOutSource:
-        case Operation::TriggerOutStatsSource:
-        case Operation::TriggerOutPulseCount:
-        case Operation::ClearTriggerOutPulseCount:
-        case Operation::MissingFrameResponse:
-        case Operation::ClearMissingFrameResponse:
-            return true;
+            return config.triggerOutputCount;
         default:
-            return false;
+            return 1;
     }
 }
+}  // namespace
 
-void AreaTrigger::checkInstance(int instance, int count) const {
-    if (instance < 0 || instance >= count) invalid();
+Table<Operation> AreaTrigger::operations() const {
+    return kOperations;
 }
 
-bool AreaTrigger::set(Operation operation, int instance, int port, const void* value, bool throwOnError) {
-    if (value == nullptr || port < 0 || port >= context_.portCount()) invalid();
-    const int generators = context_.config.generatorCount;
-    const auto i32 = [value] { return valueAs<std::int32_t>(value); };
-    const auto u32 = [value] { return valueAs<std::uint32_t>(value); };
-    const auto dbl = [value] { return valueAs<double>(value); };
+std::int32_t AreaTrigger::set(Operation operation, const SetCall& call) {
+    const int port = call.port;
+    if (port < 0 || port >= context_.portCount() || call.instance < 0 ||
+        call.instance >= instanceCount(operation, context_.config)) {
+        invalid();
+    }
+    const bool t = call.throwOnError;
+    const std::int32_t i32 = call.value.int32;
+    const auto u32 = static_cast<std::uint32_t>(i32);
+    const double real = call.value.real;
     switch (operation) {
         case Operation::AreaTriggerMode:
-            return setMode(port, i32(), throwOnError);
+            return setMode(port, i32, t);
         case Operation::TriggerState:
-            return setState(port, i32(), throwOnError);
+            return setState(port, i32, t);
         case Operation::TriggerRate:
-            return setRate(port, dbl(), throwOnError);
+            return setRate(port, real, t);
         case Operation::ClearExceededPeriodLimits:
-            return clearExceededPeriodLimits(port, i32(), throwOnError);
+            return clearExceededPeriodLimits(port, i32, t);
         case Operation::TriggerQueueMode:
-            return setQueueMode(port, i32(), throwOnError);
+            return setQueueMode(port, i32, t);
         case Operation::SendSoftwareTrigger:
-            return sendSoftwareTrigger(port, u32(), throwOnError);
+            return sendSoftwareTrigger(port, u32, t);
         case Operation::TriggerInDebounce:
-            return input_.setDebounce(port, dbl(), throwOnError);
+            return input_.setDebounce(port, real, t);
         case Operation::TriggerInSource:
-            return input_.setSource(port, i32(), throwOnError);
+            return input_.setSource(port, i32, t);
         case Operation::TriggerInPolarity:
-            return input_.setPolarity(port, i32(), throwOnError);
+            return input_.setPolarity(port, i32, t);
         case Operation::TriggerInBypassSource:
-            return input_.setBypassSource(port, i32(), throwOnError);
+            return input_.setBypassSource(port, i32, t);
         case Operation::TriggerInDownscale:
-            return input_.setDownscale(port, u32(), throwOnError);
+            return input_.setDownscale(port, u32, t);
         case Operation::TriggerInDownscalePhase:
-            return input_.setPhase(port, u32(), throwOnError);
+            return input_.setPhase(port, u32, t);
         case Operation::ClearTriggerInPulseCount:
-            return input_.clearPulseCount(port, i32(), throwOnError);
+            return input_.clearPulseCount(port, i32, t);
         case Operation::TriggerMultiplyPulses:
-            return input_.setMultiplyPulses(port, i32(), throwOnError);
-        case Operation::PulseFormGenDownscale:
-            checkInstance(instance, generators);
-            return pulseForms_.setDownscale(port, instance, u32(), throwOnError);
-        case Operation::PulseFormGenDownscalePhase:
-            checkInstance(instance, generators);
-            return pulseForms_.setPhase(port, instance, u32(), throwOnError);
-        case Operation::PulseFormGenDelay:
-            checkInstance(instance, generators);
-            return pulseForms_.setDelay(port, instance, dbl(), throwOnError);
-        case Operation::PulseFormGenWidth:
-            checkInstance(instance, generators);
-            return pulseForms_.setWidth(port, instance, dbl(), throwOnError);
+            return input_.setMultiplyPulses(port, i32, t);
         case Operation::CameraTriggerOutSource:
-            return outputs_.setCameraTrigger(port, i32(), throwOnError);
-        case Operation::CameraGpoSource:
-            checkInstance(instance, kCameraGpoCount);
-            return outputs_.setGpo(port, instance, i32(), throwOnError);
-        case Operation::TriggerOutSource:
-            checkInstance(instance, context_.config.triggerOutputCount);
-            return outputs_.setTriggerOut(port, instance, i32(), throwOnError);
+            return outputs_.setCameraTrigger(port, i32, t);
         case Operation::TriggerOutStatsSource:
-            return outputs_.setStatsSource(port, i32(), throwOnError);
+            return outputs_.setStatsSource(port, i32, t);
         case Operation::ClearTriggerOutPulseCount:
-            return outputs_.clearPulseCount(port, i32(), throwOnError);
+            return outputs_.clearPulseCount(port, i32, t);
         case Operation::ClearMissingFrameResponse:
-            return outputs_.clearMissingFrame(port, i32(), throwOnError);
+            return outputs_.clearMissingFrame(port, i32, t);
         default:
-            invalid();
+            return setInstance(operation, call);
     }
 }
 
-void AreaTrigger::get(Operation operation, int instance, int port, void* value) {
-    if (value == nullptr || port < 0 || port >= context_.portCount()) invalid();
-    TriggerContext& c = context_;
-    const TriggerKeys& k = c.keys;
-    const int generators = c.config.generatorCount;
-    const auto cached = [&](CacheKey key) { store(value, c.int32(port, key)); };
+std::int32_t AreaTrigger::setInstance(Operation operation, const SetCall& call) {
+    const int port = call.port;
+    const int k = call.instance;
+    const bool t = call.throwOnError;
+    const auto u32 = static_cast<std::uint32_t>(call.value.int32);
+    switch (operation) {
+        case Operation::PulseFormGenDownscale:
+            return pulseForms_.setDownscale(port, k, u32, t);
+        case Operation::PulseFormGenDownscalePhase:
+            return pulseForms_.setPhase(port, k, u32, t);
+        case Operation::PulseFormGenDelay:
+            return pulseForms_.setDelay(port, k, call.value.real, t);
+        case Operation::PulseFormGenWidth:
+            return pulseForms_.setWidth(port, k, call.value.real, t);
+        case Operation::CameraGpoSource:
+            return outputs_.setGpo(port, k, call.value.int32, t);
+        case Operation::TriggerOutSource:
+            return outputs_.setTriggerOut(port, k, call.value.int32, t);
+        default:
+            invalid();  // read-only or not a trigger operation
+    }
+}
+
+void AreaTrigger::get(Operation operation, const GetCall& call) {
+    const int port = call.port;
+    void* value = call.value;
+    if (value == nullptr || port < 0 || port >= context_.portCount() || call.instance < 0 ||
+        call.instance >= instanceCount(operation, context_.config)) {
+        invalid();
+    }
+    const TriggerKeys& k = context_.keys;
+    const auto cached = [&](CacheKey key) { store(value, context_.int32(port, key)); };
     switch (operation) {
         case Operation::AreaTriggerMode:
             return cached(k.areaTriggerMode);
@@ -441,26 +461,8 @@ void AreaTrigger::get(Operation operation, int instance, int port, void* value) 
             return store(value, input_.frequency(port));
         case Operation::TriggerMultiplyPulses:
             return cached(k.multiplyPulses);
-        case Operation::PulseFormGenDownscale:
-            checkInstance(instance, generators);
-            return cached(k.genDownscale[instance]);
-        case Operation::PulseFormGenDownscalePhase:
-            checkInstance(instance, generators);
-            return cached(k.genPhase[instance]);
-        case Operation::PulseFormGenDelay:
-            checkInstance(instance, generators);
-            return store(value, pulseForms_.delay(port, instance));
-        case Operation::PulseFormGenWidth:
-            checkInstance(instance, generators);
-            return store(value, pulseForms_.width(port, instance));
         case Operation::CameraTriggerOutSource:
             return cached(k.cameraOutSelect);
-        case Operation::CameraGpoSource:
-            checkInstance(instance, kCameraGpoCount);
-            return cached(k.cameraGpo[instance]);
-        case Operation::TriggerOutSource:
-            checkInstance(instance, c.config.triggerOutputCount);
-            return cached(k.triggerOut[instance]);
         case Operation::TriggerOutStatsSource:
             return cached(k.outStatsSource);
         case Operation::TriggerOutPulseCount:
@@ -471,6 +473,28 @@ void AreaTrigger::get(Operation operation, int instance, int port, void* value) 
             return store(value, outputs_.missingFrame(port));
         case Operation::ClearMissingFrameResponse:
             return cached(k.missingFrameClear);
+        default:
+            return getInstance(operation, call);
+    }
+}
+
+void AreaTrigger::getInstance(Operation operation, const GetCall& call) {
+    const int port = call.port;
+    const int i = call.instance;
+    const TriggerKeys& k = context_.keys;
+    switch (operation) {
+        case Operation::PulseFormGenDownscale:
+            return store(call.value, context_.int32(port, k.genDownscale[i]));
+        case Operation::PulseFormGenDownscalePhase:
+            return store(call.value, context_.int32(port, k.genPhase[i]));
+        case Operation::PulseFormGenDelay:
+            return store(call.value, pulseForms_.delay(port, i));
+        case Operation::PulseFormGenWidth:
+            return store(call.value, pulseForms_.width(port, i));
+        case Operation::CameraGpoSource:
+            return store(call.value, context_.int32(port, k.cameraGpo[i]));
+        case Operation::TriggerOutSource:
+            return store(call.value, context_.int32(port, k.triggerOut[i]));
         default:
             invalid();
     }

@@ -23,10 +23,10 @@ class PulseFormGenerators {
     // up to downscale - 1, written + 1. Delay 0 .. 34e6 µs and width 1 .. 68e6 µs, -2079 when they would not
     // fit; a width whose tick count exceeds the 32-bit register is refused with -6000. Each updates its
     // partner's node limit after success.
-    bool setDownscale(int port, int generator, std::uint32_t value, bool throwOnError);
-    bool setPhase(int port, int generator, std::uint32_t value, bool throwOnError);
-    bool setDelay(int port, int generator, double micros, bool throwOnError);
-    bool setWidth(int port, int generator, double micros, bool throwOnError);
+    std::int32_t setDownscale(int port, int generator, std::uint32_t value, bool throwOnError);
+    std::int32_t setPhase(int port, int generator, std::uint32_t value, bool throwOnError);
+    std::int32_t setDelay(int port, int generator, double micros, bool throwOnError);
+    std::int32_t setWidth(int port, int generator, double micros, bool throwOnError);
 
     // Read back from the hardware, in microseconds.
     double delay(int port, int generator);

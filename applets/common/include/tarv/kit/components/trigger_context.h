@@ -11,6 +11,7 @@
 #include "tarv/abi/records.h"
 #include "tarv/framework/busy_wait.h"
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/applet_object.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/register_table.h"
 #include "tarv/kit/tables.h"
@@ -101,6 +102,17 @@ class TriggerRegisters {
     virtual void read(std::size_t slot, void* value, int port) = 0;
 };
 
+// The register access of an applet object: its register accessors with the throw flag on.
+class AppletRegisterAccess final : public TriggerRegisters {
+  public:
+    explicit AppletRegisterAccess(const AppletObject& applet) : applet_(applet) {}
+    void write(std::size_t slot, std::uint32_t value, int port) override;
+    void read(std::size_t slot, void* value, int port) override;
+
+  private:
+    const AppletObject& applet_;
+};
+
 // The cache keys of the trigger parameters, the same on every port.
 struct TriggerKeys {
     CacheKey areaTriggerMode, triggerState, rate, exceededPeriodLimitsClear, sendSoftwareTrigger, queueMode;
@@ -112,6 +124,20 @@ struct TriggerKeys {
     CacheKey outStatsSource, outPulseCountClear, missingFrameClear;
 };
 
+// The tree nodes of one port that the trigger's limit and access updaters change.
+struct TriggerPortNodes {
+    std::vector<ParameterNode*> access;  // the configuration's access nodes, in order
+    ParameterNode* sendSoftwareTrigger = nullptr;
+    ParameterNode* inDownscale = nullptr;
+    ParameterNode* inDownscalePhase = nullptr;
+    ParameterNode* genDownscale[kMaxPulseFormGenerators] = {};
+    ParameterNode* genPhase[kMaxPulseFormGenerators] = {};
+};
+
+// Node updates; nothing for a missing node.
+void setNodeAccess(ParameterNode* node, std::int32_t access);
+void setNodeMinimum(ParameterNode* node, std::uint32_t minimum);
+
 using BusyWaitFunction = std::int32_t (*)(tarv::framework::WaitDuration);
 
 class TriggerContext {
@@ -119,8 +145,10 @@ class TriggerContext {
     // Resolves every port's slots in `list` and every cache key; std::logic_error when the applet's tables
     // lack a register or cached parameter the configuration needs (a build fault, found at start-up).
     TriggerContext(const TriggerConfig& config, Table<RegisterRow> list, TriggerRegisters& registers,
-                   ParameterCache& cache, FgQmWrapper::ParameterMap& nodes,
-                   BusyWaitFunction wait = &tarv::framework::busyWait);
+                   ParameterCache& cache, BusyWaitFunction wait = &tarv::framework::busyWait);
+
+    // Keeps the nodes the updaters change, per port (null where the tree has none: nothing is changed).
+    void attachTree(FgQmWrapper::ParameterMap& nodes);
 
     const TriggerConfig& config;
     const TriggerKeys keys;
@@ -144,42 +172,14 @@ class TriggerContext {
         return static_cast<std::uint32_t>(cache_.int32(port, key));
     }
 
-    // The port's node of a parameter, or null when the tree has none (then nothing is changed).
-    ParameterNode* node(int port, std::int32_t id);
-    void setAccess(int port, std::int32_t id, std::int32_t access);
-    void setIntMinimum(int port, std::int32_t id, std::uint32_t minimum);
-    void setIntMaximum(int port, std::int32_t id, std::uint32_t maximum);
+    const TriggerPortNodes& nodes(int port) const { return nodes_.at(static_cast<std::size_t>(port)); }
 
   private:
     TriggerRegisters& registers_;
     ParameterCache& cache_;
-    FgQmWrapper::ParameterMap& nodes_;
     BusyWaitFunction wait_;
     std::vector<TriggerPortSlots> slots_;
+    std::vector<TriggerPortNodes> nodes_;
 };
-
-// The common shape of a set handler: refuse (nothing changed), or cache the new value, run the writes,
-// and on a thrown code put the old value back. A failure is thrown only when asked; the result tells the
-// caller whether the value was accepted and applied.
-bool refuseValue(std::int32_t code, bool throwOnError);
-template <class T, class Apply>
-bool cacheThenApply(T& cached, T value, bool throwOnError, Apply&& apply) {
-    const T old = cached;
-    cached = value;
-    try {
-        apply();
-    } catch (int) {
-        cached = old;
-        if (throwOnError) throw;
-        return false;
-    } catch (...) {
-        cached = old;
-        throw;
-    }
-    return true;
-}
-
-// True when an enumeration table holds the value.
-bool enumerationHolds(const EnumerationTable& entries, std::int32_t value);
 
 }  // namespace tarv::kit

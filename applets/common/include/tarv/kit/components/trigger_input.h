@@ -17,18 +17,18 @@ class TriggerInput {
 
     explicit TriggerInput(TriggerContext& context) : c_(context) {}
 
-    bool setDebounce(int port, double micros, bool throwOnError);
-    bool setSource(int port, std::int32_t value, bool throwOnError);
-    bool setPolarity(int port, std::int32_t value, bool throwOnError);
-    bool setBypassSource(int port, std::int32_t value, bool throwOnError);
-    bool clearPulseCount(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setDebounce(int port, double micros, bool throwOnError);
+    std::int32_t setSource(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setPolarity(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setBypassSource(int port, std::int32_t value, bool throwOnError);
+    std::int32_t clearPulseCount(int port, std::int32_t value, bool throwOnError);
     // 1 .. 65535; the two sequence registers are written in the order that keeps the selected pulse from
     // exceeding the downscale between the writes, then the sequencer's downscale is cleared.
-    bool setMultiplyPulses(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setMultiplyPulses(int port, std::int32_t value, bool throwOnError);
     // Downscale: cached phase + 1 .. 2^31 - 1. Phase: up to downscale - 1, written + 1. Each moves its
     // partner's node limit after success.
-    bool setDownscale(int port, std::uint32_t value, bool throwOnError);
-    bool setPhase(int port, std::uint32_t value, bool throwOnError);
+    std::int32_t setDownscale(int port, std::uint32_t value, bool throwOnError);
+    std::int32_t setPhase(int port, std::uint32_t value, bool throwOnError);
 
     // Hardware reads.
     double debounce(int port);   // the shared register, in microseconds
@@ -39,8 +39,8 @@ class TriggerInput {
     void readCameraGpiInputs(int port, void* value);
 
   private:
-    bool setSelect(int port, CacheKey key, std::size_t slot, const EnumerationTable& entries,
-                   std::int32_t value, bool throwOnError);
+    std::int32_t setSelect(int port, CacheKey key, std::size_t slot, const EnumerationTable& entries,
+                           std::int32_t value, bool throwOnError);
 
     TriggerContext& c_;
 };

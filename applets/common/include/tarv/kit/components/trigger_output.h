@@ -21,12 +21,12 @@ class TriggerOutputs {
   public:
     explicit TriggerOutputs(TriggerContext& context) : c_(context) {}
 
-    bool setCameraTrigger(int port, std::int32_t value, bool throwOnError);
-    bool setGpo(int port, int gpo, std::int32_t value, bool throwOnError);
-    bool setTriggerOut(int port, int output, std::int32_t value, bool throwOnError);
-    bool setStatsSource(int port, std::int32_t value, bool throwOnError);
-    bool clearPulseCount(int port, std::int32_t value, bool throwOnError);
-    bool clearMissingFrame(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setCameraTrigger(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setGpo(int port, int gpo, std::int32_t value, bool throwOnError);
+    std::int32_t setTriggerOut(int port, int output, std::int32_t value, bool throwOnError);
+    std::int32_t setStatsSource(int port, std::int32_t value, bool throwOnError);
+    std::int32_t clearPulseCount(int port, std::int32_t value, bool throwOnError);
+    std::int32_t clearMissingFrame(int port, std::int32_t value, bool throwOnError);
 
     // Outputs off: the constant level to the GPOs' source selects, the camera trigger's, then the trigger
     // outputs' (the invert bits stay, so an output rests at its invert bit's level).
@@ -40,9 +40,10 @@ class TriggerOutputs {
     std::int32_t missingFrame(int port);
 
   private:
-    bool setSelect(int port, CacheKey key, std::size_t sourceSlot, std::size_t invertSlot, bool write,
-                   std::int32_t value, bool throwOnError);
-    bool clearCommand(int port, CacheKey key, std::size_t slot, std::int32_t value, bool throwOnError);
+    std::int32_t setSelect(int port, CacheKey key, std::size_t sourceSlot, std::size_t invertSlot, bool write,
+                           std::int32_t value, bool throwOnError);
+    std::int32_t clearCommand(int port, CacheKey key, std::size_t slot, std::int32_t value,
+                              bool throwOnError);
 
     TriggerContext& c_;
 };

@@ -3,79 +3,75 @@
 // status values, over the input chain, pulse-form generators and outputs. Configured per applet by a
 // TriggerConfig; register slots come from the applet's register list by role.
 //
-// Handlers follow the set-handler contract: validate (nothing changes on a refusal), cache, write in the
-// documented order, and on a thrown code restore their own cached value (registers already written and
-// the caches of nested handlers stay). A failure reaches the caller only when throwOnError is set; set()
-// reports whether the value was accepted and applied.
+// Handlers follow the set-handler frame (handler_frame.h): validate (nothing changes on a refusal), cache,
+// write in the documented order, and on a thrown code restore their own cached value (registers already
+// written and the caches of nested handlers stay). Checks against partners (fit checks, the software
+// trigger's refusals) run after caching; transitions call the output and rate handlers with the throw
+// flag set.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "tarv/kit/applet_object.h"
+#include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/pulse_form.h"
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/components/trigger_input.h"
 #include "tarv/kit/components/trigger_output.h"
 #include "tarv/kit/components/trigger_transitions.h"
+#include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
 
-// Register access through an applet object's register accessors (throw flag on, value type 2).
-class AppletTriggerRegisters final : public TriggerRegisters {
-  public:
-    explicit AppletTriggerRegisters(const AppletObject& applet) : applet_(applet) {}
-    void write(std::size_t slot, std::uint32_t value, int port) override;
-    void read(std::size_t slot, void* value, int port) override;
-
-  private:
-    const AppletObject& applet_;
-};
-
-class AreaTrigger {
+class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps {
   public:
     static constexpr std::uint32_t kQueueDepth = 2040;
     static constexpr std::uint32_t kQueueOffPeriod = 10;  // minimum-period word while the queue is off
 
-    // Over an applet object: its register list, register accessors, parameter cache and parameter map.
+    // Over an applet object: its register list, register accessors and parameter cache.
     AreaTrigger(const TriggerConfig& config, AppletObject& applet);
     // Over any register access (tests).
     AreaTrigger(const TriggerConfig& config, Table<RegisterRow> registerList, TriggerRegisters& registers,
-                ParameterCache& cache, FgQmWrapper::ParameterMap& nodes,
-                BusyWaitFunction wait = &tarv::framework::busyWait);
+                ParameterCache& cache, BusyWaitFunction wait = &tarv::framework::busyWait);
 
-    // True for the operations set() and get() serve.
-    static bool serves(Operation operation);
-    // The set handler of an operation; `value` points to an int32 or a double, the operation's own form.
-    // Unknown operation, instance or port: -2070.
-    bool set(Operation operation, int instance, int port, const void* value, bool throwOnError);
-    // The get handler: a null value -2070; writes the answer in the operation's own form.
-    void get(Operation operation, int instance, int port, void* value);
+    // ---- ParameterComponent: an unknown operation, instance or port is -2070 ---------------------------
+    Table<Operation> operations() const override;
+    std::int32_t set(Operation operation, const SetCall& call) override;
+    void get(Operation operation, const GetCall& call) override;
+    void attachTree(FgQmWrapper::ParameterMap& nodes) override { context_.attachTree(nodes); }
 
-    // ---- set handlers --------------------------------------------------------------------------------
-    bool setMode(int port, std::int32_t mode, bool throwOnError);
-    bool setState(int port, std::int32_t state, bool throwOnError);
-    bool setRate(int port, double hertz, bool throwOnError);
-    bool setQueueMode(int port, std::int32_t mode, bool throwOnError);
-    bool sendSoftwareTrigger(int port, std::uint32_t pulses, bool throwOnError);
-    bool clearExceededPeriodLimits(int port, std::int32_t value, bool throwOnError);
+    // ---- TriggerStartupSteps: each throws the int code of a failed write ------------------------------
+    void outputsOff(int port) override { outputs_.park(port); }
+    void stopGenerator(int port) override;
+    void outputsOn(int port) override { outputs_.reapply(port); }
+
+    // ---- set handlers: FG_OK, or the code (thrown instead when throwOnError is set) -------------------
+    std::int32_t setMode(int port, std::int32_t mode, bool throwOnError);
+    std::int32_t setState(int port, std::int32_t state, bool throwOnError);
+    std::int32_t setRate(int port, double hertz, bool throwOnError);
+    std::int32_t setQueueMode(int port, std::int32_t mode, bool throwOnError);
+    // Refusals in this order: count 0 or above the queue's limit -6000 (nothing cached); then, with the
+    // count cached, not the software mode -2140, not active -2141, busy with the queue off -60. Pulses are
+    // spaced by a busy wait of 80 ns.
+    std::int32_t sendSoftwareTrigger(int port, std::uint32_t pulses, bool throwOnError);
+    std::int32_t clearExceededPeriodLimits(int port, std::int32_t value, bool throwOnError);
 
     // ---- status --------------------------------------------------------------------------------------
-    double rate(int port);
+    double rate(int port);  // the cached rate through the tick round trip
     std::uint32_t softwareTriggerBusy(int port);
     std::uint32_t queueFillLevel(int port);
     std::uint32_t softwareTriggerQueueFillLevel(int port);
     std::uint32_t exceededPeriodLimits(int port);
 
-    // ---- building blocks (start-up runs the first three per port) ------------------------------------
-    void parkOutputs(int port) { outputs_.park(port); }
-    void stopGenerator(int port);
-    void reapplyOutputs(int port) { outputs_.reapply(port); }
+    // ---- building blocks and updaters ----------------------------------------------------------------
     void runStep(int port, TriggerStep step);
     // Access codes of the port's trigger nodes for a mode: every listed node 7, the software trigger 1 in
     // the external mode.
     void updateAccess(int port, std::int32_t mode);
+    // The software trigger node's maximum: the queue depth with the queue on, else 1.
+    void updateSoftwareTriggerLimit(int port);
 
     TriggerInput& input() { return input_; }
     PulseFormGenerators& pulseForms() { return pulseForms_; }
@@ -87,9 +83,10 @@ class AreaTrigger {
                     std::int32_t newState);
     void startGenerator(int port, bool queued);
     void reapplyRate(int port);
-    void checkInstance(int instance, int count) const;
+    std::int32_t setInstance(Operation operation, const SetCall& call);
+    void getInstance(Operation operation, const GetCall& call);
 
-    std::unique_ptr<AppletTriggerRegisters> appletRegisters_;  // set when built over an applet object
+    std::unique_ptr<AppletRegisterAccess> appletRegisters_;  // set when built over an applet object
     TriggerContext context_;
     TriggerInput input_;
     PulseFormGenerators pulseForms_;
