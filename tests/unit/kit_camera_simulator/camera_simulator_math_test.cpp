@@ -8,23 +8,15 @@
 #include <limits>
 #include <vector>
 
-#include "simulator_configs.h"
+#include "simulator_fixture.h"
 #include "tarv/abi/errors.h"
 
 namespace {
 
 using namespace tarv::kit;
 using namespace tarv::kit::camsim;
+using tarv::test::codeOf;
 using tarv::test::SimulatorCase;
-
-int codeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (int code) {
-        return code;
-    }
-    return 0;
-}
 
 class CameraSimulatorMath : public ::testing::TestWithParam<SimulatorCase> {
   protected:

@@ -1,0 +1,159 @@
+// The area-scan camera simulator of every camera port: the image source switch and test pattern, the
+// geometry (width and line gap in whole clocks, height and frame gap), the timing chosen by the select mode
+// (pixel frequency, line rate or frame rate), the limit updaters that keep the geometry and rate maxima
+// of the parameter tree in step with that state, and the access of the timing nodes by select mode.
+// Configured per applet by a CameraSimulatorConfig (camera_simulator_math.h holds the arithmetic).
+//
+// Per port the simulator keeps, beside the parameter cache, the geometry in use (what the hardware was
+// last given), the rate limit and the frame rate retained for the frame-rate mode. The constructor gives
+// them their start values, so that a start-up that stops early leaves no port undefined.
+//
+// Handlers follow the set-handler frame (handler_frame.h): validate (-6000; a failing read while
+// computing a maximum ends the handler with the SDK's code), cache, write in the documented order, on a
+// thrown code restore only their own cached value, and run their limit updaters after success. Two of
+// them deviate as documented: the width has no cache of its own (its state is the width in use), and the
+// select mode changes node access before its writes and keeps those changes after a failure.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "tarv/abi/records.h"
+#include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/components/camera_simulator_math.h"
+#include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/handler_frame.h"
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/parameter_component.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::kit {
+
+// Register access of the simulator: 32-bit, value type 2, the port as DMA index, a nonzero SDK result
+// thrown as the int code. The same contract the trigger components use.
+using SimulatorRegisters = TriggerRegisters;
+
+// The FG ids of the simulator parameters (the cache entries and tree nodes the component uses).
+struct CameraSimulatorIds {
+    std::int32_t enable, width, lineGap, height, frameGap, pattern, patternOffset, roll, selectMode,
+        pixelFrequency, lineRate, frameRate, triggerMode;
+};
+
+// What start-up does to each port's trigger channel after the simulator's start values: outputs off,
+// the trigger generator stopped, outputs on. The applet's trigger system implements it; a step throws an
+// int code on a failed write.
+class TriggerStartupSteps {
+  public:
+    virtual void outputsOff(int port) = 0;
+    virtual void stopGenerator(int port) = 0;
+    virtual void outputsOn(int port) = 0;
+
+  protected:
+    ~TriggerStartupSteps() = default;
+};
+
+class CameraSimulator final : public ParameterComponent {
+  public:
+    static constexpr std::uint32_t kStartWidth = 1024;
+    static constexpr double kStartFrameRate = 10.0;  // retained frame rate until a timing sets it
+
+    // Resolves every port's registers by role and the cache keys; std::logic_error when the applet's
+    // tables lack one (a build fault, found at start-up).
+    CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
+                    Table<RegisterRow> registerList, SimulatorRegisters& registers, ParameterCache& cache);
+
+    // ---- ParameterComponent ----------------------------------------------------------------------------
+    Table<Operation> operations() const override;
+    std::int32_t set(Operation operation, const SetCall& call) override;
+    void get(Operation operation, const GetCall& call) override;
+    // Keeps the port's nodes of width, gaps, height and the three timings (null when the tree lacks one).
+    void attachTree(FgQmWrapper::ParameterMap& nodes) override;
+
+    // ---- set handlers: FG_OK, or the code (thrown instead when throwOnError is set) -----------------
+    std::int32_t setEnable(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setPattern(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setPatternOffset(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setRoll(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setTriggerMode(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setWidth(int port, std::uint32_t value, bool throwOnError);
+    std::int32_t setLineGap(int port, std::uint32_t value, bool throwOnError);
+    std::int32_t setHeight(int port, std::uint32_t value, bool throwOnError);
+    std::int32_t setFrameGap(int port, std::uint32_t value, bool throwOnError);
+    std::int32_t setSelectMode(int port, std::int32_t value, bool throwOnError);
+    std::int32_t setPixelFrequency(int port, double megahertz, bool throwOnError);
+    std::int32_t setLineRate(int port, double hertz, bool throwOnError);
+    std::int32_t setFrameRate(int port, double hertz, bool throwOnError);
+
+    // ---- hardware helpers; throw -6000, -2075 or the SDK's code ----------------------------------------
+    // Width and line gap rounded up to whole clocks; -6000 when they do not fit (nothing stored).
+    void writeLineGeometry(int port, std::uint32_t width, std::uint32_t lineGap);
+    void writeFrameGeometry(int port, std::uint32_t height, std::uint32_t frameGap);
+    double pixelFrequency(int port, std::int32_t mode);  // MHz
+    double lineRate(int port, std::int32_t mode);        // Hz
+    double frameRate(int port, std::int32_t mode);       // Hz
+
+    // ---- limit updaters: never throw; a failure leaves the node as it was ----------------------------
+    void updateWidthLimit(int port) noexcept;
+    void updateLineGapLimit(int port) noexcept;
+    void updateHeightLimit(int port) noexcept;
+    void updateFrameGapLimit(int port) noexcept;
+    void updateLineRateLimit(int port) noexcept;
+    void updateFrameRateLimit(int port) noexcept;
+
+    // Start-up, after the tree: per port, in port order, the simulator's start values, the
+    // pixel-frequency node maximum and the retained frame rate, then the trigger channel's steps. The
+    // first failure ends it silently: the remaining steps and ports are skipped.
+    void postTreeInit(TriggerStartupSteps& trigger) noexcept;
+
+    // ---- state, for getters, the configuration save and tests -----------------------------------------
+    camsim::State state(int port) const;
+    double rateLimit(int port) const { return at(port).rateLimit; }
+    double retainedFrameRate(int port) const { return at(port).retainedFrameRate; }
+    int portCount() const { return static_cast<int>(ports_.size()); }
+    const CameraSimulatorConfig& config() const { return config_; }
+
+  private:
+    struct Slots {
+        std::size_t imageWidth, lineGap, imageHeight, frameGap, activePixels, sequenceLength, repeatDivisor,
+            pixelClockMode, enable, patternEnableX, patternYDivisor, patternOffset, rollDivisor,
+            freeRunSelect, triggerValveMode;
+    };
+    struct Nodes {
+        ParameterNode *width, *lineGap, *height, *frameGap, *pixelFrequency, *lineRate, *frameRate;
+    };
+    struct Keys {
+        CacheKey enable, pattern, patternOffset, roll, triggerMode, lineGap, height, frameGap, selectMode,
+            pixelFrequency, lineRate, frameRate;
+    };
+    struct Port {
+        Slots slots;
+        Nodes nodes;
+        std::uint32_t width, lineGap, frameGap;  // the geometry in use
+        double rateLimit;
+        double retainedFrameRate;
+    };
+
+    Port& at(int port);
+    const Port& at(int port) const;
+    void resetPort(Port& p);
+    void write(int port, std::size_t slot, std::uint32_t value) { registers_.write(slot, value, port); }
+    std::uint32_t read(int port, std::size_t slot);
+    std::int32_t mode(int port) const { return cache_.int32(port, keys_.selectMode); }
+    std::uint32_t cachedUint32(int port, CacheKey key) const {
+        return static_cast<std::uint32_t>(cache_.int32(port, key));
+    }
+    // The rate the maxima of the current mode depend on (see camsim::widthMaximum).
+    double modeRate(int port);
+    void setTimingAccess(int port, std::int32_t mode);
+    void getValue(Operation operation, int port, void* value);
+
+    CameraSimulatorConfig config_;
+    CameraSimulatorIds ids_;
+    SimulatorRegisters& registers_;
+    ParameterCache& cache_;
+    Keys keys_;
+    std::vector<Port> ports_;
+};
+
+}  // namespace tarv::kit

@@ -1,0 +1,612 @@
+#include "tarv/kit/components/camera_simulator.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "tarv/abi/errors.h"
+#include "tarv/kit/register_table.h"
+
+namespace tarv::kit {
+
+namespace {
+
+using camsim::State;
+
+constexpr Operation kOperations[] = {
+    Operation::SimEnable,         Operation::SimWidth,        Operation::SimLineGap,
+    Operation::SimHeight,         Operation::SimFrameGap,     Operation::SimPattern,
+    Operation::SimPatternOffset,  Operation::SimRoll,         Operation::SimSelectMode,
+    Operation::SimPixelFrequency, Operation::SimLineRate,     Operation::SimFrameRate,
+    Operation::SimTriggerMode,    Operation::SimActivePixels, Operation::SimPassivePixels,
+};
+
+// Pattern value -> the x-enable and y-divisor words of the pattern generator.
+struct PatternRow {
+    std::int32_t value;
+    std::uint32_t enableX, yDivisor;
+};
+constexpr PatternRow kPatterns[] = {{1, 1, 1}, {2, 0, 256}, {3, 1, 256}};  // horizontal, vertical, diagonal
+
+// Trigger mode value -> the trigger valve's free-run select and mode words.
+struct TriggerModeRow {
+    std::int32_t value;
+    std::uint32_t freeRun, valveMode;
+};
+constexpr TriggerModeRow kTriggerModes[] = {{0, 1, 2}, {8, 0, 1}, {9, 0, 2}};  // free run, line, frame
+
+// Access of the timing nodes per select mode: pixel frequency, line rate, frame rate, line gap, frame gap.
+constexpr std::int32_t kReadWrite = 7;
+constexpr std::int32_t kReadOnly = 1;
+constexpr std::int32_t kTimingAccess[3][5] = {
+    {kReadWrite, kReadOnly, kReadOnly, kReadWrite, kReadWrite},
+    {kReadOnly, kReadWrite, kReadOnly, kReadOnly, kReadWrite},
+    {kReadOnly, kReadOnly, kReadWrite, kReadOnly, kReadOnly},
+};
+
+constexpr std::uint32_t kRollOn = 256;  // frame divisor that moves the pattern every frame
+constexpr std::uint32_t kRollOff = 1;
+constexpr std::uint32_t kMaxPatternOffset = 255;
+
+template <class Row>
+const Row* findRow(const Row (&rows)[3], std::int32_t value) {
+    for (const Row& row : rows) {
+        if (row.value == value) return &row;
+    }
+    return nullptr;
+}
+
+// A check that may read the hardware: false refuses with -6000, a failed read with the SDK's code.
+template <class Check>
+std::int32_t validate(const SetFrame& frame, Check&& check) {
+    std::int32_t code = FG_OK;
+    try {
+        if (!check()) code = FG_ERR_VALUE_OUT_OF_RANGE;
+    } catch (int thrown) {
+        code = thrown;
+    }
+    return code == FG_OK ? FG_OK : frame.refuse(code);
+}
+
+// Steps of a handler without a cached value of its own: a thrown code is the handler's failure.
+template <class Steps>
+std::int32_t runSteps(const SetFrame& frame, Steps&& steps) {
+    try {
+        steps();
+    } catch (int code) {
+        return frame.refuse(code);
+    }
+    return FG_OK;
+}
+
+bool fits(std::uint32_t value, std::int64_t maximum) {
+    return static_cast<std::int64_t>(value) <= maximum;
+}
+
+std::int32_t clampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+ParameterNode* findNode(FgQmWrapper::ParameterMap& nodes, int port, std::int32_t id) {
+    const auto portNodes = nodes.find(port);
+    if (portNodes == nodes.end()) return nullptr;
+    const auto node = portNodes->second.find(id);
+    return node == portNodes->second.end() ? nullptr : node->second;
+}
+
+void setIntMaximum(ParameterNode* node, std::int64_t maximum) {
+    if (node != nullptr) node->value.int32Value.max = clampToInt32(maximum);
+}
+
+void setRateMaximum(ParameterNode* node, double maximum) {
+    if (node != nullptr) node->value.doubleValue.max = std::max(maximum, camsim::kSmallestRateMaximum);
+}
+
+}  // namespace
+
+CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
+                                 Table<RegisterRow> registerList, SimulatorRegisters& registers,
+                                 ParameterCache& cache)
+    : config_(config), ids_(ids), registers_(registers), cache_(cache) {
+    using F = CacheForm;
+    keys_ = Keys{cache.require(ids.enable, F::Int32),        cache.require(ids.pattern, F::Int32),
+                 cache.require(ids.patternOffset, F::Int32), cache.require(ids.roll, F::Int32),
+                 cache.require(ids.triggerMode, F::Int32),   cache.require(ids.lineGap, F::Int32),
+                 cache.require(ids.height, F::Int32),        cache.require(ids.frameGap, F::Int32),
+                 cache.require(ids.selectMode, F::Int32),    cache.require(ids.pixelFrequency, F::Double),
+                 cache.require(ids.lineRate, F::Double),     cache.require(ids.frameRate, F::Double)};
+
+    const RegisterTable table(registerList);
+    const CameraSimulatorRoles& r = config.roles;
+    ports_.resize(static_cast<std::size_t>(cache.portCount()));
+    for (int port = 0; port < portCount(); ++port) {
+        const auto need = [&](RegisterRole role) {
+            const auto slot = table.slotOf(role, port);
+            if (!slot) {
+                throw std::logic_error("camera simulator: register role " +
+                                       std::to_string(static_cast<int>(role)) + " missing for port " +
+                                       std::to_string(port));
+            }
+            return *slot;
+        };
+        Port& p = ports_[static_cast<std::size_t>(port)];
+        p.slots = Slots{need(r.imageWidth),     need(r.lineGap),         need(r.imageHeight),
+                        need(r.frameGap),       need(r.activePixels),    need(r.sequenceLength),
+                        need(r.repeatDivisor),  need(r.pixelClockMode),  need(r.enable),
+                        need(r.patternEnableX), need(r.patternYDivisor), need(r.patternOffset),
+                        need(r.rollDivisor),    need(r.freeRunSelect),   need(r.triggerValveMode)};
+        p.nodes = Nodes{};
+        resetPort(p);
+    }
+}
+
+CameraSimulator::Port& CameraSimulator::at(int port) {
+    if (port < 0 || port >= portCount()) throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+    return ports_[static_cast<std::size_t>(port)];
+}
+
+const CameraSimulator::Port& CameraSimulator::at(int port) const {
+    if (port < 0 || port >= portCount()) throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+    return ports_[static_cast<std::size_t>(port)];
+}
+
+void CameraSimulator::resetPort(Port& p) {
+    p.width = kStartWidth;
+    p.lineGap = 0;
+    p.frameGap = 0;
+    p.rateLimit = config_.rateLimit;
+    p.retainedFrameRate = kStartFrameRate;
+}
+
+State CameraSimulator::state(int port) const {
+    const Port& p = at(port);
+    return State{p.width, p.lineGap, p.frameGap, cachedUint32(port, keys_.height), mode(port), p.rateLimit};
+}
+
+std::uint32_t CameraSimulator::read(int port, std::size_t slot) {
+    std::uint32_t value = 0;
+    registers_.read(slot, &value, port);
+    return value;
+}
+
+// ---- ParameterComponent --------------------------------------------------------------------------------
+
+Table<Operation> CameraSimulator::operations() const {
+    return kOperations;
+}
+
+std::int32_t CameraSimulator::set(Operation operation, const SetCall& call) {
+    const int port = call.port;
+    const bool t = call.throwOnError;
+    const std::int32_t i = call.value.int32;
+    const auto u = static_cast<std::uint32_t>(i);
+    switch (operation) {
+        case Operation::SimEnable:
+            return setEnable(port, i, t);
+        case Operation::SimWidth:
+            return setWidth(port, u, t);
+        case Operation::SimLineGap:
+            return setLineGap(port, u, t);
+        case Operation::SimHeight:
+            return setHeight(port, u, t);
+        case Operation::SimFrameGap:
+            return setFrameGap(port, u, t);
+        case Operation::SimPattern:
+            return setPattern(port, i, t);
+        case Operation::SimPatternOffset:
+            return setPatternOffset(port, i, t);
+        case Operation::SimRoll:
+            return setRoll(port, i, t);
+        case Operation::SimSelectMode:
+            return setSelectMode(port, i, t);
+        case Operation::SimPixelFrequency:
+            return setPixelFrequency(port, call.value.real, t);
+        case Operation::SimLineRate:
+            return setLineRate(port, call.value.real, t);
+        case Operation::SimFrameRate:
+            return setFrameRate(port, call.value.real, t);
+        case Operation::SimTriggerMode:
+            return setTriggerMode(port, i, t);
+        case Operation::SimActivePixels:
+        case Operation::SimPassivePixels:
+            return SetFrame(t).refuse(FG_ERR_NOT_AVAILABLE);
+        default:
+            return SetFrame(t).refuse(FG_ERR_INVALID_PARAMETER);
+    }
+}
+
+void CameraSimulator::get(Operation operation, const GetCall& call) {
+    if (call.value == nullptr) throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+    at(call.port);
+    getValue(operation, call.port, call.value);
+}
+
+void CameraSimulator::getValue(Operation operation, int port, void* value) {
+    const Port& p = at(port);
+    auto* u = static_cast<std::uint32_t*>(value);
+    auto* i = static_cast<std::int32_t*>(value);
+    auto* d = static_cast<double*>(value);
+    const std::int32_t m = mode(port);
+    switch (operation) {
+        case Operation::SimWidth:
+            *u = p.width;
+            return;
+        case Operation::SimLineGap:
+            *u = m == 0 ? p.lineGap : 0;
+            return;
+        case Operation::SimHeight:
+            *u = cachedUint32(port, keys_.height);
+            return;
+        case Operation::SimFrameGap:
+            *u = m == 2 ? 0 : p.frameGap;
+            return;
+        case Operation::SimSelectMode:
+            *i = m;
+            return;
+        case Operation::SimPixelFrequency:
+            *d = pixelFrequency(port, m);
+            return;
+        case Operation::SimLineRate:
+            *d = lineRate(port, m);
+            return;
+        case Operation::SimFrameRate:
+            *d = frameRate(port, m);
+            return;
+        // The slot counts mean something only in pixel-frequency mode; elsewhere the caller's value stays.
+        case Operation::SimActivePixels:
+            if (m == 0) registers_.read(p.slots.activePixels, value, port);
+            return;
+        case Operation::SimPassivePixels:
+            if (m == 0) *u = camsim::kSlotCount - read(port, p.slots.activePixels);
+            return;
+        case Operation::SimEnable:
+            *i = cache_.int32(port, keys_.enable);
+            return;
+        case Operation::SimPattern:
+            *i = cache_.int32(port, keys_.pattern);
+            return;
+        case Operation::SimPatternOffset:
+            *i = cache_.int32(port, keys_.patternOffset);
+            return;
+        case Operation::SimRoll:
+            *i = cache_.int32(port, keys_.roll);
+            return;
+        case Operation::SimTriggerMode:
+            *i = cache_.int32(port, keys_.triggerMode);
+            return;
+        default:
+            throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+    }
+}
+
+void CameraSimulator::attachTree(FgQmWrapper::ParameterMap& nodes) {
+    for (int port = 0; port < portCount(); ++port) {
+        ports_[static_cast<std::size_t>(port)].nodes =
+            Nodes{findNode(nodes, port, ids_.width),          findNode(nodes, port, ids_.lineGap),
+                  findNode(nodes, port, ids_.height),         findNode(nodes, port, ids_.frameGap),
+                  findNode(nodes, port, ids_.pixelFrequency), findNode(nodes, port, ids_.lineRate),
+                  findNode(nodes, port, ids_.frameRate)};
+    }
+}
+
+// ---- image source and pattern --------------------------------------------------------------------------
+
+std::int32_t CameraSimulator::setEnable(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const Slots& s = at(port).slots;
+    return frame.apply(cache_.int32(port, keys_.enable), value,
+                       [&] { write(port, s.enable, static_cast<std::uint32_t>(value)); });
+}
+
+std::int32_t CameraSimulator::setPattern(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    const PatternRow* row = findRow(kPatterns, value);
+    if (row == nullptr) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const Slots& s = at(port).slots;
+    return frame.apply(cache_.int32(port, keys_.pattern), value, [&] {
+        write(port, s.patternEnableX, row->enableX);
+        write(port, s.patternYDivisor, row->yDivisor);
+    });
+}
+
+std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    // One unsigned comparison: negative values are refused too.
+    if (static_cast<std::uint32_t>(value) > kMaxPatternOffset) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const Slots& s = at(port).slots;
+    return frame.apply(cache_.int32(port, keys_.patternOffset), value,
+                       [&] { write(port, s.patternOffset, static_cast<std::uint32_t>(value)); });
+}
+
+std::int32_t CameraSimulator::setRoll(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const Slots& s = at(port).slots;
+    return frame.apply(cache_.int32(port, keys_.roll), value,
+                       [&] { write(port, s.rollDivisor, value == 1 ? kRollOn : kRollOff); });
+}
+
+std::int32_t CameraSimulator::setTriggerMode(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    const TriggerModeRow* row = findRow(kTriggerModes, value);
+    if (row == nullptr) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const Slots& s = at(port).slots;
+    return frame.apply(cache_.int32(port, keys_.triggerMode), value, [&] {
+        write(port, s.freeRunSelect, row->freeRun);
+        write(port, s.triggerValveMode, row->valveMode);
+    });
+}
+
+// ---- geometry ------------------------------------------------------------------------------------------
+
+std::int32_t CameraSimulator::setWidth(int port, std::uint32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    const std::int32_t checked = validate(frame, [&] {
+        return value >= 1 && fits(value, camsim::widthMaximum(state(port), modeRate(port), config_));
+    });
+    if (checked != FG_OK) return checked;
+    const std::int32_t result =
+        runSteps(frame, [&] { writeLineGeometry(port, value, state(port).lineGapInUse()); });
+    if (result == FG_OK) {
+        updateLineGapLimit(port);
+        updateHeightLimit(port);
+        updateLineRateLimit(port);
+        updateFrameRateLimit(port);
+    }
+    return result;
+}
+
+std::int32_t CameraSimulator::setLineGap(int port, std::uint32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    const std::int32_t checked = validate(
+        frame, [&] { return fits(value, camsim::lineGapMaximum(state(port), modeRate(port), config_)); });
+    if (checked != FG_OK) return checked;
+    const std::int32_t result =
+        frame.apply(cache_.int32(port, keys_.lineGap), static_cast<std::int32_t>(value),
+                    [&] { writeLineGeometry(port, at(port).width, value); });
+    if (result == FG_OK) updateWidthLimit(port);
+    return result;
+}
+
+std::int32_t CameraSimulator::setHeight(int port, std::uint32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    const std::int32_t checked = validate(frame, [&] {
+        return value >= 1 && fits(value, camsim::heightMaximum(state(port), modeRate(port), config_));
+    });
+    if (checked != FG_OK) return checked;
+    const std::int32_t result =
+        frame.apply(cache_.int32(port, keys_.height), static_cast<std::int32_t>(value), [&] {
+            writeFrameGeometry(port, value, state(port).frameGapInUse());
+            if (mode(port) == 2) setFrameRate(port, cache_.real(port, keys_.frameRate), true);
+        });
+    if (result == FG_OK) {
+        updateWidthLimit(port);
+        updateFrameGapLimit(port);
+        updateFrameRateLimit(port);
+    }
+    return result;
+}
+
+std::int32_t CameraSimulator::setFrameGap(int port, std::uint32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!fits(value, camsim::frameGapMaximum(state(port)))) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const std::int32_t result =
+        frame.apply(cache_.int32(port, keys_.frameGap), static_cast<std::int32_t>(value),
+                    [&] { writeFrameGeometry(port, cachedUint32(port, keys_.height), value); });
+    if (result == FG_OK) updateHeightLimit(port);
+    return result;
+}
+
+void CameraSimulator::writeLineGeometry(int port, std::uint32_t width, std::uint32_t lineGap) {
+    Port& p = at(port);
+    const std::uint32_t clock = config_.pixelsPerClock;
+    const std::uint64_t w = camsim::roundUpToClock(width, clock);
+    const std::uint64_t g = camsim::roundUpToClock(lineGap, clock);
+    if (w + g > camsim::kGeometryLimit) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
+    p.width = static_cast<std::uint32_t>(w);
+    p.lineGap = static_cast<std::uint32_t>(g);
+    write(port, p.slots.imageWidth, static_cast<std::uint32_t>((w + g) / clock));
+    write(port, p.slots.lineGap, static_cast<std::uint32_t>(w / clock));
+}
+
+void CameraSimulator::writeFrameGeometry(int port, std::uint32_t height, std::uint32_t frameGap) {
+    Port& p = at(port);
+    const std::uint64_t lines = std::uint64_t{height} + frameGap;
+    if (lines > camsim::kGeometryLimit) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
+    p.frameGap = frameGap;
+    write(port, p.slots.imageHeight, static_cast<std::uint32_t>(lines));
+    write(port, p.slots.frameGap, height);
+}
+
+// ---- timing ----------------------------------------------------------------------------------------------
+
+std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    std::uint32_t slots = 0;
+    const std::int32_t checked = validate(frame, [&] {
+        slots = camsim::activeSlotsFor(megahertz, config_);
+        return true;
+    });
+    if (checked != FG_OK) return checked;
+    Port& p = at(port);
+    return frame.apply(cache_.real(port, keys_.pixelFrequency), megahertz, [&] {
+        write(port, p.slots.activePixels, slots);
+        write(port, p.slots.repeatDivisor, camsim::repeatDivisorFor(slots));
+        write(port, p.slots.sequenceLength, camsim::kSlotCount);
+        p.retainedFrameRate = frameRate(port, mode(port));
+    });
+}
+
+std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!(hertz >= camsim::kMinRate && hertz <= camsim::lineRateMaximum(state(port), config_))) {
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    Port& p = at(port);
+    const std::int32_t result = frame.apply(cache_.real(port, keys_.lineRate), hertz, [&] {
+        write(port, p.slots.sequenceLength, camsim::sequenceLengthForLineRate(hertz));
+        write(port, p.slots.activePixels, 1);
+        writeLineGeometry(port, p.width, 0);
+        p.retainedFrameRate = frameRate(port, mode(port));
+    });
+    if (result == FG_OK) {
+        updateWidthLimit(port);
+        updateLineGapLimit(port);
+    }
+    return result;
+}
+
+std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!(hertz >= camsim::kMinRate && hertz <= camsim::frameRateMaximum(state(port), config_))) {
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    Port& p = at(port);
+    const std::int32_t result = frame.apply(cache_.real(port, keys_.frameRate), hertz, [&] {
+        const std::uint32_t height = cachedUint32(port, keys_.height);
+        write(port, p.slots.sequenceLength, camsim::sequenceLengthForFrameRate(hertz, height));
+        write(port, p.slots.activePixels, 1);
+        writeLineGeometry(port, p.width, 0);
+        writeFrameGeometry(port, height, 0);
+    });
+    if (result == FG_OK) {
+        updateWidthLimit(port);
+        updateHeightLimit(port);
+    }
+    return result;
+}
+
+std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (value < 0 || value > 2) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    Port& p = at(port);
+    // The access changes and everything written before a failure stay; only the mode goes back.
+    const std::int32_t result = frame.apply(cache_.int32(port, keys_.selectMode), value, [&] {
+        setTimingAccess(port, value);
+        write(port, p.slots.pixelClockMode, value == 0 ? 0 : 1);
+        writeLineGeometry(port, p.width, cachedUint32(port, keys_.lineGap));
+        writeFrameGeometry(port, cachedUint32(port, keys_.height), cachedUint32(port, keys_.frameGap));
+        if (value == 0) {
+            setPixelFrequency(port, cache_.real(port, keys_.pixelFrequency), true);
+        } else if (value == 1) {
+            const double allowed = camsim::lineRateMaximum(state(port), config_);
+            setLineRate(port, std::min(cache_.real(port, keys_.lineRate), allowed), true);
+        } else {
+            setFrameRate(port, p.retainedFrameRate, true);
+        }
+    });
+    if (result == FG_OK) {
+        updateWidthLimit(port);
+        updateLineGapLimit(port);
+        updateHeightLimit(port);
+        updateFrameGapLimit(port);
+    }
+    return result;
+}
+
+void CameraSimulator::setTimingAccess(int port, std::int32_t mode) {
+    const Nodes& n = at(port).nodes;
+    ParameterNode* const nodes[] = {n.pixelFrequency, n.lineRate, n.frameRate, n.lineGap, n.frameGap};
+    for (int k = 0; k < 5; ++k) {
+        if (nodes[k] != nullptr) nodes[k]->access = kTimingAccess[mode][k];
+    }
+}
+
+double CameraSimulator::pixelFrequency(int port, std::int32_t mode) {
+    if (mode != 0) return config_.reportedPixelFrequency;
+    return camsim::pixelFrequencyOf(read(port, at(port).slots.activePixels), config_);
+}
+
+double CameraSimulator::lineRate(int port, std::int32_t mode) {
+    switch (mode) {
+        case 0:
+            return camsim::lineRateFromPixelFrequency(pixelFrequency(port, 0), state(port));
+        case 1:
+            return camsim::rateOfSequence(read(port, at(port).slots.sequenceLength));
+        case 2:
+            return camsim::lineRateOfWidth(state(port), config_);
+        default:
+            throw static_cast<int>(FG_ERR_VALUE_NOT_SUPPORTED);
+    }
+}
+
+double CameraSimulator::frameRate(int port, std::int32_t mode) {
+    switch (mode) {
+        case 0:
+            return camsim::frameRateFromPixelFrequency(pixelFrequency(port, 0), state(port));
+        case 1:
+            return camsim::frameRateFromLineRate(lineRate(port, 1), state(port));
+        case 2:
+            return camsim::frameRateOfSequence(read(port, at(port).slots.sequenceLength), state(port));
+        default:
+            throw static_cast<int>(FG_ERR_VALUE_NOT_SUPPORTED);
+    }
+}
+
+double CameraSimulator::modeRate(int port) {
+    const std::int32_t m = mode(port);
+    if (m == 1) return lineRate(port, 1);
+    if (m == 2) return frameRate(port, 2);
+    return 0.0;
+}
+
+// ---- limit updaters ------------------------------------------------------------------------------------
+
+void CameraSimulator::updateWidthLimit(int port) noexcept {
+    updateQuietly([&] {
+        const std::int64_t maximum = camsim::widthMaximum(state(port), modeRate(port), config_);
+        setIntMaximum(at(port).nodes.width, maximum);
+    });
+}
+
+void CameraSimulator::updateLineGapLimit(int port) noexcept {
+    updateQuietly([&] {
+        const std::int64_t maximum = camsim::lineGapMaximum(state(port), modeRate(port), config_);
+        setIntMaximum(at(port).nodes.lineGap, maximum);
+    });
+}
+
+void CameraSimulator::updateHeightLimit(int port) noexcept {
+    updateQuietly([&] {
+        const std::int64_t maximum = camsim::heightMaximum(state(port), modeRate(port), config_);
+        setIntMaximum(at(port).nodes.height, maximum);
+    });
+}
+
+void CameraSimulator::updateFrameGapLimit(int port) noexcept {
+    updateQuietly([&] { setIntMaximum(at(port).nodes.frameGap, camsim::frameGapMaximum(state(port))); });
+}
+
+void CameraSimulator::updateLineRateLimit(int port) noexcept {
+    updateQuietly(
+        [&] { setRateMaximum(at(port).nodes.lineRate, camsim::lineRateMaximum(state(port), config_)); });
+}
+
+void CameraSimulator::updateFrameRateLimit(int port) noexcept {
+    updateQuietly(
+        [&] { setRateMaximum(at(port).nodes.frameRate, camsim::frameRateMaximum(state(port), config_)); });
+}
+
+// ---- start-up ------------------------------------------------------------------------------------------
+
+void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
+    try {
+        for (int port = 0; port < portCount(); ++port) {
+            Port& p = ports_[static_cast<std::size_t>(port)];
+            resetPort(p);
+            if (p.nodes.pixelFrequency != nullptr) {
+                p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
+            }
+            trigger.outputsOff(port);
+            trigger.stopGenerator(port);
+            trigger.outputsOn(port);
+        }
+    } catch (...) {
+        // Start-up goes on; the ports not reached keep the values the constructor gave them.
+    }
+}
+
+}  // namespace tarv::kit

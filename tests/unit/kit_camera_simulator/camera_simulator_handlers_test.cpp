@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "simulator_fixture.h"
+#include "tarv/abi/errors.h"
+
+namespace tarv::test {
+namespace {
+
+using kit::Operation;
+using R = RegisterRole;
+
+class CameraSimulatorHandlers : public SimulatorFixture {
+  protected:
+    std::vector<RegisterWrite> writes() const { return registers_->writesOf(port()); }
+    RegisterWrite w(R role, std::uint32_t value) const { return {role, port(), value}; }
+};
+
+// ---- image source and pattern -------------------------------------------------------------------------
+
+struct SourceCase {
+    const char* what;
+    std::int32_t id;
+    std::int32_t value;
+    std::vector<std::pair<R, std::uint32_t>> expected;  // empty: refused with -6000
+};
+
+// Catches a wrong register value, a missing second write of a pair, a value accepted between the
+// enumeration's rows, or a refusal that still caches or writes.
+TEST_P(CameraSimulatorHandlers, SourceAndPatternHandlersWriteTheirRegisters) {
+    const std::vector<SourceCase> cases = {
+        {"enable camera", kSimIds.enable, 0, {{R::SimEnable, 0}}},
+        {"enable simulator", kSimIds.enable, 1, {{R::SimEnable, 1}}},
+        {"enable 2", kSimIds.enable, 2, {}},
+        {"horizontal", kSimIds.pattern, 1, {{R::SimPatternEnableX, 1}, {R::SimPatternYDivisor, 1}}},
+        {"vertical", kSimIds.pattern, 2, {{R::SimPatternEnableX, 0}, {R::SimPatternYDivisor, 256}}},
+        {"diagonal", kSimIds.pattern, 3, {{R::SimPatternEnableX, 1}, {R::SimPatternYDivisor, 256}}},
+        {"pattern 0", kSimIds.pattern, 0, {}},
+        {"pattern 4", kSimIds.pattern, 4, {}},
+        {"offset 0", kSimIds.patternOffset, 0, {{R::SimPatternOffset, 0}}},
+        {"offset 255", kSimIds.patternOffset, 255, {{R::SimPatternOffset, 255}}},
+        {"offset 256", kSimIds.patternOffset, 256, {}},
+        {"offset -1", kSimIds.patternOffset, -1, {}},
+        {"roll off", kSimIds.roll, 0, {{R::SimRollDivisor, 1}}},
+        {"roll on", kSimIds.roll, 1, {{R::SimRollDivisor, 256}}},
+        {"roll 2", kSimIds.roll, 2, {}},
+        {"free run", kSimIds.triggerMode, 0, {{R::SimFreeRunSelect, 1}, {R::SimTriggerValveMode, 2}}},
+        {"line trigger", kSimIds.triggerMode, 8, {{R::SimFreeRunSelect, 0}, {R::SimTriggerValveMode, 1}}},
+        {"frame trigger", kSimIds.triggerMode, 9, {{R::SimFreeRunSelect, 0}, {R::SimTriggerValveMode, 2}}},
+        {"trigger 1", kSimIds.triggerMode, 1, {}},
+        {"trigger 2", kSimIds.triggerMode, 2, {}},
+        {"trigger 7", kSimIds.triggerMode, 7, {}},
+    };
+    const std::map<std::int32_t, Operation> ops = {{kSimIds.enable, Operation::SimEnable},
+                                                   {kSimIds.pattern, Operation::SimPattern},
+                                                   {kSimIds.patternOffset, Operation::SimPatternOffset},
+                                                   {kSimIds.roll, Operation::SimRoll},
+                                                   {kSimIds.triggerMode, Operation::SimTriggerMode}};
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        registers_->writes.clear();
+        const std::int32_t before = cachedInt(c.id);
+        const kit::SetCall call{port(), 0, kit::ParameterValue::ofInt32(c.value), false, false};
+        const std::int32_t result = sim->set(ops.at(c.id), call);
+        std::vector<RegisterWrite> expected;
+        for (const auto& [role, value] : c.expected) expected.push_back(w(role, value));
+        EXPECT_EQ(writes(), expected);
+        EXPECT_EQ(registers_->writes.size(), expected.size()) << "another port was written";
+        EXPECT_EQ(result, c.expected.empty() ? FG_ERR_VALUE_OUT_OF_RANGE : FG_OK);
+        EXPECT_EQ(cachedInt(c.id), c.expected.empty() ? before : c.value);
+        std::int32_t got = -99;
+        sim->get(ops.at(c.id), {port(), 0, &got, false});
+        EXPECT_EQ(got, cachedInt(c.id));
+    }
+}
+
+// Catches a failed second write that keeps the new pattern cached or skips the throw.
+TEST_P(CameraSimulatorHandlers, FailedSecondWriteRestoresTheCacheOnly) {
+    registers_->failWrite(1, kSdkFailure);
+    EXPECT_EQ(codeOf([&] { sim->setPattern(port(), 2, true); }), kSdkFailure);
+    EXPECT_EQ(cachedInt(kSimIds.pattern), 3);
+    EXPECT_EQ(writes(), std::vector<RegisterWrite>{w(R::SimPatternEnableX, 0)});
+    // With the throw flag clear the failure is returned, not thrown.
+    registers_->failWrite(0, kSdkFailure);
+    EXPECT_EQ(sim->setTriggerMode(port(), 8, false), kSdkFailure);
+    EXPECT_EQ(cachedInt(kSimIds.triggerMode), 0);
+}
+
+// ---- geometry -------------------------------------------------------------------------------------------
+
+// Catches a width kept unrounded, a line gap rounded into the wrong register, or ImageWidth and
+// LineGap_Number swapped.
+TEST_P(CameraSimulatorHandlers, WidthAndLineGapRoundUpToWholeClocks) {
+    selectMode(0);
+    ASSERT_EQ(sim->setWidth(port(), 1001, true), FG_OK);
+    EXPECT_EQ(getUint(Operation::SimWidth), 1008u);
+    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, 1008 / ppc()),
+                                                    w(R::SimLineGap, 1008 / ppc())}));
+    registers_->writes.clear();
+    ASSERT_EQ(sim->setLineGap(port(), 5, true), FG_OK);
+    EXPECT_EQ(getUint(Operation::SimLineGap), ppc());
+    EXPECT_EQ(cachedInt(kSimIds.lineGap), 5);
+    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, (1008 + ppc()) / ppc()),
+                                                    w(R::SimLineGap, 1008 / ppc())}));
+}
+
+// Catches geometry that may exceed 65536 or maxima not kept in the nodes after a geometry change.
+TEST_P(CameraSimulatorHandlers, GeometryLimitsInPixelFrequencyMode) {
+    selectMode(0);
+    ASSERT_EQ(sim->setWidth(port(), widest(), true), FG_OK);
+    EXPECT_EQ(node(kSimIds.lineGap).value.int32Value.max, static_cast<std::int32_t>(65536 - widest()));
+    EXPECT_EQ(codeOf([&] { sim->setLineGap(port(), 8, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { sim->setWidth(port(), 0, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(codeOf([&] { sim->setWidth(port(), 0xFFFFFFFFu, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    ASSERT_EQ(sim->setHeight(port(), 1024, true), FG_OK);
+    EXPECT_EQ(node(kSimIds.frameGap).value.int32Value.max, 64512);
+    EXPECT_EQ(codeOf([&] { sim->setFrameGap(port(), 64513, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    ASSERT_EQ(sim->setFrameGap(port(), 64512, true), FG_OK);
+    EXPECT_EQ(node(kSimIds.height).value.int32Value.max, 1024);
+    EXPECT_EQ(registers_->cell(R::SimImageHeight, port()), 65536u);
+    EXPECT_EQ(registers_->cell(R::SimFrameGap, port()), 1024u);
+}
+
+// Catches gaps accepted where the select mode leaves no room for them.
+TEST_P(CameraSimulatorHandlers, FrameRateModeRefusesGaps) {
+    selectMode(2);
+    EXPECT_EQ(sim->setLineGap(port(), 8, false), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(sim->setFrameGap(port(), 1, false), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(sim->setLineGap(port(), 0, false), FG_OK);
+    EXPECT_EQ(sim->setFrameGap(port(), 0, false), FG_OK);
+}
+
+// Catches a line gap lost across modes: the user's gap is applied again when its mode returns.
+TEST_P(CameraSimulatorHandlers, LineGapComesBackWithPixelFrequencyMode) {
+    selectMode(0);
+    ASSERT_EQ(sim->setLineGap(port(), 16, true), FG_OK);
+    selectMode(1);
+    EXPECT_EQ(getUint(Operation::SimLineGap), 0u);
+    selectMode(0);
+    EXPECT_EQ(getUint(Operation::SimLineGap), clocks(16));
+    EXPECT_EQ(sim->state(port()).lineGapInUse(), clocks(16));
+}
+
+// ---- timing ---------------------------------------------------------------------------------------------
+
+// Catches slot counts, divisors or write order that differ from the documented ones, and getters that
+// do not read the hardware back.
+TEST_P(CameraSimulatorHandlers, PixelFrequencyWritesSlotsDivisorAndSequence) {
+    selectMode(0);
+    for (const PixelFrequencyRow& row : std::get<0>(GetParam()).pixelFrequencies) {
+        SCOPED_TRACE(row.megahertz);
+        registers_->writes.clear();
+        ASSERT_EQ(sim->setPixelFrequency(port(), row.megahertz, true), FG_OK);
+        EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimActivePixels, row.slots),
+                                                        w(R::SimRepeatPatternDivisor, row.divisor),
+                                                        w(R::SimSequenceLength, 2000)}));
+        EXPECT_EQ(getReal(Operation::SimPixelFrequency), kit::camsim::pixelFrequencyOf(row.slots, config()));
+        EXPECT_EQ(getUint(Operation::SimActivePixels), row.slots);
+        EXPECT_EQ(getUint(Operation::SimPassivePixels), 2000u - row.slots);
+        EXPECT_EQ(cachedReal(kSimIds.pixelFrequency), row.megahertz);
+    }
+}
+
+// Catches the division by zero slots and NaN passing the range check: refused before anything is
+// cached or written.
+TEST_P(CameraSimulatorHandlers, PixelFrequencyBelowHalfASlotIsRefused) {
+    for (double bad : {0.0, 0.1, -0.1, 4000.5, std::nan("")}) {
+        EXPECT_EQ(sim->setPixelFrequency(port(), bad, false), FG_ERR_VALUE_OUT_OF_RANGE) << bad;
+    }
+    EXPECT_EQ(cachedReal(kSimIds.pixelFrequency), 40.0);
+    EXPECT_TRUE(registers_->writes.empty());
+}
+
+// Catches a line rate written with the wrong rounding, a maximum that ignores the width, or a read-back
+// that does not come from the sequence register.
+TEST_P(CameraSimulatorHandlers, LineRateWritesTheSequenceLength) {
+    selectMode(1);
+    ASSERT_EQ(sim->setLineRate(port(), 10240.0, true), FG_OK);
+    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimSequenceLength, 12207), w(R::SimActivePixels, 1),
+                                                    w(R::SimImageWidth, clocks(1024) / ppc()),
+                                                    w(R::SimLineGap, clocks(1024) / ppc())}));
+    EXPECT_EQ(getReal(Operation::SimLineRate), 10240.026214467109);
+    const double maximum = config().rateLimit / (static_cast<double>(widthInUse()) + ppc());
+    EXPECT_EQ(sim->setLineRate(port(), std::nextafter(maximum, 1e300), false), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(sim->setLineRate(port(), 0.09, false), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(sim->setLineRate(port(), maximum, false), FG_OK);
+}
+
+// Catches a height change in frame-rate mode that keeps the old line length.
+TEST_P(CameraSimulatorHandlers, HeightReappliesTheFrameRateInFrameRateMode) {
+    selectMode(2);
+    ASSERT_EQ(sim->setFrameRate(port(), 10.0, true), FG_OK);
+    EXPECT_EQ(registers_->cell(R::SimSequenceLength, port()), 12207u);
+    ASSERT_EQ(sim->setHeight(port(), 512, true), FG_OK);
+    EXPECT_EQ(registers_->cell(R::SimSequenceLength, port()), 24414u);
+    EXPECT_EQ(registers_->cell(R::SimImageHeight, port()), 512u);
+}
+
+// Catches a refused re-applied frame rate that keeps the new height cached (the frame geometry already
+// written for it stays, as documented).
+TEST_P(CameraSimulatorHandlers, HeightWhoseFrameRateNoLongerFitsIsRestored) {
+    selectMode(2);
+    const double rate = 900.0;
+    ASSERT_EQ(sim->setFrameRate(port(), rate, true), FG_OK);
+    const double line = static_cast<double>(widthInUse()) + ppc();
+    const auto tooTall = static_cast<std::uint32_t>(config().rateLimit / (line * rate)) + 1;
+    ASSERT_LE(static_cast<std::int32_t>(tooTall), node(kSimIds.height).value.int32Value.max);
+    registers_->writes.clear();
+    EXPECT_EQ(codeOf([&] { sim->setHeight(port(), tooTall, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(cachedInt(kSimIds.height), 1024);
+    EXPECT_EQ(writes(),
+              (std::vector<RegisterWrite>{w(R::SimImageHeight, tooTall), w(R::SimFrameGap, tooTall)}));
+}
+
+// Catches a frame rate refused outside its own mode (every rate can be set in every mode).
+TEST_P(CameraSimulatorHandlers, FrameRateIsAcceptedInPixelFrequencyMode) {
+    selectMode(0);
+    ASSERT_EQ(sim->setFrameRate(port(), 10.0, true), FG_OK);
+    EXPECT_EQ(writes().at(0), w(R::SimSequenceLength, 12207));
+    EXPECT_EQ(writes().at(1), w(R::SimActivePixels, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorHandlers,
+                         ::testing::Combine(::testing::ValuesIn(simulatorCases()),
+                                            ::testing::Range(0, kPorts)),
+                         paramName);
+
+}  // namespace
+}  // namespace tarv::test
