@@ -10,91 +10,13 @@
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/trigger_timing.h"
+#include "transition_cells.h"
 #include "trigger_fixture.h"
 
 namespace tarv::kit::test {
 namespace {
 
-constexpr std::int32_t GEN = 1, EXT = 2, SYN = 3, SW = 4;
-constexpr std::int32_t ACT = 0, ASY = 1, SST = 2;
-
-// Every cell of the two transition tables, written out from the documented tables (the six cells that
-// leave the synchronized mode while stopped as decided: slave off, and generator stop towards the
-// generator mode). Blocks: off, on, stop, start, clears, restartQ, extOn/extOff, slaveOn/slaveOff,
-// pfOn/pfOff.
-struct Cell {
-    std::int32_t fromMode, fromState, toMode, toState;
-    const char* blocks;
-};
-const Cell kCells[] = {
-    {GEN, SST, EXT, SST, ""},
-    {GEN, ASY, EXT, ASY, ""},
-    {GEN, ACT, EXT, ACT, "off restartQ extOn"},
-    {GEN, SST, SW, SST, ""},
-    {GEN, ASY, SW, ASY, ""},
-    {GEN, ACT, SW, ACT, "off restartQ"},
-    {GEN, SST, SYN, SST, "off slaveOn pfOff"},
-    {GEN, ASY, SYN, ASY, "slaveOn pfOff"},
-    {GEN, ACT, SYN, ACT, "off slaveOn clears on pfOn"},
-    {EXT, SST, GEN, SST, "stop"},
-    {EXT, ASY, GEN, ASY, "stop"},
-    {EXT, ACT, GEN, ACT, "extOff off clears on start"},
-    {EXT, SST, SW, SST, ""},
-    {EXT, ASY, SW, ASY, ""},
-    {EXT, ACT, SW, ACT, "extOff off restartQ"},
-    {EXT, SST, SYN, SST, "off slaveOn pfOff"},
-    {EXT, ASY, SYN, ASY, "slaveOn pfOff"},
-    {EXT, ACT, SYN, ACT, "extOff off clears on pfOn"},
-    {SW, SST, GEN, SST, "stop"},
-    {SW, ASY, GEN, ASY, "stop"},
-    {SW, ACT, GEN, ACT, "off clears on start"},
-    {SW, SST, EXT, SST, ""},
-    {SW, ASY, EXT, ASY, ""},
-    {SW, ACT, EXT, ACT, "off restartQ extOn"},
-    {SW, SST, SYN, SST, "off slaveOn pfOff"},
-    {SW, ASY, SYN, ASY, "slaveOn pfOff"},
-    {SW, ACT, SYN, ACT, "off slaveOn clears on pfOn"},
-    {SYN, SST, GEN, SST, "slaveOff stop"},
-    {SYN, ASY, GEN, ASY, "slaveOff stop"},
-    {SYN, ACT, GEN, ACT, "off slaveOff clears on start"},
-    {SYN, SST, EXT, SST, "slaveOff"},
-    {SYN, ASY, EXT, ASY, "slaveOff"},
-    {SYN, ACT, EXT, ACT, "off slaveOff restartQ extOn"},
-    {SYN, SST, SW, SST, "slaveOff"},
-    {SYN, ASY, SW, ASY, "slaveOff"},
-    {SYN, ACT, SW, ACT, "off slaveOff restartQ"},
-    {GEN, SST, GEN, ACT, "clears start"},
-    {GEN, ASY, GEN, ACT, "clears on start"},
-    {GEN, ACT, GEN, SST, "stop"},
-    {GEN, ACT, GEN, ASY, "off stop"},
-    {GEN, SST, GEN, ASY, "off"},
-    {GEN, ASY, GEN, SST, ""},
-    {EXT, SST, EXT, ACT, "off restartQ extOn"},
-    {EXT, ASY, EXT, ACT, "restartQ extOn"},
-    {EXT, ACT, EXT, SST, "extOff"},
-    {EXT, ACT, EXT, ASY, "off extOff"},
-    {EXT, SST, EXT, ASY, "off"},
-    {EXT, ASY, EXT, SST, ""},
-    {SW, SST, SW, ACT, "off restartQ"},
-    {SW, ASY, SW, ACT, "restartQ"},
-    {SW, ACT, SW, SST, ""},
-    {SW, ACT, SW, ASY, "off"},
-    {SW, SST, SW, ASY, "off"},
-    {SW, ASY, SW, SST, ""},
-    {SYN, SST, SYN, ACT, "off clears on pfOn"},
-    {SYN, ASY, SYN, ACT, "clears on pfOn"},
-    {SYN, ACT, SYN, SST, "pfOff"},
-    {SYN, ACT, SYN, ASY, "off pfOff"},
-    {SYN, SST, SYN, ASY, "off"},
-    {SYN, ASY, SYN, SST, ""},
-};
-
-std::string describe(const Cell& c) {
-    std::ostringstream os;
-    os << "(" << c.fromMode << "," << c.fromState << ")->(" << c.toMode << "," << c.toState << ") ["
-       << c.blocks << "]";
-    return os.str();
-}
+using namespace transition_cells;
 
 class TriggerTransitions : public TriggerFixture {
   protected:
