@@ -1,0 +1,84 @@
+// What the trigger's end-to-end tests share: a started Brelmont with the trigger's register names, the
+// writes the board accepted, and the parameter nodes of a port.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "brelmont/tables/parameter_ids.h"
+#include "brelmont_test_support.h"
+
+namespace brelmont_trigger_test {
+
+using namespace tarv::brelmont;  // FG ids
+using brelmont_test::board;
+
+// Register names by their documented pattern.
+inline std::string cam(int port, const std::string& rest) {
+    return "Device1_Process4_Trigger_TriggerCam" + std::to_string(port) + "_" + rest;
+}
+
+struct Write {
+    std::string name;
+    std::int32_t dma;
+    std::uint64_t value;
+    bool operator==(const Write& o) const { return name == o.name && dma == o.dma && value == o.value; }
+};
+inline std::ostream& operator<<(std::ostream& os, const Write& w) {
+    return os << w.name << " [" << w.dma << "] = " << w.value;
+}
+
+// The design-parameter writes the board accepted since the last clearTrace().
+inline std::vector<Write> accepted() {
+    std::vector<Write> out;
+    for (const auto& e : board().writes()) out.push_back({e.name, e.dma, e.intValue});
+    return out;
+}
+
+// The node of an id in a port's tree, or null.
+inline ParameterNode* findNode(ParameterNode* node, std::int32_t id, std::set<ParameterNode*>& seen) {
+    if (node == nullptr || !seen.insert(node).second) return nullptr;
+    if (node->kind != PARAMETER_NODE_CATEGORY) return node->id == id ? node : nullptr;
+    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
+        if (ParameterNode* found = findNode(node->value.category.children[i], id, seen)) return found;
+    }
+    if (node->depth == 0) {
+        if (ParameterNode* found = findNode(node->next, id, seen)) return found;
+        if (ParameterNode* found = findNode(node->previous, id, seen)) return found;
+    }
+    return nullptr;
+}
+
+class TriggerTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        board().reset();
+        applet = brelmont_test::start();
+        ASSERT_NE(applet, nullptr);
+        board().clearTrace();
+    }
+    void TearDown() override { board().reset(); }
+
+    std::int32_t setInt(std::int32_t id, std::int32_t v, int port) { return applet->set(id, v, port); }
+    std::int32_t setReal(std::int32_t id, double v, int port) { return applet->set(id, v, port); }
+    template <class T>
+    T get(std::int32_t id, int port) {
+        T value{};
+        EXPECT_EQ(applet->get(id, &value, port), 0) << "get " << id;
+        return value;
+    }
+    ParameterNode* node(int port, std::int32_t id) {
+        std::set<ParameterNode*> seen;
+        return findNode(applet->parameterInfo(port), id, seen);
+    }
+
+    std::unique_ptr<brelmont_test::Applet> applet;
+};
+
+}  // namespace brelmont_trigger_test

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "transition_cells.h"
+#include "trigger_support.h"
+
+namespace brelmont_trigger_test {
+namespace {
+
+using namespace transition_cells;
+
+constexpr int kSlavePort = 1;  // ports 1 to 3 have a slave mode; port 0 has none
+
+// The access codes every transition leaves: the software trigger read-only in the external mode only.
+const std::int32_t kAccessNodes[] = {
+    FG_AREATRIGGERMODE,
+    FG_TRIGGERSTATE,
+    FG_TRIGGER_FRAMESPERSECOND,
+    FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    FG_TRIGGERIN_DEBOUNCE,
+    FG_TRIGGERIN_SRC,
+    FG_TRIGGERIN_POLARITY,
+    FG_SENDSOFTWARETRIGGER,
+    FG_TRIGGERIN_DOWNSCALE,
+    FG_TRIGGERIN_DOWNSCALE_PHASE,
+    FG_TRIGGER_MULTIPLY_PULSES,
+    FG_TRIGGERQUEUE_MODE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN0_DELAY,
+    FG_TRIGGER_PULSEFORMGEN0_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN1_DELAY,
+    FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+    FG_TRIGGERCAMERA_OUT_SELECT,
+    FG_TRIGGERCAMERA_GPO0,
+    FG_TRIGGERCAMERA_GPO1,
+    FG_TRIGGERCAMERA_GPO2,
+    FG_TRIGGERCAMERA_GPO3,
+    FG_TRIGGERCAMERA_GPO4,
+    FG_TRIGGERCAMERA_GPO5,
+    FG_TRIGGERCAMERA_GPO6,
+    FG_TRIGGERCAMERA_GPO7,
+    FG_TRIGGEROUT_SELECT0,
+    FG_TRIGGEROUT_SELECT1,
+    FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
+};
+
+class BrelmontTransitions : public TriggerTest {
+  protected:
+    // Brings the port to (mode, state) through the exports, from wherever it is.
+    void enter(int port, std::int32_t mode, std::int32_t state) {
+        ASSERT_EQ(setInt(FG_TRIGGERSTATE, SST, port), 0);
+        ASSERT_EQ(setInt(FG_AREATRIGGERMODE, mode, port), 0);
+        ASSERT_EQ(setInt(FG_TRIGGERSTATE, state, port), 0);
+        board().clearTrace();
+    }
+
+    std::int32_t run(int port, const Cell& c) {
+        if (c.fromMode != c.toMode) return setInt(FG_AREATRIGGERMODE, c.toMode, port);
+        return setInt(FG_TRIGGERSTATE, c.toState, port);
+    }
+
+    // The writes of a cell's blocks at the start-up values (8 Hz; camera trigger on generator 0, GPOs on
+    // GND, trigger outputs on the inverted generators).
+    std::vector<Write> expected(int port, const Cell& c) {
+        std::vector<Write> w;
+        const auto add = [&](const std::string& rest, std::uint64_t v) {
+            w.push_back({cam(port, rest), port, v});
+        };
+        const auto start = [&](std::uint64_t queue) {
+            add("Generators_ClearQueuePulse_Mode", 1);
+            add("Generators_EnableQueue_Select", queue);
+            add("Generators_Generator_MinimumPeriod_Number", 15624990);
+            add("PulseFormGenerators_Enable_Select", 1);
+            add("Generators_ClearQueuePulse_Mode", 0);
+        };
+        std::function<void(const std::string&)> block = [&](const std::string& b) {
+            if (b == "off") {
+                for (int g = 0; g < 8; ++g)
+                    add("CameraControl_Select" + std::to_string(g) + "_Select_Select", 3);
+                add("CameraControl_SelectTrigger_Select_Select", 3);
+                add("TriggerOutput_Select0_Select_Select", 3);
+                add("TriggerOutput_Select1_Select_Select", 3);
+            } else if (b == "on") {
+                add("CameraControl_SelectTrigger_Select_Select", 0);
+                add("CameraControl_SelectTrigger_Polarity_Invert", 0);
+                for (int g = 0; g < 8; ++g) {
+                    add("CameraControl_Select" + std::to_string(g) + "_Select_Select", 3);
+                    add("CameraControl_Select" + std::to_string(g) + "_Polarity_Invert", 0);
+                }
+                if (c.toState != ASY) {
+                    add("TriggerOutput_Select0_Select_Select", 0);
+                    add("TriggerOutput_Select0_Polarity_Invert", 1);
+                    add("TriggerOutput_Select1_Select_Select", 1);
+                    add("TriggerOutput_Select1_Polarity_Invert", 1);
+                }
+            } else if (b == "stop") {
+                add("Generators_ClearQueuePulse_Mode", 1);
+            } else if (b == "start") {
+                start(0);
+            } else if (b == "clears") {
+                w.push_back({"Device1_Process4_Trigger_Monitoring_CheckForMissingFrame_Cam" +
+                                 std::to_string(port) + "_ResetMissing_Mode",
+                             port, 2});
+                add("PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", 2);
+                add("PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", 2);
+            } else if (b == "restartQ") {
+                add("Downscale_Clear_Mode", 2);
+                start(1);
+                add("Generators_ClearDownscale_Mode", 2);
+                block("clears");
+                block("on");
+            } else if (b == "extOn" || b == "extOff") {
+                add("TriggerMode_SelectExternal_Select", b == "extOn" ? 1 : 0);
+            } else if (b == "slaveOn" || b == "slaveOff") {
+                add("Synchronize_SlaveMode_Select", b == "slaveOn" ? 1 : 0);
+            } else if (b == "pfOn" || b == "pfOff") {
+                add("PulseFormGenerators_Enable_Select", b == "pfOn" ? 1 : 0);
+            } else {
+                ADD_FAILURE() << "unknown block " << b;
+            }
+        };
+        std::istringstream words(c.blocks);
+        for (std::string b; words >> b;) block(b);
+        return w;
+    }
+
+    void expectAccess(int port, std::int32_t mode) {
+        for (const std::int32_t id : kAccessNodes) {
+            ParameterNode* n = node(port, id);
+            ASSERT_NE(n, nullptr) << id;
+            EXPECT_EQ(n->access, id == FG_SENDSOFTWARETRIGGER && mode == EXT ? 1 : 7) << "node " << id;
+        }
+    }
+
+    std::vector<int> portsFor(const Cell& c) {
+        const bool sync = c.fromMode == SYN || c.toMode == SYN;
+        return sync ? std::vector<int>{kSlavePort} : std::vector<int>{0, kSlavePort};
+    }
+};
+
+// Catches any cell of either transition table writing other registers, values or DMA indices than its
+// documented blocks, on port 0 and on a port with a slave mode, or leaving the wrong access codes.
+TEST_F(BrelmontTransitions, EveryCellThroughTheExports) {
+    for (const Cell& c : kCells) {
+        for (const int port : portsFor(c)) {
+            SCOPED_TRACE(describe(c) + " port " + std::to_string(port));
+            enter(port, c.fromMode, c.fromState);
+            EXPECT_EQ(run(port, c), 0);
+            EXPECT_EQ(accepted(), expected(port, c));
+            EXPECT_EQ(get<std::int32_t>(FG_AREATRIGGERMODE, port), c.toMode);
+            EXPECT_EQ(get<std::int32_t>(FG_TRIGGERSTATE, port), c.toState);
+            expectAccess(port, c.toMode);
+        }
+    }
+}
+
+// Catches a transition that goes on after a refused write or keeps the new mode or state: the board
+// refuses each write of a cell in turn.
+TEST_F(BrelmontTransitions, RefusedWriteAtEachStep) {
+    for (const Cell& c : kCells) {
+        for (const int port : portsFor(c)) {
+            enter(port, c.fromMode, c.fromState);
+            const std::vector<Write> want = expected(port, c);
+            for (std::size_t failing = 0; failing < want.size(); ++failing) {
+                SCOPED_TRACE(describe(c) + " port " + std::to_string(port) + " refused write " +
+                             std::to_string(failing));
+                int nth = 1;  // the failing write's occurrence among the writes of its register
+                for (std::size_t i = 0; i < failing; ++i) nth += want[i].name == want[failing].name ? 1 : 0;
+                enter(port, c.fromMode, c.fromState);
+                board().failSet(want[failing].name, nth, -4242);
+                EXPECT_EQ(run(port, c), -4242);
+                EXPECT_EQ(accepted(), std::vector<Write>(want.begin(), want.begin() + failing));
+                board().reset();
+                EXPECT_EQ(get<std::int32_t>(FG_AREATRIGGERMODE, port), c.fromMode);
+                EXPECT_EQ(get<std::int32_t>(FG_TRIGGERSTATE, port), c.fromState);
+            }
+        }
+    }
+}
+
+// Catches port 0 taking the synchronized mode, which it cannot follow.
+TEST_F(BrelmontTransitions, PortZeroRefusesTheSynchronizedMode) {
+    EXPECT_EQ(setInt(FG_AREATRIGGERMODE, SYN, 0), -6000);
+    for (int port = 1; port < 4; ++port) EXPECT_EQ(setInt(FG_AREATRIGGERMODE, SYN, port), 0) << port;
+    EXPECT_EQ(get<std::int32_t>(FG_AREATRIGGERMODE, 0), GEN);
+}
+
+}  // namespace
+}  // namespace brelmont_trigger_test
