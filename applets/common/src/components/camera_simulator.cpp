@@ -107,10 +107,26 @@ void setRateMaximum(ParameterNode* node, double maximum) {
 }  // namespace
 
 CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
+                                 AppletObject& applet)
+    : config_(config),
+      ids_(ids),
+      appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
+      registers_(*appletRegisters_),
+      cache_(applet.cache()) {
+    resolve(applet.tables().registers);
+}
+
+CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
                                  Table<RegisterRow> registerList, SimulatorRegisters& registers,
                                  ParameterCache& cache)
     : config_(config), ids_(ids), registers_(registers), cache_(cache) {
+    resolve(registerList);
+}
+
+void CameraSimulator::resolve(Table<RegisterRow> registerList) {
     using F = CacheForm;
+    const CameraSimulatorIds& ids = ids_;
+    ParameterCache& cache = cache_;
     keys_ = Keys{cache.require(ids.enable, F::Int32),        cache.require(ids.pattern, F::Int32),
                  cache.require(ids.patternOffset, F::Int32), cache.require(ids.roll, F::Int32),
                  cache.require(ids.triggerMode, F::Int32),   cache.require(ids.lineGap, F::Int32),
@@ -119,7 +135,7 @@ CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const Came
                  cache.require(ids.lineRate, F::Double),     cache.require(ids.frameRate, F::Double)};
 
     const RegisterTable table(registerList);
-    const CameraSimulatorRoles& r = config.roles;
+    const CameraSimulatorRoles& r = config_.roles;
     ports_.resize(static_cast<std::size_t>(cache.portCount()));
     for (int port = 0; port < portCount(); ++port) {
         const auto need = [&](RegisterRole role) {

@@ -17,10 +17,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tarv/abi/records.h"
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/applet_object.h"
 #include "tarv/kit/components/camera_simulator_math.h"
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/handler_frame.h"
@@ -60,6 +62,9 @@ class CameraSimulator final : public ParameterComponent {
 
     // Resolves every port's registers by role and the cache keys; std::logic_error when the applet's
     // tables lack one (a build fault, found at start-up).
+    // Over an applet object: its register list, register accessors and parameter cache.
+    CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids, AppletObject& applet);
+    // Over any register access (tests).
     CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
                     Table<RegisterRow> registerList, SimulatorRegisters& registers, ParameterCache& cache);
 
@@ -134,6 +139,7 @@ class CameraSimulator final : public ParameterComponent {
         double retainedFrameRate;
     };
 
+    void resolve(Table<RegisterRow> registerList);
     Port& at(int port);
     const Port& at(int port) const;
     void resetPort(Port& p);
@@ -150,6 +156,7 @@ class CameraSimulator final : public ParameterComponent {
 
     CameraSimulatorConfig config_;
     CameraSimulatorIds ids_;
+    std::unique_ptr<AppletRegisterAccess> appletRegisters_;  // set when built over an applet object
     SimulatorRegisters& registers_;
     ParameterCache& cache_;
     Keys keys_;
