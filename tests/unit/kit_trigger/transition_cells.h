@@ -84,8 +84,8 @@ inline constexpr Cell kCells[] = {
 
 inline std::string describe(const Cell& c) {
     std::ostringstream os;
-    os << "(" << c.fromMode << "," << c.fromState << ")->(" << c.toMode << "," << c.toState << ") [" << c.blocks
-       << "]";
+    os << "(" << c.fromMode << "," << c.fromState << ")->(" << c.toMode << "," << c.toState << ") ["
+       << c.blocks << "]";
     return os.str();
 }
 

@@ -326,7 +326,7 @@ int instanceCount(Operation operation, const TriggerConfig& config) {
 }
 }  // namespace
 
-Table<Operation> AreaTrigger::operations() const {
+Table<Operation> AreaTrigger::operationList() {
     return kOperations;
 }
 

@@ -37,7 +37,8 @@ class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps 
                 ParameterCache& cache, BusyWaitFunction wait = &tarv::framework::busyWait);
 
     // ---- ParameterComponent: an unknown operation, instance or port is -2070 ---------------------------
-    Table<Operation> operations() const override;
+    Table<Operation> operations() const override { return operationList(); }
+    static Table<Operation> operationList();
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
     void attachTree(FgQmWrapper::ParameterMap& nodes) override { context_.attachTree(nodes); }

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "brelmont/tables/dispatch.h"
+#include "brelmont/tables/tree.h"
+#include "tarv/kit/components/trigger_system.h"
+#include "trigger.h"
+
+namespace tarv::kit::test {
+namespace {
+
+bool served(Operation operation) {
+    const Table<Operation> ops = AreaTrigger::operationList();
+    return std::find(ops.begin(), ops.end(), operation) != ops.end();
+}
+
+// Catches a dispatch row routed to the trigger with an instance beyond Brelmont's generators or outputs,
+// or a trigger operation of the rows the component does not serve.
+TEST(BrelmontTriggerTables, DispatchRowsAndInstancesFitTheConfiguration) {
+    const TriggerConfig& config = brelmont::triggerConfig();
+    int rows = 0;
+    for (const DispatchRow& row : brelmont::dispatchRows) {
+        if (!served(row.operation)) continue;
+        ++rows;
+        switch (row.operation) {
+            case Operation::PulseFormGenDownscale:
+            case Operation::PulseFormGenDownscalePhase:
+            case Operation::PulseFormGenDelay:
+            case Operation::PulseFormGenWidth:
+                EXPECT_LT(row.instance, config.generatorCount) << row.id;
+                break;
+            case Operation::TriggerOutSource:
+                EXPECT_LT(row.instance, config.triggerOutputCount) << row.id;
+                break;
+            case Operation::CameraGpoSource:
+                EXPECT_LT(row.instance, kCameraGpoCount) << row.id;
+                break;
+            default:
+                EXPECT_EQ(row.instance, 0) << row.id;
+        }
+    }
+    EXPECT_EQ(rows, 47);  // every trigger id of the registry, GPOs and generators counted one by one
+}
+
+// Catches an access-update node the tree does not have on every port (the update would silently skip it).
+TEST(BrelmontTriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
+    for (const std::int32_t id : brelmont::triggerConfig().accessNodes) {
+        unsigned ports = 0;  // a parameter may have one row per group of ports
+        for (const TreeRow& row : brelmont::treeRows) ports |= row.id == id ? row.ports : 0u;
+        EXPECT_EQ(ports & 0x0Fu, 0x0Fu) << id;
+    }
+}
+
+}  // namespace
+}  // namespace tarv::kit::test
