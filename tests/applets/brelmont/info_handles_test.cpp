@@ -15,7 +15,7 @@ std::uint64_t handleAnswer(std::int32_t query) {
 }
 
 // Catches handles answered before any start-up, or not those of the last successful one.
-TEST(InfoHandlesTest, HandlesOfTheLastStartUp) {
+TEST(BrelmontInfoHandles, HandlesOfTheLastStartUp) {
     EXPECT_EQ(handleAnswer(4144), 0u);
     EXPECT_EQ(handleAnswer(4160), 0u);
     char boardToken = 0;

@@ -63,7 +63,7 @@ constexpr std::uint64_t kUntouched = 0x5A5A5A5A5A5A5A5Aull;
 
 // Catches a constant or text of the table that differs from the documented answer (byte for byte), an
 // answer through the wrong channel, and a query of the table that no test here covers.
-TEST(InfoTest, ConstantAnswers) {
+TEST(BrelmontInfo, ConstantAnswers) {
     std::set<std::int32_t> covered(std::begin(kSpecialQueries), std::end(kSpecialQueries));
     for (const Expected& e : kConstants) {
         SCOPED_TRACE(e.query);
@@ -89,7 +89,7 @@ TEST(InfoTest, ConstantAnswers) {
 
 // Catches a blob size that is not the embedded file's real size, an address of other bytes, or the size
 // not written when the address is not asked for.
-TEST(InfoTest, IconAndImageBlobs) {
+TEST(BrelmontInfo, IconAndImageBlobs) {
     const struct {
         std::int32_t query;
         const char* path;
@@ -112,7 +112,7 @@ TEST(InfoTest, IconAndImageBlobs) {
 }
 
 // Catches per-port queries answering for a fifth port or ignoring the sub-index where it must be 0.
-TEST(InfoTest, PerPortQueries) {
+TEST(BrelmontInfo, PerPortQueries) {
     const struct {
         std::int32_t query;
         std::uint32_t index;
@@ -133,7 +133,7 @@ TEST(InfoTest, PerPortQueries) {
 
 // Catches enumeration names missing from the lookup (every table's names count), looked up without exact
 // case, a value from the wrong table, or a null name read.
-TEST(InfoTest, ValueOfEnumerationNames) {
+TEST(BrelmontInfo, ValueOfEnumerationNames) {
     const struct {
         const char* name;
         std::int32_t value;

@@ -44,11 +44,11 @@ std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
     return names;
 }
 
-using RegistryTest = BrelmontTest;
+using BrelmontRegistry = BrelmontTest;
 
 // Catches FG_ names, ids and indices that disagree in either direction, or a lookup that leaves an
 // earlier failure in the last error.
-TEST_F(RegistryTest, FixedNamesAgreeBothWays) {
+TEST_F(BrelmontRegistry, FixedNamesAgreeBothWays) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     ASSERT_EQ(applet->nrOfParameter(), kFixedCount);
@@ -68,7 +68,7 @@ TEST_F(RegistryTest, FixedNamesAgreeBothWays) {
 
 // Catches a failed lookup that answers anything but its failure value with last error -2070, a lookup by
 // name that is not exact, or a parameter count that touches the last error.
-TEST_F(RegistryTest, FailedLookupsSetTheLastError) {
+TEST_F(BrelmontRegistry, FailedLookupsSetTheLastError) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(applet->parameterIdByName("fg_width"), FG_ERR_INVALID_PARAMETER);
@@ -112,7 +112,7 @@ const SwitchCase kSwitchCases[] = {
 
 // Catches the DRA_ switch read with other words than yes/true/on/1 in any case, DRA_ names out of
 // register order, and names and ids that disagree in either direction.
-TEST_F(RegistryTest, DirectRegisterAccessNames) {
+TEST_F(BrelmontRegistry, DirectRegisterAccessNames) {
     const std::vector<ImageRegister> registers = imageRegisters();
     for (const SwitchCase& c : kSwitchCases) {
         SCOPED_TRACE(c.value.value_or("(absent)"));
@@ -136,7 +136,7 @@ TEST_F(RegistryTest, DirectRegisterAccessNames) {
 
 // Catches the environment export switched by other words, missing a scalar design parameter of the SDK's
 // tree, exporting an array, ordering the names other than by bytes, or answering their ids by lookup.
-TEST_F(RegistryTest, EnvironmentExportsEveryScalarDesignParameter) {
+TEST_F(BrelmontRegistry, EnvironmentExportsEveryScalarDesignParameter) {
     std::vector<std::string> expected;
     for (const ImageRegister& r : imageRegisters()) {
         if (r.scalar) expected.push_back("DQMA_" + r.name);
@@ -164,7 +164,7 @@ TEST_F(RegistryTest, EnvironmentExportsEveryScalarDesignParameter) {
 // Catches the settings section not named after the library's own file (a copy under another name reads
 // its own section), switch words other than yes/true/on/1, keys the SDK does not know taking an index,
 // key case lost, and an order other than the byte order of the keys.
-TEST_F(RegistryTest, SectionOfTheLibraryFileName) {
+TEST_F(BrelmontRegistry, SectionOfTheLibraryFileName) {
     const std::string settings =
         "# design parameters exported per library file\n"
         "[Kestrel]\n"
@@ -205,7 +205,7 @@ TEST_F(RegistryTest, SectionOfTheLibraryFileName) {
 
 // Catches an overflow alias with another mask than its event, or the final names differing from the
 // registry's rule (ports 0..2 by design name, port 3 by its alias).
-TEST_F(RegistryTest, OverflowEventAliases) {
+TEST_F(BrelmontRegistry, OverflowEventAliases) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     for (std::uint64_t port = 0; port < 4; ++port) {
@@ -221,7 +221,7 @@ TEST_F(RegistryTest, OverflowEventAliases) {
 
 // Catches events of another kind named, their indices not kept for the following masks, an alias missing
 // for an event of another kind, and events after a gap in the indices reported.
-TEST_F(RegistryTest, EventsOfAHardwareAppletFile) {
+TEST_F(BrelmontRegistry, EventsOfAHardwareAppletFile) {
     std::string image = readFile(BRELMONT_IMAGE_PATH);
     image.erase(image.find("\nevent "));
     image +=

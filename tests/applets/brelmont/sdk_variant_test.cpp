@@ -18,7 +18,7 @@ std::string variant() {
 // Catches a start-up that goes on without the design-parameter name lookup or typed access (the register
 // table could not be resolved, every access would fail), reports another code, or leaks the SDK handle or
 // the hardware applet.
-TEST(SdkVariantTest, RequiredFunctionMissing) {
+TEST(BrelmontSdkVariant, RequiredFunctionMissing) {
     ASSERT_TRUE(variant() == "no_id_by_name" || variant() == "no_set_get") << "run through ctest";
     const std::int32_t live = zolbin_sim_live_count();
     std::int32_t word = 0;
@@ -29,7 +29,7 @@ TEST(SdkVariantTest, RequiredFunctionMissing) {
 }
 
 // Catches a missing SDK parameter-tree function treated as anything but an empty tree.
-TEST(SdkVariantTest, ParameterInfoMissing) {
+TEST(BrelmontSdkVariant, ParameterInfoMissing) {
     ASSERT_EQ(variant(), "no_param_info") << "run through ctest";
     ScopedEnvironment dqma("TARV_ENABLE_DQMA", "1");
     const auto applet = start();
@@ -39,7 +39,7 @@ TEST(SdkVariantTest, ParameterInfoMissing) {
 
 // Catches an SDK that cannot be loaded reported as anything but -2031, or the hardware applet asked for
 // before the SDK is there.
-TEST(SdkVariantTest, SdkCannotBeLoaded) {
+TEST(BrelmontSdkVariant, SdkCannotBeLoaded) {
     ASSERT_EQ(variant(), "unloadable") << "run through ctest";
     std::int32_t word = 0;
     EXPECT_EQ(start(0, &word), nullptr);

@@ -15,11 +15,11 @@ constexpr char kForceExternalHap[] = "__TARV_FORCE_EXTERNAL_HAP";
 constexpr char kDirectRegisterAccess[] = "TARV_ENABLE_DRA";
 constexpr char kExtraRegister[] = "Zz_HapFileOnly_Register";
 
-using StartUpTest = BrelmontTest;
+using BrelmontStartUp = BrelmontTest;
 
 // Catches register names looked up out of list order, a row skipped or looked up twice, and (flag bit 0)
 // the table left unresolved when the defaults are skipped.
-TEST_F(StartUpTest, ResolvesTheRegisterListInOrder) {
+TEST_F(BrelmontStartUp, ResolvesTheRegisterListInOrder) {
     for (std::int32_t flags : {0, 1}) {
         SCOPED_TRACE(flags);
         board().reset();
@@ -38,7 +38,7 @@ TEST_F(StartUpTest, ResolvesTheRegisterListInOrder) {
 }
 
 // Catches a null error word written through, on success and on failure.
-TEST_F(StartUpTest, NullErrorWordIsAllowed) {
+TEST_F(BrelmontStartUp, NullErrorWordIsAllowed) {
     const auto startUp = library()->exports().Std_entry;
     FgQmWrapper* object = startUp(Applet::defaultBoard(), nullptr, 0);
     ASSERT_NE(object, nullptr);
@@ -54,7 +54,7 @@ TEST_F(StartUpTest, NullErrorWordIsAllowed) {
 // Catches a failed start-up reported with another code, leaking the hardware applet or the SDK handle, or
 // releasing what it never got: no hardware applet (-100) and a failing handle creation (the SDK's code,
 // hardware applet released).
-TEST_F(StartUpTest, FailureRowsGiveTheirCodesAndRelease) {
+TEST_F(BrelmontStartUp, FailureRowsGiveTheirCodesAndRelease) {
     ScratchDir empty;
     {
         ScopedWorkingDirectory cwd(empty.path());
@@ -83,7 +83,7 @@ TEST_F(StartUpTest, FailureRowsGiveTheirCodesAndRelease) {
 }
 
 // Catches an object that keeps the SDK handle or the hardware applet after Fg_FreeGrabber.
-TEST_F(StartUpTest, FreeGrabberReleasesEverything) {
+TEST_F(BrelmontStartUp, FreeGrabberReleasesEverything) {
     const std::int32_t live = zolbin_sim_live_count();
     auto applet = start();
     ASSERT_NE(applet, nullptr);
@@ -97,7 +97,7 @@ TEST_F(StartUpTest, FreeGrabberReleasesEverything) {
 // Catches the hardware-applet file chosen by the value of the variable instead of its presence: with the
 // variable present (any value) the applet is the file in the working directory, without it the embedded
 // image. The file has one register more than the image; direct register access shows which was loaded.
-TEST_F(StartUpTest, HardwareAppletFileWhenTheVariableIsPresent) {
+TEST_F(BrelmontStartUp, HardwareAppletFileWhenTheVariableIsPresent) {
     ScratchDir dir;
     dir.write("Brelmont.hap", readFile(BRELMONT_IMAGE_PATH) + "register " + kExtraRegister +
                                   " id=999999 width=8 access=rw\n");

@@ -65,9 +65,9 @@ class FakeSources : public tarv::kit::RegistrySources {
     }
 };
 
-class RegistryTest : public ::testing::Test {
+class ParameterRegistryTest : public ::testing::Test {
   protected:
-    RegistryTest() : settings(true, true) {}
+    ParameterRegistryTest() : settings(true, true) {}
     void build(bool directRegisterAccess = false, bool exportAll = false) {
         const RegistryInput input{kParameters, kAliases, 4, directRegisterAccess, exportAll};
         registry.build(input, sources, settings, kSection);
@@ -86,7 +86,7 @@ class RegistryTest : public ::testing::Test {
 
 // Catches FG_ names, ids or indices that disagree, out-of-range indices answered, or names found
 // without exact case.
-TEST_F(RegistryTest, FixedNamesAgreeBothWays) {
+TEST_F(ParameterRegistryTest, FixedNamesAgreeBothWays) {
     build();
     ASSERT_EQ(registry.count(), 3);
     for (std::int32_t i = 0; i < 3; ++i) {
@@ -105,7 +105,7 @@ TEST_F(RegistryTest, FixedNamesAgreeBothWays) {
 
 // Catches descriptions missing on a port, differing between ports, or answered for a port the applet
 // does not have.
-TEST_F(RegistryTest, DescriptionsAndCamerasPerPort) {
+TEST_F(ParameterRegistryTest, DescriptionsAndCamerasPerPort) {
     build();
     for (std::int32_t port = 0; port < 4; ++port) {
         EXPECT_STREQ(registry.description(port, "FG_WIDTH"), "Image width.");
@@ -120,7 +120,7 @@ TEST_F(RegistryTest, DescriptionsAndCamerasPerPort) {
 
 // Catches DRA_ names out of register order, ids without the 1000000 offset, a null register name turned
 // into a string or leaving a gap in the indices, and DRA_ names appearing with the switch off.
-TEST_F(RegistryTest, RegisterNamesFollowTheFixedOnes) {
+TEST_F(ParameterRegistryTest, RegisterNamesFollowTheFixedOnes) {
     sources.registerNames = {"Zeta", nullptr, "Alpha"};
     sources.registerIds = {{"Zeta", 4096}, {"Alpha", 17}};
     build(true);
@@ -137,7 +137,7 @@ TEST_F(RegistryTest, RegisterNamesFollowTheFixedOnes) {
 
 // Catches DQMA_ names taken from non-switch words, ids without the 2000000 offset, names the SDK does not
 // know taking an index, key order other than byte order, and DQMA_ names found by the id lookups.
-TEST_F(RegistryTest, DesignParametersOfTheSection) {
+TEST_F(ParameterRegistryTest, DesignParametersOfTheSection) {
     settings.set(key("b_lower"), "TRUE");
     settings.set(key("B_upper"), "Yes");
     settings.set(key("Unknown"), "yes");
@@ -190,7 +190,7 @@ struct SdkTree {
 
 // Catches the environment export missing older roots or nested categories, exporting arrays, turning a
 // null name into a key, looping on a cyclic tree, or leaving a section "no" in force.
-TEST_F(RegistryTest, ExportAllWalksTheSdkTree) {
+TEST_F(ParameterRegistryTest, ExportAllWalksTheSdkTree) {
     SdkTree tree;
     sources.tree = &tree.root;
     settings.set(key("Dev_Width"), "no");
@@ -205,7 +205,7 @@ TEST_F(RegistryTest, ExportAllWalksTheSdkTree) {
 }
 
 // Catches a walk that happens without the switch, or fails on a missing tree.
-TEST_F(RegistryTest, ExportAllNeedsSwitchAndTree) {
+TEST_F(ParameterRegistryTest, ExportAllNeedsSwitchAndTree) {
     SdkTree tree;
     sources.tree = &tree.root;
     sources.designIds = {{"Dev_Width", 1}};
@@ -219,7 +219,7 @@ TEST_F(RegistryTest, ExportAllNeedsSwitchAndTree) {
 
 // Catches masks not tied to the event's own index, unreported kinds named, a null name turned into a
 // string or dropping its index, and counting past a missing event.
-TEST_F(RegistryTest, EventsKeepTheirIndices) {
+TEST_F(ParameterRegistryTest, EventsKeepTheirIndices) {
     sources.addEvent("First", 1);
     sources.addEvent("Silent", 2);
     sources.addEvent(nullptr, 1);
@@ -240,7 +240,7 @@ TEST_F(RegistryTest, EventsKeepTheirIndices) {
 }
 
 // Catches events beyond index 63 reported (a mask that does not fit 64 bits).
-TEST_F(RegistryTest, AtMostSixtyFourEvents) {
+TEST_F(ParameterRegistryTest, AtMostSixtyFourEvents) {
     std::vector<std::string> eventNames;
     for (int i = 0; i < 70; ++i) eventNames.push_back("E" + std::to_string(i));
     for (const std::string& n : eventNames) sources.addEvent(n.c_str(), 1);
@@ -252,7 +252,7 @@ TEST_F(RegistryTest, AtMostSixtyFourEvents) {
 // Catches the overflow aliases answering another mask than their event, missing for events of another
 // kind, or the final names differing from the registry's order of entry: ports 0..2 keep the design
 // name of a reported event, port 3 ends with its alias, an unreported event keeps its alias.
-TEST_F(RegistryTest, OverflowAliases) {
+TEST_F(ParameterRegistryTest, OverflowAliases) {
     sources.addEvent("Other", 1);
     sources.addEvent("Overflow0", 1);
     sources.addEvent("Overflow1", 0);
