@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "brelmont/tables/registers.h"
 #include "brelmont_test_support.h"
 #include "tarv/abi/errors.h"
+#include "tarv/host/elf_symbols.h"
 
 namespace brelmont_test {
 namespace {
@@ -115,6 +118,17 @@ TEST_F(BrelmontStartUp, HardwareAppletFileWhenTheVariableIsPresent) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(applet->parameterIdByName(extra.c_str()), FG_ERR_INVALID_PARAMETER);
+}
+
+// Catches a symbol of the kit, the tables or the framework leaking out of Brelmont.so (where it could bind
+// against the SDK's same-named functions), or an export missing.
+TEST(BrelmontLibrary, ExportsExactlyTheThirtyOneNames) {
+    std::vector<std::string> expected(tarv::host::appletExportNames().begin(),
+                                      tarv::host::appletExportNames().end());
+    std::sort(expected.begin(), expected.end());
+    std::string error;
+    EXPECT_EQ(tarv::host::definedDynamicSymbols(TARV_APPLET_PATH, &error), expected) << error;
+    EXPECT_TRUE(library()->complete());
 }
 
 }  // namespace
