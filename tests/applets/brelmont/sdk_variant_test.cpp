@@ -16,16 +16,30 @@ std::string variant() {
 }
 
 // Catches a start-up that goes on without the design-parameter name lookup or typed access (the register
-// table could not be resolved, every access would fail), reports another code, or leaks the SDK handle or
-// the hardware applet.
+// table could not be resolved, every access would fail) or without any handle creation, reports another
+// code, or leaks the SDK handle or the hardware applet.
 TEST(BrelmontSdkVariant, RequiredFunctionMissing) {
-    ASSERT_TRUE(variant() == "no_id_by_name" || variant() == "no_set_get") << "run through ctest";
+    ASSERT_TRUE(variant() == "no_id_by_name" || variant() == "no_set_get" || variant() == "no_init")
+        << "run through ctest";
     const std::int32_t live = zolbin_sim_live_count();
     std::int32_t word = 0;
     EXPECT_EQ(start(0, &word), nullptr);
     EXPECT_EQ(word, FG_ERR_SDK_LIBRARY_MISSING);
     EXPECT_EQ(board().liveHandles(), 0);
     EXPECT_EQ(zolbin_sim_live_count(), live);
+}
+
+// Catches a failed handle creation without the SDK's last error reported as anything but -100, or the
+// hardware applet kept.
+TEST(BrelmontSdkVariant, HandleCreationFailsWithoutLastError) {
+    ASSERT_EQ(variant(), "no_last_error") << "run through ctest";
+    board().failInit(1, -7);
+    const std::int32_t releases = zolbin_sim_release_count();
+    std::int32_t word = 0;
+    EXPECT_EQ(start(0, &word), nullptr);
+    EXPECT_EQ(word, FG_ERR_APPLET_INIT_FAILED);
+    EXPECT_EQ(zolbin_sim_release_count(), releases + 1);
+    EXPECT_EQ(board().liveHandles(), 0);
 }
 
 // Catches a missing SDK parameter-tree function treated as anything but an empty tree.
