@@ -1,0 +1,357 @@
+#include "tarv/kit/components/lookup_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/framework/array_copy.h"
+#include "tarv/framework/lut_data_file.h"
+#include "tarv/kit/components/component_support.h"
+#include "tarv/kit/components/lookup_table_curve.h"
+#include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/handler_frame.h"
+
+namespace tarv::kit {
+
+namespace {
+
+constexpr Operation kOperations[] = {
+    Operation::LutType,          Operation::LutImplementationType,
+    Operation::LutInBits,        Operation::LutOutBits,
+    Operation::LutValue,         Operation::LutCustomFile,
+    Operation::LutSaveFile,      Operation::ProcessingOffset,
+    Operation::ProcessingGain,   Operation::ProcessingGamma,
+    Operation::ProcessingInvert,
+};
+
+constexpr std::int32_t kReadWrite = 7;
+constexpr std::int32_t kReadOnly = 1;
+
+class AppletLutRegisters final : public LutRegisters {
+  public:
+    explicit AppletLutRegisters(const AppletObject& applet) : applet_(applet) {}
+    void write(std::size_t slot, const void* record, int port, std::int32_t valueType) override {
+        applet_.setRegisterSlot(slot, record, port, valueType, true);
+    }
+
+  private:
+    const AppletObject& applet_;
+};
+
+void answerDouble(void* value, double answer) {
+    if (value == nullptr) throwCode(FG_ERR_INVALID_PARAMETER);
+    std::memcpy(value, &answer, sizeof answer);
+}
+
+// first < n && count <= n - first, without wrap-around.
+bool rangeFits(std::uint32_t first, std::uint32_t count, std::size_t n) {
+    return first < n && count <= n - first;
+}
+
+}  // namespace
+
+LookupTable::LookupTable(const LookupTableConfig& config, AppletObject& applet)
+    : config_(config),
+      appletRegisters_(std::make_unique<AppletLutRegisters>(applet)),
+      registers_(*appletRegisters_),
+      cache_(applet.cache()) {
+    resolve(applet.tables().registers);
+}
+
+LookupTable::LookupTable(const LookupTableConfig& config, Table<RegisterRow> registerList,
+                         LutRegisters& registers, ParameterCache& cache)
+    : config_(config), registers_(registers), cache_(cache) {
+    resolve(registerList);
+}
+
+LookupTable::~LookupTable() = default;
+
+void LookupTable::resolve(Table<RegisterRow> registerList) {
+    if (config_.inBits > kMaxLutInBits || config_.outBits > kMaxLutOutBits)
+        throw std::invalid_argument("lookup table: unsupported widths");
+    entryCount_ = std::size_t{1} << config_.inBits;
+    maxValue_ = static_cast<std::uint32_t>((std::uint64_t{1} << config_.outBits) - 1);
+    const LookupTableIds& ids = config_.ids;
+    using F = CacheForm;
+    keys_ = Keys{cache_.require(ids.type, F::Int32),      cache_.require(ids.values, F::UInt32Array),
+                 cache_.require(ids.customFile, F::Text), cache_.require(ids.saveFile, F::Text),
+                 cache_.require(ids.offset, F::Double),   cache_.require(ids.gain, F::Double),
+                 cache_.require(ids.gamma, F::Double),    cache_.require(ids.invert, F::Int32)};
+    const int ports = cache_.portCount();
+    for (int port = 0; port < ports; ++port) {
+        if (table(port).size() < entryCount_)
+            throw std::invalid_argument("lookup table: the cached table is shorter than the table");
+    }
+    slots_ = slotsPerPort(RegisterTable(registerList), RegisterRole::LutContent, ports);
+    nodes_.assign(static_cast<std::size_t>(ports), Nodes{});
+    saved_.resize(entryCount_);
+}
+
+Table<Operation> LookupTable::operations() const {
+    return kOperations;
+}
+
+std::vector<std::uint32_t>& LookupTable::table(int port) {
+    return cache_.array(port, keys_.values);
+}
+
+const std::vector<std::uint32_t>& LookupTable::entries(int port) const {
+    return static_cast<const ParameterCache&>(cache_).array(port, keys_.values);
+}
+
+void LookupTable::attachTree(FgQmWrapper::ParameterMap& map) {
+    const LookupTableIds& ids = config_.ids;
+    const int ports = static_cast<int>(nodes_.size());
+    const std::vector<ParameterNode*> customFile = nodesPerPort(map, ids.customFile, ports),
+                                      offset = nodesPerPort(map, ids.offset, ports),
+                                      gain = nodesPerPort(map, ids.gain, ports),
+                                      gamma = nodesPerPort(map, ids.gamma, ports),
+                                      invert = nodesPerPort(map, ids.invert, ports);
+    for (std::size_t port = 0; port < nodes_.size(); ++port) {
+        nodes_[port] = Nodes{customFile[port], offset[port], gain[port], gamma[port], invert[port]};
+    }
+}
+
+std::int32_t LookupTable::set(Operation operation, const SetCall& call) {
+    const int port = call.port;
+    const bool t = call.throwOnError;
+    const ParameterValue& v = call.value;
+    switch (operation) {
+        case Operation::LutType:
+            return setType(port, v.int32, t);
+        case Operation::ProcessingOffset:
+            return setOffset(port, v.real, t);
+        case Operation::ProcessingGain:
+            return setGain(port, v.real, t);
+        case Operation::ProcessingGamma:
+            return setGamma(port, v.real, t);
+        case Operation::ProcessingInvert:
+            return setInvert(port, v.int32, t);
+        case Operation::LutCustomFile:
+            return setCustomFile(port, static_cast<const char*>(v.pointer), t);
+        case Operation::LutSaveFile:
+            return setSaveFile(port, static_cast<const char*>(v.pointer), t);
+        case Operation::LutValue:
+            if (call.block) return setEntries(port, static_cast<const BlockAccess*>(v.pointer), t);
+            return setEntry(port, static_cast<const ElementAccess32*>(v.pointer), t);
+        default:
+            return SetFrame(t).refuse(FG_ERR_NOT_AVAILABLE);
+    }
+}
+
+void LookupTable::get(Operation operation, const GetCall& call) {
+    const int port = call.port;
+    switch (operation) {
+        case Operation::LutType:
+            return answerInt32(call.value, cache_.int32(port, keys_.type));
+        case Operation::ProcessingOffset:
+            return answerDouble(call.value, cache_.real(port, keys_.offset));
+        case Operation::ProcessingGain:
+            return answerDouble(call.value, cache_.real(port, keys_.gain));
+        case Operation::ProcessingGamma:
+            return answerDouble(call.value, cache_.real(port, keys_.gamma));
+        case Operation::ProcessingInvert:
+            return answerInt32(call.value, cache_.int32(port, keys_.invert));
+        case Operation::LutImplementationType:
+            return answerInt32(call.value, config_.implementationType);
+        case Operation::LutInBits:
+            return answerInt32(call.value, static_cast<std::int32_t>(config_.inBits));
+        case Operation::LutOutBits:
+            return answerInt32(call.value, static_cast<std::int32_t>(config_.outBits));
+        case Operation::LutCustomFile:
+            return getText(port, keys_.customFile, call.value);
+        case Operation::LutSaveFile:
+            return getText(port, keys_.saveFile, call.value);
+        case Operation::LutValue:
+            return call.block ? getEntries(port, call.value) : getEntry(port, call.value);
+        default:
+            throwCode(FG_ERR_NOT_AVAILABLE);
+    }
+}
+
+// ---- set handlers ---------------------------------------------------------------------------------------
+
+std::int32_t LookupTable::setType(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!holdsValue(config_.types, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    const std::int32_t result = frame.apply(cache_.int32(port, keys_.type), value, [&] {
+        if (value == config_.fileType) loadCustomFile(port, cache_.text(port, keys_.customFile));
+        if (value == config_.processingType) applyProcessing(port);
+    });
+    if (result == FG_OK) setTypeAccess(port, value);
+    return result;
+}
+
+void LookupTable::setTypeAccess(int port, std::int32_t type) {
+    const Nodes& n = nodes_.at(static_cast<std::size_t>(port));
+    setNodeAccess(n.customFile, type == config_.fileType ? kReadWrite : kReadOnly);
+    const std::int32_t processing = type == config_.processingType ? kReadWrite : kReadOnly;
+    for (ParameterNode* node : {n.gain, n.gamma, n.offset, n.invert}) setNodeAccess(node, processing);
+}
+
+std::int32_t LookupTable::setProcessingValue(int port, CacheKey key, double value, double min, double max,
+                                             bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    // Written so that a value that is not a number fails the check.
+    if (!(value >= min && value <= max)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(cache_.real(port, key), value, [&] { applyProcessing(port); });
+}
+
+std::int32_t LookupTable::setOffset(int port, double value, bool throwOnError) {
+    return setProcessingValue(port, keys_.offset, value, config_.offsetMin, config_.offsetMax, throwOnError);
+}
+
+std::int32_t LookupTable::setGain(int port, double value, bool throwOnError) {
+    return setProcessingValue(port, keys_.gain, value, config_.gainMin, config_.gainMax, throwOnError);
+}
+
+std::int32_t LookupTable::setGamma(int port, double value, bool throwOnError) {
+    return setProcessingValue(port, keys_.gamma, value, config_.gammaMin, config_.gammaMax, throwOnError);
+}
+
+std::int32_t LookupTable::setInvert(int port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!holdsValue(config_.invertEntries, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(cache_.int32(port, keys_.invert), value, [&] { applyProcessing(port); });
+}
+
+std::int32_t LookupTable::setFileName(int port, CacheKey key, const char* path, bool throwOnError,
+                                      bool load) {
+    const SetFrame frame(throwOnError);
+    if (path == nullptr || std::strlen(path) > kMaxFileNameLength)
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(cache_.text(port, key), std::string(path), [&] {
+        if (load) {
+            loadCustomFile(port, cache_.text(port, key));
+        } else {
+            saveTable(port, path);
+        }
+    });
+}
+
+std::int32_t LookupTable::setCustomFile(int port, const char* path, bool throwOnError) {
+    return setFileName(port, keys_.customFile, path, throwOnError, true);
+}
+
+std::int32_t LookupTable::setSaveFile(int port, const char* path, bool throwOnError) {
+    return setFileName(port, keys_.saveFile, path, throwOnError, false);
+}
+
+std::int32_t LookupTable::setEntry(int port, const ElementAccess32* record, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (record == nullptr || record->value > maxValue_ || record->index >= entryCount_)
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(table(port)[record->index], record->value, [&] {
+        registers_.write(slots_.at(static_cast<std::size_t>(port)), record, port,
+                         FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
+    });
+}
+
+std::int32_t LookupTable::setEntries(int port, const BlockAccess* record, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (record == nullptr || !rangeFits(record->firstIndex, record->count, entryCount_) ||
+        (record->count > 0 && record->values == nullptr)) {
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    const std::int32_t type = record->elementType;
+    if (type != BLOCK_ELEMENT_INT32 && type != BLOCK_ELEMENT_UINT32 &&
+        type != FG_PARAM_TYPE_STRUCT_FIELDPARAMINT)
+        return frame.refuse(FG_ERR_INVALID_PARAMETER);
+    const auto* values = static_cast<const std::uint32_t*>(record->values);
+    if (std::any_of(values, values + record->count, [&](std::uint32_t v) { return v > maxValue_; }))
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+
+    std::vector<std::uint32_t>& entries = table(port);
+    const std::size_t bytes = entries.size() * sizeof(std::uint32_t);
+    const auto first = entries.begin() + record->firstIndex;
+    std::copy(first, first + record->count, saved_.begin());
+    tarv::framework::storeBlock(entries.data(), bytes, record);
+    try {
+        registers_.write(slots_.at(static_cast<std::size_t>(port)), record, port,
+                         FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+    } catch (int code) {
+        std::copy(saved_.begin(), saved_.begin() + record->count, first);
+        return frame.refuse(code);
+    }
+    return FG_OK;
+}
+
+// ---- hardware helpers -----------------------------------------------------------------------------------
+
+void LookupTable::writeTable(int port) {
+    std::vector<std::uint32_t>& entries = table(port);
+    const BlockAccess whole{BLOCK_ELEMENT_UINT32, 0, static_cast<std::uint32_t>(entryCount_), entries.data()};
+    registers_.write(slots_.at(static_cast<std::size_t>(port)), &whole, port,
+                     FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+}
+
+void LookupTable::applyProcessing(int port) {
+    if (cache_.int32(port, keys_.type) != config_.processingType) return;
+    std::vector<std::uint32_t>& entries = table(port);
+    buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
+                       cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
+                       cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
+    writeTable(port);
+}
+
+void LookupTable::loadCustomFile(int port, const std::string& path) {
+    if (cache_.int32(port, keys_.type) != config_.fileType || path.empty()) return;
+    if (!tarv::framework::LutDataFile::fileExists(path.c_str())) throwCode(FG_ERR_FILE_NOT_FOUND);
+    tarv::framework::LutData record;
+    record.id = config_.fileTableId;
+    record.nrOfElements = static_cast<std::uint32_t>(entryCount_);
+    {
+        tarv::framework::LutDataFile file;
+        if (file.readLut(path.c_str(), record, config_.fileSection, entryCount_) != 0)
+            throwCode(FG_ERR_FILE_ACCESS_FAILED);
+    }
+    // A short file changes only the entries it holds; a long one is cut to the table.
+    std::vector<std::uint32_t>& entries = table(port);
+    const std::size_t count = std::min(record.values.size(), entries.size());
+    for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(record.values[i]);
+    writeTable(port);
+}
+
+void LookupTable::saveTable(int port, const char* path) {
+    if (path == nullptr || *path == '\0') return;
+    const std::vector<std::uint32_t>& entries = table(port);
+    tarv::framework::LutData record;
+    record.values.assign(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entryCount_));
+    record.id = config_.fileTableId;
+    record.nrOfElements = static_cast<std::uint32_t>(entryCount_);
+    tarv::framework::LutDataFile file;
+    const std::int32_t written = file.writeLut(path, record);
+    // A file that did not reach the disk is a failed save.
+    if (!file.close() || written != 0) throwCode(FG_ERR_FILE_ACCESS_FAILED);
+}
+
+// ---- get handlers ---------------------------------------------------------------------------------------
+
+void LookupTable::getEntry(int port, void* value) const {
+    auto* record = static_cast<ElementAccess32*>(value);
+    if (!tarv::framework::loadElement32(entries(port).data(), entryCount_, record))
+        throwCode(FG_ERR_INVALID_PARAMETER);
+}
+
+// 64-bit element types would read 8-byte elements out of the 32-bit table: refused like a bad range.
+void LookupTable::getEntries(int port, void* value) const {
+    auto* record = static_cast<BlockAccess*>(value);
+    if (record == nullptr || !rangeFits(record->firstIndex, record->count, entryCount_))
+        throwCode(FG_ERR_INVALID_PARAMETER);
+    const std::int32_t type = record->elementType;
+    if (type == BLOCK_ELEMENT_INT64 || type == BLOCK_ELEMENT_UINT64 || type == BLOCK_ELEMENT_DOUBLE)
+        throwCode(FG_ERR_INVALID_PARAMETER);
+    const std::vector<std::uint32_t>& table = entries(port);
+    if (!tarv::framework::loadBlock(table.data(), entryCount_ * sizeof(std::uint32_t), record))
+        throwCode(FG_ERR_INVALID_PARAMETER);
+}
+
+void LookupTable::getText(int port, CacheKey key, void* value) const {
+    if (value == nullptr) throwCode(FG_ERR_INVALID_PARAMETER);
+    const std::string& text = cache_.text(port, key);
+    std::memcpy(value, text.c_str(), text.size() + 1);
+}
+
+}  // namespace tarv::kit
