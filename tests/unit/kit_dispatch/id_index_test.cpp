@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "brelmont/tables/dispatch.h"
+#include "tarv/kit/id_index.h"
+
+namespace {
+
+using tarv::kit::IdIndex;
+
+std::vector<std::int32_t> brelmontIds() {
+    std::vector<std::int32_t> ids;
+    for (const auto& row : tarv::brelmont::dispatchRows) ids.push_back(row.id);
+    return ids;
+}
+
+// Catches a placement that loses or misplaces an id, or answers a position for an id not in the list.
+TEST(IdIndex, FindsEveryListedIdAtItsPositionAndNothingElse) {
+    const std::vector<std::int32_t> ids = brelmontIds();
+    const IdIndex index(ids.data(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(index.find(ids[i]), i) << ids[i];
+    for (std::int32_t other : {0, 5, 101, 199, 24115, 300250, -1, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()}) {
+        EXPECT_EQ(index.find(other), IdIndex::npos) << other;
+    }
+}
+
+// Catches an index that silently keeps one of two rows of the same id.
+TEST(IdIndex, RefusesAnIdListedTwice) {
+    const std::int32_t ids[] = {100, 200, 100};
+    EXPECT_THROW(IdIndex(ids, 3), std::invalid_argument);
+}
+
+// Catches an empty list that cannot be placed or answers a position.
+TEST(IdIndex, EmptyListFindsNothing) {
+    const IdIndex index(nullptr, 0);
+    EXPECT_EQ(index.find(0), IdIndex::npos);
+}
+
+}  // namespace
