@@ -24,11 +24,9 @@
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit {
-
-// Longest file name the applet keeps (it is later copied into 1024-byte buffers with its NUL).
-constexpr std::size_t kMaxFileNameLength = 1023;
 
 struct LookupTableIds {
     std::int32_t type, values, customFile, saveFile, offset, gain, gamma, invert;

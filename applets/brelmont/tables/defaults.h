@@ -1,0 +1,14 @@
+// Brelmont's defaults: the calls the defaults routine makes on every port at start-up, in order.
+#ifndef TARV_BRELMONT_TABLES_DEFAULTS_H
+#define TARV_BRELMONT_TABLES_DEFAULTS_H
+
+#include "tarv/kit/tables_configuration.h"
+
+namespace tarv::brelmont {
+
+// 50 calls per port. The order matters: handlers that check partners see the values of earlier rows.
+extern const kit::DefaultRow defaultRows[50];
+
+}  // namespace tarv::brelmont
+
+#endif

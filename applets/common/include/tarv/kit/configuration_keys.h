@@ -1,0 +1,44 @@
+// An applet's part of a camera configuration file (slots 0 and 1): one section per camera port with the
+// keys of the applet's table, saved from the cache or from the get handlers, and loaded in two passes.
+//
+// Save: per port, the section line, then every key in table order. A key whose live reading fails is
+// written with its cached value (0 when the applet caches none), so that a saved file always loads again.
+//
+// Load, per port in order: the port's cached values are snapshot first. The first pass reads every stored
+// key into the cache (values without a handler of their own only within the tree's static limits; a
+// value outside them keeps the snapshot value). The second pass reads the handler keys again and calls
+// their set handlers with the throw flag clear; after the handler that applies them, the keys that are
+// re-applied by their own handler follow (each that fails is tried once more after the others, because
+// their limits depend on each other). A value that a handler refuses or fails to write goes back to its
+// snapshot value, and so do the stored values that handler would have applied, unless a handler has
+// replaced the cached value since. A missing key ends the load with false after every value stored but
+// not yet applied went back to its snapshot. The load never throws an int code out.
+#pragma once
+
+#include <cstdint>
+
+#include "tarv/framework/config_file_parser.h"
+#include "tarv/kit/defaults_engine.h"
+#include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
+
+namespace tarv::kit {
+
+struct ConfigurationTables {
+    Table<ConfigKeyRow> keys;
+    Table<TreeRow> tree;  // static limits of the stored values
+    int portCount;
+};
+
+void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
+                        ParameterAccess& parameters);
+// True when every port was read whole.
+bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
+                       ParameterAccess& parameters);
+
+// Whether a value lies within the static limits the tree gives the id on the port (true when the tree
+// has no row for it).
+bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, std::int32_t value);
+bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, double value);
+
+}  // namespace tarv::kit

@@ -1,0 +1,35 @@
+// The defaults routine: at start-up, every port in turn receives the applet's default of every row, in
+// row order, through the parameter's set handler with the throw flag clear. A handler that refuses its
+// default or fails to write restores its own cache; the routine goes on and never fails, and the last
+// error is not touched.
+#pragma once
+
+#include <cstdint>
+
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/parameter_component.h"
+#include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
+
+namespace tarv::kit {
+
+// What the defaults routine and the configuration files need of an applet's parameters.
+class ParameterAccess {
+  public:
+    // The set handler of an id on a port with the throw flag clear: FG_OK when the value was accepted and
+    // applied, else the code.
+    virtual std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value) = 0;
+    // The get handler of an id on a port; failures are thrown int codes.
+    virtual void read(std::int32_t id, std::int32_t port, void* value) = 0;
+    virtual ParameterCache& cache() = 0;
+
+  protected:
+    ~ParameterAccess() = default;
+};
+
+// The value of a row as a set handler takes it.
+ParameterValue defaultValue(const DefaultRow& row);
+
+void applyDefaults(Table<DefaultRow> rows, int portCount, ParameterAccess& parameters);
+
+}  // namespace tarv::kit

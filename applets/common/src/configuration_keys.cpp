@@ -1,0 +1,318 @@
+#include "tarv/kit/configuration_keys.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarv/abi/errors.h"
+#include "tarv/kit/components/component_support.h"
+
+namespace tarv::kit {
+
+namespace {
+
+using tarv::framework::Fg_ConfigFileParser;
+
+struct KeyValue {
+    std::int32_t int32 = 0;
+    double real = 0.0;
+    std::string text;
+};
+
+CacheForm cacheFormOf(ConfigForm form) {
+    switch (form) {
+        case ConfigForm::Int32:
+            return CacheForm::Int32;
+        case ConfigForm::Double:
+            return CacheForm::Double;
+        case ConfigForm::Text:
+            break;
+    }
+    return CacheForm::Text;
+}
+
+// A key of a port's section (or of a later line, as the parser searches); false when it is missing.
+bool readKey(Fg_ConfigFileParser& parser, int port, const ConfigKeyRow& row, KeyValue& value) {
+    switch (row.form) {
+        case ConfigForm::Int32:
+            return parser.parsePortIntKey(port, row.key, &value.int32) == 0;
+        case ConfigForm::Double:
+            return parser.parsePortDoubleKey(port, row.key, &value.real) == 0;
+        case ConfigForm::Text:
+            break;
+    }
+    return parser.parsePortStringKey(port, row.key, value.text) == 0;
+}
+
+ParameterValue handlerValue(const ConfigKeyRow& row, const KeyValue& value) {
+    switch (row.form) {
+        case ConfigForm::Int32:
+            return ParameterValue::ofInt32(value.int32);
+        case ConfigForm::Double:
+            return ParameterValue::ofDouble(value.real);
+        case ConfigForm::Text:
+            break;
+    }
+    return ParameterValue::ofPointer(value.text.c_str());
+}
+
+const TreeRow* treeRowOf(Table<TreeRow> tree, std::int32_t id, int port) {
+    for (const TreeRow& row : tree) {
+        if (row.id == id && (row.ports & (1u << port)) != 0) return &row;
+    }
+    return nullptr;
+}
+
+bool within(Table<TreeRow> tree, const ConfigKeyRow& key, int port, const KeyValue& value) {
+    switch (key.form) {
+        case ConfigForm::Int32:
+            return withinTreeLimits(tree, key.id, port, value.int32);
+        case ConfigForm::Double:
+            return withinTreeLimits(tree, key.id, port, value.real);
+        case ConfigForm::Text:
+            break;
+    }
+    return value.text.size() <= kMaxFileNameLength;
+}
+
+// ---- save ---------------------------------------------------------------------------------------------
+
+void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, ParameterAccess& parameters) {
+    ParameterCache& cache = parameters.cache();
+    const bool cached = cache.holds(row.id);
+    const CacheKey key =
+        cached ? cache.require(row.id, cacheFormOf(row.form)) : CacheKey{CacheForm::Int32, 0};
+    const auto live = [&](void* value) {
+        if (row.save != ConfigSave::Getter) return false;
+        try {
+            parameters.read(row.id, port, value);
+            return true;
+        } catch (int) {
+            return false;  // the cached value stands in for a reading that failed
+        }
+    };
+    switch (row.form) {
+        case ConfigForm::Int32: {
+            std::int32_t value = 0;
+            if (!live(&value)) value = cached ? cache.int32(port, key) : 0;
+            parser.writeConfigFileIntKey(row.key, value);
+            return;
+        }
+        case ConfigForm::Double: {
+            double value = 0.0;
+            if (!live(&value)) value = cached ? cache.real(port, key) : 0.0;
+            parser.wrtiteConfigFileDoubleKey(row.key, value);
+            return;
+        }
+        case ConfigForm::Text:
+            parser.writeConfigFile(row.key, cached ? cache.text(port, key).c_str() : "");
+            return;
+    }
+}
+
+// ---- load ---------------------------------------------------------------------------------------------
+
+class PortLoad {
+  public:
+    PortLoad(Fg_ConfigFileParser& parser, const ConfigurationTables& tables, ParameterAccess& parameters,
+             int port)
+        : parser_(parser),
+          tables_(tables),
+          parameters_(parameters),
+          cache_(parameters.cache()),
+          port_(port),
+          snapshot_(cache_.port(port)),
+          values_(tables.keys.size()),
+          pending_(tables.keys.size(), false) {}
+
+    bool run() {
+        try {
+            if (firstPass() && secondPass()) return true;
+        } catch (int) {
+        }
+        putBackPending();
+        return false;
+    }
+
+  private:
+    const ConfigKeyRow& row(std::size_t i) const { return tables_.keys[i]; }
+    bool isCached(std::size_t i) const { return cache_.holds(row(i).id); }
+    CacheKey keyOf(std::size_t i) const { return cache_.require(row(i).id, cacheFormOf(row(i).form)); }
+
+    bool firstPass() {
+        for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
+            const ConfigKeyRow& r = row(i);
+            if (r.load == ConfigLoad::Skip || r.load == ConfigLoad::HandlerOnly) continue;
+            KeyValue value;
+            if (!readKey(parser_, port_, r, value)) return false;
+            // Values without a handler of their own are checked here; a handler checks its own.
+            if (r.load != ConfigLoad::Handler && !within(tables_.tree, r, port_, value)) continue;
+            values_[i] = value;
+            if (!isCached(i)) continue;
+            store(i);
+            pending_[i] = true;
+        }
+        return true;
+    }
+
+    bool secondPass() {
+        for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
+            const ConfigKeyRow& r = row(i);
+            if (r.load != ConfigLoad::Handler && r.load != ConfigLoad::HandlerOnly) continue;
+            KeyValue value;
+            if (!readKey(parser_, port_, r, value)) return false;
+            const bool applied = parameters_.apply(r.id, port_, handlerValue(r, value)) == FG_OK;
+            pending_[i] = false;
+            if (!applied) putBack(i);
+            settleDependents(r.id, applied);
+        }
+        return true;
+    }
+
+    // The stored values the handler of `applier` applies, and the ones re-applied right after it.
+    void settleDependents(std::int32_t applier, bool applied) {
+        std::vector<std::size_t> reapply;
+        for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
+            const ConfigKeyRow& r = row(i);
+            if (r.appliedBy != applier || !pending_[i]) continue;
+            if (r.load == ConfigLoad::StoredThenHandler && applied && conditionHolds(r)) {
+                reapply.push_back(i);
+                continue;
+            }
+            pending_[i] = false;
+            if (!applied) putBack(i);
+        }
+        std::vector<bool> failed(reapply.size(), false);
+        for (std::size_t k = 0; k < reapply.size(); ++k) failed[k] = !applyStored(reapply[k]);
+        for (std::size_t k = 0; k < reapply.size(); ++k) {
+            if (failed[k]) failed[k] = !applyStored(reapply[k]);
+        }
+        for (std::size_t k = 0; k < reapply.size(); ++k) {
+            pending_[reapply[k]] = false;
+            if (failed[k]) putBack(reapply[k]);
+        }
+    }
+
+    bool conditionHolds(const ConfigKeyRow& r) const {
+        if (r.onlyWhenId == 0) return true;
+        return cache_.int32(port_, cache_.require(r.onlyWhenId, CacheForm::Int32)) == r.onlyWhenValue;
+    }
+
+    bool applyStored(std::size_t i) {
+        return parameters_.apply(row(i).id, port_, handlerValue(row(i), values_[i])) == FG_OK;
+    }
+
+    void store(std::size_t i) {
+        const CacheKey key = keyOf(i);
+        switch (key.form) {
+            case CacheForm::Int32:
+                cache_.int32(port_, key) = values_[i].int32;
+                return;
+            case CacheForm::Double:
+                cache_.real(port_, key) = values_[i].real;
+                return;
+            case CacheForm::Text:
+                cache_.text(port_, key) = values_[i].text;
+                return;
+            case CacheForm::UInt32Array:
+                return;
+        }
+    }
+
+    // Whether the cache still holds the value the first pass stored (no handler replaced it since).
+    bool stillStored(std::size_t i) const {
+        const CacheKey key = keyOf(i);
+        const ParameterCache& cache = cache_;
+        switch (key.form) {
+            case CacheForm::Int32:
+                return cache.int32(port_, key) == values_[i].int32;
+            case CacheForm::Double: {
+                const double held = cache.real(port_, key);
+                return std::memcmp(&held, &values_[i].real, sizeof held) == 0;
+            }
+            case CacheForm::Text:
+                return cache.text(port_, key) == values_[i].text;
+            case CacheForm::UInt32Array:
+                break;
+        }
+        return false;
+    }
+
+    // A stored value that did not take effect goes back to the snapshot.
+    void putBack(std::size_t i) {
+        if (!isCached(i) || !stillStored(i)) return;
+        const CacheKey key = keyOf(i);
+        switch (key.form) {
+            case CacheForm::Int32:
+                cache_.int32(port_, key) = snapshot_.int32Values[key.index];
+                return;
+            case CacheForm::Double:
+                cache_.real(port_, key) = snapshot_.doubleValues[key.index];
+                return;
+            case CacheForm::Text:
+                cache_.text(port_, key) = snapshot_.textValues[key.index];
+                return;
+            case CacheForm::UInt32Array:
+                return;
+        }
+    }
+
+    void putBackPending() {
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            if (pending_[i]) putBack(i);
+            pending_[i] = false;
+        }
+    }
+
+    Fg_ConfigFileParser& parser_;
+    const ConfigurationTables& tables_;
+    ParameterAccess& parameters_;
+    ParameterCache& cache_;
+    int port_;
+    const PortCache snapshot_;
+    std::vector<KeyValue> values_;
+    std::vector<bool> pending_;  // stored in the cache, not yet applied
+};
+
+}  // namespace
+
+bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, std::int32_t value) {
+    const TreeRow* row = treeRowOf(tree, id, port);
+    if (row == nullptr) return true;
+    switch (row->kind) {
+        case NodeKind::Enumeration:
+            return holdsValue(row->entries, value);
+        case NodeKind::Int32:
+            return value >= row->intMin && value <= row->intMax;
+        case NodeKind::Double:
+            return withinTreeLimits(tree, id, port, static_cast<double>(value));
+        default:
+            return true;
+    }
+}
+
+bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, double value) {
+    const TreeRow* row = treeRowOf(tree, id, port);
+    if (row == nullptr) return true;
+    // Written so that a value that is not a number fails.
+    if (row->kind == NodeKind::Double) return value >= row->min && value <= row->max;
+    return true;
+}
+
+void writeConfiguration(Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
+                        ParameterAccess& parameters) {
+    for (int port = 0; port < tables.portCount; ++port) {
+        parser.writePortSection(port);
+        for (const ConfigKeyRow& row : tables.keys) writeKey(parser, row, port, parameters);
+    }
+}
+
+bool readConfiguration(Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
+                       ParameterAccess& parameters) {
+    for (int port = 0; port < tables.portCount; ++port) {
+        if (!PortLoad(parser, tables, parameters, port).run()) return false;
+    }
+    return true;
+}
+
+}  // namespace tarv::kit
