@@ -1,4 +1,5 @@
 #include "tables/dispatch.h"
+#include "camera_simulator.h"
 #include "parameters.h"
 #include "trigger.h"
 
@@ -9,11 +10,15 @@ BrelmontParameters::BrelmontParameters(kit::AppletObject& applet)
       outputFormat_(applet, outputFormatConfig()),
       regionOfInterest_(applet, regionOfInterestConfig()),
       status_(applet, statusValuesConfig()),
-      trigger_(triggerConfig(), applet) {
+      trigger_(triggerConfig(), applet),
+      simulatorRegisters_(applet),
+      cameraSimulator_(cameraSimulatorConfig(), cameraSimulatorIds(), applet.tables().registers,
+                       simulatorRegisters_, applet.cache()) {
     engine_.add(outputFormat_);
     engine_.add(regionOfInterest_);
     engine_.add(status_);
     engine_.add(trigger_);
+    engine_.add(cameraSimulator_);
 }
 
 }  // namespace tarv::brelmont

@@ -5,11 +5,13 @@
 //   buildParameterTree()   -> engine().buildTree()
 //   dispatchSetParameter() -> engine().set(id, value, dmaIndex, valueType)
 //   dispatchGetParameter() -> engine().get(id, value, dmaIndex, valueType)
+//   postTreeInit()         -> postTreeInit()
 // Operations no component serves yet answer -12.
 #pragma once
 
 #include "tarv/kit/applet_object.h"
 #include "tarv/kit/applet_parameters.h"
+#include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
@@ -30,12 +32,18 @@ class BrelmontParameters {
 
     kit::AppletParameters& engine() { return engine_; }
 
+    // After the tree: the camera simulator's start values and each port's trigger channel brought to rest.
+    // Never fails towards start-up.
+    void postTreeInit() noexcept { cameraSimulator_.postTreeInit(trigger_); }
+
   private:
     kit::AppletParameters engine_;
     kit::OutputFormat outputFormat_;
     kit::RegionOfInterest regionOfInterest_;
     kit::StatusValues status_;
     kit::AreaTrigger trigger_;
+    kit::AppletRegisterAccess simulatorRegisters_;
+    kit::CameraSimulator cameraSimulator_;
 };
 
 }  // namespace tarv::brelmont

@@ -135,7 +135,16 @@ std::int32_t Dispatcher::apply(std::int32_t id, std::int32_t port, ParameterValu
 
 void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::int32_t valueType) {
     const std::int32_t port = portOf(dmaIndex);
-    const Entry& entry = entryOf(id);
+    getOnPort(entryOf(id), port, value, dmaIndex, valueType);
+}
+
+void Dispatcher::read(std::int32_t id, std::int32_t port, void* value) {
+    if (port < 0 || port >= context_.cache().portCount()) fail(FG_ERR_INVALID_PARAMETER);
+    getOnPort(entryOf(id), port, value, port, FG_PARAM_TYPE_UINT32_T);
+}
+
+void Dispatcher::getOnPort(const Entry& entry, std::int32_t port, void* value, std::int32_t dmaIndex,
+                           std::int32_t valueType) {
     const DispatchRow& row = *entry.row;
     switch (row.get) {
         case DispatchRoute::Handler:
@@ -146,7 +155,7 @@ void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::i
             return;
         }
         case DispatchRoute::Sdk: {
-            const std::int32_t code = context_.sdkGetParameterWithType(id, value, dmaIndex, valueType);
+            const std::int32_t code = context_.sdkGetParameterWithType(row.id, value, dmaIndex, valueType);
             if (code != FG_OK) fail(code);
             return;
         }

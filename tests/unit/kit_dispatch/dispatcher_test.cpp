@@ -296,4 +296,16 @@ TEST_F(DispatcherTest, ApplyReportsCodesByTheThrowFlag) {
     EXPECT_EQ(set(tarv::brelmont::FG_WIDTH, &value, 0), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 
+// Catches read() (configuration save) using another port, the block form, or reading past the ports.
+TEST_F(DispatcherTest, ReadCallsTheGetHandlerOfAPort) {
+    std::int32_t value = 0;
+    dispatcher.read(tarv::brelmont::FG_SYSTEMMONITOR_CHANNEL_CURRENT, 3, &value);
+    ASSERT_EQ(component.gets.size(), 1u);
+    EXPECT_EQ(component.gets[0].first, Operation::ChannelCurrent);
+    EXPECT_EQ(component.gets[0].second.port, 3);
+    EXPECT_FALSE(component.gets[0].second.block);
+    EXPECT_THROW(dispatcher.read(tarv::brelmont::FG_WIDTH, 4, &value), int);
+    EXPECT_THROW(dispatcher.read(5, 0, &value), int);
+}
+
 }  // namespace

@@ -5,7 +5,8 @@
 //   buildParameterTree()    -> parameters.buildTree()
 //   dispatchSetParameter()  -> parameters.set(...)
 //   dispatchGetParameter()  -> parameters.get(...)
-// The defaults routine and the configuration load call apply() with the throw flag clear.
+// The defaults routine and the configuration load call apply() with the throw flag clear; the
+// configuration save reads through read().
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,7 @@ class AppletParameters : private DispatchContext {
     std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value, bool throwOnError) {
         return dispatcher_.apply(id, port, value, throwOnError);
     }
+    void read(std::int32_t id, std::int32_t port, void* value) { dispatcher_.read(id, port, value); }
     const Dispatcher& dispatcher() const { return dispatcher_; }
 
   private:

@@ -62,6 +62,10 @@ class Dispatcher {
     // unknown id or port, -12 for a read-only id or an operation no component serves.
     std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value, bool throwOnError);
 
+    // The get handler of an id on a port, called directly (configuration save): the single form, the port
+    // as DMA index for ids the SDK answers. Failures are thrown int codes, as for get().
+    void read(std::int32_t id, std::int32_t port, void* value);
+
     // The row of an id, or null.
     const DispatchRow* rowOf(std::int32_t id) const;
 
@@ -78,6 +82,8 @@ class Dispatcher {
     }
     std::int32_t callSet(const Entry& entry, std::int32_t port, ParameterValue value, bool block,
                          bool throwOnError);
+    void getOnPort(const Entry& entry, std::int32_t port, void* value, std::int32_t dmaIndex,
+                   std::int32_t valueType);
     void copyCachedText(const Entry& entry, std::int32_t port, void* value);
     void copyDescription(std::int32_t port, void* value) const;
 
