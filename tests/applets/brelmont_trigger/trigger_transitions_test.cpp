@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "transition_cells.h"
+#include "trigger.h"
 #include "trigger_support.h"
 
 namespace brelmont_trigger_test {
@@ -15,42 +16,6 @@ namespace {
 using namespace transition_cells;
 
 constexpr int kSlavePort = 1;  // ports 1 to 3 have a slave mode; port 0 has none
-
-// The access codes every transition leaves: the software trigger read-only in the external mode only.
-const std::int32_t kAccessNodes[] = {
-    FG_AREATRIGGERMODE,
-    FG_TRIGGERSTATE,
-    FG_TRIGGER_FRAMESPERSECOND,
-    FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
-    FG_TRIGGERIN_DEBOUNCE,
-    FG_TRIGGERIN_SRC,
-    FG_TRIGGERIN_POLARITY,
-    FG_SENDSOFTWARETRIGGER,
-    FG_TRIGGERIN_DOWNSCALE,
-    FG_TRIGGERIN_DOWNSCALE_PHASE,
-    FG_TRIGGER_MULTIPLY_PULSES,
-    FG_TRIGGERQUEUE_MODE,
-    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
-    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
-    FG_TRIGGER_PULSEFORMGEN0_DELAY,
-    FG_TRIGGER_PULSEFORMGEN0_WIDTH,
-    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
-    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
-    FG_TRIGGER_PULSEFORMGEN1_DELAY,
-    FG_TRIGGER_PULSEFORMGEN1_WIDTH,
-    FG_TRIGGERCAMERA_OUT_SELECT,
-    FG_TRIGGERCAMERA_GPO0,
-    FG_TRIGGERCAMERA_GPO1,
-    FG_TRIGGERCAMERA_GPO2,
-    FG_TRIGGERCAMERA_GPO3,
-    FG_TRIGGERCAMERA_GPO4,
-    FG_TRIGGERCAMERA_GPO5,
-    FG_TRIGGERCAMERA_GPO6,
-    FG_TRIGGERCAMERA_GPO7,
-    FG_TRIGGEROUT_SELECT0,
-    FG_TRIGGEROUT_SELECT1,
-    FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
-};
 
 class BrelmontTransitions : public TriggerTest {
   protected:
@@ -133,7 +98,7 @@ class BrelmontTransitions : public TriggerTest {
     }
 
     void expectAccess(int port, std::int32_t mode) {
-        for (const std::int32_t id : kAccessNodes) {
+        for (const std::int32_t id : tarv::brelmont::triggerConfig().accessNodes) {
             ParameterNode* n = node(port, id);
             ASSERT_NE(n, nullptr) << id;
             EXPECT_EQ(n->access, id == FG_SENDSOFTWARETRIGGER && mode == EXT ? 1 : 7) << "node " << id;
