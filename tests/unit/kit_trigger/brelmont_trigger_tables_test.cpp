@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <stdexcept>
+
+#include "brelmont/tables/cache.h"
 #include "brelmont/tables/dispatch.h"
+#include "brelmont/tables/registers.h"
 #include "brelmont/tables/tree.h"
 #include "tarv/kit/components/trigger_system.h"
 #include "trigger.h"
@@ -51,6 +55,33 @@ TEST(BrelmontTriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
         for (const TreeRow& row : brelmont::treeRows) ports |= row.id == id ? row.ports : 0u;
         EXPECT_EQ(ports & 0x0Fu, 0x0Fu) << id;
     }
+}
+
+}  // namespace
+}  // namespace tarv::kit::test
+
+namespace tarv::kit::test {
+namespace {
+
+class NoRegisters final : public TriggerRegisters {
+  public:
+    void write(std::size_t, std::uint32_t, int) override {}
+    void read(std::size_t, void*, int) override {}
+};
+
+// Catches a trigger wired to tables that lack a register or a cached parameter it needs: found when the
+// applet object is made, not on the first parameter write.
+TEST(BrelmontTriggerTables, MissingRegisterOrCacheRowFailsAtSetUp) {
+    NoRegisters registers;
+    ParameterCache brelmontCache(brelmont::cacheStartValues, brelmont::kPortCount);
+    const Table<RegisterRow> shortList(brelmont::registerList, 200);
+    EXPECT_THROW(AreaTrigger(brelmont::triggerConfig(), shortList, registers, brelmontCache),
+                 std::logic_error);
+    const CacheRow noTrigger[] = {{1, CacheForm::Int32, 1, 0}};
+    ParameterCache otherCache(noTrigger, brelmont::kPortCount);
+    EXPECT_THROW(AreaTrigger(brelmont::triggerConfig(), brelmont::registerList, registers, otherCache),
+                 std::logic_error);
+    EXPECT_NO_THROW(AreaTrigger(brelmont::triggerConfig(), brelmont::registerList, registers, brelmontCache));
 }
 
 }  // namespace

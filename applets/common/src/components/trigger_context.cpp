@@ -13,28 +13,16 @@ namespace {
 
 using Role = RegisterRole;
 
-class SlotFinder {
-  public:
-    SlotFinder(Table<RegisterRow> list, int port) : table_(list), port_(port) {}
-    std::optional<std::size_t> find(Role role, int instance = 0) const {
-        return table_.slotOf(role, port_, instance);
-    }
-    std::size_t need(Role role, int instance = 0) const {
-        const auto slot = find(role, instance);
-        if (!slot) {
-            throw std::logic_error("trigger: register role " + std::to_string(static_cast<int>(role)) +
-                                   " missing for port " + std::to_string(port_));
+// The port's slots by role; std::logic_error for a role the register list lacks.
+TriggerPortSlots resolvePort(const TriggerConfig& config, const RegisterTable& table, int port) {
+    const struct {
+        const RegisterTable& table;
+        int port;
+        std::size_t need(Role role, int instance = 0) const {
+            return requireSlot(table, role, port, instance);
         }
-        return *slot;
-    }
-
-  private:
-    RegisterTable table_;
-    int port_;
-};
-
-TriggerPortSlots resolvePort(const TriggerConfig& config, Table<RegisterRow> list, int port) {
-    const SlotFinder f(list, port);
+        std::optional<std::size_t> find(Role role) const { return table.slotOf(role, port); }
+    } f{table, port};
     TriggerPortSlots s{};
     for (int k = 0; k < kCameraGpoCount; ++k) {
         s.gpoSource[k] = f.need(Role::CameraGpoSource, k);
@@ -145,7 +133,8 @@ TriggerContext::TriggerContext(const TriggerConfig& cfg, Table<RegisterRow> list
         cfg.triggerOutputCount < 0 || cfg.triggerOutputCount > kMaxTriggerOutputs) {
         throw std::logic_error("trigger: generator or output count out of range");
     }
-    for (int port = 0; port < cache.portCount(); ++port) slots_.push_back(resolvePort(cfg, list, port));
+    const RegisterTable table(list);
+    for (int port = 0; port < cache.portCount(); ++port) slots_.push_back(resolvePort(cfg, table, port));
     nodes_.resize(slots_.size());
 }
 
