@@ -22,16 +22,22 @@ bool FgQmWrapperImpl::readConfiguration(tarv::framework::Fg_ConfigFileParser& /*
 
 void FgQmWrapperImpl::writeConfiguration(tarv::framework::Fg_ConfigFileParser& /*parser*/) {}
 
-void FgQmWrapperImpl::buildParameterTree() {}
-
-void FgQmWrapperImpl::dispatchSetParameter(std::int32_t /*id*/, const void* /*value*/,
-                                           std::int32_t /*dmaIndex*/, std::int32_t /*valueType*/) {
-    throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+void FgQmWrapperImpl::buildParameterTree() {
+    parameters_.engine().buildTree();
 }
 
-void FgQmWrapperImpl::dispatchGetParameter(std::int32_t /*id*/, void* /*value*/, std::int32_t /*dmaIndex*/,
-                                           std::int32_t /*valueType*/) {
-    throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+void FgQmWrapperImpl::postTreeInit() {
+    parameters_.postTreeInit();
+}
+
+void FgQmWrapperImpl::dispatchSetParameter(std::int32_t id, const void* value, std::int32_t dmaIndex,
+                                           std::int32_t valueType) {
+    parameters_.engine().set(id, value, dmaIndex, valueType);
+}
+
+void FgQmWrapperImpl::dispatchGetParameter(std::int32_t id, void* value, std::int32_t dmaIndex,
+                                           std::int32_t valueType) {
+    parameters_.engine().get(id, value, dmaIndex, valueType);
 }
 
 }  // namespace tarv::brelmont

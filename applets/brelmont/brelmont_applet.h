@@ -2,6 +2,7 @@
 // its tables (tree, dispatch, configuration keys, defaults, handlers) joins here as it is built.
 #pragma once
 
+#include "parameters.h"
 #include "tarv/kit/applet_object.h"
 
 namespace tarv::brelmont {
@@ -18,14 +19,19 @@ class FgQmWrapperImpl final : public kit::AppletObject {
     bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
     void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
 
-    // Slot 7: the parameter tree of every port. Empty until the tree builder is wired.
+    // Slot 7: the parameter tree of every port (parameters.h).
     void buildParameterTree() override;
 
-    // The dispatchers: no id is routed yet, so every id is unknown (-2070).
+    // The dispatchers over Brelmont's dispatch rows (parameters.h).
     void dispatchSetParameter(std::int32_t id, const void* value, std::int32_t dmaIndex,
                               std::int32_t valueType) override;
     void dispatchGetParameter(std::int32_t id, void* value, std::int32_t dmaIndex,
                               std::int32_t valueType) override;
+
+  private:
+    void postTreeInit() override;
+
+    BrelmontParameters parameters_{*this};
 };
 
 }  // namespace tarv::brelmont
