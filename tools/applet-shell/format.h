@@ -1,0 +1,65 @@
+// Text forms for the applet shell: error codes, tree nodes (kind, limits, access), parameter values in
+// both directions (parsed from and printed in the form the node gives) and design-parameter writes of the
+// simulated board's trace.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "tarv/abi/records.h"
+#include "tarv/host/simulated_board.h"
+
+namespace applet_shell {
+
+// "error -6000 (value out of range)"; codes without a name give "error -N".
+std::string errorText(std::int64_t code);
+
+// How a parameter's value is passed: chosen by its tree node's kind. A parameter without a node is
+// taken as a signed 32-bit integer.
+enum class Form {
+    Unsigned32,
+    Signed32,
+    Enumeration,
+    Text,
+    Double,
+    Unsigned64,
+    Signed64,
+    Array32,
+    ArrayDouble
+};
+Form formOf(const ParameterNode* node);
+// The value-type code a get or set passes for the form (arrays: the block record, 4096).
+std::int32_t valueTypeOf(Form form);
+bool isArray(Form form);
+
+// The buffer every get and set goes through. It is larger than any value so that an applet that reads or
+// writes the parameter's own form (a text, a double) never runs past it whatever the form the shell chose.
+struct ValueBuffer {
+    alignas(8) std::array<unsigned char, 4096> bytes{};
+    void* data() { return bytes.data(); }
+    const void* data() const { return bytes.data(); }
+};
+
+// "int32", "enum", "text", ... ("-" without a node).
+const char* kindName(const ParameterNode* node);
+// Bit 0 readable, bit 1 writable, bit 2 passed to the SDK: "rw", "r-", "rw sdk", ...
+std::string accessText(std::int32_t access);
+// The node's limits: "16..4096 step 16", "0..1.5", "4 x 0..255"; enumerations list their entries.
+std::string limitsText(const ParameterNode* node);
+// A value read in the node's form; enumeration values carry their entry name: "ATM_GENERATOR (1)".
+std::string valueText(const ParameterNode* node, const ValueBuffer& value);
+
+// Parses `text` in the node's form into `out` (zero-filled first). Integers take decimal or 0x-hex and
+// must fit the form (32-bit forms take -2^31 .. 2^32-1, the applet checks the real limits); enumerations
+// take an entry's FG name or display name (exact, else ignoring case) or a number. An int32 array takes
+// "index=value" and is passed as one element (value type 4098). Empty on success, else the reason.
+std::string parseValue(const ParameterNode* node, const std::string& text, ValueBuffer& out);
+// The value type a set of the parsed value passes (the element record 4098 for arrays).
+std::int32_t setValueTypeOf(Form form);
+
+// One write of the trace: "Device1_Process0_Foo_Width  dma 0  1024"; a refused write ends with
+// "(refused: error ...)".
+std::string writeText(const tarv::host::TraceEntry& entry);
+
+}  // namespace applet_shell

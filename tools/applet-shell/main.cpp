@@ -1,0 +1,120 @@
+// applet-shell: opens an applet library on the simulated board and runs commands against it, from the
+// arguments or, without any, from standard input.
+#include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "commands.h"
+#include "format.h"
+#include "tarv/host/applet.h"
+#include "tarv/host/applet_library.h"
+#include "tarv/host/simulated_board.h"
+#include "tarv/platform/platform.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+// Board handles are tokens: each --board number selects its own simulated board.
+constexpr int kBoardCount = 16;
+char boardTokens[kBoardCount];
+
+const char kUsage[] =
+    "usage: applet-shell [--applet <file>] [--board <0..15>] [command ...]\n"
+    "Opens an applet library (default: Brelmont.so in the build's lib directory) on the simulated board.\n"
+    "The command words given as arguments are read as one line; without any, commands are read from\n"
+    "standard input, one line at a time.\n\n";
+
+void locateSelf() {}
+
+// <directory of this program>/../lib/Brelmont.so
+std::string defaultAppletPath() {
+    const auto self = tarv::platform::modulePathOf(reinterpret_cast<const void*>(&locateSelf));
+    const std::string directory = self ? self->directory : ".";
+    return tarv::platform::joinPath(tarv::platform::joinPath(directory, ".."), "lib/Brelmont.so");
+}
+
+int usageError(const std::string& message) {
+    std::cerr << "applet-shell: " << message << "\n" << kUsage;
+    return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string appletPath = defaultAppletPath();
+    int boardNumber = 0;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::string option = argv[first];
+        if (option == "--") {
+            ++first;
+            break;
+        }
+        if (option == "--help" || option == "-h") {
+            std::cout << kUsage << applet_shell::Shell::helpText();
+            return 0;
+        }
+        if (option.rfind("--", 0) != 0) break;
+        if (first + 1 >= argc) return usageError(option + " needs a value");
+        const std::string value = argv[++first];
+        if (option == "--applet") {
+            appletPath = value;
+        } else if (option == "--board") {
+            const auto result = std::from_chars(value.data(), value.data() + value.size(), boardNumber);
+            if (result.ec != std::errc() || result.ptr != value.data() + value.size() || boardNumber < 0 ||
+                boardNumber >= kBoardCount) {
+                return usageError("\"" + value + "\" is no board number");
+            }
+        } else {
+            return usageError("unknown option " + option);
+        }
+    }
+
+    std::string error;
+    auto library = tarv::host::AppletLibrary::load(appletPath, &error);
+    if (!library) {
+        std::cerr << "applet-shell: " << error << '\n';
+        return kExitUsage;
+    }
+    if (!library->complete()) {
+        std::cerr << "applet-shell: warning: " << appletPath << " lacks the exports";
+        for (const std::string& name : library->missingExports()) std::cerr << ' ' << name;
+        std::cerr << '\n';
+    }
+    std::int32_t word = 0;
+    auto applet = tarv::host::Applet::start(library, &boardTokens[boardNumber], 0, &word);
+    if (!applet) {
+        std::cerr << "applet-shell: Std_entry of " << appletPath << " on board " << boardNumber
+                  << " failed: " << applet_shell::errorText(word) << '\n';
+        return kExitUsage;
+    }
+    // The SDK stand-in the applet loaded holds the trace of its writes.
+    auto board = tarv::host::SimulatedBoard::attach(&error);
+    if (!board) std::cerr << "applet-shell: warning: writes are not shown: " << error << '\n';
+
+    applet_shell::Shell shell(*applet, board.get(), std::cout, std::cerr);
+    bool ok = true;
+    if (first < argc) {
+        std::string line;
+        for (int i = first; i < argc; ++i) line += std::string(i > first ? " " : "") + argv[i];
+        ok = shell.runLine(line);
+    } else {
+        const bool interactive = isatty(STDIN_FILENO) != 0;
+        std::string line;
+        while (!shell.finished()) {
+            if (interactive) std::cout << "applet-shell> " << std::flush;
+            if (!std::getline(std::cin, line)) break;
+            ok = shell.runLine(line) && ok;
+        }
+        if (interactive) std::cout << '\n';
+    }
+    std::cout.flush();
+    applet.reset();
+    board.reset();
+    return ok ? 0 : kExitFailed;
+}
