@@ -36,10 +36,13 @@ namespace tarv::framework {
 
 const AppletDescriptor& appletDescriptor() {
     static const AppletDescriptor descriptor{
-        tarv::brelmont::createApplet, "Brelmont.hap",
-        tarv::embedded::applet_image, tarv::embedded::applet_image_size,
+        tarv::brelmont::createApplet,
+        "Brelmont.hap",
+        tarv::embedded::applet_image,
+        tarv::embedded::applet_image_size,
         FlagBit0Policy::SkipDefaults,  // bit 0 of Std_entry's flags skips the defaults
         tarv::brelmont::answerInfo,
+        true,  // an SDK without name lookup or typed access is refused with -2031
     };
     return descriptor;
 }

@@ -89,6 +89,11 @@ FgQmWrapper* startApplet(const AppletDescriptor& applet, void* boardHandle, int3
 
     error = object->loadSdkLibrary(tarv::platform::kSdkLibraryName);
     if (error != FG_OK) return nullptr;
+    if (applet.requiresParameterAccess && !object->sdkHasParameterAccess()) {
+        // Only the SDK is loaded so far; destroying the object unloads it.
+        error = object->setLastError(FG_ERR_SDK_LIBRARY_MISSING);
+        return nullptr;
+    }
 
     HardwareApplet* loaded = loadHardwareApplet(applet);
     if (loaded == nullptr) {

@@ -198,6 +198,12 @@ std::int32_t FgQmWrapper::sdkGetParameterWithType(std::int32_t id, void* value, 
     return get(binding_->sdkHandle, id, value, dmaIndex, valueType);
 }
 
+bool FgQmWrapper::sdkHasParameterAccess() const {
+    const SdkFunctionTable& table = *binding_->functionTable;
+    return binding_->getParameterIdByNameFunction != nullptr && table.Fg_setParameterWithType != nullptr &&
+           table.Fg_getParameterWithType != nullptr;
+}
+
 std::int32_t FgQmWrapper::sdkGetParameterIdByName(const char* name) const {
     const auto idByName = binding_->getParameterIdByNameFunction;
     // 0 is never a design-parameter id: the registry reads it as "no such design parameter".

@@ -31,20 +31,6 @@ class AppletRegistrySources final : public RegistrySources {
     const FgQmWrapper& applet_;
 };
 
-// Start-up and every parameter access need these SDK functions: without one of them start-up fails with
-// -2031 instead of leaving the register table unresolved or every access failing later. The name lookup is
-// not part of the object's function table, so it is asked of the loaded SDK directly (same instance).
-void requireSdkFunctions(const FgQmWrapper& applet) {
-    const tarv::framework::SdkFunctionTable& table = applet.getSdkFunctionTable();
-    bool present = table.Fg_setParameterWithType != nullptr && table.Fg_getParameterWithType != nullptr;
-    if (present) {
-        tarv::platform::ModuleHandle sdk = tarv::platform::loadLibrary(tarv::platform::kSdkLibraryName);
-        present = tarv::platform::findFunction(sdk, "Fg_getParameterIdByName") != nullptr;
-        tarv::platform::unloadLibrary(sdk);
-    }
-    if (!present) throw static_cast<int>(FG_ERR_SDK_LIBRARY_MISSING);
-}
-
 // Any address inside this library: it finds the library's own file.
 const char kAddressInThisLibrary = 0;
 
@@ -85,7 +71,6 @@ void AppletObject::loadSettingsBesideLibrary() {
 }
 
 void AppletObject::initialise() {
-    requireSdkFunctions(*this);
     initParameterRegistry();
     resolveRegisterHandles();
     buildParameterTree();

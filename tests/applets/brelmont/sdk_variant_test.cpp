@@ -17,16 +17,19 @@ std::string variant() {
 
 // Catches a start-up that goes on without the design-parameter name lookup or typed access (the register
 // table could not be resolved, every access would fail) or without any handle creation, reports another
-// code, or leaks the SDK handle or the hardware applet.
+// code, or leaks the SDK handle or the hardware applet. Without name lookup or typed access the hardware
+// applet is never asked for: nothing is loaded, so nothing is released.
 TEST(BrelmontSdkVariant, RequiredFunctionMissing) {
     ASSERT_TRUE(variant() == "no_id_by_name" || variant() == "no_set_get" || variant() == "no_init")
         << "run through ctest";
     const std::int32_t live = zolbin_sim_live_count();
+    const std::int32_t releases = zolbin_sim_release_count();
     std::int32_t word = 0;
     EXPECT_EQ(start(0, &word), nullptr);
     EXPECT_EQ(word, FG_ERR_SDK_LIBRARY_MISSING);
     EXPECT_EQ(board().liveHandles(), 0);
     EXPECT_EQ(zolbin_sim_live_count(), live);
+    EXPECT_EQ(zolbin_sim_release_count(), releases + (variant() == "no_init" ? 1 : 0));
 }
 
 // Catches a failed handle creation without the SDK's last error reported as anything but -100, or the

@@ -38,6 +38,9 @@ struct AppletDescriptor {
     FlagBit0Policy flagBit0;
     // Null answers every query with -2130 (unknown query).
     InfoFunction info;
+    // Start-up refuses an SDK without name lookup or typed parameter access (-2031), right after loading
+    // it and before the hardware applet is asked for: every applet with a register table needs them.
+    bool requiresParameterAccess = true;
 };
 
 // Defined once by each applet library.

@@ -119,6 +119,9 @@ class FgQmWrapper {
     // also stored as the last error.
     std::int32_t initSdkHandle(const char* hardwareAppletFile, void* boardHandle,
                                HardwareApplet* hardwareApplet, std::int32_t flags);
+    // True when the loaded SDK has the name lookup and typed design-parameter access that start-up and
+    // every parameter access need.
+    bool sdkHasParameterAccess() const;
     // Hands both handles to the object: from here on it releases the hardware applet.
     void setHandles(void* boardHandle, HardwareApplet* hardwareApplet);
 

@@ -179,6 +179,8 @@ const AppletDescriptor& appletDescriptor() {
         FlagBit0Policy::SkipDefaults,
 #endif
         minimalInfo,
+        // The framework's own tests drive SDKs that lack typed access: the accessors must answer -12.
+        false,
     };
     return descriptor;
 }
