@@ -34,6 +34,39 @@ inline std::ostream& operator<<(std::ostream& os, const Write& w) {
     return os << w.name << " [" << w.dma << "] = " << w.value;
 }
 
+// Outputs off: the constant level (3) to every output's source select.
+inline std::vector<Write> parkedOutputs(int port) {
+    std::vector<Write> w;
+    const auto add = [&](const std::string& rest) { w.push_back({cam(port, rest), port, 3}); };
+    for (int g = 0; g < 8; ++g) add("CameraControl_Select" + std::to_string(g) + "_Select_Select");
+    add("CameraControl_SelectTrigger_Select_Select");
+    add("TriggerOutput_Select0_Select_Select");
+    add("TriggerOutput_Select1_Select_Select");
+    return w;
+}
+
+// Outputs on at the start values: camera trigger on generator 0, GPOs on GND, trigger outputs on the
+// inverted generators (not written while the port is stopped asynchronously).
+inline std::vector<Write> reappliedOutputs(int port, bool triggerOutputs) {
+    std::vector<Write> w;
+    const auto add = [&](const std::string& rest, std::uint64_t v) {
+        w.push_back({cam(port, rest), port, v});
+    };
+    add("CameraControl_SelectTrigger_Select_Select", 0);
+    add("CameraControl_SelectTrigger_Polarity_Invert", 0);
+    for (int g = 0; g < 8; ++g) {
+        add("CameraControl_Select" + std::to_string(g) + "_Select_Select", 3);
+        add("CameraControl_Select" + std::to_string(g) + "_Polarity_Invert", 0);
+    }
+    if (triggerOutputs) {
+        add("TriggerOutput_Select0_Select_Select", 0);
+        add("TriggerOutput_Select0_Polarity_Invert", 1);
+        add("TriggerOutput_Select1_Select_Select", 1);
+        add("TriggerOutput_Select1_Polarity_Invert", 1);
+    }
+    return w;
+}
+
 // The design-parameter writes the board accepted since the last clearTrace().
 inline std::vector<Write> accepted() {
     std::vector<Write> out;

@@ -47,25 +47,13 @@ class BrelmontTransitions : public TriggerTest {
             add("Generators_ClearQueuePulse_Mode", 0);
         };
         std::function<void(const std::string&)> block = [&](const std::string& b) {
+            const auto append = [&](const std::vector<Write>& more) {
+                w.insert(w.end(), more.begin(), more.end());
+            };
             if (b == "off") {
-                for (int g = 0; g < 8; ++g)
-                    add("CameraControl_Select" + std::to_string(g) + "_Select_Select", 3);
-                add("CameraControl_SelectTrigger_Select_Select", 3);
-                add("TriggerOutput_Select0_Select_Select", 3);
-                add("TriggerOutput_Select1_Select_Select", 3);
+                append(parkedOutputs(port));
             } else if (b == "on") {
-                add("CameraControl_SelectTrigger_Select_Select", 0);
-                add("CameraControl_SelectTrigger_Polarity_Invert", 0);
-                for (int g = 0; g < 8; ++g) {
-                    add("CameraControl_Select" + std::to_string(g) + "_Select_Select", 3);
-                    add("CameraControl_Select" + std::to_string(g) + "_Polarity_Invert", 0);
-                }
-                if (c.toState != ASY) {
-                    add("TriggerOutput_Select0_Select_Select", 0);
-                    add("TriggerOutput_Select0_Polarity_Invert", 1);
-                    add("TriggerOutput_Select1_Select_Select", 1);
-                    add("TriggerOutput_Select1_Polarity_Invert", 1);
-                }
+                append(reappliedOutputs(port, c.toState != ASY));
             } else if (b == "stop") {
                 add("Generators_ClearQueuePulse_Mode", 1);
             } else if (b == "start") {

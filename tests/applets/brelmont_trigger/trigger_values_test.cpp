@@ -135,3 +135,33 @@ TEST_F(BrelmontTriggerValues, SoftwareTriggerRefusals) {
 
 }  // namespace
 }  // namespace brelmont_trigger_test
+
+namespace brelmont_trigger_test {
+namespace {
+
+// Catches start-up leaving a port's outputs or generator as the hardware applet had them: after the tree,
+// each port's outputs go to the constant level, its generator queue is held cleared, and the cached
+// selections are written back (the trigger outputs too, the state being the synchronous stop).
+TEST(BrelmontTriggerStartup, EveryPortParksRestartsAndReappliesItsOutputs) {
+    board().reset();
+    auto applet = brelmont_test::start(1);  // without the defaults routine
+    ASSERT_NE(applet, nullptr);
+    const std::vector<Write> all = accepted();
+    for (int port = 0; port < 4; ++port) {
+        SCOPED_TRACE(port);
+        std::vector<Write> channel;
+        for (const Write& w : all) {
+            if (w.name.rfind(cam(port, ""), 0) == 0) channel.push_back(w);
+        }
+        std::vector<Write> want = parkedOutputs(port);
+        want.push_back({cam(port, "Generators_ClearQueuePulse_Mode"), port, 1});
+        const std::vector<Write> on = reappliedOutputs(port, true);
+        want.insert(want.end(), on.begin(), on.end());
+        EXPECT_EQ(channel, want);
+    }
+    applet.reset();
+    board().reset();
+}
+
+}  // namespace
+}  // namespace brelmont_trigger_test
