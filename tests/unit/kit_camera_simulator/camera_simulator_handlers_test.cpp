@@ -113,6 +113,10 @@ TEST_P(CameraSimulatorHandlers, GeometryLimitsInPixelFrequencyMode) {
     selectMode(0);
     ASSERT_EQ(sim->setWidth(port(), widest(), true), FG_OK);
     EXPECT_EQ(node(kSimIds.lineGap).value.int32Value.max, static_cast<std::int32_t>(65536 - widest()));
+    // The rate maxima follow the width: R / (W + clock) and R / ((W + clock) x H).
+    const double line = static_cast<double>(widest()) + ppc();
+    EXPECT_EQ(node(kSimIds.lineRate).value.doubleValue.max, config().rateLimit / line);
+    EXPECT_EQ(node(kSimIds.frameRate).value.doubleValue.max, config().rateLimit / (line * 1024.0));
     EXPECT_EQ(codeOf([&] { sim->setLineGap(port(), 8, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(codeOf([&] { sim->setWidth(port(), 0, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(codeOf([&] { sim->setWidth(port(), 0xFFFFFFFFu, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
