@@ -192,6 +192,11 @@ TEST_P(CameraSimulatorHandlers, LineRateWritesTheSequenceLength) {
     const double maximum = config().rateLimit / (static_cast<double>(widthInUse()) + ppc());
     EXPECT_EQ(sim->setLineRate(port(), std::nextafter(maximum, 1e300), false), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(sim->setLineRate(port(), 0.09, false), FG_ERR_VALUE_OUT_OF_RANGE);
+    // Values that are not finite never reach a conversion.
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(sim->setLineRate(port(), bad, false), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(sim->setFrameRate(port(), bad, false), FG_ERR_VALUE_OUT_OF_RANGE);
+    }
     EXPECT_EQ(sim->setLineRate(port(), maximum, false), FG_OK);
 }
 
