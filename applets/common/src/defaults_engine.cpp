@@ -1,6 +1,19 @@
 #include "tarv/kit/defaults_engine.h"
 
+#include <optional>
+
+#include "tarv/abi/value_types.h"
+
 namespace tarv::kit {
+
+void AppletParameterAccess::read(std::int32_t id, std::int32_t port, void* value) {
+    // The get dispatcher addresses a port through a DMA index of it.
+    std::int32_t dma = 0;
+    for (std::optional<std::int32_t> camera; (camera = applet_.registry().cameraOfDma(dma)); ++dma) {
+        if (*camera == port) break;
+    }
+    parameters_.get(id, value, dma, FG_PARAM_TYPE_INT32_T);
+}
 
 ParameterValue defaultValue(const DefaultRow& row) {
     return row.form == ValueForm::Double ? ParameterValue::ofDouble(row.real)

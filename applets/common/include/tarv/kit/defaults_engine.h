@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "tarv/kit/applet_object.h"
+#include "tarv/kit/applet_parameters.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
@@ -25,6 +27,23 @@ class ParameterAccess {
 
   protected:
     ~ParameterAccess() = default;
+};
+
+// An applet's parameters as the defaults and the configuration files reach them: the set handlers through
+// the dispatcher's direct call, the get handlers through the get dispatcher with a DMA index of the port.
+class AppletParameterAccess final : public ParameterAccess {
+  public:
+    AppletParameterAccess(AppletObject& applet, AppletParameters& parameters)
+        : applet_(applet), parameters_(parameters) {}
+    std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value) override {
+        return parameters_.apply(id, port, value, false);
+    }
+    void read(std::int32_t id, std::int32_t port, void* value) override;
+    ParameterCache& cache() override { return applet_.cache(); }
+
+  private:
+    AppletObject& applet_;
+    AppletParameters& parameters_;
 };
 
 // The value of a row as a set handler takes it.

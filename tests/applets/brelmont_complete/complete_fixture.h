@@ -1,0 +1,72 @@
+// A started Brelmont (defaults applied) on the simulated board, golden-file comparison, and typed access
+// to parameters through the exports.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "parameters_fixture.h"
+
+namespace brelmont_complete_test {
+
+using brelmont_test::board;
+using brelmont_test::readFile;
+using tarv::host::Applet;
+
+// Compares text with a golden file; with TARV_UPDATE_GOLDEN=1 in the environment it writes the file
+// instead (to be checked by hand before it is committed).
+inline void expectGolden(const std::string& name, const std::string& actual) {
+    const std::string path = std::string(GOLDEN_DIR) + "/" + name;
+    const char* update = std::getenv("TARV_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    const std::string expected = readFile(path);
+    ASSERT_FALSE(expected.empty()) << "missing golden file " << path;
+    EXPECT_EQ(actual, expected) << "differs from " << path;
+}
+
+class BrelmontComplete : public brelmont_parameters_test::BrelmontParameters {
+  protected:
+    double getDouble(std::int32_t id, std::int32_t port) {
+        double value = -12345;
+        EXPECT_EQ(applet->get(id, &value, port), 0) << id << " port " << port;
+        return value;
+    }
+    std::string getText(std::int32_t id, std::int32_t port) {
+        std::vector<char> buffer(4096, '\0');
+        EXPECT_EQ(applet->getText(id, buffer.data(), port), 0) << id << " port " << port;
+        return buffer.data();
+    }
+    // The port's table as the get handler reports it.
+    std::vector<std::uint32_t> table(std::int32_t port) {
+        std::vector<std::uint32_t> values(256, 0xFFFFFFFF);
+        BlockAccess block{2, 0, 256, values.data()};
+        EXPECT_EQ(applet->getParameterWithType(300001, &block, port, 4096), 0);
+        return values;
+    }
+    // The port's table as the hardware holds it.
+    std::vector<std::uint32_t> hardwareTable(std::int32_t port) {
+        std::vector<std::uint32_t> values(256, 0xFFFFFFFF);
+        BlockAccess block{2, 0, 256, values.data()};
+        const std::string name =
+            "Device1_Process" + std::to_string(port) + "_LookupTable_LookupTable_LUTcontent";
+        EXPECT_EQ(board().readRegister(name, port, 4096, &block), 0);
+        return values;
+    }
+};
+
+inline std::vector<std::uint32_t> identity() {
+    std::vector<std::uint32_t> t(256);
+    for (std::uint32_t i = 0; i < 256; ++i) t[i] = i;
+    return t;
+}
+
+}  // namespace brelmont_complete_test

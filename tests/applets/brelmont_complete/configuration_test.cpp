@@ -1,0 +1,100 @@
+#include <string>
+#include <vector>
+
+#include "complete_fixture.h"
+
+namespace brelmont_complete_test {
+namespace {
+
+constexpr std::int32_t kWidth = 100, kTimeout = 600, kSimWidth = 30102, kSimFrameRate = 200352,
+                       kSimSelectMode = 200328, kSimPixelFrequency = 30106, kGain = 300002, kLutType = 110017,
+                       kTriggerOut1 = 300233, kCxpPacketMode = 200369, kRate = 90;
+
+// Replaces the first occurrence of `from` after the section line of `port`.
+std::string replaceInPort(std::string text, int port, const std::string& from, const std::string& to) {
+    const std::size_t section = text.find(std::string("[Port ") + static_cast<char>('A' + port) + "]");
+    const std::size_t at = text.find(from, section);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+class BrelmontConfiguration : public BrelmontComplete {
+  protected:
+    std::string save(const std::string& name) {
+        const std::string path = dir_.file(name);
+        EXPECT_EQ(applet->saveConfig(path.c_str()), 0);
+        return readFile(path);
+    }
+    std::int32_t load(const std::string& name, const std::string& text) {
+        return applet->loadConfig(dir_.write(name, text).c_str());
+    }
+    brelmont_test::ScratchDir dir_;
+};
+
+// Catches a key out of its place, a value saved from the wrong source, a number in another form, and a
+// port section missing: the whole file saved right after start-up.
+TEST_F(BrelmontConfiguration, SaveAfterStartupMatchesGolden) {
+    expectGolden("startup_config.kxp", save("startup.kxp"));
+}
+
+// Catches a key the load does not apply or applies through the wrong handler, and values that do not
+// come back whole (the simulator's width and frame rate included): a changed configuration saved, loaded
+// into a freshly started applet and saved again gives the same bytes.
+TEST_F(BrelmontConfiguration, SaveLoadSaveIsIdentical) {
+    ASSERT_EQ(applet->set(kWidth, 512, 1), 0);
+    ASSERT_EQ(applet->set(kSimWidth, 512, 1), 0);
+    ASSERT_EQ(applet->set(kSimFrameRate, 20.0, 1), 0);
+    ASSERT_EQ(applet->set(kSimSelectMode, 0, 2), 0);
+    ASSERT_EQ(applet->set(kSimPixelFrequency, 40.25, 2), 0);
+    ASSERT_EQ(applet->set(kGain, 1.5, 3), 0);
+    ASSERT_EQ(applet->set(kRate, 100.0, 0), 0);
+    ASSERT_EQ(applet->set(kTriggerOut1, 1, 3), 0);
+    const std::string first = save("first.kxp");
+
+    applet.reset();
+    applet = brelmont_test::start();
+    ASSERT_NE(applet, nullptr);
+    ASSERT_EQ(load("first_copy.kxp", first), 0);
+    EXPECT_EQ(getInt(kWidth, 1), 512);
+    EXPECT_EQ(getInt(kSimWidth, 1), 512);
+    EXPECT_EQ(getInt(kSimSelectMode, 2), 0);
+    EXPECT_EQ(getDouble(kGain, 3), 1.5);
+    EXPECT_EQ(hardwareTable(3), table(3));
+    EXPECT_EQ(save("second.kxp"), first);
+}
+
+// Catches a missing key that is not reported, and file values left in the cache that never reached the
+// hardware: port D lacks FG_AREATRIGGERMODE, read only by the second pass.
+TEST_F(BrelmontConfiguration, MissingKeyFailsAndLeavesNoUnappliedValue) {
+    std::string text = save("base.kxp");
+    text = replaceInPort(text, 3, "FG_WIDTH=1024;", "FG_WIDTH=512;");
+    text = replaceInPort(text, 3, "FG_TRIGGEROUT_SELECT1=7;", "FG_TRIGGEROUT_SELECT1=6;");
+    text = replaceInPort(text, 3, "FG_PROCESSING_GAIN=1;", "FG_PROCESSING_GAIN=2;");
+    text = replaceInPort(text, 3, "FG_AREATRIGGERMODE=", "FG_NOT_A_KEY=");
+    EXPECT_EQ(load("missing.kxp", text), -5000);
+    EXPECT_EQ(applet->lastErrorNumber(), -5000);
+    EXPECT_EQ(getInt(kWidth, 3), 512);  // its handler ran before the missing key
+    EXPECT_EQ(board().read<std::uint32_t>("Device1_Process3_Buffer_0_DRAM_A_0_XLength", 3).value_or(0), 512u);
+    EXPECT_EQ(getInt(kTriggerOut1, 3), 7);  // stored by the first pass, never applied: put back
+    EXPECT_EQ(getDouble(kGain, 3), 2.0);    // applied by FG_LUT_TYPE's handler, which ran
+    EXPECT_EQ(hardwareTable(3)[100], 200u);
+}
+
+// Catches a refused or failed value that stays in the cache as the file gave it: the get and the
+// hardware keep the old value, and the load still succeeds.
+TEST_F(BrelmontConfiguration, RefusedValueKeepsTheOldValue) {
+    std::string text = save("base.kxp");
+    text = replaceInPort(text, 1, "FG_TIMEOUT=1000000;", "FG_TIMEOUT=1;");
+    text = replaceInPort(text, 2, "FG_CXP_TRIGGER_PACKET_MODE=0;", "FG_CXP_TRIGGER_PACKET_MODE=1;");
+    board().failSet("Device1_Process2_Camera_Camera_TxTriggerPacketMode", 1, -4711);
+    EXPECT_EQ(load("refused.kxp", text), 0);
+    EXPECT_EQ(getInt(kTimeout, 1), 1000000);
+    EXPECT_EQ(getInt(kCxpPacketMode, 2), 0);
+    EXPECT_EQ(
+        board().read<std::uint32_t>("Device1_Process2_Camera_Camera_TxTriggerPacketMode", 2).value_or(9), 0u);
+    EXPECT_EQ(getInt(kLutType, 2), 3);
+}
+
+}  // namespace
+}  // namespace brelmont_complete_test
