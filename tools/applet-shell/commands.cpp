@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <map>
 
 #include "format.h"
 #include "tarv/abi/errors.h"

@@ -21,5 +21,17 @@ TEST(AppletShellBrelmont, OpensTheDefaultAppletAndListsEveryParameter) {
     EXPECT_THAT(outcome.out, HasSubstr("\nFG_LUT_CUSTOM_FILE "));
 }
 
+// Catches a set that does not show its register write, a value read back in the wrong form, and an
+// array read that is not passed as a block record (the channel currents are four doubles).
+TEST(AppletShellBrelmont, SetShowsTheRegisterWriteAndArraysAreReadWhole) {
+    const Outcome outcome =
+        runShell({"set FG_WIDTH 1024 2; get FG_WIDTH 2; get FG_SYSTEMMONITOR_CHANNEL_CURRENT"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("FG_WIDTH set to 1024 on port 2\n  wrote "));
+    EXPECT_THAT(outcome.out, HasSubstr("  dma 2  1024\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("FG_WIDTH = 1024\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("FG_SYSTEMMONITOR_CHANNEL_CURRENT = 4 entries:\n  [0] "));
+}
+
 }  // namespace
 }  // namespace applet_shell_test
