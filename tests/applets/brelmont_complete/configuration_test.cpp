@@ -96,5 +96,17 @@ TEST_F(BrelmontConfiguration, RefusedValueKeepsTheOldValue) {
     EXPECT_EQ(getInt(kLutType, 2), 3);
 }
 
+// Catches a save that drops a key whose live reading fails (the file would no longer load): the
+// cached value is written in its place and the file loads again.
+TEST_F(BrelmontConfiguration, FailedReadingSavesTheCachedValue) {
+    board().failGet("Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period", 2, -4711);
+    const std::string text = save("failed_read.kxp");
+    const std::size_t portB = text.find("[Port B]");
+    EXPECT_NE(text.find("FG_TRIGGERIN_DEBOUNCE=1.008;"), std::string::npos);
+    EXPECT_EQ(text.find("FG_TRIGGERIN_DEBOUNCE=1;", portB), text.find("FG_TRIGGERIN_DEBOUNCE=", portB))
+        << text;
+    EXPECT_EQ(load("failed_read_copy.kxp", text), 0);
+}
+
 }  // namespace
 }  // namespace brelmont_complete_test
