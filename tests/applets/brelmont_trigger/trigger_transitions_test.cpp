@@ -92,18 +92,13 @@ class BrelmontTransitions : public TriggerTest {
             EXPECT_EQ(n->access, id == FG_SENDSOFTWARETRIGGER && mode == EXT ? 1 : 7) << "node " << id;
         }
     }
-
-    std::vector<int> portsFor(const Cell& c) {
-        const bool sync = c.fromMode == SYN || c.toMode == SYN;
-        return sync ? std::vector<int>{kSlavePort} : std::vector<int>{0, kSlavePort};
-    }
 };
 
 // Catches any cell of either transition table writing other registers, values or DMA indices than its
 // documented blocks, on port 0 and on a port with a slave mode, or leaving the wrong access codes.
 TEST_F(BrelmontTransitions, EveryCellThroughTheExports) {
     for (const Cell& c : kCells) {
-        for (const int port : portsFor(c)) {
+        for (const int port : portsFor(c, 0, kSlavePort)) {
             SCOPED_TRACE(describe(c) + " port " + std::to_string(port));
             enter(port, c.fromMode, c.fromState);
             EXPECT_EQ(run(port, c), 0);
@@ -119,7 +114,7 @@ TEST_F(BrelmontTransitions, EveryCellThroughTheExports) {
 // refuses each write of a cell in turn.
 TEST_F(BrelmontTransitions, RefusedWriteAtEachStep) {
     for (const Cell& c : kCells) {
-        for (const int port : portsFor(c)) {
+        for (const int port : portsFor(c, 0, kSlavePort)) {
             enter(port, c.fromMode, c.fromState);
             const std::vector<Write> want = expected(port, c);
             for (std::size_t failing = 0; failing < want.size(); ++failing) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace transition_cells {
 
@@ -87,6 +88,13 @@ inline std::string describe(const Cell& c) {
     os << "(" << c.fromMode << "," << c.fromState << ")->(" << c.toMode << "," << c.toState << ") ["
        << c.blocks << "]";
     return os.str();
+}
+
+// The ports a cell runs on: both kinds of port, or only the one with a slave mode when the synchronized
+// mode takes part.
+inline std::vector<int> portsFor(const Cell& c, int portWithoutSlave, int slavePort) {
+    const bool sync = c.fromMode == SYN || c.toMode == SYN;
+    return sync ? std::vector<int>{slavePort} : std::vector<int>{portWithoutSlave, slavePort};
 }
 
 }  // namespace transition_cells

@@ -102,11 +102,6 @@ class TriggerTransitions : public TriggerFixture {
             EXPECT_EQ(node(port, id).access, want) << "node " << id;
         }
     }
-
-    std::vector<int> portsFor(const Cell& c) {
-        const bool sync = c.fromMode == SYN || c.toMode == SYN;
-        return sync ? std::vector<int>{slavePort()} : std::vector<int>{0, slavePort()};
-    }
 };
 
 // Catches a transition table that lost, duplicated or mixed up a cell: the engine's data holds exactly
@@ -124,7 +119,7 @@ TEST_P(TriggerTransitions, DataHoldsEveryCellOnce) {
 // and an access update that does not follow the new mode.
 TEST_P(TriggerTransitions, EveryCellWritesItsBlocksAndUpdatesAccess) {
     for (const Cell& c : kCells) {
-        for (const int port : portsFor(c)) {
+        for (const int port : portsFor(c, 0, slavePort())) {
             SCOPED_TRACE(describe(c) + " port " + std::to_string(port));
             prepare(port, c.fromMode, c.fromState);
             const std::vector<Write> want = expected(port, c);
@@ -141,7 +136,7 @@ TEST_P(TriggerTransitions, EveryCellWritesItsBlocksAndUpdatesAccess) {
 // access codes: a failure at each write in turn stops there and restores the old value.
 TEST_P(TriggerTransitions, FailureAtEachWriteStopsAndRestores) {
     for (const Cell& c : kCells) {
-        for (const int port : portsFor(c)) {
+        for (const int port : portsFor(c, 0, slavePort())) {
             prepare(port, c.fromMode, c.fromState);
             const std::vector<Write> want = expected(port, c);
             for (std::size_t failing = 0; failing < want.size(); ++failing) {
