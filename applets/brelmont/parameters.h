@@ -6,12 +6,12 @@
 //   dispatchSetParameter() -> engine().set(id, value, dmaIndex, valueType)
 //   dispatchGetParameter() -> engine().get(id, value, dmaIndex, valueType)
 //   postTreeInit()         -> postTreeInit()
-// Operations no component serves yet answer -12.
 #pragma once
 
 #include "tarv/kit/applet_object.h"
 #include "tarv/kit/applet_parameters.h"
 #include "tarv/kit/components/camera_simulator.h"
+#include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
@@ -44,6 +44,7 @@ class BrelmontParameters {
     kit::AreaTrigger trigger_;
     kit::AppletRegisterAccess simulatorRegisters_;
     kit::CameraSimulator cameraSimulator_;
+    kit::LookupTable lookupTable_;
 };
 
 }  // namespace tarv::brelmont

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
 #include "parameters_fixture.h"
@@ -55,6 +56,15 @@ TEST_F(BrelmontParameters, DescriptionQueryReplacesTheNameByItsDescription) {
     EXPECT_STREQ(buffer, expected);
     std::strcpy(buffer, "FG_NOT_BRELMONTS");
     EXPECT_EQ(applet->getText(kDescriptionQueryId, buffer, 1), -2070);
+}
+
+// Catches a dispatch row whose operation no component serves (it would answer -12 on every port).
+TEST_F(BrelmontParameters, EveryRowIsServed) {
+    for (const tarv::kit::DispatchRow& row : dispatchRows) {
+        if (row.get == tarv::kit::DispatchRoute::Description) continue;
+        alignas(8) unsigned char buffer[4096] = {};
+        EXPECT_NE(applet->getParameterWithType(row.id, buffer, 0, 2), -12) << row.id;
+    }
 }
 
 // Catches a port without its tree, a port's nodes answering for another port, and the tree's limits not
