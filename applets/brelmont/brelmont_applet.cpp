@@ -1,5 +1,6 @@
 #include "brelmont_applet.h"
 
+#include "configuration.h"
 #include "tables/cache.h"
 #include "tables/parameters.h"
 #include "tables/registers.h"
@@ -16,11 +17,17 @@ const kit::AppletTables& appletTables() {
 
 FgQmWrapperImpl::FgQmWrapperImpl() : AppletObject(appletTables()) {}
 
-bool FgQmWrapperImpl::readConfiguration(tarv::framework::Fg_ConfigFileParser& /*parser*/) {
-    return false;
+bool FgQmWrapperImpl::readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) {
+    return loadConfigurationKeys(parser, *this, parameters_.engine());
 }
 
-void FgQmWrapperImpl::writeConfiguration(tarv::framework::Fg_ConfigFileParser& /*parser*/) {}
+void FgQmWrapperImpl::writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) {
+    saveConfigurationKeys(parser, *this, parameters_.engine());
+}
+
+void FgQmWrapperImpl::applyDefaultParameters() {
+    applyDefaultValues(*this, parameters_.engine());
+}
 
 void FgQmWrapperImpl::buildParameterTree() {
     parameters_.engine().buildTree();

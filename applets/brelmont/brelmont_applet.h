@@ -14,8 +14,7 @@ class FgQmWrapperImpl final : public kit::AppletObject {
   public:
     FgQmWrapperImpl();
 
-    // Slots 0, 1: Brelmont's configuration keys are not wired yet; a load refuses the file (-5000) rather
-    // than report values it did not apply, and a save writes the header only.
+    // Slots 0, 1: the port sections of a camera configuration file, by Brelmont's configuration keys.
     bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
     void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
 
@@ -27,6 +26,9 @@ class FgQmWrapperImpl final : public kit::AppletObject {
                               std::int32_t valueType) override;
     void dispatchGetParameter(std::int32_t id, void* value, std::int32_t dmaIndex,
                               std::int32_t valueType) override;
+
+    // Brelmont's defaults on every port, handlers called with the throw flag clear; never fails.
+    void applyDefaultParameters() override;
 
   private:
     void postTreeInit() override;

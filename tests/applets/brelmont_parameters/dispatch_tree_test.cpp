@@ -77,9 +77,10 @@ TEST_F(BrelmontParameters, EachPortHasItsOwnTree) {
         EXPECT_STREQ(width->fgName, "FG_WIDTH");
         EXPECT_EQ(node(port, 1000000 + 4320), nullptr);  // no raw registers without the switch
     }
+    const std::int32_t port3Limit = node(3, FG_XOFFSET)->value.int32Value.max;
     ASSERT_EQ(setInt(FG_WIDTH, 2048, 2), 0);
     EXPECT_EQ(node(2, FG_XOFFSET)->value.int32Value.max, 16384 - 2048);
-    EXPECT_EQ(node(3, FG_XOFFSET)->value.int32Value.max, 16368);
+    EXPECT_EQ(node(3, FG_XOFFSET)->value.int32Value.max, port3Limit);
 }
 
 // Catches the raw-register category missing with the switch on, or a 33-bit register shown as int32.

@@ -100,6 +100,7 @@ struct RoiStep {
 // for y), a missing limit update or one made after a refusal, and the image selector accepting a phase
 // outside its period.
 TEST_F(BrelmontParameters, RegionOfInterestAndImageSelectorEdges) {
+    const std::int32_t otherPortLimit = node(1, FG_XOFFSET)->value.int32Value.max;
     const RoiStep steps[] = {
         {FG_WIDTH, 8, -6000, 0, 0},
         {FG_WIDTH, 1000, -7080, 0, 0},
@@ -141,7 +142,7 @@ TEST_F(BrelmontParameters, RegionOfInterestAndImageSelectorEdges) {
     }
     // Every write went to port 0's registers; the other ports kept their values.
     EXPECT_EQ(getInt(FG_WIDTH, 1), 1024);
-    EXPECT_EQ(node(1, FG_XOFFSET)->value.int32Value.max, 16368);
+    EXPECT_EQ(node(1, FG_XOFFSET)->value.int32Value.max, otherPortLimit);
 }
 
 // Catches each region and selector value written to another register, port or DMA index.
@@ -174,11 +175,12 @@ TEST_F(BrelmontParameters, RegionValuesReachTheirPortsRegisters) {
 // Catches a failed register write that leaves the new value cached, updates the partner limit, or is not
 // reported; and the image selector's partner check that leaves its early-cached value behind.
 TEST_F(BrelmontParameters, FailedWriteRestoresTheCacheAndTheLimits) {
+    const std::int32_t limit = node(1, FG_XOFFSET)->value.int32Value.max;
     board().failSet("Device1_Process1_Buffer_0_DRAM_A_0_XLength", 1, -2001);
     EXPECT_EQ(setInt(FG_WIDTH, 1040, 1), -2001);
     EXPECT_EQ(applet->lastErrorNumber(), -2001);
     EXPECT_EQ(getInt(FG_WIDTH, 1), 1024);
-    EXPECT_EQ(node(1, FG_XOFFSET)->value.int32Value.max, 16368);
+    EXPECT_EQ(node(1, FG_XOFFSET)->value.int32Value.max, limit);
 
     board().failSet("Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", 1, -2001);
     EXPECT_EQ(setInt(FG_IMG_SELECT_PERIOD, 8, 1), -2001);
