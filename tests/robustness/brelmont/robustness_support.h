@@ -1,0 +1,286 @@
+// What the robustness tests share: the settable parameters of a port as the applet's own tree reports
+// them, a value each can take that differs from its current one, and the SDK calls an operation made, as
+// the simulated board traced them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "brelmont_test_support.h"
+#include "tarv/abi/errors.h"
+
+namespace robustness_test {
+
+using brelmont_test::board;
+using tarv::host::Applet;
+using tarv::host::TraceEntry;
+
+constexpr std::int32_t kPortCount = 4;
+// The code the simulated board answers for an injected failure: distinct from every code of the applet.
+constexpr std::int32_t kInjectedCode = -4711;
+
+// A settable parameter of one port, copied out of the tree (the nodes belong to the applet object).
+struct Settable {
+    std::int32_t id = 0;
+    std::int32_t port = 0;
+    std::int32_t kind = 0;
+    std::int32_t access = 0;  // bit 0 readable, bit 1 writable, bit 2 passed to the SDK
+    std::string fgName;
+    std::int64_t min = 0, max = 0, inc = 0;  // integer kinds
+    double dmin = 0, dmax = 0;               // doubles
+    std::int32_t count = 0;                  // arrays
+    std::vector<std::int32_t> entries;       // enumerations
+};
+
+// The nodes below n (settable ones only, or all with an FG name).
+inline void collect(const ParameterNode* n, std::int32_t port, std::vector<Settable>& out,
+                    bool settableOnly = true) {
+    if (n->kind == PARAMETER_NODE_CATEGORY) {
+        for (int i = 0; i < n->value.category.childCount; ++i)
+            collect(n->value.category.children[i], port, out, settableOnly);
+        return;
+    }
+    if ((settableOnly && (n->access & 2) == 0) || n->fgName == nullptr) return;
+    Settable s;
+    s.id = n->id;
+    s.port = port;
+    s.kind = n->kind;
+    s.access = n->access;
+    s.fgName = n->fgName;
+    switch (n->kind) {
+        case PARAMETER_NODE_INT32:
+        case PARAMETER_NODE_SIGNED_INT32:
+            s.min = n->value.int32Value.min;
+            s.max = n->value.int32Value.max;
+            s.inc = n->value.int32Value.inc;
+            break;
+        case PARAMETER_NODE_ENUM:
+            for (int i = 0; i < n->value.enumeration.entryCount; ++i)
+                s.entries.push_back(n->value.enumeration.entryValues[i]);
+            break;
+        case PARAMETER_NODE_DOUBLE:
+            s.dmin = n->value.doubleValue.min;
+            s.dmax = n->value.doubleValue.max;
+            break;
+        case PARAMETER_NODE_INT32_ARRAY:
+        case PARAMETER_NODE_INT32_ARRAY_ALT:
+            s.min = n->value.int32Array.min;
+            s.max = n->value.int32Array.max;
+            s.count = n->value.int32Array.count;
+            break;
+        case PARAMETER_NODE_DOUBLE_ARRAY:
+            s.dmin = n->value.doubleArray.min;
+            s.dmax = n->value.doubleArray.max;
+            s.count = n->value.doubleArray.count;
+            break;
+        case PARAMETER_NODE_INT64:
+            s.min = n->value.int64Value.min;
+            s.max = n->value.int64Value.max;
+            s.inc = n->value.int64Value.inc;
+            break;
+        default:
+            break;
+    }
+    out.push_back(s);
+}
+
+// The port's settable parameters (or all), in tree order (each id once: a node may appear in two categories).
+inline std::vector<Settable> parameters(Applet& applet, std::int32_t port, bool settableOnly = true) {
+    std::vector<Settable> all;
+    for (const ParameterNode* r = applet.parameterInfo(port); r != nullptr; r = r->next)
+        collect(r, port, all, settableOnly);
+    std::vector<Settable> unique;
+    for (const Settable& s : all) {
+        bool seen = false;
+        for (const Settable& u : unique) seen = seen || u.id == s.id;
+        if (!seen) unique.push_back(s);
+    }
+    return unique;
+}
+
+// A parameter value in the parameter's own form, passed to and read back from the exports.
+struct Value {
+    std::int32_t type = FG_PARAM_TYPE_INT32_T;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+    std::vector<std::uint64_t> table;  // arrays: integer entries, or the bits of double entries
+
+    bool operator==(const Value& o) const {
+        return type == o.type && integer == o.integer &&
+               (real == o.real || (real != real && o.real != o.real)) && text == o.text && table == o.table;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Value& v) {
+    if (v.type == FG_PARAM_TYPE_DOUBLE) return os << v.real;
+    if (v.type == FG_PARAM_TYPE_CHAR_PTR) return os << '"' << v.text << '"';
+    if (v.type == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS) return os << "table of " << v.table.size();
+    return os << v.integer;
+}
+
+inline std::int32_t formOf(const Settable& s) {
+    switch (s.kind) {
+        case PARAMETER_NODE_DOUBLE:
+            return FG_PARAM_TYPE_DOUBLE;
+        case PARAMETER_NODE_STRING:
+            return FG_PARAM_TYPE_CHAR_PTR;
+        case PARAMETER_NODE_INT32_ARRAY:
+        case PARAMETER_NODE_INT32_ARRAY_ALT:
+        case PARAMETER_NODE_DOUBLE_ARRAY:
+            return FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS;
+        case PARAMETER_NODE_INT64:
+        case PARAMETER_NODE_UINT64:
+            return FG_PARAM_TYPE_INT64_T;
+        default:
+            return FG_PARAM_TYPE_INT32_T;
+    }
+}
+
+// The whole array of an array parameter through a block record: 32-bit entries for integer arrays,
+// doubles for double arrays.
+inline std::int32_t blockAccess(Applet& applet, const Settable& s, std::vector<std::uint64_t>* table,
+                                bool set) {
+    const auto count = static_cast<std::uint32_t>(table->size());
+    const std::int32_t type = FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS;
+    if (s.kind == PARAMETER_NODE_DOUBLE_ARRAY) {
+        BlockAccess block{BLOCK_ELEMENT_DOUBLE, 0, count, table->data()};
+        return set ? applet.setParameterWithType(s.id, &block, s.port, type)
+                   : applet.getParameterWithType(s.id, &block, s.port, type);
+    }
+    std::vector<std::uint32_t> narrow(table->begin(), table->end());
+    BlockAccess block{BLOCK_ELEMENT_UINT32, 0, count, narrow.data()};
+    const std::int32_t code = set ? applet.setParameterWithType(s.id, &block, s.port, type)
+                                  : applet.getParameterWithType(s.id, &block, s.port, type);
+    table->assign(narrow.begin(), narrow.end());
+    return code;
+}
+
+// Reads a parameter through Fg_getParameterWithType in its own form; the code of the get.
+inline std::int32_t readValue(Applet& applet, const Settable& s, Value* out) {
+    out->type = formOf(s);
+    switch (out->type) {
+        case FG_PARAM_TYPE_DOUBLE:
+            return applet.get(s.id, &out->real, s.port);
+        case FG_PARAM_TYPE_CHAR_PTR: {
+            std::vector<char> buffer(4096, '\0');
+            const std::int32_t code = applet.getText(s.id, buffer.data(), s.port);
+            out->text = buffer.data();
+            return code;
+        }
+        case FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS: {
+            out->table.assign(static_cast<std::size_t>(s.count), 0);
+            return blockAccess(applet, s, &out->table, false);
+        }
+        case FG_PARAM_TYPE_INT64_T:
+            return applet.get(s.id, &out->integer, s.port);
+        default: {
+            std::int32_t v = 0;
+            const std::int32_t code = applet.get(s.id, &v, s.port);
+            out->integer = v;
+            return code;
+        }
+    }
+}
+
+inline std::int32_t writeValue(Applet& applet, const Settable& s, const Value& v) {
+    switch (v.type) {
+        case FG_PARAM_TYPE_DOUBLE:
+            return applet.set(s.id, v.real, s.port);
+        case FG_PARAM_TYPE_CHAR_PTR:
+            return applet.setText(s.id, v.text.c_str(), s.port);
+        case FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS: {
+            std::vector<std::uint64_t> values = v.table;
+            return blockAccess(applet, s, &values, true);
+        }
+        case FG_PARAM_TYPE_INT64_T:
+            return applet.set(s.id, v.integer, s.port);
+        default:
+            return applet.set(s.id, static_cast<std::int32_t>(v.integer), s.port);
+    }
+}
+
+// Values the parameter's tree limits allow that differ from the current one, most likely first.
+inline std::vector<Value> candidates(const Settable& s, const Value& current, const std::string& fileName) {
+    std::vector<Value> out;
+    auto addInteger = [&](std::int64_t x) {
+        if (x == current.integer) return;
+        if (s.kind != PARAMETER_NODE_ENUM && (x < s.min || x > s.max)) return;
+        Value v = current;
+        v.integer = x;
+        out.push_back(v);
+    };
+    switch (formOf(s)) {
+        case FG_PARAM_TYPE_DOUBLE:
+            for (double x :
+                 {s.dmin, s.dmax, (s.dmin + s.dmax) / 2, current.real * 2, current.real / 2, 1.0}) {
+                if (x == current.real || x < s.dmin || x > s.dmax) continue;
+                Value v = current;
+                v.real = x;
+                out.push_back(v);
+            }
+            break;
+        case FG_PARAM_TYPE_CHAR_PTR: {
+            Value v = current;
+            v.text = fileName;
+            out.push_back(v);
+            break;
+        }
+        case FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS: {
+            Value v = current;
+            for (std::size_t i = 0; i < v.table.size(); ++i)
+                v.table[i] =
+                    static_cast<std::uint64_t>(s.max - static_cast<std::int64_t>(i) % (s.max - s.min + 1));
+            if (!(v == current)) out.push_back(v);
+            break;
+        }
+        default:
+            if (s.kind == PARAMETER_NODE_ENUM) {
+                for (std::int32_t e : s.entries) addInteger(e);
+            } else {
+                const std::int64_t step = s.inc > 0 ? s.inc : 1;
+                addInteger(current.integer + step);
+                addInteger(current.integer - step);
+                addInteger(s.min);
+                addInteger(s.max);
+                addInteger(s.min + (s.max - s.min) / 2 / step * step);
+                addInteger(1);
+            }
+    }
+    return out;
+}
+
+// The SDK calls that move a value (register and SDK-parameter sets and gets) since the last clear.
+inline std::vector<TraceEntry> valueCalls() {
+    std::vector<TraceEntry> calls;
+    for (TraceEntry& e : board().trace())
+        if (e.isSet() || e.isGet()) calls.push_back(std::move(e));
+    return calls;
+}
+
+// A call without its result: what the simulated board was asked to do, with the value it was given.
+inline std::string request(const TraceEntry& e) {
+    std::string s =
+        e.functionName + " " + e.name + " dma " + std::to_string(e.dma) + " type " + std::to_string(e.type);
+    if (!e.isSet()) return s;
+    switch (e.valueKind) {
+        case PELCORE5_VALUE_INT:
+            return s + " = " + std::to_string(e.intValue);
+        case PELCORE5_VALUE_DOUBLE:
+            return s + " = " + std::to_string(e.doubleValue);
+        case PELCORE5_VALUE_TEXT:
+            return s + " = \"" + e.text + "\"";
+        case PELCORE5_VALUE_ELEMENT:
+            return s + " [" + std::to_string(e.index) + "] = " + std::to_string(e.intValue);
+        case PELCORE5_VALUE_BLOCK:
+            return s + " block " + std::to_string(e.index) + "+" + std::to_string(e.count);
+        default:
+            return s;
+    }
+}
+
+}  // namespace robustness_test
