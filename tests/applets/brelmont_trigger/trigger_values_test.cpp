@@ -21,8 +21,14 @@ std::uint64_t lastWriteOf(const std::string& name, int dma) {
 
 using BrelmontTriggerValues = TriggerTest;
 
-// Catches a period word that rounds, loses the offset, or a read-back of the cached double.
+// Catches a period word that rounds, loses the offset, or a read-back of the cached double. Started
+// without the defaults on a board of its own: the default pulse widths (4000 and 4 µs) do not fit the
+// 80 ns period of 12.5 MHz.
 TEST_F(BrelmontTriggerValues, RateWritesAndReadsBack) {
+    static int freshBoard;  // a board of its own: the fixture's start-up wrote the default widths
+    applet = brelmont_test::Applet::start(brelmont_test::library(), &freshBoard, 1);
+    ASSERT_NE(applet, nullptr);
+    board().clearTrace();
     const std::string period = cam(2, "Generators_Generator_MinimumPeriod_Number");
     const struct {
         double hertz;
@@ -36,6 +42,9 @@ TEST_F(BrelmontTriggerValues, RateWritesAndReadsBack) {
     EXPECT_EQ(get<double>(FG_TRIGGER_FRAMESPERSECOND, 2), 8.000000000000002);
     EXPECT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 0.029, 2), -6000);
     EXPECT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 12500000.5, 2), -6000);
+    ASSERT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, 2), 0);  // a pulse form that needs 4 µs
+    EXPECT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 250000.0, 2), -2079);
+    EXPECT_EQ(get<double>(FG_TRIGGER_FRAMESPERSECOND, 2), 8.000000000000002);
 }
 
 // Catches a generator start failing at the minimum rate (the round trip of the cached rate falls just
