@@ -124,8 +124,10 @@ struct Shell::CommandRow {
 // The commands in the order `help` lists them.
 const std::vector<Shell::CommandRow>& Shell::commandRows() {
     static const std::vector<CommandRow> rows = {
-        {"list", "list [port]", "the parameters of a port (default 0): name, id, kind, access, value, limits",
-         0, 1, &Shell::list},
+        {"list", "list [port] [name-part ...]",
+         "the parameters of a port (default 0): name, id, kind, access, value, limits;\n"
+         "      with name parts, only the parameters whose FG name contains one of them",
+         0, SIZE_MAX, &Shell::list},
         {"get", "get <name|id> [port]", "a parameter's value", 1, 2, &Shell::get},
         {"set", "set <name|id> <value> [port]",
          "sets a parameter and shows the writes it caused; the value is read in the parameter's form:\n"
@@ -331,20 +333,31 @@ bool Shell::quit(const Command&) {
 }
 
 bool Shell::list(const Command& command) {
+    // An optional port first, then the parts of names to show (all when there are none).
+    std::int64_t number = 0;
+    const std::size_t firstPart = command.size() > 1 && parseNumber(command[1], number) ? 2 : 1;
     std::int32_t port = 0;
-    if (!portArgument(command, 1, port)) return false;
+    if (firstPart == 2 && !portArgument(command, 1, port)) return false;
+    const std::vector<std::string> parts(command.begin() + static_cast<std::ptrdiff_t>(firstPart),
+                                         command.end());
     const std::int32_t count = applet_.nrOfParameter();
     if (count < 0) return failCode("list", count);
     const PortTree tree(applet_, port);
     std::vector<std::vector<std::string>> rows = {{"NAME", "ID", "KIND", "ACCESS", "VALUE", "LIMITS"}};
     for (const auto& [name, id] : registry(applet_)) {
+        if (!parts.empty() &&
+            std::none_of(parts.begin(), parts.end(), [&name = name](const std::string& part) {
+                return name.find(part) != std::string::npos;
+            })) {
+            continue;
+        }
         const Parameter parameter{name, id, tree.byId(id)};
         std::string value;
         std::int32_t code = FG_OK;
         if (parameter.node != nullptr && (parameter.node->access & 1) == 0) {
             value = "(not readable)";
         } else if (isArray(formOf(parameter.node))) {
-            value = "(array: get " + name + ")";
+            value = "(array)";
         } else if (!readValue(parameter, port, value, code)) {
             value = errorText(code);
         }
@@ -352,7 +365,9 @@ bool Shell::list(const Command& command) {
                         parameter.node ? accessText(parameter.node->access) : "", value,
                         limitsText(parameter.node)});
     }
-    out_ << "port " << port << ", " << count << (count == 1 ? " parameter" : " parameters") << ":\n";
+    out_ << "port " << port << ": ";
+    if (!parts.empty()) out_ << rows.size() - 1 << " of ";
+    out_ << count << (count == 1 ? " parameter" : " parameters") << ":\n";
     printTable(out_, rows);
     return true;
 }

@@ -31,20 +31,14 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-echo "== The parameters of port 0"
-shown=14
-try "list 0"
-lines=$(printf '%s\n' "$output" | wc -l)
-echo "\$ applet-shell ${options[*]:+${options[*]} }'list 0'"
-printf '%s\n' "$output" | sed -n "1,$((shown + 2))p"
-if [ "$lines" -gt $((shown + 2)) ]; then echo "... and $((lines - shown - 2)) more rows"; fi
-echo
+echo "== A few parameters of port 0 (name, id, kind, access, value, limits)"
+show "list 0 FG_WIDTH FG_HEIGHT FG_XOFFSET FG_PIXELFORMAT FG_AREATRIGGERMODE FG_TRIGGER_FRAMESPERSECOND FG_SYSTEMMONITOR_FPGA_TEMPERATURE"
 
 # Parameters to demonstrate with: name, a value to set, a value the applet should refuse. The first one
 # whose set succeeds and writes a design parameter is shown; an incomplete applet may lack some.
 candidates=(
-  "FG_WIDTH 1024 1000"
-  "FG_HEIGHT 768 0"
+  "FG_WIDTH 640 1000"
+  "FG_HEIGHT 480 0"
   "FG_CXP_TRIGGER_PACKET_MODE 1 7"
   "FG_CAMERASIMULATOR_ENABLE 1 7"
 )

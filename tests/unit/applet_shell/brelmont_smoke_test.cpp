@@ -16,7 +16,7 @@ TEST(AppletShellBrelmont, OpensTheDefaultAppletAndListsEveryParameter) {
     const Outcome outcome = runShell({"info;", "list", "0"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr("name:                   Brelmont\n"));
-    EXPECT_THAT(outcome.out, HasSubstr("port 0, 113 parameters:\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("port 0: 113 parameters:\n"));
     EXPECT_THAT(outcome.out, HasSubstr("\nFG_WIDTH "));
     EXPECT_THAT(outcome.out, HasSubstr("\nFG_LUT_CUSTOM_FILE "));
 }

@@ -148,15 +148,20 @@ TEST(AppletShell, SetShowsTheWritesItCaused) {
     EXPECT_EQ(outcome.err, "set " + id + " on port 9: error -2070 (invalid parameter)\n");
 }
 
-// Catches parameters listed without their id or value, and a list that fails when the applet has no
-// tree node for a parameter.
+// Catches parameters listed without their id or value, a list that fails when the applet has no tree
+// node for a parameter, and name parts that do not select rows (or are taken as a port).
 TEST(AppletShell, ListsTheRegistry) {
-    const Outcome outcome = runMinimal({"list", "1"});
+    const Outcome outcome = runMinimal({"list 1; list VAL; list 2 NOPE"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
-              "port 1, 1 parameter:\n"
+              "port 1: 1 parameter:\n"
               "NAME      ID   KIND  ACCESS  VALUE  LIMITS\n"
-              "FG_VALUE  100  -             7      \n");
+              "FG_VALUE  100  -             7      \n"
+              "port 0: 1 of 1 parameter:\n"
+              "NAME      ID   KIND  ACCESS  VALUE  LIMITS\n"
+              "FG_VALUE  100  -             7      \n"
+              "port 2: 0 of 1 parameter:\n"
+              "NAME  ID  KIND  ACCESS  VALUE  LIMITS\n");
 }
 
 // Catches Info queries read with the wrong arguments and unanswered queries hidden or shown as answers.
