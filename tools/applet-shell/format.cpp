@@ -32,7 +32,7 @@ constexpr CodeName kCodeNames[] = {
     {FG_ERR_FILE_NOT_FOUND, "file not found"},
     {FG_ERR_DOWNSCALE_CHECK_FAILED, "downscale check failed"},
     {FG_ERR_DEPENDENT_CHECK_FAILED, "dependent parameter check failed"},
-    {-2120, "timeout"},
+    {PELCORE5_SIM_ERR_TIMEOUT, "timeout"},
     {FG_ERR_SHADING_NOT_SUPPORTED, "not supported"},
     {FG_ERR_TRIGGER_MODE_NOT_SOFTWARE, "trigger mode is not software"},
     {FG_ERR_TRIGGER_NOT_ACTIVE, "trigger not active"},

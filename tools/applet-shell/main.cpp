@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
