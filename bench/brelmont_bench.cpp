@@ -1,0 +1,282 @@
+// Brelmont on the simulated board, each figure beside its floor measured in the same run: the SDK
+// calls the applet made for it, made again directly through pelcore5.so (names "<figure>/applet" and
+// "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
+// and bytes per second only. The trace is off while timing.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk_replay.h"
+#include "tarv/abi/errors.h"
+#include "tarv/abi/zolbin.h"
+#include "tarv/host/applet.h"
+#include "tarv/host/applet_library.h"
+#include "tarv/host/simulated_board.h"
+
+namespace {
+
+using tarv::host::Applet;
+using tarv::host::AppletLibrary;
+using tarv::host::SimulatedBoard;
+using tarv_bench::Replay;
+using tarv_bench::Sdk;
+
+constexpr std::int32_t FG_CXP_TRIGGER_PACKET_MODE = 200369;
+constexpr std::int32_t FG_LUT_VALUE = 300001;
+constexpr std::int32_t kPort = 2;
+constexpr std::int32_t kSkipDefaults = 1;
+
+struct World {
+    std::shared_ptr<AppletLibrary> library;
+    std::unique_ptr<SimulatedBoard> board;
+    std::unique_ptr<Sdk> sdk;
+    std::string image;
+    std::string scratch;
+};
+
+World& world() {
+    static World w = [] {
+        World made;
+        std::string error;
+        made.library = AppletLibrary::load(TARV_APPLET_PATH, &error);
+        if (!made.library) throw std::runtime_error(error);
+        made.board = SimulatedBoard::attach(&error);
+        if (!made.board) throw std::runtime_error(error);
+        made.sdk = std::make_unique<Sdk>(made.board->module());
+        std::ifstream in(BRELMONT_IMAGE_PATH, std::ios::binary);
+        made.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        char pattern[] = "/tmp/tarv-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+        made.scratch = pattern;
+        return made;
+    }();
+    return w;
+}
+
+std::unique_ptr<Applet> start(std::int32_t flags) {
+    return Applet::start(world().library, nullptr, flags);
+}
+
+// The SDK calls `operation` makes, recorded with the trace on.
+Replay record(const std::function<void()>& operation) {
+    SimulatedBoard& board = *world().board;
+    board.reset();
+    board.enableTrace(true);
+    operation();
+    Replay replay(board.trace());
+    board.enableTrace(false);
+    board.reset();
+    return replay;
+}
+
+// An SDK handle over the image, as Std_entry makes it, without the applet.
+struct DirectHandle {
+    HardwareApplet* applet = nullptr;
+    SdkHandle* sdk = nullptr;
+    explicit DirectHandle(std::int32_t flags = 0) {
+        const std::string& image = world().image;
+        applet = zolbin_load_memory(image.data(), image.size(), 1);
+        sdk = world().sdk->initSlaveAware("Brelmont.hap", Applet::defaultBoard(), applet, flags);
+    }
+    ~DirectHandle() {
+        if (sdk != nullptr) world().sdk->freeGrabber(sdk);
+        if (applet != nullptr) zolbin_release(applet);
+    }
+    DirectHandle(const DirectHandle&) = delete;
+    DirectHandle& operator=(const DirectHandle&) = delete;
+};
+
+// ---- start-up and tear-down --------------------------------------------------------------------------
+
+void startUpApplet(benchmark::State& state, std::int32_t flags) {
+    world().board->enableTrace(false);
+    for (auto _ : state) {
+        auto applet = start(flags);
+        state.PauseTiming();
+        if (applet == nullptr) state.SkipWithError("Std_entry answered null");
+        applet.reset();
+        state.ResumeTiming();
+    }
+}
+
+void startUpFloor(benchmark::State& state, std::int32_t flags) {
+    Replay replay = record([&] { start(flags); });
+    for (auto _ : state) {
+        auto direct = std::make_unique<DirectHandle>(replay.initFlags());
+        replay.run(*world().sdk, direct->sdk);
+        state.PauseTiming();
+        direct.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sdk_calls"] = static_cast<double>(replay.size() + 1);
+}
+
+void freeApplet(benchmark::State& state) {
+    world().board->enableTrace(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto applet = start(kSkipDefaults);
+        state.ResumeTiming();
+        applet->free();
+    }
+}
+
+void freeFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto direct = std::make_unique<DirectHandle>(kSkipDefaults);
+        state.ResumeTiming();
+        direct.reset();
+    }
+}
+
+// ---- parameter writes and reads ------------------------------------------------------------------------
+
+// A write or read through the exports on a started object; skipped while the applet refuses it.
+struct ParameterFigure {
+    std::function<std::int32_t(Applet&, int)> operation;  // iteration number -> code
+    const char* name;
+};
+
+void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
+    auto applet = start(0);
+    world().board->enableTrace(false);
+    if (const std::int32_t code = figure.operation(*applet, 0); code != FG_OK) {
+        state.SkipWithError(
+            (std::string(figure.name) + " answers " + std::to_string(code) + ": not served yet").c_str());
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(figure.operation(*applet, ++i));
+}
+
+// The floor: the SDK calls of two consecutive operations (both values), replayed alternately. An operation
+// the applet answers from its cache has no SDK call: its floor is one direct read of the register the
+// write of the same parameter touches.
+void parameterFloor(benchmark::State& state, const ParameterFigure& figure, const ParameterFigure* write) {
+    auto applet = start(0);
+    Replay even = record([&] { figure.operation(*applet, 0); });
+    Replay odd = record([&] { figure.operation(*applet, 1); });
+    if (even.empty() && write != nullptr) {
+        even = record([&] { write->operation(*applet, 0); });
+        std::vector<tarv::host::TraceEntry> reads;
+        for (const auto& call : even.calls()) {
+            if (!call.entry().isSet()) continue;
+            tarv::host::TraceEntry read = call.entry();
+            read.function = PELCORE5_FN_GET_PARAMETER_WITH_TYPE;
+            reads.push_back(read);
+        }
+        even = odd = Replay(reads);
+        state.SetLabel("floor: a direct register read (the applet answers from its cache)");
+    }
+    applet.reset();
+    DirectHandle direct;
+    world().board->enableTrace(false);
+    int i = 0;
+    for (auto _ : state) {
+        (++i % 2 ? odd : even).run(*world().sdk, direct.sdk);
+    }
+    state.counters["sdk_calls"] = static_cast<double>(even.size());
+}
+
+const ParameterFigure kWritePacketMode{
+    [](Applet& a, int i) { return a.set(FG_CXP_TRIGGER_PACKET_MODE, i % 2, kPort); },
+    "FG_CXP_TRIGGER_PACKET_MODE"};
+const ParameterFigure kReadPacketMode{[](Applet& a, int) {
+                                          std::int32_t v = 0;
+                                          return a.get(FG_CXP_TRIGGER_PACKET_MODE, &v, kPort);
+                                      },
+                                      "FG_CXP_TRIGGER_PACKET_MODE"};
+const ParameterFigure kWriteLut{[](Applet& a, int i) {
+                                    static std::vector<std::uint32_t> tables[2] = {
+                                        std::vector<std::uint32_t>(256), std::vector<std::uint32_t>(256)};
+                                    std::vector<std::uint32_t>& t = tables[i % 2];
+                                    for (std::uint32_t k = 0; k < 256; ++k) t[k] = i % 2 ? 255 - k : k;
+                                    BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, t.data()};
+                                    return a.setParameterWithType(FG_LUT_VALUE, &block, kPort,
+                                                                  FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+                                },
+                                "FG_LUT_VALUE (256 entries)"};
+
+// ---- documents -------------------------------------------------------------------------------------------
+
+void xmlOfPort(benchmark::State& state) {
+    auto applet = start(0);
+    world().board->enableTrace(false);
+    std::uint64_t length = 0;
+    if (applet->parameterInfoXml(0, nullptr, &length) != FG_OK) {
+        state.SkipWithError("no XML for port 0");
+        return;
+    }
+    std::vector<char> buffer(length);
+    for (auto _ : state) {
+        std::uint64_t size = buffer.size();
+        benchmark::DoNotOptimize(applet->parameterInfoXml(0, buffer.data(), &size));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
+}
+
+std::int64_t fileSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return in ? static_cast<std::int64_t>(in.tellg()) : 0;
+}
+
+void saveConfig(benchmark::State& state) {
+    auto applet = start(0);
+    world().board->enableTrace(false);
+    const std::string file = world().scratch + "/bench.kxp";
+    if (const std::int32_t code = applet->saveConfig(file.c_str()); code != FG_OK) {
+        state.SkipWithError(("Fg_saveConfig answers " + std::to_string(code)).c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(applet->saveConfig(file.c_str()));
+    state.SetBytesProcessed(state.iterations() * fileSize(file));
+}
+
+void loadConfig(benchmark::State& state) {
+    auto applet = start(0);
+    world().board->enableTrace(false);
+    const std::string file = world().scratch + "/bench-load.kxp";
+    applet->saveConfig(file.c_str());
+    if (const std::int32_t code = applet->loadConfig(file.c_str()); code != FG_OK) {
+        state.SkipWithError(("Fg_loadConfig answers " + std::to_string(code)).c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(applet->loadConfig(file.c_str()));
+    state.SetBytesProcessed(state.iterations() * fileSize(file));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    world();
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("StartUp.NoDefaults/applet", startUpApplet, kSkipDefaults)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("StartUp.NoDefaults/floor", startUpFloor, kSkipDefaults)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Write.CxpTriggerPacketMode/applet", parameterApplet, kWritePacketMode);
+    RegisterBenchmark("Write.CxpTriggerPacketMode/floor", parameterFloor, kWritePacketMode, nullptr);
+    RegisterBenchmark("Read.CxpTriggerPacketMode/applet", parameterApplet, kReadPacketMode);
+    RegisterBenchmark("Read.CxpTriggerPacketMode/floor", parameterFloor, kReadPacketMode, &kWritePacketMode);
+    RegisterBenchmark("Write.Lut256/applet", parameterApplet, kWriteLut);
+    RegisterBenchmark("Write.Lut256/floor", parameterFloor, kWriteLut, nullptr);
+    RegisterBenchmark("Xml.Port0", xmlOfPort)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Config.Save", saveConfig)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
