@@ -14,14 +14,14 @@ void* Applet::defaultBoard() {
 
 std::unique_ptr<Applet> Applet::start(std::shared_ptr<AppletLibrary> library, void* board, int32_t flags,
                                       int32_t* errorWord) {
-    int32_t word = 0;
+    int32_t localWord = 0;
+    int32_t* word = errorWord ? errorWord : &localWord;
     if (board == nullptr) board = defaultBoard();
     FgQmWrapper* object = nullptr;
     if (library && library->exports().Std_entry)
-        object = library->exports().Std_entry(board, &word, flags);
+        object = library->exports().Std_entry(board, word, flags);
     else
-        word = kMissing;
-    if (errorWord) *errorWord = word;
+        *word = kMissing;
     if (object == nullptr) return nullptr;
     return std::unique_ptr<Applet>(new Applet(std::move(library), board, object));
 }

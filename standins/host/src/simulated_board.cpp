@@ -70,10 +70,16 @@ std::vector<std::string> SimulatedBoard::traceLines() const {
     return lines;
 }
 
+std::vector<TraceEntry> SimulatedBoard::calls(Pelcore5SimFunction function) const {
+    std::vector<TraceEntry> out;
+    for (TraceEntry& e : trace())
+        if (e.function == function) out.push_back(std::move(e));
+    return out;
+}
+
 std::vector<std::string> SimulatedBoard::namesLookedUp() const {
     std::vector<std::string> names;
-    for (TraceEntry& e : trace())
-        if (e.function == PELCORE5_FN_GET_PARAMETER_ID_BY_NAME) names.push_back(std::move(e.name));
+    for (TraceEntry& e : calls(PELCORE5_FN_GET_PARAMETER_ID_BY_NAME)) names.push_back(std::move(e.name));
     return names;
 }
 

@@ -1,17 +1,15 @@
 // Slots 8 and 9 end to end: the id ranges and the raw register widths.
-#include "applet_session.h"
 #include "minimal_applet.h"
+#include "minimal_fixture.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
-#include "tarv_hw_sim.h"
 
+using core_test::Applet;
 using core_test::MinimalAppletTest;
 using core_test::ScopedEnvironment;
-using core_test::Sdk;
+using core_test::sdk;
 
 namespace {
-
-#define EXPORT(name) CORE_EXPORT(library(), name)
 
 enum class Road { Sdk, Raw, Dispatcher };
 
@@ -21,7 +19,7 @@ constexpr std::uint32_t kWideRegister = 6;    // 33 bits
 
 class ParameterAccess : public MinimalAppletTest {
   protected:
-    FgQmWrapper** startWithDirectAccess(bool on) {
+    Applet* startWithDirectAccess(bool on) {
         ScopedEnvironment dra(minimal::kDirectAccessVariable,
                               on ? std::optional<std::string>("1") : std::nullopt);
         return start();
@@ -54,20 +52,20 @@ TEST_F(ParameterAccess, IdRangesChooseTheRoad) {
         {-5, true, Road::Dispatcher, 0},
     };
     for (bool on : {false, true}) {
-        FgQmWrapper** h = startWithDirectAccess(on);
-        ASSERT_NE(*h, nullptr);
+        Applet* h = startWithDirectAccess(on);
+        ASSERT_NE(h, nullptr);
         for (const Row& row : rows) {
             if (row.directAccess != on) continue;
-            Sdk::reset();
+            sdk().reset();
             tarv_hw_sim_reset();
-            const std::int32_t result = set(h, row.id, 7);
-            const auto sdkSets = Sdk::calls(PELCORE5_FN_SET_PARAMETER_WITH_TYPE);
+            const std::int32_t result = h->set(row.id, 7);
+            const auto sdkSets = sdk().calls(PELCORE5_FN_SET_PARAMETER_WITH_TYPE);
             const auto raw = rawCalls();
             const std::string what = std::to_string(row.id) + (on ? " with" : " without") + " direct access";
             switch (row.road) {
                 case Road::Sdk:
                     ASSERT_EQ(sdkSets.size(), 1u) << what;
-                    EXPECT_EQ(sdkSets[0].parameterId, row.target) << what;
+                    EXPECT_EQ(sdkSets[0].id, row.target) << what;
                     EXPECT_TRUE(raw.empty()) << what;
                     break;
                 case Road::Raw:
@@ -83,55 +81,55 @@ TEST_F(ParameterAccess, IdRangesChooseTheRoad) {
                     EXPECT_TRUE(sdkSets.empty()) << what;
                     break;
             }
-            EXPECT_EQ(lastError(h), result) << what;
+            EXPECT_EQ(h->lastErrorNumber(), result) << what;
         }
     }
 }
 
 // Catches a design-parameter value not reaching the SDK's register, or a read not coming back.
 TEST_F(ParameterAccess, DesignParametersGoToTheSdkRegister) {
-    FgQmWrapper** h = start();
+    Applet* h = start();
+    ASSERT_NE(h, nullptr);
     const std::int32_t id = 2000000 + PELCORE5_SIM_DESIGN_ID_BASE + 1;  // the image's first register
-    EXPECT_EQ(set(h, id, 1234, 1), 0);
+    EXPECT_EQ(h->set(id, 1234, 1), 0);
     std::uint32_t back = 0;
-    EXPECT_EQ(EXPORT(Fg_getParameterWithType)(h, id, &back, 1, FG_PARAM_TYPE_UINT32_T), 0);
+    EXPECT_EQ(h->get(id, &back, 1), 0);
     EXPECT_EQ(back, 1234u);
-    const auto sets = Sdk::calls(PELCORE5_FN_SET_PARAMETER_WITH_TYPE);
+    const auto sets = sdk().calls(PELCORE5_FN_SET_PARAMETER_WITH_TYPE);
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_STREQ(sets[0].registerName, "Device1_Process0_Narrow_Value");
-    EXPECT_EQ(sets[0].dmaIndex, 1);
+    EXPECT_EQ(sets[0].name, "Device1_Process0_Narrow_Value");
+    EXPECT_EQ(sets[0].dma, 1);
 }
 
 // Catches the width rule of raw access: a 33-bit register takes and gives 64 bits, a 32-bit one 32.
 TEST_F(ParameterAccess, RawRegisterWidthDecidesHowManyBits) {
-    FgQmWrapper** h = startWithDirectAccess(true);
+    Applet* h = startWithDirectAccess(true);
+    ASSERT_NE(h, nullptr);
     const std::uint64_t value = 0x123456789u;
-    const auto setRaw = EXPORT(Fg_setParameterWithType);
-    const auto getRaw = EXPORT(Fg_getParameterWithType);
-    EXPECT_EQ(setRaw(h, 1000000 + kWideRegister, &value, 0, FG_PARAM_TYPE_UINT64_T), 0);
-    EXPECT_EQ(setRaw(h, 1000000 + kNarrowRegister, &value, 0, FG_PARAM_TYPE_UINT64_T), 0);
+    EXPECT_EQ(h->set(1000000 + kWideRegister, value), 0);
+    EXPECT_EQ(h->set(1000000 + kNarrowRegister, value), 0);
     std::uint64_t stored = 0;
-    ASSERT_EQ(tarv_hw_sim_peek(&board, kWideRegister, &stored), 0);
+    ASSERT_EQ(tarv_hw_sim_peek(board(), kWideRegister, &stored), 0);
     EXPECT_EQ(stored, 0x123456789u);
-    ASSERT_EQ(tarv_hw_sim_peek(&board, kNarrowRegister, &stored), 0);
+    ASSERT_EQ(tarv_hw_sim_peek(board(), kNarrowRegister, &stored), 0);
     EXPECT_EQ(stored, 0x23456789u);
 
-    ASSERT_EQ(tarv_hw_sim_poke(&board, kNarrowRegister, 0x1000000002u), 0);
+    ASSERT_EQ(tarv_hw_sim_poke(board(), kNarrowRegister, 0x1000000002u), 0);
     std::uint64_t read = 0xFFFFFFFF00000000u;
-    EXPECT_EQ(getRaw(h, 1000000 + kNarrowRegister, &read, 0, FG_PARAM_TYPE_UINT32_T), 0);
+    EXPECT_EQ(h->getParameterWithType(1000000 + kNarrowRegister, &read, 0, FG_PARAM_TYPE_UINT32_T), 0);
     EXPECT_EQ(read, 0xFFFFFFFF00000002u);  // low 32 bits written, the caller's upper half kept
     read = 0;
-    EXPECT_EQ(getRaw(h, 1000000 + kWideRegister, &read, 0, FG_PARAM_TYPE_UINT32_T), 0);
+    EXPECT_EQ(h->getParameterWithType(1000000 + kWideRegister, &read, 0, FG_PARAM_TYPE_UINT32_T), 0);
     EXPECT_EQ(read, 0x123456789u);
 }
 
 // Catches a failed raw read writing the caller's value, or its code not reaching result and last error.
 TEST_F(ParameterAccess, FailedRawReadLeavesTheValueUntouched) {
-    FgQmWrapper** h = startWithDirectAccess(true);
+    Applet* h = startWithDirectAccess(true);
+    ASSERT_NE(h, nullptr);
     ASSERT_EQ(tarv_hw_sim_fail(TARV_HW_SIM_READ, kWideRegister, 1, -77), 0);
     std::uint64_t value = 0xDEADBEEFDEADBEEFu;
-    EXPECT_EQ(EXPORT(Fg_getParameterWithType)(h, 1000000 + kWideRegister, &value, 0, FG_PARAM_TYPE_UINT32_T),
-              -77);
+    EXPECT_EQ(h->getParameterWithType(1000000 + kWideRegister, &value, 0, FG_PARAM_TYPE_UINT32_T), -77);
     EXPECT_EQ(value, 0xDEADBEEFDEADBEEFu);
-    EXPECT_EQ(lastError(h), -77);
+    EXPECT_EQ(h->lastErrorNumber(), -77);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tarv/platform/platform.h"
+#include "tarv/test_support/scratch_dir.h"
 
 using tarv::framework::createUniqueFile;
 using tarv::framework::makeTempFileNameIn;
@@ -35,16 +36,11 @@ std::string createIn(const std::string& directory, std::atomic<std::uint64_t>& c
     return path;
 }
 
-// A fresh directory under the temporary directory, removed with everything in it.
+// A fresh directory per test, named with a trailing '/'.
 class TempDirectory : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = tarv::platform::tempDirectory() + "tarv-core-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern + "/";
-    }
-    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + directory_ + "'").c_str()), 0); }
-    std::string directory_;
+    tarv::test_support::ScratchDir scratch_;
+    std::string directory_ = scratch_.path() + "/";
 };
 
 }  // namespace

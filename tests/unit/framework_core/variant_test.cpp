@@ -2,17 +2,15 @@
 // process with its variant first on the library path (registered per variant, never discovered).
 #include <cstdlib>
 
-#include "applet_session.h"
 #include "minimal_applet.h"
+#include "minimal_fixture.h"
 #include "tarv/abi/errors.h"
-#include "zolbin_sim.h"
 
+using core_test::Applet;
 using core_test::MinimalAppletTest;
-using core_test::Sdk;
+using core_test::sdk;
 
 namespace {
-
-#define EXPORT(name) CORE_EXPORT(library(), name)
 
 class Variant : public MinimalAppletTest {
   protected:
@@ -28,17 +26,17 @@ class Variant : public MinimalAppletTest {
 // Catches start-up that requires the slave-aware creation (the three-argument form must serve).
 TEST_F(Variant, NoSlaveAwareCreatesWithThreeArguments) {
     expectVariant("no_slave_aware");
-    FgQmWrapper** h = start(0x41);
-    ASSERT_NE(*h, nullptr);
-    EXPECT_EQ(Sdk::calls(PELCORE5_FN_INIT_HANDLE).size(), 1u);
+    Applet* h = start(0x41);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(sdk().calls(PELCORE5_FN_INIT_HANDLE).size(), 1u);
 }
 
 // Catches a failed creation without the SDK's error function reported as anything but -100.
 TEST_F(Variant, NoLastErrorFailedCreationIs100) {
     expectVariant("no_last_error");
-    SDK_SIM(pelcore5_sim_fail_init)(1, -4711);
+    sdk().failInit(1, -4711);
     std::int32_t error = 0;
-    EXPECT_EQ(EXPORT(Std_entry)(&board, &error, 0), nullptr);
+    EXPECT_EQ(start(0, &error), nullptr);
     EXPECT_EQ(error, FG_ERR_APPLET_INIT_FAILED);
     EXPECT_EQ(zolbin_sim_release_count(), 1);
 }
@@ -46,19 +44,19 @@ TEST_F(Variant, NoLastErrorFailedCreationIs100) {
 // Catches a missing acquisition function failing start-up or being called (only its export answers -12).
 TEST_F(Variant, NoAcquireExOnlyThatExportAnswers12) {
     expectVariant("no_acquire_ex");
-    FgQmWrapper** h = start();
-    ASSERT_NE(*h, nullptr);
-    EXPECT_EQ(EXPORT(Fg_AcquireEx)(h, 0, 1, 0, 0), FG_ERR_NOT_AVAILABLE);
-    EXPECT_EQ(lastError(h), FG_ERR_NOT_AVAILABLE);
-    EXPECT_EQ(EXPORT(Fg_stopAcquireEx)(h, 0, 0, 0), 0);
-    EXPECT_EQ(lastError(h), 0);
+    Applet* h = start();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->acquireEx(0, 1, 0, 0), FG_ERR_NOT_AVAILABLE);
+    EXPECT_EQ(h->lastErrorNumber(), FG_ERR_NOT_AVAILABLE);
+    EXPECT_EQ(h->stopAcquireEx(0, 0, 0), 0);
+    EXPECT_EQ(h->lastErrorNumber(), 0);
 }
 
 // Catches start-up going on without any handle-creation function (-2031, hardware applet released once).
 TEST_F(Variant, NoInitFunctionsIs2031) {
     expectVariant("no_init");
     std::int32_t error = 0;
-    EXPECT_EQ(EXPORT(Std_entry)(&board, &error, 0), nullptr);
+    EXPECT_EQ(start(0, &error), nullptr);
     EXPECT_EQ(error, FG_ERR_SDK_LIBRARY_MISSING);
     EXPECT_EQ(zolbin_sim_release_count(), 1);
 }
@@ -66,19 +64,19 @@ TEST_F(Variant, NoInitFunctionsIs2031) {
 // Catches the applet's tree offered although the SDK cannot read it.
 TEST_F(Variant, NoParameterInfoGivesNull) {
     expectVariant("no_param_info");
-    FgQmWrapper** h = start();
-    ASSERT_NE(*h, nullptr);
-    EXPECT_EQ(EXPORT(Fg_getParameterInfo)(h, 0), nullptr);
+    Applet* h = start();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->parameterInfo(0), nullptr);
 }
 
 // Catches a design-parameter access through a missing SDK entry (a crash) instead of -12.
 TEST_F(Variant, NoSetGetDesignParametersAnswer12) {
     expectVariant("no_set_get");
-    FgQmWrapper** h = start();
-    ASSERT_NE(*h, nullptr);
-    EXPECT_EQ(set(h, 2000000 + PELCORE5_SIM_DESIGN_ID_BASE + 1, 1), FG_ERR_NOT_AVAILABLE);
+    Applet* h = start();
+    ASSERT_NE(h, nullptr);
+    const std::int32_t id = 2000000 + PELCORE5_SIM_DESIGN_ID_BASE + 1;  // the image's first register
+    EXPECT_EQ(h->set(id, 1), FG_ERR_NOT_AVAILABLE);
     std::int32_t value = 9;
-    EXPECT_EQ(EXPORT(Fg_getParameterWithType)(h, 2000000 + PELCORE5_SIM_DESIGN_ID_BASE + 1, &value, 0, 1),
-              FG_ERR_NOT_AVAILABLE);
+    EXPECT_EQ(h->get(id, &value), FG_ERR_NOT_AVAILABLE);
     EXPECT_EQ(value, 9);
 }

@@ -4,7 +4,7 @@
 #include <tarv/framework/locks.h>
 #include <tarv/framework/parameter_info_tree.h>
 
-#include "scratch_dir.h"
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <clocale>
@@ -15,7 +15,11 @@
 #include <string>
 #include <thread>
 
+#include "tarv/test_support/scratch_dir.h"
+
 using tarv::framework::Fg_ConfigFileParser;
+using tarv::test_support::readFile;
+using tarv::test_support::ScratchDir;
 
 namespace {
 
@@ -139,7 +143,7 @@ TEST(ConfigParser, WritesTheDocumentedLines) {
     parser.wrtiteConfigFileDoubleKey("FG_D", 1.0 / 3.0);
     parser.wrtiteConfigFileDoubleKey("FG_E", 1e20);
     EXPECT_EQ(
-        ScratchDir::read(path),
+        readFile(path),
         "[Kamerasektion]\n\nConfigFileVersion=2.0;\n\n[Port D]\nFG_S='a b';\nFG_V=x;\nFG_I=-2147483648;\n"
         "FG_U=18446744073709551615;\nFG_D=0.333333333333;\nFG_E=1e+20;\n");
     EXPECT_TRUE(parser.close());
@@ -239,7 +243,7 @@ TEST(ConfigFile, SaveThenLoadRestoresEveryValue) {
     TestApplet saved;
     ASSERT_EQ(saved.saveConfig(nullptr, path.c_str()), FG_OK);
     EXPECT_EQ(saved.getLastError(), FG_OK);
-    const std::string text = ScratchDir::read(path);
+    const std::string text = readFile(path);
     EXPECT_EQ(text.substr(0, kSavedHeader.size()), kSavedHeader);
     EXPECT_NE(
         text.find("\n[Port A]\nFG_WIDTH=1024;\nFG_DEBOUNCE=0.048;\nFG_COUNTER=0;\n"
@@ -287,7 +291,7 @@ TEST(ConfigFile, DecimalCommaLocaleChangesNothing) {
     EXPECT_EQ(saveResult, FG_OK);
     EXPECT_EQ(loadResult, FG_OK);
     EXPECT_EQ(after, german);
-    EXPECT_EQ(ScratchDir::read(dir.file("de.kxp")), ScratchDir::read(dir.file("c.kxp")));
+    EXPECT_EQ(readFile(dir.file("de.kxp")), readFile(dir.file("c.kxp")));
     EXPECT_EQ(applet.debounce[0], 0.048);
 }
 

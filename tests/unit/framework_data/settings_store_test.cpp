@@ -1,13 +1,16 @@
 #include <tarv/framework/settings_store.h>
 
-#include "scratch_dir.h"
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tarv/test_support/scratch_dir.h"
+
 using tarv::framework::SettingsStore;
+using tarv::test_support::ScratchDir;
 
 namespace {
 

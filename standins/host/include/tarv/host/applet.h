@@ -14,8 +14,9 @@ namespace tarv::host {
 
 class Applet {
   public:
-    // Calls Std_entry(board, &errorWord, flags). Null when Std_entry answers null; the error word is
-    // stored in *errorWord when given. A null board selects a process-wide default board token.
+    // Calls Std_entry(board, errorWord, flags) with the caller's error word (a local one when null), so
+    // the word holds exactly what the applet wrote (-12 when the library lacks Std_entry). Null when
+    // Std_entry answers null. A null board selects a process-wide default board token.
     static std::unique_ptr<Applet> start(std::shared_ptr<AppletLibrary> library, void* board = nullptr,
                                          int32_t flags = 0, int32_t* errorWord = nullptr);
     // Loads the library at `path` and starts it; null with a message in `error` on failure.

@@ -58,6 +58,8 @@ class SimulatedBoard {
     // ---- trace
     std::vector<TraceEntry> trace() const;
     std::vector<std::string> traceLines() const;
+    // The entries of one SDK function, in call order.
+    std::vector<TraceEntry> calls(Pelcore5SimFunction function) const;
     // Names given to Fg_getParameterIdByName, in call order.
     std::vector<std::string> namesLookedUp() const;
     // Accepted parameter writes (Fg_setParameterWithType / Fg_setParameter), in call order.

@@ -1,0 +1,37 @@
+// The host side for end-to-end tests: applet libraries loaded once per process, as the SDK loads them,
+// and the simulated board of the SDK instance they load, attached once per process. Both throw (a test
+// failure) when the library or the SDK cannot be loaded.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tarv/host/applet_library.h"
+#include "tarv/host/simulated_board.h"
+
+namespace tarv::test_support {
+
+inline std::shared_ptr<host::AppletLibrary> appletLibrary(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<host::AppletLibrary>> loaded;
+    std::shared_ptr<host::AppletLibrary>& library = loaded[path];
+    if (!library) {
+        std::string error;
+        library = host::AppletLibrary::load(path, &error);
+        if (!library) throw std::runtime_error(error);
+    }
+    return library;
+}
+
+inline host::SimulatedBoard& simulatedBoard() {
+    static const std::unique_ptr<host::SimulatedBoard> attached = [] {
+        std::string error;
+        auto board = host::SimulatedBoard::attach(&error);
+        if (!board) throw std::runtime_error(error);
+        return board;
+    }();
+    return *attached;
+}
+
+}  // namespace tarv::test_support
