@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "tarv/abi/errors.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/elf_symbols.h"
 #include "tarv/host/simulated_board.h"
+#include "tarv/test_support/scratch_dir.h"
 
 namespace {
 
@@ -109,8 +109,9 @@ TEST_F(HostTest, ExportListsMatchTheLibraries) {
 
 // Catches the symbol reader accepting a file that is not an ELF library.
 TEST_F(HostTest, SymbolReaderRefusesOtherFiles) {
-    const std::string path = ::testing::TempDir() + "host_not_elf.so";
-    std::ofstream(path) << "not an ELF file at all, but long enough to hold a header";
+    const tarv::test_support::ScratchDir dir;
+    const std::string path =
+        dir.write("host_not_elf.so", "not an ELF file at all, but long enough to hold a header");
     std::string error;
     EXPECT_TRUE(tarv::host::definedDynamicSymbols(path, &error).empty());
     EXPECT_NE(error.find("not a 64-bit ELF file"), std::string::npos);
