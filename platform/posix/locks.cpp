@@ -2,16 +2,20 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <new>
 
 namespace tarv::platform {
 
 namespace {
 
-// A recursive pthread mutex. Such a mutex refuses an unlock by a thread that does not hold it, which the
-// destructor uses to release every level the destroying thread still holds.
+// A recursive pthread mutex that knows its owner and depth, so that an unlock by a thread that does not
+// hold it changes nothing and the destructor releases exactly the levels the destroying thread holds
+// (never unlocking a mutex that is not locked).
 struct RecursiveLock {
     pthread_mutex_t mutex;
+    std::atomic<pthread_t> owner{};  // the holding thread; read by others only to tell it is not them
+    int depth = 0;                   // levels the owner holds; touched only by the owner
 
     RecursiveLock() {
         pthread_mutexattr_t attributes;
@@ -24,15 +28,31 @@ struct RecursiveLock {
     // Never destroys a locked mutex: when this thread holds it, it is released first; when another thread
     // holds it (a fault of the owner), it is left alone rather than destroyed under that thread.
     ~RecursiveLock() {
-        if (pthread_mutex_trylock(&mutex) != 0) return;
-        while (pthread_mutex_unlock(&mutex) == 0) {
-        }
+        if (!tryLock()) return;
+        while (depth > 0) unlock();
         pthread_mutex_destroy(&mutex);
     }
 
-    void lock() { pthread_mutex_lock(&mutex); }
-    bool tryLock() { return pthread_mutex_trylock(&mutex) == 0; }
-    void unlock() { pthread_mutex_unlock(&mutex); }
+    void lock() {
+        pthread_mutex_lock(&mutex);
+        entered();
+    }
+    bool tryLock() {
+        if (pthread_mutex_trylock(&mutex) != 0) return false;
+        entered();
+        return true;
+    }
+    // Only the holder releases a level: an unlock by another thread changes nothing.
+    void unlock() {
+        if (!pthread_equal(owner.load(std::memory_order_relaxed), pthread_self())) return;
+        if (--depth == 0) owner.store(pthread_t{}, std::memory_order_relaxed);
+        pthread_mutex_unlock(&mutex);
+    }
+
+  private:
+    void entered() {
+        if (depth++ == 0) owner.store(pthread_self(), std::memory_order_relaxed);
+    }
 };
 
 template <typename Storage>
