@@ -25,7 +25,7 @@ function(add_applet name)
     -Wl,-Bsymbolic-functions -Wl,--enable-new-dtags)
   # clang links the sanitizer runtime into executables only: a sanitized shared library resolves it
   # from the host process, so it cannot be linked with --no-undefined.
-  if(NOT (TARV_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+  if(NOT ((TARV_SANITIZE OR TARV_TSAN) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
   if(NOT A_NO_KIT)
