@@ -143,8 +143,8 @@ const std::vector<Shell::CommandRow>& Shell::commandRows() {
          1, &Shell::save},
         {"load", "load <file>", "loads a configuration file (*.kxp) and shows the writes it caused", 1, 1,
          &Shell::load},
-        {"lut", "lut <file> [port]", "loads a lookup-table file (sets FG_LUT_CUSTOM_FILE)", 1, 2,
-         &Shell::lut},
+        {"lut", "lut <file> [port]",
+         "loads a lookup-table file (sets FG_LUT_CUSTOM_FILE, then FG_LUT_TYPE custom)", 1, 2, &Shell::lut},
         {"help", "help", "this text", 0, 0, &Shell::help},
         {"quit", "quit", "ends the shell (so does the end of the input)", 0, 0, &Shell::quit},
     };
@@ -419,7 +419,12 @@ bool Shell::lut(const Command& command) {
     if (parameter.node == nullptr) parameter.node = &textNode;
     if (formOf(parameter.node) != Form::Text)
         return fail("lut", "FG_LUT_CUSTOM_FILE is no text parameter in this applet");
-    return setValue(parameter, command[1], port);
+    if (!setValue(parameter, command[1], port)) return false;
+    // The file is loaded only while the table type is custom (LUT_TYPE_CUSTOM, 0): switching to it
+    // loads the file just named.
+    if (applet_.parameterIdByName("FG_LUT_TYPE") <= 0) return true;
+    Parameter type;
+    return resolve("FG_LUT_TYPE", port, type) && setValue(type, "0", port);
 }
 
 bool Shell::xml(const Command& command) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "shell_process.h"
 
 namespace applet_shell_test {
@@ -31,6 +33,27 @@ TEST(AppletShellBrelmont, SetShowsTheRegisterWriteAndArraysAreReadWhole) {
     EXPECT_THAT(outcome.out, HasSubstr("  dma 2  1024\n"));
     EXPECT_THAT(outcome.out, HasSubstr("FG_WIDTH = 1024\n"));
     EXPECT_THAT(outcome.out, HasSubstr("FG_SYSTEMMONITOR_CHANNEL_CURRENT = 4 entries:\n  [0] "));
+}
+
+// Catches a LUT file that is only named but never loaded (the table type stays processing) and a
+// configuration the shell saves that Brelmont cannot load again.
+TEST(AppletShellBrelmont, LoadsALutFileAndRoundTripsAConfiguration) {
+    ScratchFile lut("inverse.lut");
+    {
+        std::ofstream file(lut.path());
+        file << "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
+        for (int i = 0; i < 256; ++i) file << i << ',' << 255 - i << ";\n";
+    }
+    const Outcome loaded = runShell({"lut", lut.path(), "1"});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
+    EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to 0 on port 1\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("Device1_Process1_LookupTable_LookupTable_LUTcontent  dma 1"));
+
+    ScratchFile config("brelmont.kxp");
+    const Outcome saved = runShell({"set FG_WIDTH 640 3; save", config.path(), "; load", config.path()});
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_THAT(config.read(), HasSubstr("FG_WIDTH=640;"));
+    EXPECT_THAT(saved.out, HasSubstr("configuration loaded from " + config.path()));
 }
 
 }  // namespace
