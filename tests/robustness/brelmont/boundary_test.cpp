@@ -169,15 +169,29 @@ TEST_F(Boundary, StartUpWithNullArguments) {
     EXPECT_EQ(board().liveHandles(), 0);
 }
 
-// Ids whose reads the applet hands to the SDK with the caller's value type.
-bool readsFromSdk(std::int32_t id) {
+const tarv::kit::DispatchRow* dispatchRow(std::int32_t id) {
     for (const tarv::kit::DispatchRow& row : tarv::brelmont::dispatchRows)
-        if (row.id == id) return row.get == tarv::kit::DispatchRoute::Sdk;
-    return false;
+        if (row.id == id) return &row;
+    return nullptr;
 }
 
-// The buffer a parameter's own form needs for a value-type code (texts: the longest file name and NUL).
+// Ids whose reads the applet hands to the SDK with the caller's value type.
+bool readsFromSdk(std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(id);
+    return row != nullptr && row->get == tarv::kit::DispatchRoute::Sdk;
+}
+
+// Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
+// (a simulator gap is read-only outside its mode); the dispatch rows do not.
+bool writable(std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(id);
+    return row != nullptr && row->set != tarv::kit::DispatchRoute::ReadOnly;
+}
+
+// The buffer a parameter's own form needs (texts: the longest file name and NUL), widened to the 8 bytes
+// a 64-bit type code promises: the get export clears a 64-bit request before the handler runs.
 std::size_t bufferSize(const Settable& s, std::int32_t type, bool forwarded) {
+    const bool wide = type == FG_PARAM_TYPE_INT64_T || type == FG_PARAM_TYPE_UINT64_T;
     if (forwarded) return type == 6 ? 1024 : 8;  // the SDK takes the caller's type: the caller sizes for it
     switch (formOf(s)) {
         case FG_PARAM_TYPE_DOUBLE:
@@ -189,7 +203,7 @@ std::size_t bufferSize(const Settable& s, std::int32_t type, bool forwarded) {
             if (type == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS) return sizeof(BlockAccess);
             return s.kind == PARAMETER_NODE_DOUBLE_ARRAY ? sizeof(ElementAccess64) : sizeof(ElementAccess32);
         default:
-            return 4;
+            return wide ? 8 : 4;
     }
 }
 
@@ -203,13 +217,13 @@ TEST_F(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
         ASSERT_GT(nodes.size(), 50u);
         for (const Settable& s : nodes) {
             const bool forwarded = readsFromSdk(s.id);
-            const bool writable = (s.access & 2) != 0;
+            const bool settable = writable(s.id);
             const bool array = formOf(s) == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS;
             std::vector<std::uint64_t> table(static_cast<std::size_t>(s.count > 0 ? s.count : 1));
             // The reference answers: the parameter read and written back in its own form.
             Value current;
             const std::int32_t ownGet = readValue(*applet, s, &current);
-            const std::int32_t ownSet = writable ? writeValue(*applet, s, current) : FG_ERR_NOT_AVAILABLE;
+            const std::int32_t ownSet = settable ? writeValue(*applet, s, current) : FG_ERR_NOT_AVAILABLE;
             for (std::int32_t type : kTypeCodes) {
                 const std::string context =
                     s.fgName + " port " + std::to_string(port) + " type " + std::to_string(type);
@@ -233,7 +247,7 @@ TEST_F(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
                 if (formOf(s) == FG_PARAM_TYPE_CHAR_PTR && !forwarded)
                     std::memcpy(buffer.get(), current.text.c_str(), current.text.size() + 1);
                 const std::int32_t put = applet->setParameterWithType(s.id, buffer.get(), port, type);
-                const std::int32_t expectSet = !writable                ? FG_ERR_NOT_AVAILABLE
+                const std::int32_t expectSet = !settable                ? FG_ERR_NOT_AVAILABLE
                                                : forwarded && !sdkTakes ? kInvalid
                                                                         : ownSet;
                 if (!array && got == 0) {

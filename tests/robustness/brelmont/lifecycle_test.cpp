@@ -26,7 +26,7 @@ namespace {
 constexpr int kCycles = 1000;
 constexpr int kWarmUp = 100;
 // Allocator noise: pages a cycle may leave mapped without any object being kept.
-constexpr long kRssSlackKiB = 512;
+[[maybe_unused]] constexpr long kRssSlackKiB = 512;
 
 long residentKiB() {
     long pages = 0, resident = 0;
