@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/parameter_ids.h"
 #include "robustness_support.h"
 
@@ -167,25 +166,6 @@ TEST_F(Boundary, StartUpWithNullArguments) {
     EXPECT_EQ(errorWord, kInvalid);
     EXPECT_EQ(e.Std_entry(nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(board().liveHandles(), 0);
-}
-
-const tarv::kit::DispatchRow* dispatchRow(std::int32_t id) {
-    for (const tarv::kit::DispatchRow& row : tarv::brelmont::dispatchRows)
-        if (row.id == id) return &row;
-    return nullptr;
-}
-
-// Ids whose reads the applet hands to the SDK with the caller's value type.
-bool readsFromSdk(std::int32_t id) {
-    const tarv::kit::DispatchRow* row = dispatchRow(id);
-    return row != nullptr && row->get == tarv::kit::DispatchRoute::Sdk;
-}
-
-// Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
-// (a simulator gap is read-only outside its mode); the dispatch rows do not.
-bool writable(std::int32_t id) {
-    const tarv::kit::DispatchRow* row = dispatchRow(id);
-    return row != nullptr && row->set != tarv::kit::DispatchRoute::ReadOnly;
 }
 
 // The buffer a parameter's own form needs (texts: the longest file name and NUL), widened to the 8 bytes

@@ -168,10 +168,12 @@ void prepare(Applet& applet, const Settable& s, const std::string& lutFile) {
 // Faults this sweep found in components still being written, reported to their owners: the sweep prints
 // what it sees for them instead of failing, and fails once one of them no longer shows (drop its row).
 const char* const kOpenFindings[] = {
-    // The camera simulator's width, height, gap and rate handlers: a failed read of the pixel-frequency
-    // register is not reported, and after a failed write the get reports the new width in use.
-    "FG_CAMERASIMULATOR_WIDTH",     "FG_CAMERASIMULATOR_HEIGHT",   "FG_CAMERASIMULATOR_LINE_GAP",
-    "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
+    // The camera simulator's width, height and rate handlers: a failed read of the pixel-frequency
+    // register is not reported, and after a failed write the get reports the new value.
+    "FG_CAMERASIMULATOR_WIDTH",
+    "FG_CAMERASIMULATOR_HEIGHT",
+    "FG_CAMERASIMULATOR_LINERATE",
+    "FG_CAMERASIMULATOR_FRAMERATE",
 };
 
 bool openFinding(const std::string& fgName) {

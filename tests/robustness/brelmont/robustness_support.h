@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "brelmont/tables/dispatch.h"
 #include "brelmont_test_support.h"
 #include "tarv/abi/errors.h"
 
@@ -88,16 +89,37 @@ inline void collect(const ParameterNode* n, std::int32_t port, std::vector<Setta
     out.push_back(s);
 }
 
-// The port's settable parameters (or all), in tree order (each id once: a node may appear in two categories).
+// Brelmont's dispatch row of an id; null for an unknown id.
+inline const tarv::kit::DispatchRow* dispatchRow(std::int32_t id) {
+    for (const tarv::kit::DispatchRow& row : tarv::brelmont::dispatchRows)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+// Ids whose reads the applet hands to the SDK with the caller's value type.
+inline bool readsFromSdk(std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(id);
+    return row != nullptr && row->get == tarv::kit::DispatchRoute::Sdk;
+}
+
+// Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
+// (a simulator gap is read-only outside its mode); the dispatch rows do not.
+inline bool writable(std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(id);
+    return row != nullptr && row->set != tarv::kit::DispatchRoute::ReadOnly;
+}
+
+// The port's settable parameters (or all), in tree order (each id once: a node may appear in two
+// categories). Settable by the dispatch rows: the tree's access flags follow the state.
 inline std::vector<Settable> parameters(Applet& applet, std::int32_t port, bool settableOnly = true) {
     std::vector<Settable> all;
     for (const ParameterNode* r = applet.parameterInfo(port); r != nullptr; r = r->next)
-        collect(r, port, all, settableOnly);
+        collect(r, port, all, false);
     std::vector<Settable> unique;
     for (const Settable& s : all) {
         bool seen = false;
         for (const Settable& u : unique) seen = seen || u.id == s.id;
-        if (!seen) unique.push_back(s);
+        if (!seen && (!settableOnly || writable(s.id))) unique.push_back(s);
     }
     return unique;
 }
