@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "tarv/framework/settings_store.h"
+#include "tarv/kit/direct_access_tree.h"
 #include "tarv/kit/switch_words.h"
 
 namespace tarv::kit {
@@ -17,21 +18,6 @@ constexpr char kRegisterPrefix[] = "DRA_";
 constexpr char kDesignParameterPrefix[] = "DQMA_";
 // Only events of this kind are reported under their own names.
 constexpr std::int32_t kReportedEventKind = 1;
-
-bool isScalarKind(std::int32_t kind) {
-    switch (kind) {
-        case PARAMETER_NODE_INT32:
-        case PARAMETER_NODE_ENUM:
-        case PARAMETER_NODE_STRING:
-        case PARAMETER_NODE_DOUBLE:
-        case PARAMETER_NODE_UINT64:
-        case PARAMETER_NODE_SIGNED_INT32:
-        case PARAMETER_NODE_INT64:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool isCategory(const ParameterNode* node) {
     return node != nullptr && node->kind == PARAMETER_NODE_CATEGORY;
@@ -58,7 +44,7 @@ void switchOnDesignParameters(const ParameterNode* root, tarv::framework::Settin
         for (std::int32_t i = 0; i < childCount; ++i) {
             const ParameterNode* child = node->value.category.children[i];
             if (child == nullptr) continue;
-            if (isScalarKind(child->kind)) {
+            if (isScalarParameterKind(child->kind)) {
                 if (child->fgName != nullptr) settings.set(section + kKeySeparator + child->fgName, "On");
             } else if (child->kind == PARAMETER_NODE_CATEGORY) {
                 stack.push_back(child);
