@@ -108,6 +108,29 @@ TEST_P(CameraSimulatorHandlers, WidthAndLineGapRoundUpToWholeClocks) {
                                                     w(R::SimLineGap, 1008 / ppc())}));
 }
 
+// Catches a failed geometry write that leaves the width or a gap reading back as the refused value:
+// whichever of the two writes fails, the geometry in use stays as it was.
+TEST_P(CameraSimulatorHandlers, FailedGeometryWriteKeepsTheGeometryInUse) {
+    selectMode(0);
+    const std::uint32_t gap = 2 * ppc();  // a whole number of clocks in every configuration
+    ASSERT_EQ(sim->setLineGap(port(), gap, true), FG_OK);
+    ASSERT_EQ(sim->setFrameGap(port(), 4, true), FG_OK);
+    const std::uint32_t width = getUint(Operation::SimWidth);
+    for (int failing = 0; failing < 2; ++failing) {
+        SCOPED_TRACE(failing);
+        registers_->failWrite(failing, kSdkFailure);
+        EXPECT_EQ(sim->setWidth(port(), 512, false), kSdkFailure);
+        EXPECT_EQ(getUint(Operation::SimWidth), width);
+        registers_->failWrite(failing, kSdkFailure);
+        EXPECT_EQ(sim->setLineGap(port(), 64, false), kSdkFailure);
+        EXPECT_EQ(getUint(Operation::SimLineGap), gap);
+        EXPECT_EQ(cachedInt(kSimIds.lineGap), static_cast<std::int32_t>(gap));
+        registers_->failWrite(failing, kSdkFailure);
+        EXPECT_EQ(sim->setFrameGap(port(), 9, false), kSdkFailure);
+        EXPECT_EQ(getUint(Operation::SimFrameGap), 4u);
+    }
+}
+
 // Catches geometry that may exceed 65536 or maxima not kept in the nodes after a geometry change.
 TEST_P(CameraSimulatorHandlers, GeometryLimitsInPixelFrequencyMode) {
     selectMode(0);
@@ -142,7 +165,8 @@ TEST_P(CameraSimulatorHandlers, FrameRateModeRefusesGaps) {
 // Catches a line gap lost across modes: the user's gap is applied again when its mode returns.
 TEST_P(CameraSimulatorHandlers, LineGapComesBackWithPixelFrequencyMode) {
     selectMode(0);
-    ASSERT_EQ(sim->setLineGap(port(), 16, true), FG_OK);
+    const std::uint32_t gap = 2 * ppc();  // a whole number of clocks in every configuration
+    ASSERT_EQ(sim->setLineGap(port(), gap, true), FG_OK);
     selectMode(1);
     EXPECT_EQ(getUint(Operation::SimLineGap), 0u);
     selectMode(0);

@@ -422,19 +422,21 @@ void CameraSimulator::writeLineGeometry(int port, std::uint32_t width, std::uint
     const std::uint64_t w = camsim::roundUpToClock(width, clock);
     const std::uint64_t g = camsim::roundUpToClock(lineGap, clock);
     if (w + g > camsim::kGeometryLimit) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
-    p.width = static_cast<std::uint32_t>(w);
-    p.lineGap = static_cast<std::uint32_t>(g);
     write(port, p.slots.imageWidth, static_cast<std::uint32_t>((w + g) / clock));
     write(port, p.slots.lineGap, static_cast<std::uint32_t>(w / clock));
+    // The geometry in use changes only once both registers hold it: after a failed write the width and
+    // line gap read back as they were, not as the set that failed asked.
+    p.width = static_cast<std::uint32_t>(w);
+    p.lineGap = static_cast<std::uint32_t>(g);
 }
 
 void CameraSimulator::writeFrameGeometry(int port, std::uint32_t height, std::uint32_t frameGap) {
     Port& p = at(port);
     const std::uint64_t lines = std::uint64_t{height} + frameGap;
     if (lines > camsim::kGeometryLimit) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
-    p.frameGap = frameGap;
     write(port, p.slots.imageHeight, static_cast<std::uint32_t>(lines));
     write(port, p.slots.frameGap, height);
+    p.frameGap = frameGap;  // as above: only once both registers hold it
 }
 
 // ---- timing ----------------------------------------------------------------------------------------------
