@@ -114,6 +114,15 @@ const Register* RegisterFile::byName(const char* name) const {
     return it == numberByName_.end() ? nullptr : byNumber(it->second);
 }
 
+namespace {
+// The scalar type of an element record's value: the 64-bit record carries a double for a double
+// register (the board-monitor arrays) and an unsigned integer otherwise; the 32-bit one an unsigned.
+int32_t elementType(const Register& reg, bool wide) {
+    if (!wide) return 2;
+    return reg.kind == StoreKind::Double ? 5 : 4;
+}
+}  // namespace
+
 int32_t RegisterFile::cellOf(const Register& reg, int32_t dmaIndex) const {
     if (dmaIndex < 0 || dmaIndex >= kDmaCount) return -1;
     return reg.boardWide ? 0 : dmaIndex;
@@ -135,7 +144,7 @@ int32_t RegisterFile::write(const Register& reg, int32_t dmaIndex, const void* v
         const uint32_t index =
             wide ? loadRecord<ElementAccess64>(value).index : loadRecord<ElementAccess32>(value).index;
         if (index >= static_cast<uint32_t>(reg.elementCount)) return FG_ERR_VALUE_OUT_OF_RANGE;
-        rc = decodeScalar(reg.kind, reg.mask, value, wide ? 4 : 2, &bits);
+        rc = decodeScalar(reg.kind, reg.mask, value, elementType(reg, wide), &bits);
         if (rc == FG_OK) slot[index] = bits;
     } else if (type == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS) {
         const auto block = loadRecord<BlockAccess>(value);
@@ -169,7 +178,7 @@ int32_t RegisterFile::read(const Register& reg, int32_t dmaIndex, void* value, i
         const uint32_t index =
             wide ? loadRecord<ElementAccess64>(value).index : loadRecord<ElementAccess32>(value).index;
         if (index >= static_cast<uint32_t>(reg.elementCount)) return FG_ERR_VALUE_OUT_OF_RANGE;
-        encodeScalar(reg.kind, element(index), value, wide ? 4 : 2);
+        encodeScalar(reg.kind, element(index), value, elementType(reg, wide));
     } else if (type == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS) {
         const auto block = loadRecord<BlockAccess>(value);
         const int32_t rc = checkBlock(block, reg.elementCount);

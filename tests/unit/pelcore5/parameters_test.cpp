@@ -13,9 +13,10 @@ constexpr const char* kGain = "Device1_Process0_Gain_Value";  // 32 bits, start 
 constexpr const char* kCounter = "Device1_Process0_Counter_Value";
 constexpr const char* kRate = "Device1_Process0_Rate_Value";
 constexpr const char* kLabel = "Device1_Process0_Label_Value";
-constexpr const char* kLut = "Device1_Process0_Lut_Table";            // 16 elements of 16 bits
-constexpr const char* kMonitor = "Device1_Process0_Current_Monitor";  // 4 elements of 64 bits
-constexpr const char* kDebounce = "Device1_Debounce_Value";           // board-wide
+constexpr const char* kLut = "Device1_Process0_Lut_Table";              // 16 elements of 16 bits
+constexpr const char* kMonitor = "Device1_Process0_Current_Monitor";    // 4 elements of 64 bits
+constexpr const char* kCoefficients = "Device1_Process0_Coefficients";  // 4 doubles
+constexpr const char* kDebounce = "Device1_Debounce_Value";             // board-wide
 
 struct ScalarCase {
     const char* reg;
@@ -101,6 +102,22 @@ TEST_F(ParametersTest, RecordsReadBackAndAreTraced) {
     ASSERT_EQ(
         sdk.Fg_getParameterWithType(handle, id(kMonitor), &back, 0, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64), 0);
     EXPECT_EQ(back.value, 0x100000001ull);
+    // On a double register the 64-bit record carries the double itself, both ways.
+    ElementAccess64 coefficient{rawOf(-2.5), 2};
+    ASSERT_EQ(sdk.Fg_setParameterWithType(handle, id(kCoefficients), &coefficient, 0,
+                                          FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64),
+              0);
+    double stored[4] = {};
+    BlockAccess asDoubles{BLOCK_ELEMENT_DOUBLE, 0, 4, stored};
+    ASSERT_EQ(sdk.Fg_getParameterWithType(handle, id(kCoefficients), &asDoubles, 0,
+                                          FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS),
+              0);
+    EXPECT_EQ(stored[2], -2.5);
+    ElementAccess64 coefficientBack{0, 2};
+    ASSERT_EQ(sdk.Fg_getParameterWithType(handle, id(kCoefficients), &coefficientBack, 0,
+                                          FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64),
+              0);
+    EXPECT_EQ(coefficientBack.value, rawOf(-2.5));
     // Another DMA index has its own elements.
     ElementAccess32 other{1, 5};
     ASSERT_EQ(sdk.Fg_getParameterWithType(handle, id(kLut), &other, 1, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT),
