@@ -1,7 +1,9 @@
 #include <tarv/platform/platform.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <cerrno>
 
@@ -30,6 +32,15 @@ bool closeFile(FileDescriptor fd) {
 
 bool unlinkFile(const char* path) {
     return path != nullptr && unlink(path) == 0;
+}
+
+bool replaceFile(const char* source, const char* target) {
+    return source != nullptr && target != nullptr && std::rename(source, target) == 0;
+}
+
+bool isRegularFile(const char* path) {
+    struct stat info {};
+    return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace tarv::platform

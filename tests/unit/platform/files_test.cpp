@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace tarv::platform {
@@ -42,6 +43,40 @@ TEST(Files, TempDirectoryFollowsTmpdir) {
     unsetenv("TMPDIR");
     EXPECT_EQ(tempDirectory(), "/tmp/");
     if (saved) setenv("TMPDIR", saved->c_str(), 1);
+}
+
+void writeText(const std::string& path, const char* text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text, file);
+    ASSERT_EQ(std::fclose(file), 0);
+}
+std::string readText(const std::string& path) {
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+        std::fclose(file);
+    }
+    return text;
+}
+
+// Catches a replace that leaves the source behind, keeps the old target, or reports success for a
+// missing source; and a regular-file test that accepts directories or missing paths.
+TEST(Files, ReplaceFileSwapsInTheNewFileWhole) {
+    const std::string base = tempDirectory() + "tarv-replace-" + std::to_string(getpid());
+    const std::string source = base + ".new", target = base + ".txt";
+    writeText(target, "old contents");
+    writeText(source, "new");
+    EXPECT_TRUE(isRegularFile(target.c_str()));
+    EXPECT_TRUE(replaceFile(source.c_str(), target.c_str()));
+    EXPECT_EQ(readText(target), "new");
+    EXPECT_FALSE(isRegularFile(source.c_str()));
+    EXPECT_FALSE(replaceFile(source.c_str(), target.c_str()));
+    EXPECT_EQ(readText(target), "new");
+    EXPECT_FALSE(replaceFile(nullptr, target.c_str()));
+    EXPECT_FALSE(isRegularFile(nullptr));
+    EXPECT_FALSE(isRegularFile(tempDirectory().c_str()));
+    EXPECT_TRUE(unlinkFile(target.c_str()));
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ FileDescriptor createExclusive(const char* path);
 bool closeFile(FileDescriptor fd);
 // Returns true when the file was removed.
 bool unlinkFile(const char* path);
+// Puts the file at source in the place of target in one step (an existing target is replaced; a reader
+// sees either the old or the new file, never a mix). Both paths on one file system. True on success.
+bool replaceFile(const char* source, const char* target);
+// True when the path names a regular file (after following links); false for directories, devices,
+// FIFOs and sockets, and when it does not exist.
+bool isRegularFile(const char* path);
 
 // ---- time -------------------------------------------------------------------------------------------
 std::uint32_t tickCountMs();          // milliseconds since an arbitrary start, wraps at 2^32
