@@ -190,11 +190,13 @@ TEST_P(TriggerHandlers, DownscaleAndPhaseKeepEachOthersLimits) {
         std::int32_t downscaleId, phaseId;
         std::size_t phaseSlot;
     };
-    std::vector<Pair> pairs{{Op::TriggerInDownscale, Op::TriggerInDownscalePhase, 0, config().ids.inDownscale,
-                             config().ids.inDownscalePhase, slots(0).inputDownscalePhase}};
+    std::vector<Pair> pairs{{Op::TriggerInDownscale, Op::TriggerInDownscalePhase, 0,
+                             idOf(Operation::TriggerInDownscale), idOf(Operation::TriggerInDownscalePhase),
+                             slots(0).inputDownscalePhase}};
     for (int g = 0; g < config().generatorCount; ++g) {
         pairs.push_back({Op::PulseFormGenDownscale, Op::PulseFormGenDownscalePhase, g,
-                         config().ids.genDownscale[g], config().ids.genPhase[g], slots(0).genPhase[g]});
+                         idOf(Op::PulseFormGenDownscale, g), idOf(Op::PulseFormGenDownscalePhase, g),
+                         slots(0).genPhase[g]});
     }
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.downscaleId);
@@ -216,11 +218,11 @@ TEST_P(TriggerHandlers, DownscaleAndPhaseKeepEachOthersLimits) {
 
 // Catches a failed limit write that still moves the partner's limit or keeps the new value.
 TEST_P(TriggerHandlers, DownscaleWriteFailureLeavesLimitsAlone) {
-    node(0, config().ids.inDownscalePhase).value.int32Value.max = 0;
+    node(0, idOf(Operation::TriggerInDownscalePhase)).value.int32Value.max = 0;
     registers.failWrite(1, -9);
     EXPECT_EQ(codeOfInt(Op::TriggerInDownscale, 0, 6), -9);
     EXPECT_EQ(get<std::int32_t>(Op::TriggerInDownscale, 0), 1);
-    EXPECT_EQ(node(0, config().ids.inDownscalePhase).value.int32Value.max, 0);
+    EXPECT_EQ(node(0, idOf(Operation::TriggerInDownscalePhase)).value.int32Value.max, 0);
 }
 
 // Catches width conversions that round on every generator, a width tick count above 32 bits that reaches
@@ -284,9 +286,9 @@ TEST_P(TriggerHandlers, RateWritesTheMinimumPeriod) {
 TEST_P(TriggerHandlers, QueueModeInGeneratorModeOnlyMovesTheLimit) {
     setInt(Op::TriggerQueueMode, 0, 1);
     EXPECT_TRUE(registers.writes.empty());
-    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 2040);
+    EXPECT_EQ(node(0, idOf(Operation::SendSoftwareTrigger)).value.int32Value.max, 2040);
     setInt(Op::TriggerQueueMode, 0, 0);
-    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 1);
+    EXPECT_EQ(node(0, idOf(Operation::SendSoftwareTrigger)).value.int32Value.max, 1);
     EXPECT_EQ(codeOfInt(Op::TriggerQueueMode, 0, 2), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 
@@ -313,7 +315,7 @@ TEST_P(TriggerHandlers, QueueModeFailureRestores) {
     registers.failWrite(1, -3);
     EXPECT_EQ(codeOfInt(Op::TriggerQueueMode, 0, 1), -3);
     EXPECT_EQ(get<std::int32_t>(Op::TriggerQueueMode, 0), 0);
-    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 0);
+    EXPECT_EQ(node(0, idOf(Operation::SendSoftwareTrigger)).value.int32Value.max, 0);
 }
 
 // Catches the software trigger's refusals in the wrong order, or one that keeps the new count.

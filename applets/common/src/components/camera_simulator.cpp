@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
 #include "tarv/kit/register_table.h"
 
 namespace tarv::kit {
@@ -106,40 +107,38 @@ void setRateMaximum(ParameterNode* node, double maximum) {
 
 }  // namespace
 
-CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                                 AppletObject& applet)
-    : config_(config),
-      ids_(ids),
-      appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
-      registers_(*appletRegisters_),
-      cache_(applet.cache()) {
-    resolve(applet.tables().registers);
+CameraSimulator::CameraSimulator(const ComponentContext& context, const CameraSimulatorConfig& config)
+    : config_(config), registers_(context.io), cache_(context.cache) {
+    resolve(context);
 }
 
-CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                                 Table<RegisterRow> registerList, SimulatorRegisters& registers,
-                                 ParameterCache& cache)
-    : config_(config), ids_(ids), registers_(registers), cache_(cache) {
-    resolve(registerList);
-}
-
-void CameraSimulator::resolve(Table<RegisterRow> registerList) {
+void CameraSimulator::resolve(const ComponentContext& context) {
     using F = CacheForm;
-    const CameraSimulatorIds& ids = ids_;
+    using Op = Operation;
+    ids_ =
+        Ids{context.idOf(Op::SimWidth),    context.idOf(Op::SimLineGap),        context.idOf(Op::SimHeight),
+            context.idOf(Op::SimFrameGap), context.idOf(Op::SimPixelFrequency), context.idOf(Op::SimLineRate),
+            context.idOf(Op::SimFrameRate)};
     ParameterCache& cache = cache_;
-    keys_ = Keys{cache.require(ids.enable, F::Int32),        cache.require(ids.pattern, F::Int32),
-                 cache.require(ids.patternOffset, F::Int32), cache.require(ids.roll, F::Int32),
-                 cache.require(ids.triggerMode, F::Int32),   cache.require(ids.lineGap, F::Int32),
-                 cache.require(ids.height, F::Int32),        cache.require(ids.frameGap, F::Int32),
-                 cache.require(ids.selectMode, F::Int32),    cache.require(ids.pixelFrequency, F::Double),
-                 cache.require(ids.lineRate, F::Double),     cache.require(ids.frameRate, F::Double)};
+    const auto key = [&](Op operation, F form) { return cache.require(context.idOf(operation), form); };
+    keys_ = Keys{key(Op::SimEnable, F::Int32),
+                 key(Op::SimPattern, F::Int32),
+                 key(Op::SimPatternOffset, F::Int32),
+                 key(Op::SimRoll, F::Int32),
+                 key(Op::SimTriggerMode, F::Int32),
+                 cache.require(ids_.lineGap, F::Int32),
+                 cache.require(ids_.height, F::Int32),
+                 cache.require(ids_.frameGap, F::Int32),
+                 key(Op::SimSelectMode, F::Int32),
+                 cache.require(ids_.pixelFrequency, F::Double),
+                 cache.require(ids_.lineRate, F::Double),
+                 cache.require(ids_.frameRate, F::Double)};
 
-    const RegisterTable table(registerList);
     const CameraSimulatorRoles& r = config_.roles;
     ports_.resize(static_cast<std::size_t>(cache.portCount()));
     for (int port = 0; port < portCount(); ++port) {
         const auto need = [&](RegisterRole role) {
-            const auto slot = table.slotOf(role, port);
+            const auto slot = context.findSlot(role, port);
             if (!slot) {
                 throw std::logic_error("camera simulator: register role " +
                                        std::to_string(static_cast<int>(role)) + " missing for port " +
@@ -182,9 +181,7 @@ State CameraSimulator::state(int port) const {
 }
 
 std::uint32_t CameraSimulator::read(int port, std::size_t slot) {
-    std::uint32_t value = 0;
-    registers_.read(slot, &value, port);
-    return value;
+    return registers_.read32(slot, port);
 }
 
 // ---- ParameterComponent --------------------------------------------------------------------------------
@@ -272,7 +269,7 @@ void CameraSimulator::getValue(Operation operation, int port, void* value) {
             return;
         // The slot counts mean something only in pixel-frequency mode; elsewhere the caller's value stays.
         case Operation::SimActivePixels:
-            if (m == 0) registers_.read(p.slots.activePixels, value, port);
+            if (m == 0) registers_.read(p.slots.activePixels, value, port, FG_PARAM_TYPE_UINT32_T);
             return;
         case Operation::SimPassivePixels:
             if (m == 0) *u = camsim::kSlotCount - read(port, p.slots.activePixels);
@@ -610,7 +607,7 @@ void CameraSimulator::updateFrameRateLimit(int port) noexcept {
 
 // ---- start-up ------------------------------------------------------------------------------------------
 
-void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
+void CameraSimulator::postTreeInit(TriggerStartupSteps* trigger) noexcept {
     try {
         for (int port = 0; port < portCount(); ++port) {
             Port& p = ports_[static_cast<std::size_t>(port)];
@@ -618,9 +615,10 @@ void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
             if (p.nodes.pixelFrequency != nullptr) {
                 p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
             }
-            trigger.outputsOff(port);
-            trigger.stopGenerator(port);
-            trigger.outputsOn(port);
+            if (trigger == nullptr) continue;
+            trigger->outputsOff(port);
+            trigger->stopGenerator(port);
+            trigger->outputsOn(port);
         }
     } catch (...) {
         // Start-up goes on; the ports not reached keep the values the constructor gave them.

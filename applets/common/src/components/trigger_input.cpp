@@ -7,9 +7,7 @@
 
 namespace tarv::kit {
 
-namespace {
-constexpr std::uint32_t kClearCommand = 2;
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t TriggerInput::setDebounce(int port, double micros, bool throwOnError) {
     if (!trigger::debounceAccepted(micros)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
@@ -46,7 +44,7 @@ std::int32_t TriggerInput::clearPulseCount(int port, std::int32_t value, bool th
         return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     return SetFrame(throwOnError).apply(c_.int32(port, c_.keys.inPulseCountClear), value, [&] {
-        c_.write(port, c_.slots(port).inputClearPulses, kClearCommand);
+        c_.pulse(port, c_.slots(port).inputClearPulses);
     });
 }
 
@@ -65,7 +63,7 @@ std::int32_t TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool 
             c_.write(port, s.sequencerSelectedPulse, v);
             c_.write(port, s.sequencerDownscale, v);
         }
-        c_.write(port, s.sequencerClearDownscale, kClearCommand);
+        c_.pulse(port, s.sequencerClearDownscale);
     });
 }
 

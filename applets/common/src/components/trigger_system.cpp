@@ -11,7 +11,6 @@ namespace tarv::kit {
 
 namespace {
 
-constexpr std::uint32_t kClearCommand = 2;
 constexpr std::uint32_t kSoftwarePulse = 2;
 constexpr std::int32_t kQueueOn = 1;
 constexpr std::int32_t kAccessReadWrite = 7;
@@ -36,19 +35,8 @@ void store(void* out, T v) {
 
 }  // namespace
 
-AreaTrigger::AreaTrigger(const TriggerConfig& config, AppletObject& applet)
-    : appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
-      context_(config, applet.tables().registers, *appletRegisters_, applet.cache()),
-      input_(context_),
-      pulseForms_(context_),
-      outputs_(context_) {}
-
-AreaTrigger::AreaTrigger(const TriggerConfig& config, Table<RegisterRow> registerList,
-                         TriggerRegisters& registers, ParameterCache& cache, BusyWaitFunction wait)
-    : context_(config, registerList, registers, cache, wait),
-      input_(context_),
-      pulseForms_(context_),
-      outputs_(context_) {}
+AreaTrigger::AreaTrigger(const ComponentContext& context, const TriggerConfig& config)
+    : context_(context, config), input_(context_), pulseForms_(context_), outputs_(context_) {}
 
 // ---- modes, states and their transitions ------------------------------------------------------------
 
@@ -74,7 +62,8 @@ std::int32_t AreaTrigger::setState(int port, std::int32_t state, bool throwOnErr
 
 void AreaTrigger::transition(int port, std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
                              std::int32_t newState) {
-    for (const TriggerStep step : triggerTransitionSteps(oldMode, oldState, newMode, newState))
+    for (const TriggerStep step :
+         triggerTransitionSteps(context_.config.transitions, oldMode, oldState, newMode, newState))
         runStep(port, step);
     updateAccess(port, newMode);
 }
@@ -99,15 +88,14 @@ void AreaTrigger::runStep(int port, TriggerStep step) {
             startGenerator(port, true);
             break;
         case TriggerStep::ChainClears:
-            c.write(port, s.missingFrameReset, kClearCommand);
-            for (int g = 0; g < c.config.generatorCount; ++g)
-                c.write(port, s.genClearDownscale[g], kClearCommand);
+            c.pulse(port, s.missingFrameReset);
+            for (int g = 0; g < c.config.generatorCount; ++g) c.pulse(port, s.genClearDownscale[g]);
             break;
         case TriggerStep::InputDownscaleClear:
-            c.write(port, s.inputDownscaleClear, kClearCommand);
+            c.pulse(port, s.inputDownscaleClear);
             break;
         case TriggerStep::SequencerDownscaleClear:
-            c.write(port, s.sequencerClearDownscale, kClearCommand);
+            c.pulse(port, s.sequencerClearDownscale);
             break;
         case TriggerStep::QueuedRestart:
             for (const TriggerStep part :
@@ -228,7 +216,7 @@ std::int32_t AreaTrigger::clearExceededPeriodLimits(int port, std::int32_t value
     }
     return SetFrame(throwOnError)
         .apply(context_.int32(port, context_.keys.exceededPeriodLimitsClear), value,
-               [&] { context_.write(port, context_.slots(port).clearOverride, kClearCommand); });
+               [&] { context_.pulse(port, context_.slots(port).clearOverride); });
 }
 
 // ---- status -----------------------------------------------------------------------------------------

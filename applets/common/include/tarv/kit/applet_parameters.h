@@ -13,13 +13,14 @@
 #include <optional>
 #include <vector>
 
-#include "tarv/kit/applet_object.h"
 #include "tarv/kit/direct_access_tree.h"
 #include "tarv/kit/dispatcher.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tree_builder.h"
 
 namespace tarv::kit {
+
+class AppletObject;
 
 class AppletParameters : private DispatchContext {
   public:
@@ -51,7 +52,7 @@ class AppletParameters : private DispatchContext {
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const final;
     const char* description(std::int32_t port, const char* fgName) const final;
-    ParameterCache& cache() final { return applet_.cache(); }
+    ParameterCache& cache() final;
 
     AppletObject& applet_;
     TreeTables tree_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -52,6 +53,13 @@ class ParameterComponent {
 
     // Called once after the parameter tree is built: the component keeps the nodes its updaters change.
     virtual void attachTree(FgQmWrapper::ParameterMap& /*nodes*/) {}
+
+    // Start-up after the tree, in component-list order: initial limits, access states and hardware start
+    // values. The trigger's start-up steps are those of the applet's trigger component (null without one).
+    // Never fails towards start-up.
+    virtual void postTreeInit(TriggerStartupSteps* /*trigger*/) noexcept {}
+    // The component's trigger start-up steps, when it is the applet's trigger.
+    virtual TriggerStartupSteps* triggerStartupSteps() { return nullptr; }
 };
 
 }  // namespace tarv::kit

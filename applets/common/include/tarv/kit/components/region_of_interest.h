@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
@@ -20,8 +20,6 @@
 namespace tarv::kit {
 
 struct RegionOfInterestConfig {
-    std::int32_t widthId, heightId, xOffsetId, yOffsetId;
-    std::int32_t selectPeriodId, selectId;
     std::uint32_t widthMin;   // 16
     std::uint32_t alignment;  // 16: width and x offset
     std::uint32_t xExtent;    // 16384: width + x offset at most
@@ -32,7 +30,7 @@ struct RegionOfInterestConfig {
 
 class RegionOfInterest final : public ParameterComponent {
   public:
-    RegionOfInterest(AppletObject& applet, const RegionOfInterestConfig& config);
+    RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config);
 
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
@@ -57,8 +55,11 @@ class RegionOfInterest final : public ParameterComponent {
     static std::uint32_t roomBeside(std::uint32_t extent, std::uint32_t partner);
     void updateMaximum(std::int32_t port, Value node, std::uint32_t maximum);
 
-    AppletObject& applet_;
+    RegisterIo& io_;
+    ParameterCache& cache_;
+    int portCount_;
     RegionOfInterestConfig config_;
+    std::array<std::int32_t, kValues> ids_;
     std::array<CacheKey, kValues> keys_;
     std::array<std::vector<std::size_t>, kValues> slots_;
     std::array<std::vector<ParameterNode*>, 4> nodes_;  // width, height, x offset, y offset; per port
