@@ -141,6 +141,17 @@ std::int32_t Dispatcher::apply(std::int32_t id, std::int32_t port, ParameterValu
     return code;
 }
 
+std::optional<std::int32_t> Dispatcher::checkValue(std::int32_t id, std::int32_t port,
+                                                   ParameterValue value) const {
+    const std::size_t position = index_.find(id);
+    if (position == IdIndex::npos) return std::nullopt;
+    const DispatchRow& row = *entries_[position].row;
+    if (row.set != DispatchRoute::Handler && row.set != DispatchRoute::ByValueType) return std::nullopt;
+    const ParameterComponent* component = componentOf(row.operation);
+    if (component == nullptr) return std::nullopt;
+    return component->checkValue(row.operation, SetCall{port, row.instance, value, false, false});
+}
+
 void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::int32_t valueType) {
     const std::int32_t port = portOf(dmaIndex);
     getOnPort(entryOf(id), port, value, dmaIndex, valueType);

@@ -7,6 +7,7 @@
 
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/register_table.h"
 
 namespace tarv::kit {
@@ -304,11 +305,73 @@ void CameraSimulator::attachTree(FgQmWrapper::ParameterMap& nodes) {
     }
 }
 
+// ---- value-only checks -----------------------------------------------------------------------------------
+
+namespace {
+
+bool isSwitch(std::int32_t value) {
+    return value == 0 || value == 1;
+}
+
+// One unsigned comparison: negative values are refused too.
+bool patternOffsetAccepted(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) <= kMaxPatternOffset;
+}
+
+bool selectModeAccepted(std::int32_t value) {
+    return value >= 0 && value <= 2;
+}
+
+// Written so that a value that is not a number fails.
+bool rateAtLeastMinimum(double hertz) {
+    return hertz >= camsim::kMinRate;
+}
+
+}  // namespace
+
+// What each value must be whatever the other values are: the geometry's single values within the
+// geometry limit, rates at least the minimum, the pixel frequency one the clock can make.
+std::optional<std::int32_t> CameraSimulator::checkValue(Operation operation, const SetCall& call) const {
+    const std::int32_t i = call.value.int32;
+    const auto u = static_cast<std::uint32_t>(i);
+    switch (operation) {
+        case Operation::SimEnable:
+        case Operation::SimRoll:
+            return valueCheckCode(isSwitch(i));
+        case Operation::SimPattern:
+            return valueCheckCode(findRow(kPatterns, i) != nullptr);
+        case Operation::SimPatternOffset:
+            return valueCheckCode(patternOffsetAccepted(i));
+        case Operation::SimTriggerMode:
+            return valueCheckCode(findRow(kTriggerModes, i) != nullptr);
+        case Operation::SimSelectMode:
+            return valueCheckCode(selectModeAccepted(i));
+        case Operation::SimWidth:
+        case Operation::SimHeight:
+            return valueCheckCode(u >= 1 && fits(u, camsim::kGeometryLimit));
+        case Operation::SimLineGap:
+        case Operation::SimFrameGap:
+            return valueCheckCode(fits(u, camsim::kGeometryLimit));
+        case Operation::SimPixelFrequency:
+            try {
+                camsim::activeSlotsFor(call.value.real, config_);
+                return FG_OK;
+            } catch (int code) {
+                return code;
+            }
+        case Operation::SimLineRate:
+        case Operation::SimFrameRate:
+            return valueCheckCode(rateAtLeastMinimum(call.value.real));
+        default:
+            return std::nullopt;
+    }
+}
+
 // ---- image source and pattern --------------------------------------------------------------------------
 
 std::int32_t CameraSimulator::setEnable(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!isSwitch(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.enable), value,
                        [&] { write(port, s.enable, static_cast<std::uint32_t>(value)); });
@@ -327,8 +390,7 @@ std::int32_t CameraSimulator::setPattern(int port, std::int32_t value, bool thro
 
 std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    // One unsigned comparison: negative values are refused too.
-    if (static_cast<std::uint32_t>(value) > kMaxPatternOffset) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!patternOffsetAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.patternOffset), value,
                        [&] { write(port, s.patternOffset, static_cast<std::uint32_t>(value)); });
@@ -336,7 +398,7 @@ std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, boo
 
 std::int32_t CameraSimulator::setRoll(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!isSwitch(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.roll), value,
                        [&] { write(port, s.rollDivisor, value == 1 ? kRollOn : kRollOff); });
@@ -457,7 +519,7 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
 
 std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(hertz >= camsim::kMinRate && hertz <= camsim::lineRateMaximum(state(port), config_))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     Port& p = at(port);
@@ -476,7 +538,7 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
 
 std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(hertz >= camsim::kMinRate && hertz <= camsim::frameRateMaximum(state(port), config_))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::frameRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     Port& p = at(port);
@@ -496,7 +558,7 @@ std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnE
 
 std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < 0 || value > 2) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!selectModeAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
     // The access changes and everything written before a failure stay; only the mode goes back.
     const std::int32_t result = frame.apply(cache_.int32(port, keys_.selectMode), value, [&] {

@@ -34,6 +34,15 @@ void answerDouble(void* value, double answer) {
     std::memcpy(value, &answer, sizeof answer);
 }
 
+// Written so that a value that is not a number fails the check.
+bool inRange(double value, double min, double max) {
+    return value >= min && value <= max;
+}
+
+bool fileNameAccepted(const char* path) {
+    return path != nullptr && std::strlen(path) <= kMaxFileNameLength;
+}
+
 // first < n && count <= n - first, without wrap-around.
 bool rangeFits(std::uint32_t first, std::uint32_t count, std::size_t n) {
     return first < n && count <= n - first;
@@ -153,6 +162,27 @@ void LookupTable::get(Operation operation, const GetCall& call) {
     }
 }
 
+std::optional<std::int32_t> LookupTable::checkValue(Operation operation, const SetCall& call) const {
+    const ParameterValue& v = call.value;
+    switch (operation) {
+        case Operation::LutType:
+            return valueCheckCode(holdsValue(config_.types, v.int32));
+        case Operation::ProcessingOffset:
+            return valueCheckCode(inRange(v.real, config_.offsetMin, config_.offsetMax));
+        case Operation::ProcessingGain:
+            return valueCheckCode(inRange(v.real, config_.gainMin, config_.gainMax));
+        case Operation::ProcessingGamma:
+            return valueCheckCode(inRange(v.real, config_.gammaMin, config_.gammaMax));
+        case Operation::ProcessingInvert:
+            return valueCheckCode(holdsValue(config_.invertEntries, v.int32));
+        case Operation::LutCustomFile:
+        case Operation::LutSaveFile:
+            return valueCheckCode(fileNameAccepted(static_cast<const char*>(v.pointer)));
+        default:
+            return std::nullopt;
+    }
+}
+
 // ---- set handlers ---------------------------------------------------------------------------------------
 
 std::int32_t LookupTable::setType(int port, std::int32_t value, bool throwOnError) {
@@ -176,8 +206,7 @@ void LookupTable::setTypeAccess(int port, std::int32_t type) {
 std::int32_t LookupTable::setProcessingValue(int port, CacheKey key, double value, double min, double max,
                                              bool throwOnError) {
     const SetFrame frame(throwOnError);
-    // Written so that a value that is not a number fails the check.
-    if (!(value >= min && value <= max)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!inRange(value, min, max)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cache_.real(port, key), value, [&] { applyProcessing(port); });
 }
 
@@ -202,8 +231,7 @@ std::int32_t LookupTable::setInvert(int port, std::int32_t value, bool throwOnEr
 std::int32_t LookupTable::setFileName(int port, CacheKey key, const char* path, bool throwOnError,
                                       bool load) {
     const SetFrame frame(throwOnError);
-    if (path == nullptr || std::strlen(path) > kMaxFileNameLength)
-        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!fileNameAccepted(path)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cache_.text(port, key), std::string(path), [&] {
         if (load) {
             loadCustomFile(port, cache_.text(port, key));

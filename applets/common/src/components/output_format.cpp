@@ -48,6 +48,24 @@ std::int32_t OutputFormat::set(Operation operation, const SetCall& call) {
     }
 }
 
+std::optional<std::int32_t> OutputFormat::checkValue(Operation operation, const SetCall& call) const {
+    const std::int32_t v = call.value.int32;
+    switch (operation) {
+        case Operation::PixelFormat:
+            return valueCheckCode(holdsValue(config_.pixelFormats, v));
+        case Operation::CxpTriggerPacketMode:
+            return valueCheckCode(holdsValue(config_.cxpTriggerPacketModes, v));
+        case Operation::Timeout:
+            return valueCheckCode(timeoutAccepted(v));
+        case Operation::Format:
+            return valueCheckCode(holdsValue(config_.formats, v));
+        case Operation::BitAlignment:
+            return valueCheckCode(holdsValue(config_.bitAlignments, v));
+        default:
+            return std::nullopt;
+    }
+}
+
 void OutputFormat::get(Operation operation, const GetCall& call) {
     const ParameterCache& cache = cache_;
     switch (operation) {
@@ -85,8 +103,7 @@ std::int32_t OutputFormat::setCxpTriggerPacketMode(std::int32_t port, std::int32
 // The SDK keeps the timeout of each DMA channel itself; the applet hands it on and keeps a copy.
 std::int32_t OutputFormat::setTimeout(std::int32_t port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < config_.timeoutMin || value > config_.timeoutMax)
-        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!timeoutAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cache_.int32(port, timeout_), value, [&] {
         const std::int32_t code = io_.writeSdkParameter(timeoutId_, &value, port, FG_PARAM_TYPE_UINT32_T);
         if (code != FG_OK) throwCode(code);

@@ -102,6 +102,33 @@ std::uint32_t RegionOfInterest::roomBeside(std::uint32_t extent, std::uint32_t p
     return partner < extent ? extent - partner : 0;
 }
 
+// The single value inside the buffer and aligned, whatever its partner.
+std::optional<std::int32_t> RegionOfInterest::checkValue(Operation operation, const SetCall& call) const {
+    const auto value = static_cast<std::uint32_t>(call.value.int32);
+    switch (operation) {
+        case Operation::RoiWidth:
+            return alignedWithin(value, config_.widthMin, config_.xExtent);
+        case Operation::RoiXOffset:
+            return alignedWithin(value, 0, config_.xExtent);
+        case Operation::RoiHeight:
+            return value >= config_.heightMin && value <= config_.yExtent ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        case Operation::RoiYOffset:
+            return value <= config_.yExtent ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        case Operation::ImageSelectPeriod:
+            return periodAccepted(value) ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        case Operation::ImageSelect:
+            return phaseAccepted(value) ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::int32_t RegionOfInterest::alignedWithin(std::uint32_t value, std::uint32_t min,
+                                             std::uint32_t max) const {
+    if (value < min || value > max) return FG_ERR_VALUE_OUT_OF_RANGE;
+    return value % config_.alignment != 0 ? FG_ERR_WIDTH_NOT_ALIGNED : FG_OK;
+}
+
 void RegionOfInterest::updateMaximum(std::int32_t port, Value node, std::uint32_t maximum) {
     updateQuietly([&] { setNodeMaximum(nodes_.at(node).at(static_cast<std::size_t>(port)), maximum); });
 }
@@ -149,7 +176,7 @@ std::int32_t RegionOfInterest::setYOffset(std::int32_t port, std::uint32_t value
 // The period is cached before it is compared with the phase (a refusal puts the old period back).
 std::int32_t RegionOfInterest::setSelectPeriod(std::int32_t port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < 1 || value > config_.periodMax) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!periodAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cacheOf(port, SelectPeriod), static_cast<std::int32_t>(value), [&] {
         if (value <= cached(port, Select)) throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
         io_.write32(slots_[SelectPeriod][static_cast<std::size_t>(port)], value, port);
@@ -158,7 +185,7 @@ std::int32_t RegionOfInterest::setSelectPeriod(std::int32_t port, std::uint32_t 
 
 std::int32_t RegionOfInterest::setSelect(std::int32_t port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value > config_.periodMax - 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!phaseAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cacheOf(port, Select), static_cast<std::int32_t>(value), [&] {
         if (value >= cached(port, SelectPeriod)) throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
         io_.write32(slots_[Select][static_cast<std::size_t>(port)], value, port);

@@ -45,6 +45,9 @@ class AppletParameters : private DispatchContext {
         return dispatcher_.apply(id, port, value, throwOnError);
     }
     void read(std::int32_t id, std::int32_t port, void* value) { dispatcher_.read(id, port, value); }
+    std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port, ParameterValue value) const {
+        return dispatcher_.checkValue(id, port, value);
+    }
     const Dispatcher& dispatcher() const { return dispatcher_; }
 
   private:

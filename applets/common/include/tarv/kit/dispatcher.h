@@ -65,6 +65,10 @@ class Dispatcher {
     // unknown id or port, -12 for a read-only id or an operation no component serves.
     std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value, bool throwOnError);
 
+    // The value-only check of the set handler of an id (see ParameterComponent::checkValue); nullopt for an
+    // id without a set operation or whose component has no check of its own.
+    std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port, ParameterValue value) const;
+
     // The get handler of an id on a port, called directly (configuration save): the single form, the port
     // as DMA index for ids the SDK answers. Failures are thrown int codes, as for get().
     void read(std::int32_t id, std::int32_t port, void* value);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/kit/components/trigger_startup.h"
@@ -50,6 +51,13 @@ class ParameterComponent {
     virtual std::int32_t set(Operation operation, const SetCall& call) = 0;
     // Writes the answer through call.value; failures are thrown int codes (a null value: -2070).
     virtual void get(Operation operation, const GetCall& call) = 0;
+
+    // The value-only check of an operation's set handler, apart from its checks against partner values:
+    // FG_OK when the value alone is acceptable, else the code the handler refuses it with. Nothing
+    // changes. nullopt for an operation without a check of its own (the tree's static limits apply).
+    virtual std::optional<std::int32_t> checkValue(Operation /*operation*/, const SetCall& /*call*/) const {
+        return std::nullopt;
+    }
 
     // Called once after the parameter tree is built: the component keeps the nodes its updaters change.
     virtual void attachTree(FgQmWrapper::ParameterMap& /*nodes*/) {}

@@ -45,6 +45,7 @@ class CameraSimulator final : public ParameterComponent {
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     // Keeps the port's nodes of width, gaps, height and the three timings (null when the tree lacks one).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 

@@ -6,10 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarv/abi/errors.h"
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
+
+// A value check's answer: FG_OK when accepted, else -6000.
+inline std::int32_t valueCheckCode(bool accepted) {
+    return accepted ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+}
 
 // Whether a row of the table holds the value (rows scanned from the first).
 bool holdsValue(EnumerationTable entries, std::int32_t value);

@@ -52,6 +52,7 @@ class LookupTable final : public ParameterComponent {
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     // Keeps each port's nodes of the file name and the processing values (their access follows the type).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 

@@ -30,11 +30,15 @@ class OutputFormat final : public ParameterComponent {
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
 
     std::int32_t setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError);
     std::int32_t setTimeout(std::int32_t port, std::int32_t value, bool throwOnError);
 
   private:
+    bool timeoutAccepted(std::int32_t value) const {
+        return value >= config_.timeoutMin && value <= config_.timeoutMax;
+    }
     // A value of an enumeration that is only kept (pixel format, format, alignment).
     std::int32_t setCachedEntry(CacheKey key, EnumerationTable entries, std::int32_t port, std::int32_t value,
                                 bool throwOnError);

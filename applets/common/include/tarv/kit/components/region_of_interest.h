@@ -35,6 +35,7 @@ class RegionOfInterest final : public ParameterComponent {
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
     std::int32_t setWidth(std::int32_t port, std::uint32_t value, bool throwOnError);
@@ -51,6 +52,10 @@ class RegionOfInterest final : public ParameterComponent {
     std::int32_t& cacheOf(std::int32_t port, Value which);
     // Caches the value and writes it to the port's register of that value.
     std::int32_t storeAndWrite(const SetFrame& frame, std::int32_t port, Value which, std::uint32_t value);
+    // FG_OK for a value within [min, max] and aligned, else -6000 or -7080.
+    std::int32_t alignedWithin(std::uint32_t value, std::uint32_t min, std::uint32_t max) const;
+    bool periodAccepted(std::uint32_t value) const { return value >= 1 && value <= config_.periodMax; }
+    bool phaseAccepted(std::uint32_t value) const { return value <= config_.periodMax - 1; }
     // The window's room left beside a partner value (0 when the partner already fills it).
     static std::uint32_t roomBeside(std::uint32_t extent, std::uint32_t partner);
     void updateMaximum(std::int32_t port, Value node, std::uint32_t maximum);
