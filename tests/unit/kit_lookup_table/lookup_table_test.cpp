@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config.h"
 #include "fake_register_io.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
@@ -27,29 +28,8 @@ constexpr std::int32_t kType = 110017, kValues = 300001, kCustomFile = 300000, k
 constexpr int kPorts = 4;
 constexpr std::int32_t kSdkFailure = -4711;
 
-constexpr kit::EnumerationEntry kTypes[] = {{"Processor", 3, "LUT_TYPE_PROCESSING"},
-                                            {"User file", 0, "LUT_TYPE_CUSTOM"}};
-constexpr kit::EnumerationEntry kOnOff[] = {{"On", 1, "FG_ON"}, {"Off", 0, "FG_OFF"}};
-
-const kit::LookupTableConfig kConfig = [] {
-    kit::LookupTableConfig c{};
-    c.inBits = 8;
-    c.outBits = 8;
-    c.processingType = 3;
-    c.fileType = 0;
-    c.implementationType = 0;
-    c.fileTableId = 3;
-    c.fileSection = "[gray]";
-    c.types = kTypes;
-    c.invertEntries = kOnOff;
-    c.offsetMin = -1.0;
-    c.offsetMax = 1.0;
-    c.gainMin = 0.0;
-    c.gainMax = 256.0;
-    c.gammaMin = -1000.0;
-    c.gammaMax = 1000.0;
-    return c;
-}();
+// Brelmont's lookup table: 8 bits in, 8 out, processing type 3, file type 0, "[gray]" files of id 3.
+const kit::LookupTableConfig& kConfig = brelmont::lookupTableConfig();
 
 // The dispatch rows that name the lookup table's ids.
 constexpr kit::DispatchRow kDispatch[] = {
