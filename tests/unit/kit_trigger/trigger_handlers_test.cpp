@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "tarv/abi/errors.h"
@@ -398,6 +399,62 @@ TEST_P(TriggerHandlers, InvalidRequests) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerHandlers, testing::ValuesIn(triggerSetups()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarv::kit::test
+
+namespace tarv::kit::test {
+namespace {
+
+// Catches a value-only check (what the configuration load consults before it stores a file value) that
+// accepts a value its handler refuses for the value alone, or refuses one the handler takes: each row is
+// checked, then set through its handler on a port at rest, which must refuse exactly the refused rows,
+// with the same code and without a register write.
+TEST_P(TriggerHandlers, ValueChecksAgreeWithTheHandlers) {
+    struct Row {
+        const char* name;
+        Op op;
+        int instance;
+        bool isDouble;
+        double value;
+        bool slavePort;
+        std::int32_t want;
+    };
+    const std::int32_t bad = FG_ERR_VALUE_OUT_OF_RANGE;
+    const Row rows[] = {
+        {"synchronized mode without a slave mode", Op::AreaTriggerMode, 0, false, 3, false, bad},
+        {"synchronized mode with one", Op::AreaTriggerMode, 0, false, 3, true, FG_OK},
+        {"unknown state", Op::TriggerState, 0, false, 7, false, bad},
+        {"rate 0", Op::TriggerRate, 0, true, 0.0, false, bad},
+        {"rate NaN", Op::TriggerRate, 0, true, kNaN, false, bad},
+        {"rate 100", Op::TriggerRate, 0, true, 100.0, false, FG_OK},
+        {"debounce too long", Op::TriggerInDebounce, 0, true, 2.0, false, bad},
+        {"unknown polarity", Op::TriggerInPolarity, 0, false, 9, false, bad},
+        {"unknown input source", Op::TriggerInSource, 0, false, 99, false, bad},
+        {"queue mode 2", Op::TriggerQueueMode, 0, false, 2, false, bad},
+        {"no pulses multiplied", Op::TriggerMultiplyPulses, 0, false, 0, false, bad},
+        {"65535 pulses", Op::TriggerMultiplyPulses, 0, false, 65535, false, FG_OK},
+        {"negative delay", Op::PulseFormGenDelay, 1, true, -1.0, false, bad},
+        {"width below 1 us", Op::PulseFormGenWidth, 1, true, 0.5, false, bad},
+        {"downscale 8", Op::PulseFormGenDownscale, 0, false, 8, false, bad},
+        {"unknown output source", Op::CameraGpoSource, 3, false, 99, false, bad},
+        {"unknown statistics source", Op::TriggerOutStatsSource, 0, false, 99, false, bad},
+        {"clear command 0", Op::ClearTriggerInPulseCount, 0, false, 0, false, bad},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int port = row.slavePort ? slavePort() : 0;
+        const ParameterValue value = row.isDouble
+                                         ? ParameterValue::ofDouble(row.value)
+                                         : ParameterValue::ofInt32(static_cast<std::int32_t>(row.value));
+        const SetCall call{port, row.instance, value, false, false};
+        EXPECT_EQ(trigger->checkValue(row.op, call), std::optional<std::int32_t>(row.want));
+        if (row.want == FG_OK) continue;
+        registers.writes.clear();
+        EXPECT_EQ(trigger->set(row.op, call), row.want);
+        EXPECT_TRUE(registers.writes.empty());
+    }
+}
 
 }  // namespace
 }  // namespace tarv::kit::test

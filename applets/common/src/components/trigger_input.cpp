@@ -49,8 +49,7 @@ std::int32_t TriggerInput::clearPulseCount(int port, std::int32_t value, bool th
 }
 
 std::int32_t TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnError) {
-    if (value < 1 || value > kMaximumMultiplyPulses)
-        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!multiplyPulsesAccepted(value)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     std::int32_t& cached = c_.int32(port, c_.keys.multiplyPulses);
     const bool growing = static_cast<std::uint32_t>(cached) < static_cast<std::uint32_t>(value);
     return SetFrame(throwOnError).apply(cached, value, [&] {

@@ -318,6 +318,66 @@ Table<Operation> AreaTrigger::operationList() {
     return kOperations;
 }
 
+// What each value must be whatever the other values are (downscales against their phases, pulse forms
+// against the trigger period and the software trigger against the queue mode are partner checks).
+std::optional<std::int32_t> AreaTrigger::checkValue(Operation operation, const SetCall& call) const {
+    const int port = call.port;
+    if (port < 0 || port >= context_.portCount() || call.instance < 0 ||
+        call.instance >= instanceCount(operation, context_.config)) {
+        return FG_ERR_INVALID_PARAMETER;
+    }
+    const TriggerEnumerations& e = context_.config.enumerations;
+    const std::int32_t i32 = call.value.int32;
+    const auto u32 = static_cast<std::uint32_t>(i32);
+    const double real = call.value.real;
+    switch (operation) {
+        case Operation::AreaTriggerMode:
+            return valueCheckCode(holdsValue(context_.modeEntries(port), i32));
+        case Operation::TriggerState:
+            return valueCheckCode(holdsValue(e.states, i32));
+        case Operation::TriggerRate:
+            return valueCheckCode(trigger::rateAccepted(real));
+        case Operation::ClearExceededPeriodLimits:
+        case Operation::ClearTriggerInPulseCount:
+        case Operation::ClearTriggerOutPulseCount:
+        case Operation::ClearMissingFrameResponse:
+            return valueCheckCode(holdsValue(e.apply, i32));
+        case Operation::TriggerQueueMode:
+            return valueCheckCode(holdsValue(e.onOff, i32));
+        case Operation::SendSoftwareTrigger:
+            return valueCheckCode(u32 >= 1 && u32 <= kQueueDepth);
+        case Operation::TriggerInDebounce:
+            return valueCheckCode(trigger::debounceAccepted(real));
+        case Operation::TriggerInSource:
+        case Operation::TriggerInBypassSource:
+            return valueCheckCode(holdsValue(e.inputSources, i32));
+        case Operation::TriggerInPolarity:
+            return valueCheckCode(holdsValue(e.inputPolarities, i32));
+        case Operation::TriggerInDownscale:
+            return valueCheckCode(u32 >= 1 && u32 <= TriggerInput::kMaximumDownscale);
+        case Operation::TriggerInDownscalePhase:
+            return valueCheckCode(u32 < TriggerInput::kMaximumDownscale);
+        case Operation::TriggerMultiplyPulses:
+            return valueCheckCode(TriggerInput::multiplyPulsesAccepted(i32));
+        case Operation::PulseFormGenDownscale:
+            return valueCheckCode(u32 >= 1 && u32 <= PulseFormGenerators::kMaximumDownscale);
+        case Operation::PulseFormGenDownscalePhase:
+            return valueCheckCode(u32 < PulseFormGenerators::kMaximumDownscale);
+        case Operation::PulseFormGenDelay:
+            return valueCheckCode(PulseFormGenerators::delayTicks(real).has_value());
+        case Operation::PulseFormGenWidth:
+            return valueCheckCode(pulseForms_.widthTicks(call.instance, real).has_value());
+        case Operation::CameraTriggerOutSource:
+        case Operation::CameraGpoSource:
+        case Operation::TriggerOutSource:
+            return valueCheckCode(findOutputSource(context_.config, i32) != nullptr);
+        case Operation::TriggerOutStatsSource:
+            return valueCheckCode(holdsValue(e.statsSources, i32));
+        default:
+            return std::nullopt;
+    }
+}
+
 std::int32_t AreaTrigger::set(Operation operation, const SetCall& call) {
     const int port = call.port;
     if (port < 0 || port >= context_.portCount() || call.instance < 0 ||

@@ -37,6 +37,7 @@ class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps 
     static Table<Operation> operationList();
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     void attachTree(FgQmWrapper::ParameterMap& nodes) override { context_.attachTree(nodes); }
     TriggerStartupSteps* triggerStartupSteps() override { return this; }
 
