@@ -9,7 +9,7 @@
 #include "tables/parameters.h"
 #include "tables/registers.h"
 #include "tables/tree.h"
-#include "tarv/kit/components/trigger_system.h"
+#include "tarv/kit/components/area_trigger.h"
 
 namespace tarv::brelmont {
 

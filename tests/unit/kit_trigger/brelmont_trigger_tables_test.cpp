@@ -11,7 +11,7 @@
 #include "brelmont/tables/tree.h"
 #include "config.h"
 #include "fake_register_io.h"
-#include "tarv/kit/components/trigger_system.h"
+#include "tarv/kit/components/area_trigger.h"
 
 namespace tarv::kit::test {
 namespace {

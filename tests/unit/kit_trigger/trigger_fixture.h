@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fake_register_io.h"
-#include "tarv/kit/components/trigger_system.h"
+#include "tarv/kit/components/area_trigger.h"
 
 namespace tarv::kit::test {
 

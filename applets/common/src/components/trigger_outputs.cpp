@@ -1,4 +1,4 @@
-#include "tarv/kit/components/trigger_output.h"
+#include "tarv/kit/components/trigger_outputs.h"
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/component_support.h"

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "tarv/kit/component_context.h"
-#include "tarv/kit/components/pulse_form.h"
+#include "tarv/kit/components/pulse_form_generators.h"
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/components/trigger_input.h"
-#include "tarv/kit/components/trigger_output.h"
+#include "tarv/kit/components/trigger_outputs.h"
 #include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/components/trigger_transitions.h"
 #include "tarv/kit/parameter_component.h"

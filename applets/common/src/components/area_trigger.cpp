@@ -1,4 +1,4 @@
-#include "tarv/kit/components/trigger_system.h"
+#include "tarv/kit/components/area_trigger.h"
 
 #include <cstring>
 

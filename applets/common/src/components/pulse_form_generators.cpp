@@ -1,4 +1,4 @@
-#include "tarv/kit/components/pulse_form.h"
+#include "tarv/kit/components/pulse_form_generators.h"
 
 #include <cmath>
 
