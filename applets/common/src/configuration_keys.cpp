@@ -1,6 +1,7 @@
 #include "tarv/kit/configuration_keys.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,14 +146,23 @@ class PortLoad {
             if (r.load == ConfigLoad::Skip || r.load == ConfigLoad::HandlerOnly) continue;
             KeyValue value;
             if (!readKey(parser_, port_, r, value)) return false;
-            // Values without a handler of their own are checked here; a handler checks its own.
-            if (r.load != ConfigLoad::Handler && !within(tables_.tree, r, port_, value)) continue;
+            // Only a value its own parameter accepts reaches the cache: a handler that applies it later
+            // (its own or another's) never writes what the parameter's own handler would refuse.
+            if (!accepted(r, value)) continue;
             values_[i] = value;
             if (!isCached(i)) continue;
             store(i);
             pending_[i] = true;
         }
         return true;
+    }
+
+    // The value check of the key's own set handler, when it has one; a value another handler applies
+    // also keeps within the tree's static limits (texts: the longest name the applet keeps).
+    bool accepted(const ConfigKeyRow& r, const KeyValue& value) {
+        if (r.load != ConfigLoad::Handler && !within(tables_.tree, r, port_, value)) return false;
+        const std::optional<std::int32_t> code = parameters_.checkValue(r.id, port_, handlerValue(r, value));
+        return !code || *code == FG_OK;
     }
 
     bool secondPass() {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont_test_support.h"
 #include "brelmont_trigger/trigger_support.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
-using namespace tarv::brelmont;  // FG ids
+using namespace tarv::kit::fg;  // FG ids
 using brelmont_test::board;
 using brelmont_trigger_test::accepted;
 using brelmont_trigger_test::Write;

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
 #include "parameters_fixture.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace brelmont_parameters_test {
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 
 // Catches the port looked at after the id, a read-only id that is not -12, and unknown ids.
 TEST_F(BrelmontParameters, DispatcherRefusals) {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "robustness_support.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace robustness_test {
 namespace {
 
-namespace ids = tarv::brelmont;
+namespace ids = tarv::kit::fg;
 
 constexpr std::int32_t kNullHandle = FG_ERR_INVALID_APPLET_HANDLE;
 constexpr std::int32_t kInvalid = FG_ERR_INVALID_PARAMETER;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "robustness_support.h"
+#include "tarv/kit/fg_ids.h"
 #include "zolbin_sim.h"
 
 namespace robustness_test {
 namespace {
 
-namespace ids = tarv::brelmont;
+namespace ids = tarv::kit::fg;
 
 // How an observed SDK call is made to fail when it is made again: the nth call of its kind to its name.
 struct Injection {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "robustness_support.h"
+#include "tarv/kit/fg_ids.h"
 #include "zolbin_sim.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -48,7 +48,7 @@ class Lifecycle : public brelmont_test::BrelmontTest, public ::testing::WithPara
         auto applet = brelmont_test::start(GetParam(), &errorWord);
         ASSERT_NE(applet, nullptr) << context;
         ASSERT_EQ(errorWord, 0) << context;
-        EXPECT_EQ(applet->set(tarv::brelmont::FG_CXP_TRIGGER_PACKET_MODE, 1, 2), 0) << context;
+        EXPECT_EQ(applet->set(tarv::kit::fg::FG_CXP_TRIGGER_PACKET_MODE, 1, 2), 0) << context;
         ASSERT_EQ(applet->free(), 0) << context;
     }
 };

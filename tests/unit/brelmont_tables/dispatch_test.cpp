@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "brelmont/tables/cache.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
 #include "brelmont/tables/tree.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using tarv::kit::DispatchRoute;
 using tarv::kit::DispatchRow;
 using tarv::kit::NodeKind;

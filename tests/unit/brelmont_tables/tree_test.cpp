@@ -10,13 +10,14 @@
 
 #include "brelmont/tables/cache.h"
 #include "brelmont/tables/enumerations.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
 #include "brelmont/tables/registers.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using tarv::kit::CacheForm;
 using tarv::kit::NodeKind;
 using tarv::kit::TreeRow;
@@ -122,9 +123,10 @@ TEST(BrelmontTree, SpotNodes) {
 
 // Catches port 0 listing the synchronised trigger mode, or ports 1 to 3 lacking it.
 TEST(BrelmontTree, AreaTriggerModeDiffersOnPortZero) {
-    EXPECT_EQ(find(FG_AREATRIGGERMODE, 0)->entries.rows, areaTriggerModeEntries);
+    EXPECT_EQ(find(FG_AREATRIGGERMODE, 0)->entries.rows, tarv::kit::areaTriggerModeEntries);
     for (int port = 1; port < kPortCount; ++port)
-        EXPECT_EQ(find(FG_AREATRIGGERMODE, port)->entries.rows, areaTriggerModeWithSyncEntries) << port;
+        EXPECT_EQ(find(FG_AREATRIGGERMODE, port)->entries.rows, tarv::kit::areaTriggerModeWithSyncEntries)
+            << port;
 }
 
 // Catches an access code other than 1, 3 or 7, and access 3 outside region of interest and format.

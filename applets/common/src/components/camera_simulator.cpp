@@ -6,6 +6,8 @@
 #include <string>
 
 #include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/register_table.h"
 
 namespace tarv::kit {
@@ -106,40 +108,38 @@ void setRateMaximum(ParameterNode* node, double maximum) {
 
 }  // namespace
 
-CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                                 AppletObject& applet)
-    : config_(config),
-      ids_(ids),
-      appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
-      registers_(*appletRegisters_),
-      cache_(applet.cache()) {
-    resolve(applet.tables().registers);
+CameraSimulator::CameraSimulator(const ComponentContext& context, const CameraSimulatorConfig& config)
+    : config_(config), registers_(context.io), cache_(context.cache) {
+    resolve(context);
 }
 
-CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                                 Table<RegisterRow> registerList, SimulatorRegisters& registers,
-                                 ParameterCache& cache)
-    : config_(config), ids_(ids), registers_(registers), cache_(cache) {
-    resolve(registerList);
-}
-
-void CameraSimulator::resolve(Table<RegisterRow> registerList) {
+void CameraSimulator::resolve(const ComponentContext& context) {
     using F = CacheForm;
-    const CameraSimulatorIds& ids = ids_;
+    using Op = Operation;
+    ids_ =
+        Ids{context.idOf(Op::SimWidth),    context.idOf(Op::SimLineGap),        context.idOf(Op::SimHeight),
+            context.idOf(Op::SimFrameGap), context.idOf(Op::SimPixelFrequency), context.idOf(Op::SimLineRate),
+            context.idOf(Op::SimFrameRate)};
     ParameterCache& cache = cache_;
-    keys_ = Keys{cache.require(ids.enable, F::Int32),        cache.require(ids.pattern, F::Int32),
-                 cache.require(ids.patternOffset, F::Int32), cache.require(ids.roll, F::Int32),
-                 cache.require(ids.triggerMode, F::Int32),   cache.require(ids.lineGap, F::Int32),
-                 cache.require(ids.height, F::Int32),        cache.require(ids.frameGap, F::Int32),
-                 cache.require(ids.selectMode, F::Int32),    cache.require(ids.pixelFrequency, F::Double),
-                 cache.require(ids.lineRate, F::Double),     cache.require(ids.frameRate, F::Double)};
+    const auto key = [&](Op operation, F form) { return cache.require(context.idOf(operation), form); };
+    keys_ = Keys{key(Op::SimEnable, F::Int32),
+                 key(Op::SimPattern, F::Int32),
+                 key(Op::SimPatternOffset, F::Int32),
+                 key(Op::SimRoll, F::Int32),
+                 key(Op::SimTriggerMode, F::Int32),
+                 cache.require(ids_.lineGap, F::Int32),
+                 cache.require(ids_.height, F::Int32),
+                 cache.require(ids_.frameGap, F::Int32),
+                 key(Op::SimSelectMode, F::Int32),
+                 cache.require(ids_.pixelFrequency, F::Double),
+                 cache.require(ids_.lineRate, F::Double),
+                 cache.require(ids_.frameRate, F::Double)};
 
-    const RegisterTable table(registerList);
     const CameraSimulatorRoles& r = config_.roles;
     ports_.resize(static_cast<std::size_t>(cache.portCount()));
     for (int port = 0; port < portCount(); ++port) {
         const auto need = [&](RegisterRole role) {
-            const auto slot = table.slotOf(role, port);
+            const auto slot = context.findSlot(role, port);
             if (!slot) {
                 throw std::logic_error("camera simulator: register role " +
                                        std::to_string(static_cast<int>(role)) + " missing for port " +
@@ -182,9 +182,7 @@ State CameraSimulator::state(int port) const {
 }
 
 std::uint32_t CameraSimulator::read(int port, std::size_t slot) {
-    std::uint32_t value = 0;
-    registers_.read(slot, &value, port);
-    return value;
+    return registers_.read32(slot, port);
 }
 
 // ---- ParameterComponent --------------------------------------------------------------------------------
@@ -272,7 +270,7 @@ void CameraSimulator::getValue(Operation operation, int port, void* value) {
             return;
         // The slot counts mean something only in pixel-frequency mode; elsewhere the caller's value stays.
         case Operation::SimActivePixels:
-            if (m == 0) registers_.read(p.slots.activePixels, value, port);
+            if (m == 0) registers_.read(p.slots.activePixels, value, port, FG_PARAM_TYPE_UINT32_T);
             return;
         case Operation::SimPassivePixels:
             if (m == 0) *u = camsim::kSlotCount - read(port, p.slots.activePixels);
@@ -307,11 +305,73 @@ void CameraSimulator::attachTree(FgQmWrapper::ParameterMap& nodes) {
     }
 }
 
+// ---- value-only checks -----------------------------------------------------------------------------------
+
+namespace {
+
+bool isSwitch(std::int32_t value) {
+    return value == 0 || value == 1;
+}
+
+// One unsigned comparison: negative values are refused too.
+bool patternOffsetAccepted(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) <= kMaxPatternOffset;
+}
+
+bool selectModeAccepted(std::int32_t value) {
+    return value >= 0 && value <= 2;
+}
+
+// Written so that a value that is not a number fails.
+bool rateAtLeastMinimum(double hertz) {
+    return hertz >= camsim::kMinRate;
+}
+
+}  // namespace
+
+// What each value must be whatever the other values are: the geometry's single values within the
+// geometry limit, rates at least the minimum, the pixel frequency one the clock can make.
+std::optional<std::int32_t> CameraSimulator::checkValue(Operation operation, const SetCall& call) const {
+    const std::int32_t i = call.value.int32;
+    const auto u = static_cast<std::uint32_t>(i);
+    switch (operation) {
+        case Operation::SimEnable:
+        case Operation::SimRoll:
+            return valueCheckCode(isSwitch(i));
+        case Operation::SimPattern:
+            return valueCheckCode(findRow(kPatterns, i) != nullptr);
+        case Operation::SimPatternOffset:
+            return valueCheckCode(patternOffsetAccepted(i));
+        case Operation::SimTriggerMode:
+            return valueCheckCode(findRow(kTriggerModes, i) != nullptr);
+        case Operation::SimSelectMode:
+            return valueCheckCode(selectModeAccepted(i));
+        case Operation::SimWidth:
+        case Operation::SimHeight:
+            return valueCheckCode(u >= 1 && fits(u, camsim::kGeometryLimit));
+        case Operation::SimLineGap:
+        case Operation::SimFrameGap:
+            return valueCheckCode(fits(u, camsim::kGeometryLimit));
+        case Operation::SimPixelFrequency:
+            try {
+                camsim::activeSlotsFor(call.value.real, config_);
+                return FG_OK;
+            } catch (int code) {
+                return code;
+            }
+        case Operation::SimLineRate:
+        case Operation::SimFrameRate:
+            return valueCheckCode(rateAtLeastMinimum(call.value.real));
+        default:
+            return std::nullopt;
+    }
+}
+
 // ---- image source and pattern --------------------------------------------------------------------------
 
 std::int32_t CameraSimulator::setEnable(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!isSwitch(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.enable), value,
                        [&] { write(port, s.enable, static_cast<std::uint32_t>(value)); });
@@ -330,8 +390,7 @@ std::int32_t CameraSimulator::setPattern(int port, std::int32_t value, bool thro
 
 std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    // One unsigned comparison: negative values are refused too.
-    if (static_cast<std::uint32_t>(value) > kMaxPatternOffset) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!patternOffsetAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.patternOffset), value,
                        [&] { write(port, s.patternOffset, static_cast<std::uint32_t>(value)); });
@@ -339,7 +398,7 @@ std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, boo
 
 std::int32_t CameraSimulator::setRoll(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!isSwitch(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.roll), value,
                        [&] { write(port, s.rollDivisor, value == 1 ? kRollOn : kRollOff); });
@@ -460,7 +519,7 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
 
 std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(hertz >= camsim::kMinRate && hertz <= camsim::lineRateMaximum(state(port), config_))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     Port& p = at(port);
@@ -479,7 +538,7 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
 
 std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(hertz >= camsim::kMinRate && hertz <= camsim::frameRateMaximum(state(port), config_))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::frameRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     Port& p = at(port);
@@ -499,7 +558,7 @@ std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnE
 
 std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < 0 || value > 2) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!selectModeAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
     // The access changes and everything written before a failure stay; only the mode goes back.
     const std::int32_t result = frame.apply(cache_.int32(port, keys_.selectMode), value, [&] {
@@ -610,7 +669,7 @@ void CameraSimulator::updateFrameRateLimit(int port) noexcept {
 
 // ---- start-up ------------------------------------------------------------------------------------------
 
-void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
+void CameraSimulator::postTreeInit(TriggerStartupSteps* trigger) noexcept {
     try {
         for (int port = 0; port < portCount(); ++port) {
             Port& p = ports_[static_cast<std::size_t>(port)];
@@ -618,9 +677,10 @@ void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
             if (p.nodes.pixelFrequency != nullptr) {
                 p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
             }
-            trigger.outputsOff(port);
-            trigger.stopGenerator(port);
-            trigger.outputsOn(port);
+            if (trigger == nullptr) continue;
+            trigger->outputsOff(port);
+            trigger->stopGenerator(port);
+            trigger->outputsOn(port);
         }
     } catch (...) {
         // Start-up goes on; the ports not reached keep the values the constructor gave them.

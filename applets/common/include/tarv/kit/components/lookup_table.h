@@ -20,17 +20,13 @@
 
 #include "tarv/abi/records.h"
 #include "tarv/framework/fg_qm_wrapper.h"
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit {
-
-struct LookupTableIds {
-    std::int32_t type, values, customFile, saveFile, offset, gain, gamma, invert;
-};
 
 // Per-applet constants of the lookup table (one colour).
 struct LookupTableConfig {
@@ -44,15 +40,6 @@ struct LookupTableConfig {
     EnumerationTable types;
     EnumerationTable invertEntries;
     double offsetMin, offsetMax, gainMin, gainMax, gammaMin, gammaMax;
-    LookupTableIds ids;
-};
-
-// Writes of the table register: the caller's record with its value type, the port as DMA index, a
-// nonzero SDK result thrown as the int code.
-class LutRegisters {
-  public:
-    virtual ~LutRegisters() = default;
-    virtual void write(std::size_t slot, const void* record, int port, std::int32_t valueType) = 0;
 };
 
 class LookupTable final : public ParameterComponent {
@@ -60,14 +47,12 @@ class LookupTable final : public ParameterComponent {
     // Resolves the table register of every port (role LutContent) and the cache keys; std::logic_error
     // when the applet's tables lack one, std::invalid_argument for unsupported widths or a cached array
     // shorter than the table.
-    LookupTable(const LookupTableConfig& config, AppletObject& applet);
-    LookupTable(const LookupTableConfig& config, Table<RegisterRow> registerList, LutRegisters& registers,
-                ParameterCache& cache);
-    ~LookupTable() override;
+    LookupTable(const ComponentContext& context, const LookupTableConfig& config);
 
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     // Keeps each port's nodes of the file name and the processing values (their access follows the type).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
@@ -96,6 +81,9 @@ class LookupTable final : public ParameterComponent {
     const std::vector<std::uint32_t>& entries(int port) const;
 
   private:
+    struct Ids {
+        std::int32_t type, values, customFile, saveFile, offset, gain, gamma, invert;
+    };
     struct Keys {
         CacheKey type, values, customFile, saveFile, offset, gain, gamma, invert;
     };
@@ -103,7 +91,7 @@ class LookupTable final : public ParameterComponent {
         ParameterNode *customFile, *offset, *gain, *gamma, *invert;
     };
 
-    void resolve(Table<RegisterRow> registerList);
+    void resolve(const ComponentContext& context);
     std::vector<std::uint32_t>& table(int port);
     void writeTable(int port);
     std::int32_t setProcessingValue(int port, CacheKey key, double value, double min, double max,
@@ -115,8 +103,8 @@ class LookupTable final : public ParameterComponent {
     void getText(int port, CacheKey key, void* value) const;
 
     LookupTableConfig config_;
-    std::unique_ptr<LutRegisters> appletRegisters_;  // set when built over an applet object
-    LutRegisters& registers_;
+    RegisterIo& registers_;
+    Ids ids_{};
     ParameterCache& cache_;
     std::size_t entryCount_;
     std::uint32_t maxValue_;
