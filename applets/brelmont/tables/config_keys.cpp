@@ -32,6 +32,7 @@ constexpr ConfigKeyRow lookupTable(const char* key, int32_t id, ConfigForm form)
     return row(key, id, form, ConfigSave::Cached, ConfigLoad::Stored, FG_LUT_TYPE);
 }
 
+constexpr int32_t kPixelFrequencyMode = 0;
 constexpr int32_t kFrameRateMode = 2;
 
 }  // namespace
@@ -60,7 +61,9 @@ const ConfigKeyRow configKeys[] = {
     cachedInt(KEY(FG_CAMERASIMULATOR_PATTERN_OFFSET)),
     cachedInt(KEY(FG_CAMERASIMULATOR_ROLL)),
     cachedInt(KEY(FG_CAMERASIMULATOR_SELECT_MODE)),
-    simulator(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), F::Double),
+    // Outside pixel-frequency mode the reading is a placeholder: the requested frequency is saved.
+    row(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), F::Double, ConfigSave::GetterWhile, ConfigLoad::Stored,
+        FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_SELECT_MODE, kPixelFrequencyMode),
     simulator(KEY(FG_CAMERASIMULATOR_LINERATE), F::Double),
     // In frame-rate mode the select mode applies the frame rate in use; the file's follows it.
     row(KEY(FG_CAMERASIMULATOR_FRAMERATE), F::Double, ConfigSave::Getter, ConfigLoad::StoredThenHandler,
