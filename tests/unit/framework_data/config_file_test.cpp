@@ -121,13 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
                   header("AktivePort"), FG_OK, "2"},
         ParseCase{"CRLF header line", "[Kamerasektion]\r\n\r\nAktivePort=1;\r\n", header("AktivePort"), FG_OK,
                   "1"},
-        ParseCase{"blank after the header bracket", "[Kamerasektion] \n\nAktivePort=0;\n",
-                  header("AktivePort"), -1, "-77"},
+        ParseCase{"blanks around the header line", " [Kamerasektion]\t \n\nAktivePort=0;\n",
+                  header("AktivePort"), FG_OK, "0"},
+        ParseCase{"blanks around a port section line", "  [Port B] \r\nFG_W=3;\n", portInt(1, "FG_W"), FG_OK,
+                  "3"},
+        ParseCase{"a value holding a section name is no section line",
+                  "[Port A]\nFG_LUT='/x/[Port B]';\nFG_W=1;\n[Port B]\nFG_W=2;\n", portInt(1, "FG_W"), FG_OK,
+                  "2"},
+        ParseCase{"a section line with more on it is no section line", "[Port B] x\nFG_W=4;\n",
+                  portInt(1, "FG_W"), -1, "-77"},
         ParseCase{"header line without line end", "AktivePort=0;\n[Kamerasektion]", header("AktivePort"), -1,
                   "-77"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Catches the writers' line forms and a stream that is not flushed line by line.
+// Catches the writers' line forms, and a save that shows in the target's place before it is complete.
 TEST(ConfigParser, WritesTheDocumentedLines) {
     ScratchDir dir;
     const std::string path = dir.file("out.kxp");
@@ -142,11 +149,13 @@ TEST(ConfigParser, WritesTheDocumentedLines) {
     parser.writeConfigFileUInt64Key("FG_U", std::numeric_limits<std::uint64_t>::max());
     parser.wrtiteConfigFileDoubleKey("FG_D", 1.0 / 3.0);
     parser.wrtiteConfigFileDoubleKey("FG_E", 1e20);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(parser.close());
     EXPECT_EQ(
         readFile(path),
         "[Kamerasektion]\n\nConfigFileVersion=2.0;\n\n[Port D]\nFG_S='a b';\nFG_V=x;\nFG_I=-2147483648;\n"
         "FG_U=18446744073709551615;\nFG_D=0.333333333333;\nFG_E=1e+20;\n");
-    EXPECT_TRUE(parser.close());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(0), "[Port A]");
     EXPECT_TRUE(Fg_ConfigFileParser::checkFileType("a.kxp.bak"));
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileType("a.KXP"));
@@ -354,6 +363,9 @@ INSTANTIATE_TEST_SUITE_P(
                  FG_ERR_CONFIG_LOAD_FAILED, FG_ERR_CONFIG_LOAD_FAILED, false},
         LoadCase{"blank after the header bracket",
                  "[Kamerasektion] \nHersteller='x';\nTyp='Brelmont';\nAktivePort=0;\n" + kGoodPorts, "g.kxp",
+                 FG_OK, FG_OK, true},
+        LoadCase{"header section only inside a value",
+                 "Hersteller='[Kamerasektion]';\nTyp='Brelmont';\nAktivePort=0;\n" + kGoodPorts, "i.kxp",
                  FG_ERR_CONFIG_LOAD_FAILED, FG_ERR_CONFIG_LOAD_FAILED, false},
         LoadCase{"applet's own load fails", kSavedHeader + "\n[Port A]\nFG_WIDTH=8;\n", "h.kxp",
                  FG_ERR_CONFIG_LOAD_FAILED, FG_ERR_CONFIG_LOAD_FAILED, true}),
