@@ -5,10 +5,12 @@
 #include <tarv/framework/parameter_info_tree.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -162,6 +164,37 @@ TEST(ConfigParser, WritesTheDocumentedLines) {
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileType(nullptr));
     EXPECT_FALSE(parser.setSaveFile(dir.file("plain.txt").c_str()));
     EXPECT_FALSE(std::filesystem::exists(dir.file("plain.txt")));
+}
+
+// Catches a reader that opens what is not a regular file (a FIFO blocks, a device never ends) or a file
+// above the bound, and an existence test that opens a FIFO to find it: such a path exists (the callers
+// then report it unreadable, not missing), but only regular files within the bound are opened.
+TEST(ConfigParser, OnlyRegularFilesWithinTheBoundAreOpened) {
+    namespace text = tarv::framework::text;
+    ScratchDir dir;
+    const std::string regular = dir.write("a.kxp", "[Kamerasektion]\n");
+    const std::string fifo = dir.file("fifo.kxp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.write("big.kxp", "x");
+    std::filesystem::resize_file(big, text::kMaxFileBytes + 1);
+    const std::string atBound = dir.write("bound.kxp", "x");
+    std::filesystem::resize_file(atBound, text::kMaxFileBytes);
+    struct Row {
+        std::string path;
+        bool readable, opened;
+    };
+    const Row rows[] = {{regular, true, true},           {fifo, true, false}, {"/dev/zero", true, false},
+                        {dir.path(), true, false},       {big, true, false},  {atBound, true, true},
+                        {dir.file("none"), false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(text::readable(row.path.c_str()), row.readable);
+        std::FILE* file = text::openRegularFile(row.path.c_str(), "r");
+        EXPECT_EQ(file != nullptr, row.opened);
+        if (file != nullptr) std::fclose(file);
+        Fg_ConfigFileParser parser(row.path.c_str(), true);
+        EXPECT_EQ(parser.isOpen(), row.opened);
+    }
 }
 
 // ---- base save and load (slots 14 and 15) through a small applet ------------------------------------
