@@ -309,7 +309,8 @@ std::int32_t FgQmWrapper::saveConfig(SdkHandle* /*sdk*/, const char* fileName) {
 }
 
 // Slot 15: the header must name a manufacturer, this applet's type exactly and an active port; the
-// applet's own load runs only then, so a rejected header leaves every parameter untouched.
+// applet's own load runs only then, so a rejected header leaves every parameter untouched. A name that
+// exists but is no regular file, or a file above the readers' bound, answers -5001 unread.
 std::int32_t FgQmWrapper::loadConfig(SdkHandle* /*sdk*/, const char* fileName) {
     using tarv::framework::Fg_ConfigFileParser;
     tarv::templates::platform::CriticalSectionGuard guard(&parameterLock());

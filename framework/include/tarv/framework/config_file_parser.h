@@ -37,7 +37,8 @@ bool token(const std::string& text, const char* delimiters, std::size_t index, s
 class Fg_ConfigFileParser {
   public:
     // Opens nothing unless the name passes checkFileType and checkFileExist; then opens it for reading
-    // ("r") when readOnly, else for reading and writing ("r+").
+    // ("r") when readOnly, else for reading and writing ("r+"), when it is a regular file within the
+    // readers' bound (text::openRegularFile).
     Fg_ConfigFileParser(const char* fileName, bool readOnly);
     ~Fg_ConfigFileParser();
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
@@ -49,7 +50,7 @@ class Fg_ConfigFileParser {
     bool setSaveFile(const char* fileName);
     // True when the name contains ".kxp" (case-sensitive); false for null.
     static bool checkFileType(const char* fileName);
-    // True when the file can be opened for reading.
+    // True when the file can be opened for reading, or exists but is no regular file (text::readable).
     static bool checkFileExist(const char* fileName);
     bool isOpen() const { return stream_ != nullptr; }
     // Flushes and closes the stream (a save: and puts the file in place); false when a write, the flush,
