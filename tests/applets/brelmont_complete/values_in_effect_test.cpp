@@ -62,7 +62,8 @@ TEST_F(ValuesInEffect, RequestedPixelFrequencySurvivesASaveInAnotherMode) {
     }
     // In pixel-frequency mode the reading is saved, as before.
     ASSERT_EQ(applet->set(kSimPixelFrequency, 40.25, 1), 0);
-    EXPECT_NE(readFile(save("mode0.kxp")).find("FG_CAMERASIMULATOR_PIXEL_FREQUENCY=40.5;"), std::string::npos);
+    EXPECT_NE(readFile(save("mode0.kxp")).find("FG_CAMERASIMULATOR_PIXEL_FREQUENCY=40.5;"),
+              std::string::npos);
 }
 
 // Catches rate nodes whose advertised maximum lies below their reading (a GenApi client sees value > max)

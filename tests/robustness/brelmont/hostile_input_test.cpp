@@ -90,8 +90,10 @@ std::vector<std::string> entriesOf(const ScratchDir& dir) {
 
 // A gray LUT file of 256 entries, entry 5 given as the text `fifth`, the others the identity.
 std::string lutFile(const ScratchDir& dir, const std::string& name, const std::string& fifth) {
-    std::string text = "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
-    for (int i = 0; i < 256; ++i) text += std::to_string(i) + "," + (i == 5 ? fifth : std::to_string(i)) + ";\n";
+    std::string text =
+        "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
+    for (int i = 0; i < 256; ++i)
+        text += std::to_string(i) + "," + (i == 5 ? fifth : std::to_string(i)) + ";\n";
     return dir.write(name, text);
 }
 
@@ -184,7 +186,10 @@ TEST_F(HostileInput, FileNamesThatWouldInjectConfigurationLines) {
         {"equals sign", "a=b.lut", kOutOfRange},
         {"apostrophe", "a'b.lut", kOutOfRange},
         {"a section name inside", "/luts/[Port B]/a.lut", 0},
-        {"blanks, brackets and UTF-8", "/luts/my [Port A] t\xc3\xa4" "ble.lut", 0},
+        {"blanks, brackets and UTF-8",
+         "/luts/my [Port A] t\xc3\xa4"
+         "ble.lut",
+         0},
         {"longer than 235 bytes", "/" + std::string(600, 'n') + ".lut", 0},
     };
     const std::string kept = "/luts/kept.lut";
@@ -194,7 +199,8 @@ TEST_F(HostileInput, FileNamesThatWouldInjectConfigurationLines) {
             if (id == ids::FG_LUT_SAVE_FILE && row.code == 0) continue;  // a save would write the file
             ASSERT_EQ(applet->setText(id, id == ids::FG_LUT_SAVE_FILE ? "" : kept.c_str(), 0), 0);
             EXPECT_EQ(applet->setText(id, row.name.c_str(), 0), row.code) << id;
-            EXPECT_EQ(text(id, 0), row.code == 0 ? row.name : (id == ids::FG_LUT_SAVE_FILE ? "" : kept)) << id;
+            EXPECT_EQ(text(id, 0), row.code == 0 ? row.name : (id == ids::FG_LUT_SAVE_FILE ? "" : kept))
+                << id;
         }
         if (row.code != 0) continue;
         // The accepted name (processing type: only kept) through a configuration file.
@@ -221,8 +227,8 @@ TEST_F(HostileInput, LutFileEntriesOutsideTheTableRange) {
         const char* entry;
         std::int32_t code;
     };
-    const Row rows[] = {{"-1", kOutOfRange},         {"256", kOutOfRange},
-                        {"2147483648", kOutOfRange}, {"100000000000000000000", kOutOfRange},
+    const Row rows[] = {{"-1", kOutOfRange},          {"256", kOutOfRange},
+                        {"2147483648", kOutOfRange},  {"100000000000000000000", kOutOfRange},
                         {"-2147483649", kOutOfRange}, {"255", 0}};
     const std::string good = lutFile(dir, "good.lut", "200");
     ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, good.c_str(), 0), 0);
@@ -279,7 +285,8 @@ TEST_F(HostileInput, OnlyRegularFilesWithinTheBoundAreReadOrReplaced) {
     const std::vector<Row> luts = {
         {"FIFO", fifo(dir, "fifo.lut")},
         {"device", deviceLink(dir, "zero.lut")},
-        {"oversized", oversized(dir, "big.lut", "# Lut data file v1.1\n\n[gray]\n\nnrOfElements=256;\n0,9;\n")},
+        {"oversized",
+         oversized(dir, "big.lut", "# Lut data file v1.1\n\n[gray]\n\nnrOfElements=256;\n0,9;\n")},
     };
     const std::string good = lutFile(dir, "good.lut", "5");
     ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, good.c_str(), 0), 0);
