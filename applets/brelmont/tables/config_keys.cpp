@@ -13,6 +13,7 @@ using kit::ConfigKeyRow;
 using kit::ConfigLoad;
 using kit::ConfigSave;
 
+constexpr int32_t kPixelFrequencyMode = 0;
 constexpr int32_t kFrameRateMode = 2;
 
 }  // namespace
@@ -41,7 +42,9 @@ const ConfigKeyRow configKeys[] = {
     cachedInt(KEY(FG_CAMERASIMULATOR_PATTERN_OFFSET)),
     cachedInt(KEY(FG_CAMERASIMULATOR_ROLL)),
     cachedInt(KEY(FG_CAMERASIMULATOR_SELECT_MODE)),
-    simulatorKey(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), F::Double),
+    // Outside pixel-frequency mode the reading is a placeholder: the requested frequency is saved.
+    configKey(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), F::Double, ConfigSave::GetterWhile, ConfigLoad::Stored,
+              FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_SELECT_MODE, kPixelFrequencyMode),
     simulatorKey(KEY(FG_CAMERASIMULATOR_LINERATE), F::Double),
     // In frame-rate mode the select mode applies the frame rate in use; the file's follows it.
     configKey(KEY(FG_CAMERASIMULATOR_FRAMERATE), F::Double, ConfigSave::Getter, ConfigLoad::StoredThenHandler,

@@ -21,8 +21,11 @@ void AppletParameters::buildTree() {
         if (applet_.directRegisterAccess()) {
             buildDirectRegisterAccess(tree, nodes, applet_.getHardwareAppletHandle(), port);
         }
-        buildDirectQmAccess(tree, nodes, applet_.registry().directAccessIds(), applet_.sdkGetParameterInfo(),
-                            categoryNames_, port);
+        // The SDK's tree is asked for only when there is something to copy out of it.
+        const auto& exported = applet_.registry().directAccessIds();
+        if (!exported.empty()) {
+            buildDirectQmAccess(tree, nodes, exported, applet_.sdkGetParameterInfo(), categoryNames_, port);
+        }
     }
     for (ParameterComponent* component : components_) component->attachTree(map);
 }

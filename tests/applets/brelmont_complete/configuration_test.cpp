@@ -133,7 +133,7 @@ TEST_F(BrelmontConfiguration, OutOfRangePartnerValueLeavesTheValuesInEffect) {
 // pixel-frequency mode applies the value in effect instead of failing on the file's.
 TEST_F(BrelmontConfiguration, StoredValueItsOwnHandlerRefusesIsNotTaken) {
     std::string text = save("base.kxp");
-    text = replaceInPort(text, 3, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=1000;",
+    text = replaceInPort(text, 3, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=40;",
                          "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=0.001;");
     EXPECT_EQ(load("frequency.kxp", text), 0);
     EXPECT_EQ(applet->set(kSimSelectMode, 0, 3), 0);

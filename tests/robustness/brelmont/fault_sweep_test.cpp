@@ -171,11 +171,13 @@ struct UpdaterReads {
     std::int32_t id;
     std::size_t trailingReads;
 };
+// Every geometry and timing handler of the simulator ends with the rate updaters, which read the rates
+// of the current mode (the height and select-mode handlers after those of the rate handler they call).
 const UpdaterReads kUpdaterReads[] = {
-    {ids::FG_CAMERASIMULATOR_WIDTH, 2},
-    {ids::FG_CAMERASIMULATOR_HEIGHT, 3},
-    {ids::FG_CAMERASIMULATOR_LINERATE, 2},
-    {ids::FG_CAMERASIMULATOR_FRAMERATE, 2},
+    {ids::FG_CAMERASIMULATOR_WIDTH, 2},           {ids::FG_CAMERASIMULATOR_HEIGHT, 4},
+    {ids::FG_CAMERASIMULATOR_LINERATE, 3},        {ids::FG_CAMERASIMULATOR_FRAMERATE, 2},
+    {ids::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 1}, {ids::FG_CAMERASIMULATOR_SELECT_MODE, 6},
+    {ids::FG_CAMERASIMULATOR_LINE_GAP, 3},        {ids::FG_CAMERASIMULATOR_FRAME_GAP, 3},
 };
 
 std::size_t updaterReads(std::int32_t id) {

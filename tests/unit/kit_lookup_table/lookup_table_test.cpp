@@ -146,9 +146,12 @@ class LookupTableTest : public ::testing::TestWithParam<int> {
         out << "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\n";
         if (withCount) out << "nrOfElements=" << count << ";\n";
         out << "format=0;\nnumber=0;\n";
-        for (int i = 0; i < count; ++i) out << i << "," << (200 - i) << ";\n";
+        for (int i = 0; i < count; ++i) out << i << "," << entryOfFile(i) << ";\n";
         return path;
     }
+    // Entry i of the files writeFile makes: within 0..255 for the table's 256 entries, beyond the range
+    // after them (a long file's surplus is never read, so it cannot refuse the file).
+    static int entryOfFile(int i) { return i < 256 ? (200 - i + 256) % 256 : 1000 + i; }
     // Every entry of the table register after the whole-table write `w`.
     void expectWholeTable(const LutWrite& w, const std::vector<std::uint32_t>& values) const {
         EXPECT_EQ(w.slot, slot());
@@ -275,8 +278,8 @@ TEST_P(LookupTableTest, CustomFileLoads) {
 
     // A longer file fills the table and no more.
     EXPECT_EQ(lut_.setCustomFile(port(), writeFile("long.lut", 300).c_str(), true), FG_OK);
-    for (std::uint32_t i = 0; i < 256; ++i)
-        expected[i] = static_cast<std::uint32_t>(200 - static_cast<int>(i));
+    for (int i = 0; i < 256; ++i)
+        expected[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(entryOfFile(i));
     EXPECT_EQ(table(), expected);
 
     // A file without a count loads nothing but still uploads.

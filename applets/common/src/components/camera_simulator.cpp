@@ -1,6 +1,7 @@
 #include "tarv/kit/components/camera_simulator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -100,6 +101,11 @@ ParameterNode* findNode(FgQmWrapper::ParameterMap& nodes, int port, std::int32_t
 
 void setIntMaximum(ParameterNode* node, std::int64_t maximum) {
     if (node != nullptr) node->value.int32Value.max = clampToInt32(maximum);
+}
+
+// The maximum, or a finite reading above it.
+double atLeastReading(double maximum, double reading) {
+    return std::isfinite(reading) && reading > maximum ? reading : maximum;
 }
 
 void setRateMaximum(ParameterNode* node, double maximum) {
@@ -442,15 +448,17 @@ std::int32_t CameraSimulator::setLineGap(int port, std::uint32_t value, bool thr
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.lineGap), static_cast<std::int32_t>(value),
                     [&] { writeLineGeometry(port, at(port).width, value); });
-    if (result == FG_OK) updateWidthLimit(port);
+    if (result == FG_OK) {
+        updateWidthLimit(port);
+        updateRateLimits(port);
+    }
     return result;
 }
 
 std::int32_t CameraSimulator::setHeight(int port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    const std::int32_t checked = validate(frame, [&] {
-        return value >= 1 && fits(value, camsim::heightMaximum(state(port), modeRate(port), config_));
-    });
+    const std::int32_t checked =
+        validate(frame, [&] { return value >= 1 && fits(value, heightMaximum(port)); });
     if (checked != FG_OK) return checked;
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.height), static_cast<std::int32_t>(value), [&] {
@@ -471,7 +479,10 @@ std::int32_t CameraSimulator::setFrameGap(int port, std::uint32_t value, bool th
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.frameGap), static_cast<std::int32_t>(value),
                     [&] { writeFrameGeometry(port, cachedUint32(port, keys_.height), value); });
-    if (result == FG_OK) updateHeightLimit(port);
+    if (result == FG_OK) {
+        updateHeightLimit(port);
+        updateRateLimits(port);
+    }
     return result;
 }
 
@@ -509,12 +520,14 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
     });
     if (checked != FG_OK) return checked;
     Port& p = at(port);
-    return frame.apply(cache_.real(port, keys_.pixelFrequency), megahertz, [&] {
+    const std::int32_t result = frame.apply(cache_.real(port, keys_.pixelFrequency), megahertz, [&] {
         write(port, p.slots.activePixels, slots);
         write(port, p.slots.repeatDivisor, camsim::repeatDivisorFor(slots));
         write(port, p.slots.sequenceLength, camsim::kSlotCount);
         p.retainedFrameRate = frameRate(port, mode(port));
     });
+    if (result == FG_OK) updateRateLimits(port);
+    return result;
 }
 
 std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
@@ -532,6 +545,7 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
     if (result == FG_OK) {
         updateWidthLimit(port);
         updateLineGapLimit(port);
+        updateRateLimits(port);
     }
     return result;
 }
@@ -552,6 +566,7 @@ std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnE
     if (result == FG_OK) {
         updateWidthLimit(port);
         updateHeightLimit(port);
+        updateRateLimits(port);
     }
     return result;
 }
@@ -580,6 +595,7 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
         updateLineGapLimit(port);
         updateHeightLimit(port);
         updateFrameGapLimit(port);
+        updateRateLimits(port);
     }
     return result;
 }
@@ -630,6 +646,21 @@ double CameraSimulator::modeRate(int port) {
     return 0.0;
 }
 
+std::int64_t CameraSimulator::heightMaximum(int port) {
+    State s = state(port);
+    if (s.mode != 2) return camsim::heightMaximum(s, 0.0, config_);
+    // The rate in use can lie below the requested one (the sequence length is whole clocks); the bound
+    // comes from the requested rate, and a height whose rounded frame-rate maximum would still refuse
+    // that rate is taken off.
+    const double requested = cache_.real(port, keys_.frameRate);
+    std::int64_t maximum = camsim::heightMaximum(s, requested, config_);
+    for (; maximum > 0; --maximum) {
+        s.height = static_cast<std::uint32_t>(maximum);
+        if (requested <= camsim::frameRateMaximum(s, config_)) break;
+    }
+    return maximum;
+}
+
 // ---- limit updaters ------------------------------------------------------------------------------------
 
 void CameraSimulator::updateWidthLimit(int port) noexcept {
@@ -647,24 +678,41 @@ void CameraSimulator::updateLineGapLimit(int port) noexcept {
 }
 
 void CameraSimulator::updateHeightLimit(int port) noexcept {
-    updateQuietly([&] {
-        const std::int64_t maximum = camsim::heightMaximum(state(port), modeRate(port), config_);
-        setIntMaximum(at(port).nodes.height, maximum);
-    });
+    updateQuietly([&] { setIntMaximum(at(port).nodes.height, heightMaximum(port)); });
 }
 
 void CameraSimulator::updateFrameGapLimit(int port) noexcept {
     updateQuietly([&] { setIntMaximum(at(port).nodes.frameGap, camsim::frameGapMaximum(state(port))); });
 }
 
+// The rate maxima are never written below the rate the node reads in the current mode: outside their own
+// mode the readings leave out the clock the maxima keep free, and in it the whole-clock sequence length
+// can round the reading a little above the rate that was set.
 void CameraSimulator::updateLineRateLimit(int port) noexcept {
-    updateQuietly(
-        [&] { setRateMaximum(at(port).nodes.lineRate, camsim::lineRateMaximum(state(port), config_)); });
+    updateQuietly([&] {
+        const double maximum = camsim::lineRateMaximum(state(port), config_);
+        setRateMaximum(at(port).nodes.lineRate, atLeastReading(maximum, lineRate(port, mode(port))));
+    });
 }
 
 void CameraSimulator::updateFrameRateLimit(int port) noexcept {
-    updateQuietly(
-        [&] { setRateMaximum(at(port).nodes.frameRate, camsim::frameRateMaximum(state(port), config_)); });
+    updateQuietly([&] {
+        const double maximum = camsim::frameRateMaximum(state(port), config_);
+        setRateMaximum(at(port).nodes.frameRate, atLeastReading(maximum, frameRate(port, mode(port))));
+    });
+}
+
+void CameraSimulator::updateRateLimits(int port) noexcept {
+    updateLineRateLimit(port);
+    updateFrameRateLimit(port);
+    // The pixel frequency accepts more than the applet's maximum; a reading above it raises the maximum.
+    updateQuietly([&] {
+        ParameterNode* node = at(port).nodes.pixelFrequency;
+        if (node != nullptr) {
+            node->value.doubleValue.max =
+                atLeastReading(config_.reportedPixelFrequency, pixelFrequency(port, mode(port)));
+        }
+    });
 }
 
 // ---- start-up ------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "tarv/kit/components/component_support.h"
 #include "tarv/kit/components/lookup_table_curve.h"
 #include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/configuration_keys.h"
 #include "tarv/kit/handler_frame.h"
 
 namespace tarv::kit {
@@ -39,8 +40,19 @@ bool inRange(double value, double min, double max) {
     return value >= min && value <= max;
 }
 
-bool fileNameAccepted(const char* path) {
-    return path != nullptr && std::strlen(path) <= kMaxFileNameLength;
+// Changes the cached table and writes it whole; a write that fails puts back the entries that were in
+// effect, so that reads keep reporting what the hardware holds. `saved` holds the table's size.
+template <class Change, class Write>
+void replaceTable(std::vector<std::uint32_t>& entries, std::vector<std::uint32_t>& saved, Change&& change,
+                  Write&& write) {
+    std::copy(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(saved.size()), saved.begin());
+    change();
+    try {
+        write();
+    } catch (int) {
+        std::copy(saved.begin(), saved.end(), entries.begin());
+        throw;
+    }
 }
 
 // first < n && count <= n - first, without wrap-around.
@@ -177,7 +189,7 @@ std::optional<std::int32_t> LookupTable::checkValue(Operation operation, const S
             return valueCheckCode(holdsValue(config_.invertEntries, v.int32));
         case Operation::LutCustomFile:
         case Operation::LutSaveFile:
-            return valueCheckCode(fileNameAccepted(static_cast<const char*>(v.pointer)));
+            return valueCheckCode(storableFileName(static_cast<const char*>(v.pointer)));
         default:
             return std::nullopt;
     }
@@ -231,7 +243,7 @@ std::int32_t LookupTable::setInvert(int port, std::int32_t value, bool throwOnEr
 std::int32_t LookupTable::setFileName(int port, CacheKey key, const char* path, bool throwOnError,
                                       bool load) {
     const SetFrame frame(throwOnError);
-    if (!fileNameAccepted(path)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!storableFileName(path)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cache_.text(port, key), std::string(path), [&] {
         if (load) {
             loadCustomFile(port, cache_.text(port, key));
@@ -300,10 +312,14 @@ void LookupTable::writeTable(int port) {
 void LookupTable::applyProcessing(int port) {
     if (cache_.int32(port, keys_.type) != config_.processingType) return;
     std::vector<std::uint32_t>& entries = table(port);
-    buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
-                       cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
-                       cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
-    writeTable(port);
+    replaceTable(
+        entries, saved_,
+        [&] {
+            buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
+                               cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
+                               cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
+        },
+        [&] { writeTable(port); });
 }
 
 void LookupTable::loadCustomFile(int port, const std::string& path) {
@@ -317,11 +333,19 @@ void LookupTable::loadCustomFile(int port, const std::string& path) {
         if (file.readLut(path.c_str(), record, config_.fileSection, entryCount_) != 0)
             throwCode(FG_ERR_FILE_ACCESS_FAILED);
     }
+    // An entry the table cannot hold refuses the whole file, as a single entry would be refused.
+    const auto outside = [&](std::int32_t v) { return v < 0 || static_cast<std::uint32_t>(v) > maxValue_; };
+    if (std::any_of(record.values.begin(), record.values.end(), outside))
+        throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
     // A short file changes only the entries it holds; a long one is cut to the table.
     std::vector<std::uint32_t>& entries = table(port);
     const std::size_t count = std::min(record.values.size(), entries.size());
-    for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(record.values[i]);
-    writeTable(port);
+    replaceTable(
+        entries, saved_,
+        [&] {
+            for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(record.values[i]);
+        },
+        [&] { writeTable(port); });
 }
 
 void LookupTable::saveTable(int port, const char* path) {

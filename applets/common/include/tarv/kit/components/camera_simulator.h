@@ -128,6 +128,11 @@ class CameraSimulator final : public ParameterComponent {
     }
     // The rate the maxima of the current mode depend on (see camsim::widthMaximum).
     double modeRate(int port);
+    // The height maximum; in frame-rate mode from the requested frame rate, which the height handler
+    // applies again, so that every height up to it is accepted.
+    std::int64_t heightMaximum(int port);
+    // The three rate nodes' maxima, never below the reading of the current mode.
+    void updateRateLimits(int port) noexcept;
     void setTimingAccess(int port, std::int32_t mode);
     void getValue(Operation operation, int port, void* value);
 

@@ -8,7 +8,10 @@
 //
 // Handlers follow the set-handler frame (handler_frame.h). The type handler sets node access only after
 // it applied the type (file name writable for the file type, the processing values for the processing
-// type). File names above 1023 bytes are refused (-6000): they are copied into fixed buffers elsewhere.
+// type). File names above 1023 bytes are refused (-6000): they are copied into fixed buffers elsewhere;
+// so are names a configuration file cannot hold (control characters, ';', '=', '\''). A whole-table
+// write that fails puts the entries that were in effect back; a LUT file with an entry outside the
+// table's range is refused (-6000) before anything changes.
 // Non-finite processing values are out of range.
 #pragma once
 
@@ -68,11 +71,12 @@ class LookupTable final : public ParameterComponent {
     std::int32_t setEntries(int port, const BlockAccess* record, bool throwOnError);
 
     // ---- hardware helpers; throw int codes ------------------------------------------------------------
-    // With the processing type cached: computes the table and writes it whole (the cache keeps the new
-    // entries even when the write fails).
+    // With the processing type cached: computes the table and writes it whole (a failed write leaves the
+    // entries that were in effect).
     void applyProcessing(int port);
     // With the file type cached and a non-empty path: -2076 for a missing file, -5001 for an unreadable
-    // one; copies min(file's count, table size) entries from entry 0 and writes the table whole.
+    // one, -6000 for one with an entry outside the table's range; copies min(file's count, table size)
+    // entries from entry 0 and writes the table whole.
     void loadCustomFile(int port, const std::string& path);
     // Writes the cached table to a LUT data file (-5001 when that fails); nothing for an empty path.
     void saveTable(int port, const char* path);
