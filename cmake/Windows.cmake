@@ -37,17 +37,6 @@ endfunction()
 tarv_linux_only("libFuzzer targets, AddressSanitizer/UndefinedBehaviorSanitizer and ThreadSanitizer (clang on Linux)")
 tarv_linux_only("Google Benchmark programs (no mingw-w64 package)")
 
-# Test cases that do not pass under Wine yet, by program (gtest filter patterns); they are left out of the
-# program's run and listed in the configure output. Work to do, not accepted differences:
-#   - tests that expect LF in files the Windows build writes in text mode (CRLF there);
-#   - tests that name the glibc locale "de_DE.UTF-8", /dev/full or symbolic links;
-#   - the symbol reader's refusal texts, written for ELF files.
-set(TARV_WINDOWS_PENDING_framework_core_tests "LogFileTest.DoublesUseTheCConventionsUnderADecimalCommaLocale")
-set(TARV_WINDOWS_PENDING_host_tests "HostTest.SymbolReaderRefusesOtherFiles")
-set(TARV_WINDOWS_PENDING_brelmont_complete_tests "BrelmontConfiguration.SaveAfterStartupMatchesGolden")
-set(TARV_WINDOWS_PENDING_framework_data_tests
-  "ConfigParser.WritesTheDocumentedLines:ConfigFile.SaveThenLoadRestoresEveryValue:ConfigFile.SaveFailuresAnswerFileAccessFailed:LutDataFile.*")
-
 # One CTest test per test program, run under Wine, instead of one per test case: starting a Wine process
 # costs far more than most test cases.
 function(gtest_discover_tests target)
@@ -57,12 +46,7 @@ function(gtest_discover_tests target)
   if(G_WORKING_DIRECTORY)
     set(directory ${G_WORKING_DIRECTORY})
   endif()
-  set(filter)
-  if(DEFINED TARV_WINDOWS_PENDING_${target})
-    message(STATUS "Pending under Wine in ${target}: ${TARV_WINDOWS_PENDING_${target}}")
-    set(filter "--gtest_filter=-${TARV_WINDOWS_PENDING_${target}}")
-  endif()
-  add_test(NAME ${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} COMMAND ${target} ${G_EXTRA_ARGS} ${filter}
+  add_test(NAME ${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} COMMAND ${target} ${G_EXTRA_ARGS}
            WORKING_DIRECTORY ${directory})
   if(G_PROPERTIES)
     set_tests_properties(${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} PROPERTIES ${G_PROPERTIES})

@@ -8,6 +8,8 @@
 
 namespace tarv::platform {
 
+const char* const kTextLineEnd = "\r\n";
+
 std::string tempDirectory() {
     char buffer[MAX_PATH + 2] = {};
     DWORD length = GetTempPathA(sizeof buffer, buffer);

@@ -73,6 +73,8 @@ class RecursiveMutexPrimitive {
 };
 
 // ---- files ------------------------------------------------------------------------------------------
+// The line end a file opened in text mode gets for each '\n' written: "\n" on Linux, "\r\n" on Windows.
+extern const char* const kTextLineEnd;
 // The temporary directory, ending with the separator.
 std::string tempDirectory();
 using FileDescriptor = int;

@@ -21,6 +21,27 @@ inline std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A text file the code wrote in text mode, with its line ends as "\n" whatever the platform's are. A line
+// end that is not the platform's (a lone "\n" where "\r\n" belongs) shows as "<LF without CR>" and so
+// fails any comparison.
+inline std::string readTextFile(const std::string& path) {
+    const std::string bytes = readFile(path);
+    const std::string lineEnd = platform::kTextLineEnd;
+    if (lineEnd == "\n") return bytes;
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes.compare(i, lineEnd.size(), lineEnd) == 0) {
+            text += '\n';
+            i += lineEnd.size() - 1;
+        } else if (bytes[i] == '\n') {
+            text += "<LF without CR>";
+        } else {
+            text += bytes[i];
+        }
+    }
+    return text;
+}
+
 // A directory made fresh under `parent` (its name starts with `prefix`, then the process id and a
 // number no other directory there has).
 inline std::filesystem::path makeFreshDirectory(const std::filesystem::path& parent,
