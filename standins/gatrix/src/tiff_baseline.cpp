@@ -101,7 +101,7 @@ bool readBaselineTiff(const char* fileName, Picture& out) {
     if (!r.has(directory + 2, uint64_t{entries} * 12)) return false;
 
     uint32_t width = 0, height = 0, bits = 1, compression = 1, samplesPerPixel = 1, rowsPerStrip = 0xffffffff,
-             planar = 1, format = 1;
+             planar = 1, format = 1, photometric = 1;
     uint64_t offsetsEntry = 0;
     for (uint32_t i = 0; i < entries; ++i) {
         uint64_t entry = directory + 2 + uint64_t{i} * 12;
@@ -118,6 +118,9 @@ bool readBaselineTiff(const char* fileName, Picture& out) {
                 break;
             case kCompression:
                 field = &compression;
+                break;
+            case kPhotometric:
+                field = &photometric;
                 break;
             case kSamplesPerPixel:
                 field = &samplesPerPixel;
@@ -140,7 +143,7 @@ bool readBaselineTiff(const char* fileName, Picture& out) {
         if (field != nullptr && !r.value(entry, 0, *field)) return false;
     }
     if (width == 0 || height == 0 || (bits != 8 && bits != 16) || compression != 1 || samplesPerPixel != 1 ||
-        planar != 1 || format != 1 || offsetsEntry == 0 || rowsPerStrip == 0)
+        planar != 1 || format != 1 || photometric > 1 || offsetsEntry == 0 || rowsPerStrip == 0)
         return false;
     const uint64_t bytesPerSample = bits / 8;
     const uint64_t total = uint64_t{width} * height * bytesPerSample;

@@ -6,8 +6,8 @@
 
 namespace gatrix {
 
-// Reads the first image of a little- or big-endian file in uncompressed strips; false (nothing
-// allocated) for anything else.
+// Reads the first image of a little- or big-endian file in uncompressed strips, gray (white or black
+// is zero); false (nothing allocated) for anything else (palette, colour, other depths, compression).
 bool readBaselineTiff(const char* fileName, Picture& out);
 
 // Writes a little-endian file with one uncompressed strip; false when any part of it did not reach a
