@@ -8,8 +8,13 @@ function(add_variant_test name variant executable)
   if(ARGC GREATER 3)
     list(APPEND arguments --gtest_filter=${ARGV3})
   endif()
-  add_test(NAME ${name} COMMAND $<TARGET_FILE:${executable}> ${arguments})
+  add_test(NAME ${name} COMMAND ${executable} ${arguments})  # a target: run through the emulator if any
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "LD_LIBRARY_PATH=${PELCORE5_VARIANT_ROOT}/${variant};PELCORE5_VARIANT=${variant};PELCORE5_VARIANT_OMITS=${omits_text}")
+    "${TARV_LIBRARY_PATH_VARIABLE}=${PELCORE5_VARIANT_ROOT}/${variant};PELCORE5_VARIANT=${variant};PELCORE5_VARIANT_OMITS=${omits_text}")
+  if(WIN32)
+    # Windows looks in the program's own folder before the search path: a program that tests variants
+    # lives apart from the full library (the applets and stand-ins it needs come through the path too).
+    set_target_properties(${executable} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/variant-tests)
+  endif()
   add_dependencies(${executable} pelcore5_${variant})
 endfunction()

@@ -4,6 +4,11 @@
 # stand-in stays loaded once loaded (-z nodelete): its process-wide state (loaded hardware applets,
 # register files, counters) outlives any one applet that is unloaded.
 function(tarv_standin_library target map)
+  if(WIN32)  # <target>.dll exporting by the ordinals of <target>.def beside the script
+    string(REGEX REPLACE "\\.map$" ".def" def ${map})
+    tarv_windows_standin(${target} ${def})
+    return()
+  endif()
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${target}
     NO_SONAME OFF

@@ -9,6 +9,8 @@
 
 namespace tarv::platform {
 
+const char* const kTextLineEnd = "\n";
+
 std::string tempDirectory() {
     std::optional<std::string> directory = getEnvironment("TMPDIR");
     std::string result = directory && !directory->empty() ? *directory : "/tmp";

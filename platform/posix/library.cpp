@@ -5,6 +5,7 @@
 namespace tarv::platform {
 
 const char* const kSdkLibraryName = "pelcore5.so";
+const char* const kLibrarySuffix = ".so";
 
 ModuleHandle loadLibrary(const char* fileName) {
     if (fileName == nullptr) return nullptr;

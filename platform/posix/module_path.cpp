@@ -1,5 +1,7 @@
 #include <tarv/platform/platform.h>
 
+#include "../common/platform_internal.h"
+
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
@@ -62,20 +64,8 @@ std::optional<ModulePath> modulePathOf(const void* addressInModule) {
     return result;
 }
 
-std::string stemOf(const std::string& fileName) {
-    std::size_t dot = fileName.rfind('.');
-    // A leading dot starts a hidden name, not an extension.
-    if (dot == std::string::npos || dot == 0) return fileName;
-    return fileName.substr(0, dot);
-}
-
-std::string joinPath(const std::string& directory, const std::string& fileName) {
-    if (directory.empty()) return fileName;
-    bool directoryEnds = directory.back() == kPathSeparator;
-    bool fileStarts = !fileName.empty() && fileName.front() == kPathSeparator;
-    if (directoryEnds && fileStarts) return directory + fileName.substr(1);
-    if (directoryEnds || fileStarts) return directory + fileName;
-    return directory + kPathSeparator + fileName;
+bool isPathSeparator(char c) {
+    return c == '/';
 }
 
 }  // namespace tarv::platform

@@ -24,17 +24,18 @@ char boardTokens[kBoardCount];
 
 const char kUsage[] =
     "usage: applet-shell [--applet <file>] [--board <0..15>] [command ...]\n"
-    "Opens an applet library (default: Brelmont.so in the build's lib directory) on the simulated board.\n"
+    "Opens an applet library (default: the build's Brelmont, " APPLET_SHELL_DEFAULT_APPLET
+    " from this program's folder) on the simulated board.\n"
     "The command words given as arguments are read as one line; without any, commands are read from\n"
     "standard input, one line at a time.\n\n";
 
 void locateSelf() {}
 
-// <directory of this program>/../lib/Brelmont.so
+// <directory of this program>/<where the build puts Brelmont, relative to the program>
 std::string defaultAppletPath() {
     const auto self = tarv::platform::modulePathOf(reinterpret_cast<const void*>(&locateSelf));
     const std::string directory = self ? self->directory : ".";
-    return tarv::platform::joinPath(tarv::platform::joinPath(directory, ".."), "lib/Brelmont.so");
+    return tarv::platform::joinPath(directory, APPLET_SHELL_DEFAULT_APPLET);
 }
 
 int usageError(const std::string& message) {

@@ -25,7 +25,7 @@ class BrelmontConfiguration : public BrelmontComplete {
     std::string save(const std::string& name) {
         const std::string path = dir_.file(name);
         EXPECT_EQ(applet->saveConfig(path.c_str()), 0);
-        return readFile(path);
+        return tarv::test_support::readTextFile(path);
     }
     std::int32_t load(const std::string& name, const std::string& text) {
         return applet->loadConfig(dir_.write(name, text).c_str());

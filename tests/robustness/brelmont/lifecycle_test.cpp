@@ -2,11 +2,12 @@
 // accumulate memory, SDK handles or hardware applets. LeakSanitizer (sanitized build) reports what is
 // lost; the resident-memory check (plain build) catches what is kept but never reused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "robustness_support.h"
 #include "tarv/kit/fg_ids.h"
@@ -29,9 +30,10 @@ constexpr int kWarmUp = 100;
 [[maybe_unused]] constexpr long kRssSlackKiB = 512;
 
 long residentKiB() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
 }
 
 class Lifecycle : public brelmont_test::BrelmontTest, public ::testing::WithParamInterface<std::int32_t> {

@@ -1,7 +1,6 @@
 #include "tarv/framework/log_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "tarv/platform/platform.h"
+#include "tarv/test_support/scratch_dir.h"
 
 using tarv::framework::LogFile;
 
@@ -17,15 +17,12 @@ namespace {
 class LogFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = tarv::platform::tempDirectory() + "tarv-log-" + std::to_string(::getpid()) + ".txt";
+        path_ = tarv::platform::tempDirectory() + "tarv-log-" + std::to_string(tarv::platform::processId()) +
+                ".txt";
     }
     void TearDown() override { tarv::platform::unlinkFile(path_.c_str()); }
-    std::string contents() const {
-        std::ifstream in(path_);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
+    // The log is a text file: the platform's line ends, read back as "\n".
+    std::string contents() const { return tarv::test_support::readTextFile(path_); }
     std::string path_;
 };
 
@@ -54,8 +51,8 @@ TEST_F(LogFileTest, MessageLinesHaveTheirFixedFormats) {
 // Catches doubles written with the process locale's decimal comma.
 TEST_F(LogFileTest, DoublesUseTheCConventionsUnderADecimalCommaLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "locale de_DE.UTF-8 missing (scripts/install-deps)";
+    ASSERT_NE(std::setlocale(LC_ALL, TARV_DECIMAL_COMMA_LOCALE), nullptr)
+        << "locale " TARV_DECIMAL_COMMA_LOCALE " missing (scripts/install-deps)";
     {
         LogFile log;
         ASSERT_TRUE(log.open(path_));

@@ -87,7 +87,7 @@ TEST_F(TempDirectory, DirectoryNameLimit) {
     while (longDirectory.size() < 241) longDirectory += 'd';
     longDirectory += '/';
     ASSERT_EQ(longDirectory.size(), 242u);
-    ASSERT_EQ(::mkdir(longDirectory.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(longDirectory));
     auto accepted = makeTempFileNameIn(longDirectory);
     ASSERT_NE(accepted, nullptr);
     EXPECT_EQ(std::strlen(accepted.get()), 258u);

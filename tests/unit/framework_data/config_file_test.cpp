@@ -21,6 +21,7 @@
 
 using tarv::framework::Fg_ConfigFileParser;
 using tarv::test_support::readFile;
+using tarv::test_support::readTextFile;
 using tarv::test_support::ScratchDir;
 
 namespace {
@@ -154,7 +155,7 @@ TEST(ConfigParser, WritesTheDocumentedLines) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(parser.close());
     EXPECT_EQ(
-        readFile(path),
+        readTextFile(path),
         "[Kamerasektion]\n\nConfigFileVersion=2.0;\n\n[Port D]\nFG_S='a b';\nFG_V=x;\nFG_I=-2147483648;\n"
         "FG_U=18446744073709551615;\nFG_D=0.333333333333;\nFG_E=1e+20;\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
@@ -285,7 +286,7 @@ TEST(ConfigFile, SaveThenLoadRestoresEveryValue) {
     TestApplet saved;
     ASSERT_EQ(saved.saveConfig(nullptr, path.c_str()), FG_OK);
     EXPECT_EQ(saved.getLastError(), FG_OK);
-    const std::string text = readFile(path);
+    const std::string text = readTextFile(path);
     EXPECT_EQ(text.substr(0, kSavedHeader.size()), kSavedHeader);
     EXPECT_NE(
         text.find("\n[Port A]\nFG_WIDTH=1024;\nFG_DEBOUNCE=0.048;\nFG_COUNTER=0;\n"
@@ -321,7 +322,8 @@ TEST(ConfigFile, DecimalCommaLocaleChangesNothing) {
     ASSERT_EQ(reference.saveConfig(nullptr, dir.file("c.kxp").c_str()), FG_OK);
 
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    if (std::setlocale(LC_ALL, TARV_DECIMAL_COMMA_LOCALE) == nullptr)
+        GTEST_SKIP() << TARV_DECIMAL_COMMA_LOCALE " is not installed";
     const std::string german = std::setlocale(LC_ALL, nullptr);
     TestApplet applet;
     const std::int32_t saveResult = applet.saveConfig(nullptr, dir.file("de.kxp").c_str());
@@ -415,7 +417,9 @@ TEST(ConfigFile, SaveFailuresAnswerFileAccessFailed) {
     EXPECT_EQ(applet.saveConfig(nullptr, dir.file("missing/dir/camera.kxp").c_str()),
               FG_ERR_FILE_ACCESS_FAILED);
     EXPECT_EQ(applet.getLastError(), FG_ERR_FILE_ACCESS_FAILED);
-    std::filesystem::create_symlink("/dev/full", dir.file("full.kxp"));
+    std::error_code noLink;
+    std::filesystem::create_symlink("/dev/full", dir.file("full.kxp"), noLink);
+    if (noLink) GTEST_SKIP() << "no symbolic link to /dev/full here: the full-disk case is not run";
     applet.setLastError(0);
     EXPECT_EQ(applet.saveConfig(nullptr, dir.file("full.kxp").c_str()), FG_ERR_FILE_ACCESS_FAILED);
     EXPECT_EQ(applet.getLastError(), FG_ERR_FILE_ACCESS_FAILED);

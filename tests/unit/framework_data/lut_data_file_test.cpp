@@ -11,6 +11,7 @@
 using tarv::framework::LutData;
 using tarv::framework::LutDataFile;
 using tarv::test_support::readFile;
+using tarv::test_support::readTextFile;
 using tarv::test_support::ScratchDir;
 
 namespace {
@@ -38,7 +39,7 @@ TEST(LutDataFile, GrayRoundTrip) {
     LutDataFile file;
     ASSERT_EQ(file.writeLut(path.c_str(), written), 0);
     ASSERT_TRUE(file.close());
-    const std::string text = readFile(path);
+    const std::string text = readTextFile(path);
     EXPECT_EQ(
         text.rfind("# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\nnrOfElements=256;\nformat=7;\nnumber=200;\n"
                    "0,0;\n1,1;\n2,2;\n",
@@ -65,7 +66,7 @@ TEST(LutDataFile, RgbRoundTripWithRedKeys) {
     const std::string path = dir.file("rgb.lut");
     LutDataFile file;
     ASSERT_EQ(file.writeRgbLut(path.c_str(), table(0, 16, 1), table(1, 16, 2), table(2, 16, 3)), 0);
-    const std::string text = readFile(path);
+    const std::string text = readTextFile(path);
     EXPECT_EQ(text.rfind("# Lut data file v1.1\n\n[red]\n\nid=0;\n", 0), 0u);
     EXPECT_NE(text.find("15,15;\n\n\n[green]\n\nid=1;\n"), std::string::npos);
     EXPECT_NE(text.find("15,30;\n\n\n[blue]\n\nid=2;\n"), std::string::npos);

@@ -173,7 +173,8 @@ TEST(GenApiXml, SameBytesUnderADecimalCommaLocale) {
     ParameterInfoTree tree;
     buildGoldenTree(tree, 0);
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    if (std::setlocale(LC_ALL, TARV_DECIMAL_COMMA_LOCALE) == nullptr)
+        GTEST_SKIP() << TARV_DECIMAL_COMMA_LOCALE " is not installed";
     const std::string document = documentOf(tree);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(document, kGoldenDocument);

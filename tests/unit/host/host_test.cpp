@@ -107,14 +107,16 @@ TEST_F(HostTest, ExportListsMatchTheLibraries) {
     EXPECT_TRUE(AppletLibrary::load(HOST_TEST_APPLET)->complete());
 }
 
-// Catches the symbol reader accepting a file that is not an ELF library.
+// Catches the symbol reader accepting a file that is not a library of the platform's format.
 TEST_F(HostTest, SymbolReaderRefusesOtherFiles) {
     const tarv::test_support::ScratchDir dir;
     const std::string path =
         dir.write("host_not_elf.so", "not an ELF file at all, but long enough to hold a header");
     std::string error;
     EXPECT_TRUE(tarv::host::definedDynamicSymbols(path, &error).empty());
-    EXPECT_NE(error.find("not a 64-bit ELF file"), std::string::npos);
+    EXPECT_TRUE(error.find("not a 64-bit ELF file") != std::string::npos ||
+                error.find("not a PE image") != std::string::npos)
+        << error;
     EXPECT_TRUE(tarv::host::definedDynamicSymbols(path + ".missing", &error).empty());
 }
 

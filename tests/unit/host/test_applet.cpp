@@ -1,7 +1,7 @@
 // A minimal applet library for the host-side tests, written without the framework: Std_entry loads the
 // SDK by name, creates an SDK handle over the test image on the given board and looks up three names;
 // design-parameter ids (2000000 + SDK id) are passed to the SDK, everything else answers trivially.
-#include <dlfcn.h>
+#include <tarv/platform/platform.h>
 
 #include <initializer_list>
 
@@ -23,7 +23,7 @@ class FgQmWrapper {
 
     ~FgQmWrapper() {
         if (applet) zolbin_release(applet);
-        if (sdkModule) dlclose(sdkModule);
+        tarv::platform::unloadLibrary(sdkModule);
     }
 };
 
@@ -33,7 +33,7 @@ constexpr int32_t kDesignBase = 2000000;
 
 template <typename Fn>
 Fn lookUp(void* module, const char* name) {
-    return reinterpret_cast<Fn>(dlsym(module, name));
+    return reinterpret_cast<Fn>(tarv::platform::findFunction(module, name));
 }
 
 bool valid(FgQmWrapper** handle) {
@@ -46,7 +46,7 @@ FgQmWrapper* Std_entry(void* board, int32_t* errorWord, int32_t flags) {
     int32_t local = 0;
     if (errorWord == nullptr) errorWord = &local;
     auto* object = new FgQmWrapper;
-    object->sdkModule = dlopen("pelcore5.so", RTLD_NOW | RTLD_LOCAL);
+    object->sdkModule = tarv::platform::loadLibrary(tarv::platform::kSdkLibraryName);
     object->applet = zolbin_load_file(TEST_APPLET_IMAGE, ZOLBIN_LOAD_REVISION, ZOLBIN_LOAD_FLAGS);
     auto init = object->sdkModule
                     ? lookUp<PFN_Fg_InitHandleSlaveAware>(object->sdkModule, "Fg_InitHandleSlaveAware")

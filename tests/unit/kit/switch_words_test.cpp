@@ -1,6 +1,7 @@
 #include "tarv/kit/switch_words.h"
 
 #include <gtest/gtest.h>
+#include <tarv/platform/platform.h>
 
 #include <cstdlib>
 
@@ -26,13 +27,13 @@ TEST(SwitchWords, WholeWordInAnyCase) {
 // Catches an absent variable read as on, or a present value not judged by the word rule.
 TEST(SwitchWords, EnvironmentVariable) {
     constexpr char kVariable[] = "TARV_KIT_TEST_SWITCH";
-    unsetenv(kVariable);
+    tarv::platform::setEnvironment(kVariable, std::nullopt);
     EXPECT_FALSE(tarv::kit::environmentSwitchOn(kVariable));
-    setenv(kVariable, "On", 1);
+    tarv::platform::setEnvironment(kVariable, "On");
     EXPECT_TRUE(tarv::kit::environmentSwitchOn(kVariable));
-    setenv(kVariable, "", 1);
+    tarv::platform::setEnvironment(kVariable, "");
     EXPECT_FALSE(tarv::kit::environmentSwitchOn(kVariable));
-    unsetenv(kVariable);
+    tarv::platform::setEnvironment(kVariable, std::nullopt);
 }
 
 }  // namespace

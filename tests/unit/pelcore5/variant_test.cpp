@@ -1,9 +1,9 @@
 // Runs once per library variant, with the variant's directory first on the library path: the SDK
 // loaded by name must be the variant and must lack exactly the exports the build left out.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,11 +31,15 @@ TEST(Pelcore5Variant, LacksExactlyItsLeftOutExports) {
     auto board = tarv::host::SimulatedBoard::attach(&error);
     ASSERT_TRUE(board) << error;
 
-    Dl_info info{};
-    ASSERT_NE(dladdr(tarv::platform::findFunction(board->module(), "pelcore5_sim_reset"), &info), 0);
-    const std::string path = info.dli_fname;
+    const std::optional<tarv::platform::ModulePath> loaded =
+        tarv::platform::modulePathOf(tarv::platform::findFunction(board->module(), "pelcore5_sim_reset"));
+    ASSERT_TRUE(loaded.has_value());
+    const std::string path = tarv::platform::joinPath(loaded->directory, loaded->fileName);
+    EXPECT_EQ(loaded->fileName, tarv::platform::kSdkLibraryName);
     if (!variant.empty()) {
-        EXPECT_NE(path.find("/variants/" + variant + "/pelcore5.so"), std::string::npos) << path;
+        const std::filesystem::path directory(loaded->directory);
+        EXPECT_EQ(directory.filename().string(), variant) << path;
+        EXPECT_EQ(directory.parent_path().filename().string(), "variants") << path;
     }
 
     const auto exported = tarv::host::definedDynamicSymbols(path, &error);

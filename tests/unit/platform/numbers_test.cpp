@@ -122,8 +122,8 @@ class DecimalCommaLocale : public ::testing::Test {
   protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-            << "the de_DE.UTF-8 locale is missing (scripts/install-deps generates it)";
+        ASSERT_NE(std::setlocale(LC_ALL, TARV_DECIMAL_COMMA_LOCALE), nullptr)
+            << "the " TARV_DECIMAL_COMMA_LOCALE " locale is missing (scripts/install-deps generates it)";
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 0.5);
         ASSERT_STREQ(probe, "0,5") << "the locale does not use a decimal comma";

@@ -1,5 +1,5 @@
 // Operating-system services used by the framework, the stand-ins and the tools. This header is the whole
-// interface; posix/ implements it now, a win32/ implementation can sit beside it.
+// interface: posix/ implements it on Linux, win32/ on Windows, common/ holds what both share.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,15 @@
 namespace tarv::platform {
 
 // ---- shared libraries -------------------------------------------------------------------------------
-// File name of the frame-grabber SDK library the applets load by name (equal to its SONAME).
+// File name of the frame-grabber SDK library the applets load by name ("pelcore5.so" on Linux, equal to
+// its SONAME; "pelcore5.dll" on Windows).
 extern const char* const kSdkLibraryName;
+// The file name ending of a shared library: ".so" or ".dll".
+extern const char* const kLibrarySuffix;
 
 using ModuleHandle = void*;
-// Loads a library by file name (search rules of the platform); null on failure. RTLD_NOW | RTLD_LOCAL.
+// Loads a library by file name (search rules of the platform); null on failure. RTLD_NOW | RTLD_LOCAL on
+// Linux, LoadLibraryA on Windows.
 ModuleHandle loadLibrary(const char* fileName);
 // Finds an exported function; null when absent or when the module is null.
 void* findFunction(ModuleHandle module, const char* name);
@@ -69,6 +73,8 @@ class RecursiveMutexPrimitive {
 };
 
 // ---- files ------------------------------------------------------------------------------------------
+// The line end a file opened in text mode gets for each '\n' written: "\n" on Linux, "\r\n" on Windows.
+extern const char* const kTextLineEnd;
 // The temporary directory, ending with the separator.
 std::string tempDirectory();
 using FileDescriptor = int;
@@ -101,6 +107,12 @@ std::string asctimeText(const std::tm& time);
 // ---- environment ------------------------------------------------------------------------------------
 // nullopt when the variable is absent; an empty string when it is present but empty.
 std::optional<std::string> getEnvironment(const char* name);
+// Sets a variable (an empty value stays present but empty) or, with nullopt, removes it. True on success.
+bool setEnvironment(const char* name, const std::optional<std::string>& value);
+
+// ---- process ----------------------------------------------------------------------------------------
+// The id of the running process (unique among running processes, e.g. for scratch file names).
+std::uint32_t processId();
 
 // ---- locale-free numbers ----------------------------------------------------------------------------
 // Formatting with the "C" conventions whatever the process locale is.

@@ -1,7 +1,7 @@
 // An environment variable set (or, with nullopt, removed) for a scope; the old state is put back.
 #pragma once
 
-#include <stdlib.h>
+#include <tarv/platform/platform.h>
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace tarv::test_support {
 class ScopedEnvironment {
   public:
     ScopedEnvironment(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
-        if (const char* old = getenv(name_.c_str())) old_ = old;
+        old_ = platform::getEnvironment(name_.c_str());
         apply(value);
     }
     ~ScopedEnvironment() { apply(old_); }
@@ -20,10 +20,7 @@ class ScopedEnvironment {
 
   private:
     void apply(const std::optional<std::string>& value) const {
-        if (value)
-            setenv(name_.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name_.c_str());
+        platform::setEnvironment(name_.c_str(), value);
     }
     std::string name_;
     std::optional<std::string> old_;

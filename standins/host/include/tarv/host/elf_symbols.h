@@ -1,4 +1,5 @@
-// The dynamic symbols a library file defines (its exports), read from the file's .dynsym section.
+// The symbols a library file exports, read from the file: the .dynsym section of an ELF file on Linux,
+// the names of the PE export table on Windows.
 #pragma once
 
 #include <string>

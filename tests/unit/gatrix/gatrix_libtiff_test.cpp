@@ -1,0 +1,232 @@
+// Image files checked against libtiff itself: gatrix's files (through libtiff on Linux) and the
+// uncompressed baseline reader and writer of the Windows build, both ways.
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gatrix_test_support.h"
+#include "tiff_baseline.h"
+
+namespace {
+
+using namespace gatrix_test;
+
+// What libtiff itself finds in a file.
+struct TiffContent {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bits = 0;
+    uint16_t samplesPerPixel = 0;
+    uint16_t compression = 0;
+    std::vector<unsigned char> bytes;
+};
+
+TiffContent readWithLibtiff(const std::string& path) {
+    TiffContent c;
+    TIFF* tif = TIFFOpen(path.c_str(), "r");
+    if (tif == nullptr) return c;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &c.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &c.height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &c.bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &c.samplesPerPixel);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &c.compression);
+    const std::size_t rowBytes = static_cast<std::size_t>(TIFFScanlineSize64(tif));
+    c.bytes.resize(rowBytes * c.height);
+    for (uint32_t y = 0; y < c.height; ++y) TIFFReadScanline(tif, c.bytes.data() + rowBytes * y, y, 0);
+    TIFFClose(tif);
+    return c;
+}
+
+void writeWithLibtiff(const std::string& path, uint16_t bits, uint16_t samplesPerPixel,
+                      uint16_t photometric) {
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    const uint32_t width = 4;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 2u);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samplesPerPixel);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    std::vector<uint16_t> colours(256, 0);
+    if (photometric == PHOTOMETRIC_PALETTE)
+        TIFFSetField(tif, TIFFTAG_COLORMAP, colours.data(), colours.data(), colours.data());
+    std::vector<unsigned char> row(width * samplesPerPixel * bits / 8, 0x11);
+    for (uint32_t y = 0; y < 2; ++y) TIFFWriteScanline(tif, row.data(), y, 0);
+    TIFFClose(tif);
+}
+
+template <typename T>
+void expectLibtiffRoundTrip(const std::string& file) {
+    const int32_t width = 301;  // odd, so a padded stride would show
+    const int32_t height = 77;
+    constexpr int32_t bits = sizeof(T) * 8;
+    const std::vector<T> samples = pattern<T>(width, height);
+    ASSERT_EQ(gatrix_write_image(file.c_str(), samples.data(), width, height, bits, 1), 0);
+
+    const TiffContent c = readWithLibtiff(file);
+    EXPECT_EQ(c.width, static_cast<uint32_t>(width));
+    EXPECT_EQ(c.height, static_cast<uint32_t>(height));
+    EXPECT_EQ(c.bits, bits);
+    EXPECT_EQ(c.samplesPerPixel, 1);
+    EXPECT_NE(c.compression, COMPRESSION_NONE);
+    ASSERT_EQ(c.bytes.size(), samples.size() * sizeof(T));
+    EXPECT_EQ(std::memcmp(c.bytes.data(), samples.data(), c.bytes.size()), 0)
+        << "libtiff reads other samples";
+
+    void* buffer = nullptr;
+    int32_t w = 0, h = 0, b = 0, spp = 0;
+    ASSERT_NE(gatrix_read_image(file.c_str(), &buffer, &w, &h, &b, &spp), 0);
+    EXPECT_EQ(gatrix_sim_live_buffers(), 1);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    EXPECT_EQ(b, bits);
+    EXPECT_EQ(spp, 1);
+    EXPECT_EQ(std::memcmp(buffer, samples.data(), samples.size() * sizeof(T)), 0)
+        << "reader hands out other samples";
+    gatrix_free_buffer(buffer);
+}
+
+// Catches 16-bit samples written or read in the wrong byte order, a stride other than the width, or
+// a file that other TIFF readers do not see the same way.
+TEST_F(GatrixFiles, SixteenBitPictureRoundTripsThroughLibtiff) {
+    expectLibtiffRoundTrip<uint16_t>(path("16.tiff"));
+}
+
+// Catches the same faults for 8-bit pictures.
+TEST_F(GatrixFiles, EightBitPictureRoundTripsThroughLibtiff) {
+    expectLibtiffRoundTrip<uint8_t>(path("8.tiff"));
+}
+
+// Catches an uncompressed coefficient image (128 MiB per file at full size).
+TEST_F(GatrixFiles, FullSizeCoefficientImageIsCompressed) {
+    const int32_t width = 16384;
+    const int32_t height = 8192;
+    std::vector<uint8_t> gains(static_cast<std::size_t>(width) * height, 64);
+    for (std::size_t i = 0; i < gains.size(); i += 4099) gains[i] = static_cast<uint8_t>(i);
+    const std::string file = path("coef.tiff");
+    ASSERT_EQ(gatrix_write_image(file.c_str(), gains.data(), width, height, 8, 1), 0);
+    EXPECT_LT(std::filesystem::file_size(file), gains.size() / 50);
+    const TiffContent c = readWithLibtiff(file);
+    EXPECT_TRUE(c.bytes.size() == gains.size() &&
+                std::memcmp(c.bytes.data(), gains.data(), gains.size()) == 0);
+}
+
+// Catches layouts the reader cannot hand out as one host-order sample per pixel being accepted, and
+// a failed read leaving a stale buffer pointer.
+TEST_F(GatrixFiles, ReaderRefusesOtherLayoutsAndNonTiffFiles) {
+    const std::string rgb = path("rgb.tiff");
+    writeWithLibtiff(rgb, 8, 3, PHOTOMETRIC_RGB);
+    const std::string wide = path("32.tiff");
+    writeWithLibtiff(wide, 32, 1, PHOTOMETRIC_MINISBLACK);
+    const std::string palette = path("palette.tiff");
+    writeWithLibtiff(palette, 8, 1, PHOTOMETRIC_PALETTE);
+    const std::string text = path("text.tiff");
+    FILE* f = std::fopen(text.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not an image\n", f);
+    std::fclose(f);
+
+    for (const std::string& file : {rgb, wide, palette, text, tempPath("missing.tiff")}) {
+        void* buffer = reinterpret_cast<void*>(0x1);
+        int32_t w = -1, h = -1, b = -1, spp = -1;
+        EXPECT_EQ(gatrix_read_image(file.c_str(), &buffer, &w, &h, &b, &spp), 0) << file;
+        EXPECT_EQ(buffer, nullptr) << file;
+    }
+    int32_t w = 0, h = 0, b = 0, spp = 0;
+    EXPECT_EQ(gatrix_read_image(rgb.c_str(), nullptr, &w, &h, &b, &spp), 0);
+}
+// ---- the baseline reader and writer of the Windows build, against libtiff ---------------------------
+
+// An uncompressed gray picture written by libtiff: "w" little-endian, "wb" big-endian, in strips of
+// `rowsPerStrip` rows.
+template <typename T>
+void writeGrayWithLibtiff(const std::string& path, const char* mode, const std::vector<T>& samples,
+                          uint32_t width, uint32_t height, uint32_t rowsPerStrip) {
+    TIFF* tif = TIFFOpen(path.c_str(), mode);
+    ASSERT_NE(tif, nullptr);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(sizeof(T) * 8));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(1));
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    // libtiff swaps a big-endian file's samples in the buffer it is given: each row goes in as a copy.
+    for (uint32_t y = 0; y < height; ++y) {
+        std::vector<T> row(samples.begin() + std::ptrdiff_t{y} * width,
+                           samples.begin() + std::ptrdiff_t{y + 1} * width);
+        TIFFWriteScanline(tif, row.data(), y, 0);
+    }
+    TIFFClose(tif);
+}
+
+template <typename T>
+void expectBaselineBothWays(const std::string& file, const char* libtiffMode, uint32_t rowsPerStrip) {
+    const int32_t width = 37, height = 11;
+    constexpr int32_t bits = sizeof(T) * 8;
+    const std::vector<T> samples = pattern<T>(width, height);
+
+    // Written here, read by libtiff.
+    ASSERT_TRUE(gatrix::writeBaselineTiff(file.c_str(), samples.data(), width, height, bits));
+    const TiffContent c = readWithLibtiff(file);
+    EXPECT_EQ(c.width, static_cast<uint32_t>(width));
+    EXPECT_EQ(c.height, static_cast<uint32_t>(height));
+    EXPECT_EQ(c.bits, bits);
+    EXPECT_EQ(c.samplesPerPixel, 1);
+    EXPECT_EQ(c.compression, COMPRESSION_NONE);
+    ASSERT_EQ(c.bytes.size(), samples.size() * sizeof(T));
+    EXPECT_EQ(std::memcmp(c.bytes.data(), samples.data(), c.bytes.size()), 0)
+        << "libtiff reads other samples";
+
+    // Written by libtiff, read here.
+    writeGrayWithLibtiff(file, libtiffMode, samples, width, height, rowsPerStrip);
+    gatrix::Picture picture;
+    ASSERT_TRUE(gatrix::readBaselineTiff(file.c_str(), picture)) << libtiffMode << " " << rowsPerStrip;
+    EXPECT_EQ(picture.width, width);
+    EXPECT_EQ(picture.height, height);
+    EXPECT_EQ(picture.bitsPerSample, bits);
+    EXPECT_EQ(std::memcmp(picture.samples, samples.data(), samples.size() * sizeof(T)), 0)
+        << "the baseline reader hands out other samples (" << libtiffMode << ", " << rowsPerStrip
+        << " rows per strip)";
+    std::free(picture.samples);
+}
+
+// Catches byte-order, stride and strip faults of the baseline writer and reader: libtiff must read what
+// the writer writes, and the reader what libtiff writes in either byte order and in one or many strips.
+TEST_F(GatrixFiles, BaselineFilesAgreeWithLibtiff) {
+    const std::string file = path("baseline.tiff");
+    for (const char* mode : {"w", "wb"}) {
+        for (uint32_t rowsPerStrip : {3u, 11u}) {
+            expectBaselineBothWays<uint8_t>(file, mode, rowsPerStrip);
+            expectBaselineBothWays<uint16_t>(file, mode, rowsPerStrip);
+        }
+    }
+}
+
+// Catches the baseline reader taking colour, palette, 32-bit or compressed files for gray pictures.
+TEST_F(GatrixFiles, BaselineReaderRefusesWhatItCannotHandOut) {
+    const std::string rgb = path("b-rgb.tiff");
+    writeWithLibtiff(rgb, 8, 3, PHOTOMETRIC_RGB);
+    const std::string wide = path("b-32.tiff");
+    writeWithLibtiff(wide, 32, 1, PHOTOMETRIC_MINISBLACK);
+    const std::string palette = path("b-palette.tiff");
+    writeWithLibtiff(palette, 8, 1, PHOTOMETRIC_PALETTE);
+    const std::string compressed = path("b-deflate.tiff");
+    const std::vector<uint8_t> samples = pattern<uint8_t>(64, 64);
+    ASSERT_EQ(gatrix_write_image(compressed.c_str(), samples.data(), 64, 64, 8, 1), 0);  // libtiff, deflate
+    for (const std::string& file : {rgb, wide, palette, compressed, tempPath("b-missing.tiff")}) {
+        gatrix::Picture picture;
+        EXPECT_FALSE(gatrix::readBaselineTiff(file.c_str(), picture)) << file;
+        EXPECT_EQ(picture.samples, nullptr) << file;
+    }
+    EXPECT_FALSE(gatrix::writeBaselineTiff(path("b-12.tiff").c_str(), samples.data(), 8, 8, 12));
+    EXPECT_FALSE(exists(path("b-12.tiff")));
+}
+
+}  // namespace
