@@ -1,0 +1,85 @@
+// The applet under test of the conformance suite: where its library, image and golden files are, and its
+// tables. The suite reads every expectation from these tables; an applet's instance file (one small .cpp
+// per applet, built into <Name>_conformance) fills the record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
+
+namespace conformance {
+
+using tarv::kit::Table;
+
+// One parameter write, on the port being exercised.
+struct StateWrite {
+    std::int32_t id;
+    std::int32_t value;
+};
+
+// A settable parameter that takes another value only in a state start-up does not leave, and the writes
+// that lead there.
+struct Prerequisite {
+    std::int32_t id;
+    Table<StateWrite> writes;
+};
+
+// A set handler whose limit updaters read the hardware at the end of its calls (in the state the sweep
+// prepares): a failed read there is swallowed and the set stands.
+struct UpdaterReads {
+    std::int32_t id;
+    std::size_t trailingReads;
+};
+
+// A parameter whose get reads back a register its handler writes: once that write is made, a later failure
+// leaves the new value in effect. The register is named by the end of its name.
+struct ReadBack {
+    std::int32_t id;
+    const char* registerEnd;
+};
+
+// What the tables cannot say about driving the applet through a fault sweep and a lifecycle.
+struct ExerciseHints {
+    // A settable register-backed parameter and a value of it other than its default (proves an object works).
+    StateWrite probe;
+    Table<Prerequisite> prerequisites;
+    Table<UpdaterReads> updaterReads;
+    Table<ReadBack> readBacks;
+};
+
+struct AppletUnderTest {
+    const char* name;  // the library's file stem and Info's type name
+    const char* libraryPath;
+    const char* hardwareAppletFile;  // loaded from the working directory instead of the embedded image
+    const char* imagePath;           // the hardware-applet image embedded in the library
+    const char* iconPath;            // the icon embedded in the library
+    const char* goldenDir;           // startup_registers.txt, startup_bit0_writes.txt, startup_config.kxp
+    int portCount;
+    std::int32_t noDefaultsFlags;  // Std_entry flags that skip the defaults; 0: the applet has none
+
+    Table<tarv::kit::RegisterRow> registers;
+    Table<tarv::kit::ParameterRow> registry;
+    Table<tarv::kit::EventAliasRow> eventAliases;
+    Table<tarv::kit::CacheRow> cache;
+    Table<tarv::kit::TreeRow> tree;
+    Table<tarv::kit::DispatchRow> dispatch;
+    Table<tarv::kit::DefaultRow> defaults;
+    Table<tarv::kit::ConfigKeyRow> configKeys;
+    Table<tarv::kit::InfoRow> info;
+    Table<tarv::kit::EnumerationTable> enumerations;
+
+    ExerciseHints hints;
+};
+
+// The applets of this conformance binary, defined by its instance file.
+const std::vector<const AppletUnderTest*>& appletsUnderTest();
+
+// The applet's name as a test-name suffix.
+inline std::string nameOf(const AppletUnderTest* applet) {
+    return applet->name;
+}
+
+}  // namespace conformance
