@@ -27,7 +27,7 @@ function(_tarv_conformance_suite)
                                                            ${CMAKE_SOURCE_DIR}/applets/common/include
                                                            ${CMAKE_SOURCE_DIR}/tests/support)
   target_include_directories(tarv_conformance_suite SYSTEM PUBLIC ${TARV_ARAVIS_INCLUDE_DIR})
-  target_link_libraries(tarv_conformance_suite PUBLIC tarv_host tarv_abi zolbin GTest::gtest GTest::gmock
+  target_link_libraries(tarv_conformance_suite PUBLIC tarv_host tarv_platform tarv_abi zolbin GTest::gtest GTest::gmock
                                                       ${TARV_ARAVIS_LIBRARY} PkgConfig::TARV_CONFORMANCE_GLIB)
 endfunction()
 
