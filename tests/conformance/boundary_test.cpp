@@ -157,8 +157,7 @@ TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
     EXPECT_EQ(smallLength, sizeof small) << "a refused copy leaves the caller's length";
 }
 
-// Catches a start-up that dereferences a null error word or board, or keeps an SDK handle it could not use;
-// a null error word is allowed on success and on failure.
+// Catches a start-up that dereferences a null error word or board, or keeps an SDK handle it could not use.
 TEST_P(Boundary, StartUpWithNullArguments) {
     const tarv::host::AppletExports& e = x();
     applet.reset();
@@ -167,7 +166,12 @@ TEST_P(Boundary, StartUpWithNullArguments) {
     EXPECT_EQ(errorWord, kInvalid);
     EXPECT_EQ(e.Std_entry(nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(board().liveHandles(), 0);
+}
 
+// Catches a null error word written through, on success and on failure.
+TEST_P(Boundary, NullErrorWordIsAllowed) {
+    const tarv::host::AppletExports& e = x();
+    applet.reset();
     FgQmWrapper* object = e.Std_entry(Applet::defaultBoard(), nullptr, 0);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(e.Fg_FreeGrabber(&object), FG_OK);
