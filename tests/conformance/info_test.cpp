@@ -133,6 +133,10 @@ TEST_P(Info, EveryEnumerationNameAnswersItsValue) {
             std::string name = p.fgName;
             EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), -2070) << name;
         }
+        for (const tarv::kit::EventAliasRow& alias : under().eventAliases) {
+            std::string name = alias.alias;
+            EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), -2070) << name;
+        }
         char empty[1] = "";
         EXPECT_EQ(info(row.query, 0, 0, empty, nullptr), -2070);
         EXPECT_EQ(info(row.query, 0, 0, nullptr, nullptr), -2070);

@@ -67,7 +67,7 @@ TEST_F(BrelmontRegistry, SectionOfTheLibraryFileName) {
 }
 
 // Catches the final names differing from the registry's rule (ports 0..2 by design name, port 3 by its
-// alias).
+// alias), and an alias made for a port the applet does not have.
 TEST_F(BrelmontRegistry, OverflowEventAliases) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
@@ -77,6 +77,7 @@ TEST_F(BrelmontRegistry, OverflowEventAliases) {
         const std::uint64_t mask = applet->eventMask(design.c_str());
         EXPECT_STREQ(applet->eventName(mask), port < 3 ? design.c_str() : alias.c_str());
     }
+    EXPECT_EQ(applet->eventMask("FG_OVERFLOW_CAM4"), 0u) << "no alias past the last port";
 }
 
 // Catches events of another kind named, their indices not kept for the following masks, an alias missing
