@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ const std::vector<const AppletUnderTest*>& appletsUnderTest();
 // The applet's name as a test-name suffix.
 inline std::string nameOf(const AppletUnderTest* applet) {
     return applet->name;
+}
+
+// Test parameters print as the applet's name.
+inline void PrintTo(const AppletUnderTest* applet, std::ostream* os) {
+    *os << applet->name;
 }
 
 }  // namespace conformance
