@@ -1,5 +1,8 @@
 # add_applet(<Name>
-#            SOURCES <files...>          the applet's own tables and components
+#            [TABLES <files...>]         the applet's tables, component configurations and definition:
+#                                        built as the static library <name>_tables (lower case), which
+#                                        also holds the embedded image and icon; tests link it
+#            SOURCES <files...>          what goes into the library itself (the descriptor)
 #            IMAGE <file>                hardware-applet image (stand-in format), embedded as applet_image
 #            ICON <file>                 PNG icon, embedded as applet_icon
 #            [LIBS <targets...>]         further libraries (e.g. gatrix for the shading applets)
@@ -11,7 +14,19 @@
 # same-named pelcore5 exports can never capture an applet's internal calls, and a RUNPATH that finds
 # the stand-ins from the applet's own directory and from the build's library directory.
 function(add_applet name)
-  cmake_parse_arguments(A "NO_KIT" "IMAGE;ICON" "SOURCES;LIBS;TESTS" ${ARGN})
+  cmake_parse_arguments(A "NO_KIT" "IMAGE;ICON" "TABLES;SOURCES;LIBS;TESTS" ${ARGN})
+  # The image and icon go where the definition is: the tables library when there is one.
+  set(embed_target ${name})
+  if(A_TABLES)
+    string(TOLOWER ${name} lower)
+    set(tables ${lower}_tables)
+    add_library(${tables} STATIC ${A_TABLES})
+    get_filename_component(applets_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../applets ABSOLUTE)
+    target_include_directories(${tables} PUBLIC ${applets_dir} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${tables} PUBLIC tarv_applet_kit)
+    set(embed_target ${tables})
+    list(APPEND A_LIBS ${tables})
+  endif()
   add_library(${name} SHARED ${A_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -33,10 +48,15 @@ function(add_applet name)
   endif()
   target_link_libraries(${name} PRIVATE tarv_framework_exports tarv_framework zolbin tarv_hw ${A_LIBS})
   if(A_IMAGE)
-    embed_file(${name} ${A_IMAGE} applet_image)
+    embed_file(${embed_target} ${A_IMAGE} applet_image)
   endif()
   if(A_ICON)
-    embed_file(${name} ${A_ICON} applet_icon)
+    embed_file(${embed_target} ${A_ICON} applet_icon)
+  endif()
+  # ---- conformance instance ------------------------------------------------------------------------
+  # The conformance suite (cmake/Conformance.cmake) runs over every applet with a definition.
+  if(A_TABLES AND COMMAND add_conformance_instance)
+    add_conformance_instance(${name} TABLES ${tables} IMAGE ${A_IMAGE} ICON ${A_ICON})
   endif()
   if(A_TESTS)
     add_executable(${name}_tests ${A_TESTS})

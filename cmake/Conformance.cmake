@@ -1,14 +1,17 @@
 # add_conformance_instance(<Name>
-#                          TABLES_LIB <target>     the applet's tables library (linked into the instance)
-#                          INSTANCE <file.cpp>     fills conformance::AppletUnderTest from those tables
-#                          GOLDEN <dir>            the applet's golden files of the suite
+#                          TABLES <target>         the applet's tables library (holds its definition)
 #                          [IMAGE <file>]          the hardware-applet image embedded in <Name>.so
-#                          [ICON <file>])          the icon embedded in <Name>.so
+#                          [ICON <file>]           the icon embedded in <Name>.so
+#                          [INSTANCE <file.cpp>]   fills conformance::AppletUnderTest from the definition
+#                          [GOLDEN <dir>])         the applet's golden files of the suite
 #
-# Builds <Name>_conformance: the shared conformance suite (tests/conformance/, compiled once for every
-# applet) and the applet's instance file, and registers its tests with CTest. The instance file sees the
-# paths as CONFORMANCE_LIBRARY_PATH, CONFORMANCE_IMAGE_PATH, CONFORMANCE_ICON_PATH and
-# CONFORMANCE_GOLDEN_DIR. Without IMAGE or ICON: images/<name in lower case>/<Name>.hap and .png.
+# Called by add_applet() for every applet with tables. Builds <Name>_conformance: the shared conformance
+# suite (tests/conformance/, compiled once for every applet) and the applet's instance file, and registers
+# its tests with CTest. The instance file sees the paths as CONFORMANCE_LIBRARY_PATH,
+# CONFORMANCE_IMAGE_PATH, CONFORMANCE_ICON_PATH and CONFORMANCE_GOLDEN_DIR. By convention the instance is
+# tests/conformance/<name in lower case>/instance.cpp and the golden files are in golden/ beside it;
+# without IMAGE or ICON: images/<name in lower case>/<Name>.hap and .png. An applet without an instance
+# file gets no conformance binary (a message says so).
 set(TARV_CONFORMANCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/conformance)
 get_filename_component(TARV_CONFORMANCE_DIR ${TARV_CONFORMANCE_DIR} ABSOLUTE)
 
@@ -27,18 +30,23 @@ function(_tarv_conformance_suite)
                                                            ${CMAKE_SOURCE_DIR}/applets/common/include
                                                            ${CMAKE_SOURCE_DIR}/tests/support)
   target_include_directories(tarv_conformance_suite SYSTEM PUBLIC ${TARV_ARAVIS_INCLUDE_DIR})
-  target_link_libraries(tarv_conformance_suite PUBLIC tarv_host tarv_platform tarv_abi zolbin GTest::gtest GTest::gmock
+  target_link_libraries(tarv_conformance_suite PUBLIC tarv_applet_kit tarv_host tarv_platform tarv_abi zolbin GTest::gtest GTest::gmock
                                                       ${TARV_ARAVIS_LIBRARY} PkgConfig::TARV_CONFORMANCE_GLIB)
 endfunction()
 
 function(add_conformance_instance name)
-  cmake_parse_arguments(C "" "TABLES_LIB;INSTANCE;GOLDEN;IMAGE;ICON" "" ${ARGN})
-  foreach(required TABLES_LIB INSTANCE GOLDEN)
-    if(NOT C_${required})
-      message(FATAL_ERROR "add_conformance_instance(${name}): ${required} is required")
-    endif()
-  endforeach()
+  cmake_parse_arguments(C "" "TABLES;INSTANCE;GOLDEN;IMAGE;ICON" "" ${ARGN})
+  if(NOT C_TABLES)
+    message(FATAL_ERROR "add_conformance_instance(${name}): TABLES is required")
+  endif()
   string(TOLOWER ${name} lower)
+  if(NOT C_INSTANCE)
+    set(C_INSTANCE ${TARV_CONFORMANCE_DIR}/${lower}/instance.cpp)
+  endif()
+  if(NOT C_GOLDEN)
+    get_filename_component(instance_dir ${C_INSTANCE} DIRECTORY)
+    set(C_GOLDEN ${instance_dir}/golden)
+  endif()
   if(NOT C_IMAGE)
     set(C_IMAGE ${CMAKE_SOURCE_DIR}/images/${lower}/${name}.hap)
   endif()
@@ -48,11 +56,15 @@ function(add_conformance_instance name)
   foreach(path C_INSTANCE C_GOLDEN C_IMAGE C_ICON)
     get_filename_component(${path} ${${path}} ABSOLUTE)
   endforeach()
+  if(NOT EXISTS ${C_INSTANCE})
+    message(STATUS "${name}: no conformance instance (${C_INSTANCE})")
+    return()
+  endif()
 
   _tarv_conformance_suite()
   add_executable(${name}_conformance ${C_INSTANCE})
   # Linked directly, the object library's objects are part of the executable (every test case kept).
-  target_link_libraries(${name}_conformance PRIVATE tarv_conformance_suite ${C_TABLES_LIB} GTest::gtest_main)
+  target_link_libraries(${name}_conformance PRIVATE tarv_conformance_suite ${C_TABLES} GTest::gtest_main)
   target_compile_definitions(${name}_conformance PRIVATE
     CONFORMANCE_LIBRARY_PATH="$<TARGET_FILE:${name}>"
     CONFORMANCE_IMAGE_PATH="${C_IMAGE}"

@@ -1,11 +1,13 @@
 // Std_entry: creates and brings up the applet object for one board; Info: static answers about the applet.
 // What differs per applet comes from its AppletDescriptor and its own start-up operations.
+#include <cstdio>
 #include <memory>
 
 #include "export_guard.h"
 #include "tarv/abi/exports.h"
 #include "tarv/abi/zolbin.h"
 #include "tarv/framework/applet_descriptor.h"
+#include "tarv/framework/config_file_parser.h"
 #include "tarv/platform/platform.h"
 
 using tarv::framework::AppletDescriptor;
@@ -52,6 +54,11 @@ class HeldHardwareApplet {
 
 HardwareApplet* loadHardwareApplet(const AppletDescriptor& applet) {
     if (tarv::platform::getEnvironment(kForceExternalHap).has_value()) {
+        // Only a regular file within the readers' bound goes to the runtime: a FIFO would block start-up,
+        // a device never end.
+        std::FILE* file = tarv::framework::text::openRegularFile(applet.hardwareAppletFileName, "rb");
+        if (file == nullptr) return nullptr;
+        std::fclose(file);
         return zolbin_load_file(applet.hardwareAppletFileName, ZOLBIN_LOAD_REVISION, ZOLBIN_LOAD_FLAGS);
     }
     return zolbin_load_memory(applet.image, applet.imageSize, ZOLBIN_LOAD_FLAGS);

@@ -4,7 +4,9 @@
 #include <tarv/framework/locks.h>
 #include <tarv/platform/platform.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace tarv::framework {
 
@@ -16,7 +18,11 @@ std::vector<std::string> readLines(std::FILE* stream) {
     std::string line;
     char chunk[4096];
     std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+    // Bounded also for a file that grew after it was opened.
+    long left = kMaxFileBytes;
+    while (left > 0 &&
+           (count = std::fread(chunk, 1, std::min<std::size_t>(sizeof chunk, left), stream)) > 0) {
+        left -= static_cast<long>(count);
         for (std::size_t i = 0; i < count; ++i) {
             line += chunk[i];
             if (chunk[i] != '\n') continue;
@@ -31,10 +37,22 @@ std::vector<std::string> readLines(std::FILE* stream) {
 
 bool readable(const char* path) {
     if (path == nullptr) return false;
+    if (!platform::isRegularFile(path)) return platform::pathExists(path);
     std::FILE* file = std::fopen(path, "r");
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
+}
+
+std::FILE* openRegularFile(const char* path, const char* mode) {
+    if (path == nullptr || mode == nullptr || !platform::isRegularFile(path)) return nullptr;
+    std::FILE* file = std::fopen(path, mode);
+    if (file == nullptr) return nullptr;
+    const bool bounded = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) >= 0 &&
+                         std::ftell(file) <= kMaxFileBytes && std::fseek(file, 0, SEEK_SET) == 0;
+    if (bounded) return file;
+    std::fclose(file);
+    return nullptr;
 }
 
 bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out) {
@@ -63,18 +81,43 @@ bool contains(const std::string& line, const char* part) {
     return line.find(part) != std::string::npos;
 }
 
+// The text without the blanks and line ends on either side.
+std::string_view trimmed(std::string_view text) {
+    constexpr const char* kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// A section line is the section text alone on its line: a value that holds the text (a file name with
+// "[Port B]" in it) is no section line.
+bool isSectionLine(const std::string& line, const char* section) {
+    return trimmed(line) == trimmed(section);
+}
+
 }  // namespace
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool readOnly) {
     if (checkFileType(fileName) && checkFileExist(fileName))
-        stream_ = std::fopen(fileName, readOnly ? "r" : "r+");
+        stream_ = text::openRegularFile(fileName, readOnly ? "r" : "r+");
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+    if (save_ != nullptr) {
+        // A save that was not closed did not finish: the old file stays.
+        save_->discard();
+        save_.reset();
+        stream_ = nullptr;
+    }
     close();
 }
 
 bool Fg_ConfigFileParser::close() {
+    if (save_ != nullptr) {
+        if (writeFailed_ || !save_->commit()) writeFailed_ = true;
+        save_.reset();  // discards what was not committed
+        stream_ = nullptr;
+    }
     if (stream_ != nullptr) {
         if (std::fflush(stream_) != 0 || std::ferror(stream_)) writeFailed_ = true;
         if (std::fclose(stream_) != 0) writeFailed_ = true;
@@ -95,7 +138,9 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     if (!checkFileType(fileName)) return false;
     close();
     writeFailed_ = false;
-    stream_ = std::fopen(fileName, "w");
+    save_ = std::make_unique<ReplacementFile>(fileName);
+    stream_ = save_->stream();
+    if (stream_ == nullptr) save_.reset();
     return stream_ != nullptr;
 }
 
@@ -169,7 +214,7 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
     const std::vector<std::string>* all = lines();
     if (section == nullptr || key == nullptr || all == nullptr) return FG_ERR_KEY_NOT_FOUND;
     auto line = all->begin();
-    while (line != all->end() && !contains(*line, section)) ++line;
+    while (line != all->end() && !isSectionLine(*line, section)) ++line;
     if (line == all->end()) return FG_ERR_KEY_NOT_FOUND;
     const std::size_t keyLength = std::strlen(key);
     for (++line; line != all->end(); ++line) {
@@ -264,7 +309,8 @@ std::int32_t FgQmWrapper::saveConfig(SdkHandle* /*sdk*/, const char* fileName) {
 }
 
 // Slot 15: the header must name a manufacturer, this applet's type exactly and an active port; the
-// applet's own load runs only then, so a rejected header leaves every parameter untouched.
+// applet's own load runs only then, so a rejected header leaves every parameter untouched. A name that
+// exists but is no regular file, or a file above the readers' bound, answers -5001 unread.
 std::int32_t FgQmWrapper::loadConfig(SdkHandle* /*sdk*/, const char* fileName) {
     using tarv::framework::Fg_ConfigFileParser;
     tarv::templates::platform::CriticalSectionGuard guard(&parameterLock());
@@ -273,6 +319,8 @@ std::int32_t FgQmWrapper::loadConfig(SdkHandle* /*sdk*/, const char* fileName) {
         setLastError(FG_ERR_CONFIG_LOAD_FAILED);
         return FG_ERR_FILE_NOT_FOUND;
     }
+    // Something that is not a regular file, or a file above the bound, is never read.
+    if (!parser.isOpen()) return setLastError(FG_ERR_FILE_ACCESS_FAILED);
     std::string value;
     std::int32_t activePort = 0;
     const char* typeName = getAppletTypeName();

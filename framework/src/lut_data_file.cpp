@@ -1,5 +1,6 @@
 #include <tarv/framework/config_file_parser.h>
 #include <tarv/framework/lut_data_file.h>
+#include <tarv/framework/temp_file.h>
 #include <tarv/platform/platform.h>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ bool LutDataFile::close() {
 
 bool LutDataFile::open(const char* path, const char* mode) {
     close();
-    if (path != nullptr) file_ = std::fopen(path, mode);
+    file_ = text::openRegularFile(path, mode);
     return file_ != nullptr;
 }
 
@@ -97,9 +98,12 @@ std::int32_t LutDataFile::readRgbLut(const char* path, LutData& red, LutData& gr
 }
 
 std::int32_t LutDataFile::writeDocument(const char* path, const std::string& document) {
-    if (!open(path, "w")) return -1;
-    const bool written = std::fwrite(document.data(), 1, document.size(), file_) == document.size();
-    return written && std::fflush(file_) == 0 ? 0 : -1;
+    close();
+    // Written beside the target and put in its place whole: a failed save leaves the old file.
+    ReplacementFile file(path);
+    if (file.stream() == nullptr) return -1;
+    const bool written = std::fwrite(document.data(), 1, document.size(), file.stream()) == document.size();
+    return written && file.commit() ? 0 : -1;
 }
 
 std::int32_t LutDataFile::writeLut(const char* path, const LutData& record) {

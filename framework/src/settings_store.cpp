@@ -3,8 +3,11 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include <fstream>
+#include <cstdio>
 #include <locale>
+#include <vector>
+
+#include "tarv/framework/config_file_parser.h"
 
 namespace tarv::framework {
 
@@ -38,13 +41,15 @@ std::string SettingsStore::normalised(const std::string& text) const {
 
 bool SettingsStore::load(const std::string& fileName, bool keepExisting, bool overwrite) {
     RecursiveMutexGuard guard(mutex_);
-    std::ifstream file(fileName);
-    if (!file) return false;
+    // Only a regular file within the readers' bound is read: a FIFO would block, a device never end.
+    std::FILE* file = text::openRegularFile(fileName.c_str(), "r");
+    if (file == nullptr) return false;
+    const std::vector<std::string> lines = text::readLines(file);
+    std::fclose(file);
     if (!keepExisting) entries_.clear();
 
     std::string section;
-    std::string line;
-    while (std::getline(file, line)) {
+    for (std::string line : lines) {
         line = trimmed(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         if (sections_ && line.front() == '[') {

@@ -1,5 +1,6 @@
 #include "tarv/framework/temp_file.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "tarv/platform/platform.h"
@@ -70,6 +71,48 @@ std::unique_ptr<char[]> makeTempFileName() {
 
 void removeTempFile(std::unique_ptr<char[]> name) {
     if (name != nullptr) tarv::platform::unlinkFile(name.get());
+}
+
+ReplacementFile::ReplacementFile(const char* target) {
+    if (target == nullptr || *target == '\0') return;
+    // Only a regular file is replaced: a device or FIFO in its place stays what it is.
+    if (tarv::platform::pathExists(target) && !tarv::platform::isRegularFile(target)) return;
+    target_ = target;
+    char name[kPatternLength];
+    moduleCounter.fetch_add(tarv::platform::tickCountMs());
+    for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+        nameFromCounter(moduleCounter.load(), name);
+        temporary_ = target_ + "." + std::string(name, kPatternLength) + ".tmp";
+        errno = 0;
+        stream_ = std::fopen(temporary_.c_str(), "wx");  // exclusive: never an existing file
+        if (stream_ != nullptr || errno != EEXIST) break;
+        moduleCounter.fetch_add(kRetryStep);
+    }
+    if (stream_ == nullptr) temporary_.clear();
+}
+
+ReplacementFile::~ReplacementFile() {
+    discard();
+}
+
+bool ReplacementFile::commit() {
+    if (stream_ == nullptr) return false;
+    bool written = std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
+    written = std::fclose(stream_) == 0 && written;
+    stream_ = nullptr;
+    if (written && tarv::platform::replaceFile(temporary_.c_str(), target_.c_str())) {
+        temporary_.clear();
+        return true;
+    }
+    discard();
+    return false;
+}
+
+void ReplacementFile::discard() {
+    if (stream_ != nullptr) std::fclose(stream_);
+    stream_ = nullptr;
+    if (!temporary_.empty()) tarv::platform::unlinkFile(temporary_.c_str());
+    temporary_.clear();
 }
 
 }  // namespace tarv::framework

@@ -43,4 +43,9 @@ bool isRegularFile(const char* path) {
     return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool pathExists(const char* path) {
+    struct stat info {};
+    return path != nullptr && stat(path, &info) == 0;
+}
+
 }  // namespace tarv::platform

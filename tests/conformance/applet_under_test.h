@@ -1,6 +1,7 @@
-// The applet under test of the conformance suite: where its library, image and golden files are, and its
-// tables. The suite reads every expectation from these tables; an applet's instance file (one small .cpp
-// per applet, built into <Name>_conformance) fills the record.
+// The applet under test of the conformance suite: its definition (the tables and component list the
+// applet is made of) and where its library, image and golden files are. The suite reads every expectation
+// from the definition's tables; an applet's instance file (one small .cpp per applet, built into
+// <Name>_conformance) fills the record.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tarv/kit/applet_definition.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
@@ -51,26 +53,15 @@ struct ExerciseHints {
     Table<ReadBack> readBacks;
 };
 
+// The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds
+// what the definition cannot say: where the built files are and how to drive the applet.
 struct AppletUnderTest {
-    const char* name;  // the library's file stem and Info's type name
+    const tarv::kit::AppletDefinition* definition;
     const char* libraryPath;
-    const char* hardwareAppletFile;  // loaded from the working directory instead of the embedded image
-    const char* imagePath;           // the hardware-applet image embedded in the library
-    const char* iconPath;            // the icon embedded in the library
-    const char* goldenDir;           // startup_registers.txt, startup_bit0_writes.txt, startup_config.kxp
-    int portCount;
+    const char* imagePath;         // the hardware-applet image embedded in the library
+    const char* iconPath;          // the icon embedded in the library
+    const char* goldenDir;         // startup_registers.txt, startup_bit0_writes.txt, startup_config.kxp
     std::int32_t noDefaultsFlags;  // Std_entry flags that skip the defaults; 0: the applet has none
-
-    Table<tarv::kit::RegisterRow> registers;
-    Table<tarv::kit::ParameterRow> registry;
-    Table<tarv::kit::EventAliasRow> eventAliases;
-    Table<tarv::kit::CacheRow> cache;
-    Table<tarv::kit::TreeRow> tree;
-    Table<tarv::kit::DispatchRow> dispatch;
-    Table<tarv::kit::DefaultRow> defaults;
-    Table<tarv::kit::ConfigKeyRow> configKeys;
-    Table<tarv::kit::InfoRow> info;
-    Table<tarv::kit::EnumerationTable> enumerations;
 
     ExerciseHints hints;
 };
@@ -80,12 +71,12 @@ const std::vector<const AppletUnderTest*>& appletsUnderTest();
 
 // The applet's name as a test-name suffix.
 inline std::string nameOf(const AppletUnderTest* applet) {
-    return applet->name;
+    return applet->definition->typeName;
 }
 
 // Test parameters print as the applet's name.
 inline void PrintTo(const AppletUnderTest* applet, std::ostream* os) {
-    *os << applet->name;
+    *os << applet->definition->typeName;
 }
 
 }  // namespace conformance

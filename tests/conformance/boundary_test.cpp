@@ -53,8 +53,8 @@ TEST_P(Boundary, EveryExportAnswersANullHandleByItsResultType) {
     FgQmWrapper* cleared = nullptr;
     std::int32_t value = 0;
     std::uint64_t length = 0;
-    const std::int32_t id = under().registry[0].id;
-    const char* name = under().registry[0].fgName;
+    const std::int32_t id = definition().parameters[0].id;
+    const char* name = definition().parameters[0].fgName;
     for (FgQmWrapper** h : {static_cast<FgQmWrapper**>(nullptr), &cleared}) {
         const tarv::host::AppletExports& e = x();
         expectRows({
@@ -103,8 +103,8 @@ TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
     const tarv::host::AppletExports& e = x();
     FgQmWrapper** h = applet->handle();
     const std::int32_t count = applet->nrOfParameter();
-    const std::int32_t ports = under().portCount;
-    const std::int32_t id = under().registry[0].id;
+    const std::int32_t ports = definition().portCount;
+    const std::int32_t id = definition().parameters[0].id;
     ASSERT_GT(count, 0);
     std::int32_t value = 0;
     char small[4];
@@ -206,7 +206,7 @@ std::size_t bufferSize(const Settable& s, std::int32_t type, bool forwarded) {
 // outside 0..3 and unknown ids through.
 TEST_P(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
     std::size_t calls = 0;
-    for (std::int32_t port : {0, under().portCount - 1}) {
+    for (std::int32_t port : {0, definition().portCount - 1}) {
         const std::vector<Settable> nodes = parameters(under(), *applet, port, false);
         ASSERT_GT(nodes.size(), 50u);
         for (const Settable& s : nodes) {
@@ -247,7 +247,7 @@ TEST_P(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
                 if (!array && got == 0) {
                     EXPECT_EQ(put, expectSet) << "set " << context;
                 }
-                for (std::int32_t badPort : {-1, under().portCount}) {
+                for (std::int32_t badPort : {-1, definition().portCount}) {
                     EXPECT_EQ(applet->getParameterWithType(s.id, buffer.get(), badPort, type), kInvalid)
                         << context;
                     EXPECT_EQ(applet->setParameterWithType(s.id, buffer.get(), badPort, type), kInvalid)
@@ -272,10 +272,10 @@ TEST_P(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
 TEST_P(Boundary, TextsBeyondTheLimitAreRefused) {
     const std::string tooLong(1024, 'a');
     ScratchDir scratch;
-    for (const tarv::kit::CacheRow& text : under().cache) {
+    for (const tarv::kit::CacheRow& text : definition().cache) {
         if (text.form != tarv::kit::CacheForm::Text) continue;
         const std::int32_t id = text.id;
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             // A name within the limit first (the file the save makes is the one the load reads).
             const std::int32_t served = applet->setText(id, scratch.file("table.lut").c_str(), port);
             if (served == FG_ERR_NOT_AVAILABLE) {

@@ -26,16 +26,22 @@ class Configuration : public ConformanceTest {
     // port where it can (a file with ports swapped does not load back the same); the values taken.
     std::size_t changeEveryKey() {
         std::size_t changed = 0;
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             const std::vector<Settable> settables = parameters(under(), *applet, port);
-            for (const tarv::kit::ConfigKeyRow& key : under().configKeys) {
+            for (const tarv::kit::ConfigKeyRow& key : definition().configKeys) {
                 if (key.load == tarv::kit::ConfigLoad::Skip || key.form == tarv::kit::ConfigForm::Text)
                     continue;
                 for (const Settable& s : settables) {
                     if (s.id != key.id) continue;
                     Value current;
                     if (readValue(*applet, s, &current) != 0) break;
-                    const std::vector<Value> values = candidates(s, current, "");
+                    // A double at its tree limit is left out: twelve significant digits in the file
+                    // can put it just outside the limit, and the load then refuses it.
+                    std::vector<Value> values;
+                    for (const Value& v : candidates(s, current, ""))
+                        if (v.type != FG_PARAM_TYPE_DOUBLE || (v.real != s.dmin && v.real != s.dmax))
+                            values.push_back(v);
+                    if (values.empty()) break;
                     for (std::size_t i = 0; i < values.size(); ++i) {
                         const Value& v = values[(i + static_cast<std::size_t>(port)) % values.size()];
                         if (writeValue(*applet, s, v) == 0) {

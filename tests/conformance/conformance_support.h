@@ -43,7 +43,7 @@ inline SimulatedBoard& board() {
 
 // The applet's dispatch row of an id; null for an unknown id.
 inline const tarv::kit::DispatchRow* dispatchRow(const AppletUnderTest& applet, std::int32_t id) {
-    for (const tarv::kit::DispatchRow& row : applet.dispatch)
+    for (const tarv::kit::DispatchRow& row : applet.definition->dispatch)
         if (row.id == id) return &row;
     return nullptr;
 }
@@ -83,7 +83,7 @@ struct AppletCase {
 };
 
 inline void PrintTo(const AppletCase& c, std::ostream* os) {
-    *os << c.applet->name << " " << c.label;
+    *os << c.applet->definition->typeName << " " << c.label;
 }
 
 inline const AppletUnderTest* appletOf(const AppletUnderTest* applet) {
@@ -107,7 +107,7 @@ inline std::vector<AppletCase> startFlagCases() {
 inline std::vector<AppletCase> portCases() {
     std::vector<AppletCase> cases;
     for (const AppletUnderTest* applet : appletsUnderTest())
-        for (std::int32_t port = 0; port < applet->portCount; ++port)
+        for (std::int32_t port = 0; port < applet->definition->portCount; ++port)
             cases.push_back({applet, port, "Port" + std::to_string(port)});
     return cases;
 }
@@ -119,6 +119,8 @@ class ConformanceFixture : public ::testing::TestWithParam<Param> {
     void SetUp() override { board().reset(); }
 
     const AppletUnderTest& under() const { return *appletOf(this->GetParam()); }
+    // The applet's definition: its name, ports and tables.
+    const tarv::kit::AppletDefinition& definition() const { return *under().definition; }
     // The applet's library of this build, loaded once per process.
     std::shared_ptr<AppletLibrary> library() const {
         return tarv::test_support::appletLibrary(under().libraryPath);
@@ -138,10 +140,11 @@ using ConformanceCaseTest = ConformanceFixture<AppletCase>;
                              [](const auto& info) { return ::conformance::nameOf(info.param); })
 
 // Instantiates a suite over cases (startFlagCases, portCases) of the applets of this binary.
-#define CONFORMANCE_INSTANTIATE_CASES(suite, cases)                 \
-    INSTANTIATE_TEST_SUITE_P(                                       \
-        Applet, suite, ::testing::ValuesIn(::conformance::cases()), \
-        [](const auto& info) { return std::string(info.param.applet->name) + "_" + info.param.label; })
+#define CONFORMANCE_INSTANTIATE_CASES(suite, cases)                                               \
+    INSTANTIATE_TEST_SUITE_P(                                                                     \
+        Applet, suite, ::testing::ValuesIn(::conformance::cases()), [](const auto& info) {        \
+            return std::string(info.param.applet->definition->typeName) + "_" + info.param.label; \
+        })
 
 // A settable parameter of one port, copied out of the tree (the nodes belong to the applet object).
 struct Settable {

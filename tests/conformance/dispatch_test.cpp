@@ -24,15 +24,16 @@ class Dispatch : public ConformanceTest {
         ASSERT_NE(applet, nullptr);
         board().clearTrace();
     }
-    // Whether the id's get is a live reading of the hardware (its configuration key is saved from it).
+    // Whether the id's get is a live reading of the hardware (its configuration key is saved from it, in
+    // every state or in one mode).
     bool liveReading(std::int32_t id) const {
-        for (const tarv::kit::ConfigKeyRow& key : under().configKeys)
-            if (key.id == id) return key.save == tarv::kit::ConfigSave::Getter;
+        for (const tarv::kit::ConfigKeyRow& key : definition().configKeys)
+            if (key.id == id) return key.save != tarv::kit::ConfigSave::Cached;
         return false;
     }
     // The description query's row; null when the applet has none.
     const DispatchRow* descriptionRow() const {
-        for (const DispatchRow& r : under().dispatch)
+        for (const DispatchRow& r : definition().dispatch)
             if (r.get == DispatchRoute::Description) return &r;
         return nullptr;
     }
@@ -43,9 +44,9 @@ class Dispatch : public ConformanceTest {
 // Catches a dispatch row whose operation no component serves (it would answer -12) or whose get fails on
 // some port, in the form its tree node has.
 TEST_P(Dispatch, EveryGetAnswersOnEveryPort) {
-    for (std::int32_t port = 0; port < under().portCount; ++port) {
+    for (std::int32_t port = 0; port < definition().portCount; ++port) {
         const std::vector<Settable> nodes = parameters(under(), *applet, port, false);
-        for (const DispatchRow& r : under().dispatch) {
+        for (const DispatchRow& r : definition().dispatch) {
             SCOPED_TRACE(::testing::Message() << "id " << r.id << " port " << port);
             if (r.get == DispatchRoute::Description) continue;
             alignas(8) unsigned char buffer[4096] = {};
@@ -66,7 +67,7 @@ TEST_P(Dispatch, EverySettableRowTakesALegalValueOnEveryPort) {
     ScratchDir scratch;
     const std::string file = scratch.file("dispatch.lut");
     std::size_t checked = 0;
-    for (std::int32_t port = 0; port < under().portCount; ++port) {
+    for (std::int32_t port = 0; port < definition().portCount; ++port) {
         const std::vector<Settable> settables = parameters(under(), *applet, port);
         for (const Settable& s : settables) {
             const std::string context = s.fgName + " port " + std::to_string(port);
@@ -105,23 +106,23 @@ TEST_P(Dispatch, EverySettableRowTakesALegalValueOnEveryPort) {
 // refusal reaches the SDK.
 TEST_P(Dispatch, RefusalsOnEveryPort) {
     std::set<std::int32_t> known;
-    for (const DispatchRow& r : under().dispatch) known.insert(r.id);
+    for (const DispatchRow& r : definition().dispatch) known.insert(r.id);
     std::vector<std::int32_t> unknown;
     for (std::int32_t id : {0, 5, *known.begin() - 1, *known.rbegin() + 1})
         if (known.count(id) == 0) unknown.push_back(id);
-    const std::int32_t next = under().portCount;
-    for (const DispatchRow& r : under().dispatch) {
+    const std::int32_t next = definition().portCount;
+    for (const DispatchRow& r : definition().dispatch) {
         alignas(8) unsigned char buffer[4096] = {};
         EXPECT_EQ(applet->getParameterWithType(r.id, buffer, next, FG_PARAM_TYPE_INT32_T), -2070) << r.id;
         EXPECT_EQ(applet->setParameterWithType(r.id, buffer, next, FG_PARAM_TYPE_INT32_T), -2070) << r.id;
         if (r.set != DispatchRoute::ReadOnly) continue;
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             EXPECT_EQ(applet->setParameterWithType(r.id, buffer, port, FG_PARAM_TYPE_INT32_T), -12) << r.id;
             EXPECT_EQ(applet->lastErrorNumber(), -12);
         }
     }
     for (std::int32_t id : unknown) {
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             std::int32_t value = 1;
             EXPECT_EQ(applet->set(id, value, port), -2070) << id;
             EXPECT_EQ(applet->get(id, &value, port), -2070) << id;
@@ -133,9 +134,9 @@ TEST_P(Dispatch, RefusalsOnEveryPort) {
 // Catches an SDK-answered id answered by the applet instead of the SDK, or forwarded with another DMA
 // index or value type than the caller's.
 TEST_P(Dispatch, SdkRowsReachTheSdkWithTheCallersDmaAndType) {
-    for (const DispatchRow& r : under().dispatch) {
+    for (const DispatchRow& r : definition().dispatch) {
         if (r.get != DispatchRoute::Sdk) continue;
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             board().clearTrace();
             std::uint64_t value = 0;
             applet->get(r.id, &value, port);
@@ -154,9 +155,9 @@ TEST_P(Dispatch, SdkRowsReachTheSdkWithTheCallersDmaAndType) {
 // applet does not know being answered.
 TEST_P(Dispatch, DescriptionQueryReplacesTheNameByItsDescription) {
     const DispatchRow* query = descriptionRow();
-    if (query == nullptr) GTEST_SKIP() << under().name << " has no description query";
-    for (std::int32_t port = 0; port < under().portCount; ++port) {
-        for (const tarv::kit::ParameterRow& p : under().registry) {
+    if (query == nullptr) GTEST_SKIP() << definition().typeName << " has no description query";
+    for (std::int32_t port = 0; port < definition().portCount; ++port) {
+        for (const tarv::kit::ParameterRow& p : definition().parameters) {
             char buffer[1024] = {};
             std::strncpy(buffer, p.fgName, sizeof buffer - 1);
             ASSERT_EQ(applet->getText(query->id, buffer, port), 0) << p.fgName;

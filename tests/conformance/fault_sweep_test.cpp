@@ -56,9 +56,9 @@ class StartUpFaultSweep : public ConformanceCaseTest {
 
     // The registers the probe parameter writes on each port (the probe that the object works).
     std::vector<std::vector<std::string>> probeRegisters() {
-        std::vector<std::vector<std::string>> names(static_cast<std::size_t>(under().portCount));
+        std::vector<std::vector<std::string>> names(static_cast<std::size_t>(definition().portCount));
         auto applet = start(GetParam().value);
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             board().clearTrace();
             EXPECT_EQ(applet->set(probe().id, probe().value, port), 0);
             for (const TraceEntry& e : board().writes()) names[port].push_back(e.name);
@@ -70,7 +70,7 @@ class StartUpFaultSweep : public ConformanceCaseTest {
     // was found, the handle freed.
     void expectWorks(Applet& applet, const std::string& hidden,
                      const std::vector<std::vector<std::string>>& written, const std::string& context) {
-        for (std::int32_t port = 0; port < under().portCount; ++port) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             std::uint64_t length = 0;
             EXPECT_EQ(applet.parameterInfoXml(port, nullptr, &length), 0) << context << ", port " << port;
             EXPECT_GT(length, 0u) << context;
@@ -141,7 +141,7 @@ void prepare(const AppletUnderTest& under, Applet& applet, const Settable& s, co
         for (const StateWrite& w : p.writes) EXPECT_EQ(applet.set(w.id, w.value, s.port), 0) << s.fgName;
     }
     if (s.kind != PARAMETER_NODE_STRING) return;
-    for (const tarv::kit::CacheRow& text : under.cache) {
+    for (const tarv::kit::CacheRow& text : under.definition->cache) {
         if (text.form == tarv::kit::CacheForm::Text && text.id != s.id)
             applet.setText(text.id, file.c_str(), s.port);
     }

@@ -104,7 +104,7 @@ TEST_P(GenApi, EveryPortReadsBackAsTheTree) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", "1");
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    for (int port = 0; port < under().portCount; ++port) {
+    for (int port = 0; port < definition().portCount; ++port) {
         SCOPED_TRACE(port);
         std::uint64_t length = 0;
         ASSERT_EQ(applet->parameterInfoXml(port, nullptr, &length), 0);
@@ -133,7 +133,7 @@ TEST_P(GenApi, EveryPortReadsBackAsTheTree) {
         }
         // A feature per tree row of the port with a GenApi form: integers, doubles, enumerations, texts.
         int rows = 0;
-        for (const tarv::kit::TreeRow& row : under().tree) {
+        for (const tarv::kit::TreeRow& row : definition().tree) {
             const bool hasForm =
                 row.kind == tarv::kit::NodeKind::Int32 || row.kind == tarv::kit::NodeKind::Double ||
                 row.kind == tarv::kit::NodeKind::Enumeration || row.kind == tarv::kit::NodeKind::Text;

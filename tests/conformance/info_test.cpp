@@ -27,7 +27,7 @@ class Info : public ConformanceTest {
     // The table's rows of one form.
     std::vector<InfoRow> rows(InfoAnswer answer) const {
         std::vector<InfoRow> out;
-        for (const InfoRow& r : under().info)
+        for (const InfoRow& r : definition().info)
             if (r.answer == answer) out.push_back(r);
         return out;
     }
@@ -36,7 +36,7 @@ class Info : public ConformanceTest {
 // Catches a constant or text answered through the wrong channel or with another value than its row, a
 // 32-bit value written wider, outputs written that the form does not write, and null outputs written.
 TEST_P(Info, ConstantRowsAnswerInTheirForm) {
-    for (const InfoRow& row : under().info) {
+    for (const InfoRow& row : definition().info) {
         SCOPED_TRACE(row.query);
         std::uint64_t value = kUntouched;
         const void* text = nullptr;
@@ -92,7 +92,7 @@ TEST_P(Info, IconAndImageBlobsAreTheEmbeddedFiles) {
 // Catches per-port queries answering for the port after the last or for a wrapped index, or ignoring the
 // sub-index where it must be 0.
 TEST_P(Info, PerPortQueriesStopAtThePortCount) {
-    const auto ports = static_cast<std::uint32_t>(under().portCount);
+    const auto ports = static_cast<std::uint32_t>(definition().portCount);
     for (const InfoRow& row : rows(InfoAnswer::PerPortResult)) {
         for (std::uint32_t port = 0; port < ports; ++port) {
             EXPECT_EQ(info(row.query, port, 0, nullptr, nullptr), row.value) << row.query << " " << port;
@@ -116,7 +116,7 @@ TEST_P(Info, PerPortQueriesStopAtThePortCount) {
 // case, a value from the wrong table, a name that is no enumeration's answered, or a null name read.
 TEST_P(Info, EveryEnumerationNameAnswersItsValue) {
     for (const InfoRow& row : rows(InfoAnswer::EnumValueByName)) {
-        for (const tarv::kit::EnumerationTable& table : under().enumerations) {
+        for (const tarv::kit::EnumerationTable& table : definition().enumerations) {
             for (const tarv::kit::EnumerationEntry& entry : table) {
                 std::string name = entry.fgName;
                 EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), entry.value) << entry.fgName;
@@ -129,11 +129,11 @@ TEST_P(Info, EveryEnumerationNameAnswersItsValue) {
                 }
             }
         }
-        for (const tarv::kit::ParameterRow& p : under().registry) {
+        for (const tarv::kit::ParameterRow& p : definition().parameters) {
             std::string name = p.fgName;
             EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), -2070) << name;
         }
-        for (const tarv::kit::EventAliasRow& alias : under().eventAliases) {
+        for (const tarv::kit::EventAliasRow& alias : definition().eventAliases) {
             std::string name = alias.alias;
             EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), -2070) << name;
         }
@@ -146,14 +146,14 @@ TEST_P(Info, EveryEnumerationNameAnswersItsValue) {
 // Catches a query outside the table answered as anything but unknown (-2130).
 TEST_P(Info, QueriesOutsideTheTableAreUnknown) {
     std::set<std::int32_t> listed;
-    for (const InfoRow& row : under().info) listed.insert(row.query);
+    for (const InfoRow& row : definition().info) listed.insert(row.query);
     for (std::int32_t query : {0, -1, 5, *listed.begin() - 1, *listed.rbegin() + 1, 0x7FFFFFFF}) {
         if (listed.count(query) != 0) continue;
         std::uint64_t value = kUntouched;
         EXPECT_EQ(info(query, 0, 0, &value, nullptr), tarv::kit::kInfoUnknownQuery) << query;
         EXPECT_EQ(value, kUntouched);
     }
-    for (const InfoRow& row : under().info) {
+    for (const InfoRow& row : definition().info) {
         if (listed.count(row.query + 1) == 0) {
             EXPECT_EQ(info(row.query + 1, 0, 0, nullptr, nullptr), tarv::kit::kInfoUnknownQuery)
                 << row.query + 1;

@@ -48,7 +48,7 @@ class Lifecycle : public ConformanceCaseTest {
         ASSERT_NE(applet, nullptr) << context;
         ASSERT_EQ(errorWord, 0) << context;
         const StateWrite& probe = under().hints.probe;
-        EXPECT_EQ(applet->set(probe.id, probe.value, under().portCount - 1), 0) << context;
+        EXPECT_EQ(applet->set(probe.id, probe.value, definition().portCount - 1), 0) << context;
         ASSERT_EQ(applet->free(), 0) << context;
     }
 };

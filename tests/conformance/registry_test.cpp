@@ -55,7 +55,7 @@ const SwitchCase kSwitchCases[] = {
 
 class Registry : public ConformanceTest {
   protected:
-    std::int32_t fixedCount() const { return static_cast<std::int32_t>(under().registry.size()); }
+    std::int32_t fixedCount() const { return static_cast<std::int32_t>(definition().parameters.size()); }
 };
 
 // Catches FG_ names, ids and indices that disagree in either direction, or a lookup that leaves an
@@ -65,7 +65,7 @@ TEST_P(Registry, FixedNamesAgreeBothWays) {
     ASSERT_NE(applet, nullptr);
     ASSERT_EQ(applet->nrOfParameter(), fixedCount());
     for (std::int32_t i = 0; i < fixedCount(); ++i) {
-        const tarv::kit::ParameterRow& row = under().registry[static_cast<std::size_t>(i)];
+        const tarv::kit::ParameterRow& row = definition().parameters[static_cast<std::size_t>(i)];
         EXPECT_STREQ(applet->parameterName(i), row.fgName);
         EXPECT_EQ(applet->parameterId(i), row.id);
         applet->parameterIdByName("no such name");
@@ -79,7 +79,7 @@ TEST_P(Registry, FixedNamesAgreeBothWays) {
 TEST_P(Registry, FailedLookupsSetTheLastError) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const tarv::kit::ParameterRow& first = under().registry[0];
+    const tarv::kit::ParameterRow& first = definition().parameters[0];
     std::string lower = first.fgName;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
@@ -168,7 +168,7 @@ TEST_P(Registry, EnvironmentExportsEveryScalarDesignParameter) {
 TEST_P(Registry, EventAliasesHaveTheirEventsMask) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    for (const tarv::kit::EventAliasRow& alias : under().eventAliases) {
+    for (const tarv::kit::EventAliasRow& alias : definition().eventAliases) {
         const std::uint64_t mask = applet->eventMask(alias.eventName);
         EXPECT_NE(mask, 0u) << alias.eventName;
         EXPECT_EQ(applet->eventMask(alias.alias), mask) << alias.alias;

@@ -36,9 +36,9 @@ TEST_P(StartUp, ResolvesTheRegisterListInOrder) {
         ASSERT_NE(applet, nullptr);
         EXPECT_EQ(word, FG_OK);
         const std::vector<std::string> names = board().namesLookedUp();
-        ASSERT_EQ(names.size(), under().registers.size());
+        ASSERT_EQ(names.size(), definition().registers.size());
         for (std::size_t slot = 0; slot < names.size(); ++slot)
-            ASSERT_EQ(names[slot], under().registers[slot].name) << slot;
+            ASSERT_EQ(names[slot], definition().registers[slot].name) << slot;
     }
 }
 
@@ -49,7 +49,7 @@ TEST_P(StartUp, HardwareAppletFileWhenTheVariableIsPresent) {
     constexpr char kForceExternalHap[] = "__TARV_FORCE_EXTERNAL_HAP";
     constexpr char kExtraRegister[] = "Zz_HapFileOnly_Register";
     ScratchDir dir;
-    dir.write(under().hardwareAppletFile,
+    dir.write(definition().hardwareAppletFile,
               readFile(under().imagePath) + "register " + kExtraRegister + " id=999999 width=8 access=rw\n");
     ScopedWorkingDirectory cwd(dir.path());
     ScopedEnvironment dra("TARV_ENABLE_DRA", "1");
@@ -78,7 +78,7 @@ TEST_P(StartUp, RegisterStateMatchesGolden) {
 // Catches defaults that run although the flags ask to skip them, and post-tree steps that write more or
 // other registers than before: the writes after the last register look-up are the post-tree start-up's.
 TEST_P(StartUp, NoDefaultsWritesMatchGolden) {
-    if (under().noDefaultsFlags == 0) GTEST_SKIP() << under().name << " always applies its defaults";
+    if (under().noDefaultsFlags == 0) GTEST_SKIP() << definition().typeName << " always applies its defaults";
     const auto bare = start(under().noDefaultsFlags);
     ASSERT_NE(bare, nullptr);
     const std::vector<TraceEntry> trace = board().trace();
@@ -103,7 +103,7 @@ std::int32_t applyDefault(Applet& applet, const tarv::kit::DefaultRow& row, std:
 // and a default row its handler refuses: the defaults set through the export on an applet started without
 // them leave the registers as the start-up with defaults does.
 TEST_P(StartUp, DefaultsAreTheirHandlersCalls) {
-    if (under().noDefaultsFlags == 0) GTEST_SKIP() << under().name << " always applies its defaults";
+    if (under().noDefaultsFlags == 0) GTEST_SKIP() << definition().typeName << " always applies its defaults";
     std::string withDefaults;
     {
         const auto applet = start();
@@ -113,8 +113,8 @@ TEST_P(StartUp, DefaultsAreTheirHandlersCalls) {
     board().reset();
     const auto bare = start(under().noDefaultsFlags);
     ASSERT_NE(bare, nullptr);
-    for (std::int32_t port = 0; port < under().portCount; ++port) {
-        for (const tarv::kit::DefaultRow& row : under().defaults)
+    for (std::int32_t port = 0; port < definition().portCount; ++port) {
+        for (const tarv::kit::DefaultRow& row : definition().defaults)
             EXPECT_EQ(applyDefault(*bare, row, port), 0) << row.id << " port " << port;
     }
     EXPECT_EQ(board().dumpWritten(bare->board()), withDefaults);

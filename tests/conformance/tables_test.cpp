@@ -31,23 +31,23 @@ bool onPort(const TreeRow& row, int port) {
 class Tables : public ConformanceTest {
   protected:
     const TreeRow* node(std::int32_t id, int port) const {
-        for (const TreeRow& r : under().tree)
+        for (const TreeRow& r : definition().tree)
             if (r.id == id && onPort(r, port)) return &r;
         return nullptr;
     }
     const TreeRow* anyNode(std::int32_t id) const {
-        for (const TreeRow& r : under().tree)
+        for (const TreeRow& r : definition().tree)
             if (r.id == id) return &r;
         return nullptr;
     }
     std::set<std::int32_t> registered() const {
         std::set<std::int32_t> ids;
-        for (const tarv::kit::ParameterRow& p : under().registry) ids.insert(p.id);
+        for (const tarv::kit::ParameterRow& p : definition().parameters) ids.insert(p.id);
         return ids;
     }
     std::set<std::int32_t> cached() const {
         std::set<std::int32_t> ids;
-        for (const CacheRow& c : under().cache) ids.insert(c.id);
+        for (const CacheRow& c : definition().cache) ids.insert(c.id);
         return ids;
     }
 };
@@ -56,7 +56,7 @@ class Tables : public ConformanceTest {
 TEST_P(Tables, RegistryNamesAndIdsUniqueAndInRange) {
     std::set<std::string> names;
     std::set<std::int32_t> ids;
-    for (const tarv::kit::ParameterRow& row : under().registry) {
+    for (const tarv::kit::ParameterRow& row : definition().parameters) {
         EXPECT_TRUE(names.insert(row.fgName).second) << row.fgName;
         EXPECT_TRUE(ids.insert(row.id).second) << row.fgName;
         EXPECT_GT(row.id, 0) << row.fgName;
@@ -72,7 +72,7 @@ TEST_P(Tables, OneDispatchRowPerRegistryId) {
     const std::set<std::int32_t> ids = registered();
     std::set<std::int32_t> dispatched;
     std::set<std::pair<Operation, int>> operations;
-    for (const DispatchRow& row : under().dispatch) {
+    for (const DispatchRow& row : definition().dispatch) {
         EXPECT_TRUE(dispatched.insert(row.id).second) << row.id;
         const bool description = row.get == DispatchRoute::Description;
         EXPECT_EQ(ids.count(row.id) == 0, description) << row.id;
@@ -89,7 +89,7 @@ TEST_P(Tables, OneDispatchRowPerRegistryId) {
 // Catches dispatch disagreeing with cache and tree: settable ids, value forms, SDK-answered ids.
 TEST_P(Tables, DispatchAgreesWithCacheAndTree) {
     const std::set<std::int32_t> cache = cached();
-    for (const DispatchRow& row : under().dispatch) {
+    for (const DispatchRow& row : definition().dispatch) {
         SCOPED_TRACE(row.id);
         const bool readOnly = row.set == DispatchRoute::ReadOnly;
         EXPECT_EQ(!readOnly, cache.count(row.id) == 1);
@@ -119,7 +119,7 @@ TEST_P(Tables, DispatchAgreesWithCacheAndTree) {
 TEST_P(Tables, CacheIdsUniqueAndRegistered) {
     const std::set<std::int32_t> ids = registered();
     std::set<std::int32_t> seen;
-    for (const CacheRow& row : under().cache) {
+    for (const CacheRow& row : definition().cache) {
         EXPECT_TRUE(seen.insert(row.id).second) << row.id;
         EXPECT_EQ(ids.count(row.id), 1u) << row.id;
         EXPECT_EQ(row.elementCount == 1, row.form != CacheForm::UInt32Array) << row.id;
@@ -129,11 +129,11 @@ TEST_P(Tables, CacheIdsUniqueAndRegistered) {
 // Catches a node missing or doubled on a port, or one for an unregistered id or an id without a
 // description (those have no node).
 TEST_P(Tables, EveryDescribedParameterHasOneNodePerPort) {
-    for (int port = 0; port < under().portCount; ++port) {
+    for (int port = 0; port < definition().portCount; ++port) {
         std::map<std::int32_t, int> nodes;
-        for (const TreeRow& row : under().tree)
+        for (const TreeRow& row : definition().tree)
             if (onPort(row, port)) ++nodes[row.id];
-        for (const tarv::kit::ParameterRow& p : under().registry) {
+        for (const tarv::kit::ParameterRow& p : definition().parameters) {
             const int expected = p.description[0] == '\0' ? 0 : 1;
             const auto it = nodes.find(p.id);
             EXPECT_EQ(it == nodes.end() ? 0 : it->second, expected) << p.fgName << " port " << port;
@@ -147,8 +147,8 @@ TEST_P(Tables, EveryDescribedParameterHasOneNodePerPort) {
 // kind), entries that are not one of the tables the set handlers and Info read, and a missing unit.
 TEST_P(Tables, TreeNodesUseTheEnumerationTables) {
     std::set<const tarv::kit::EnumerationEntry*> shared;
-    for (const tarv::kit::EnumerationTable& table : under().enumerations) shared.insert(table.rows);
-    for (const TreeRow& row : under().tree) {
+    for (const tarv::kit::EnumerationTable& table : definition().enumerations) shared.insert(table.rows);
+    for (const TreeRow& row : definition().tree) {
         SCOPED_TRACE(row.displayName);
         EXPECT_TRUE(row.access == 1 || row.access == 3 || row.access == 7);
         EXPECT_EQ(row.kind == NodeKind::Enumeration, row.entries.rows != nullptr);
@@ -161,8 +161,8 @@ TEST_P(Tables, TreeNodesUseTheEnumerationTables) {
 
 // Catches cache and tree disagreeing: writability, value form, start values outside limits or entries.
 TEST_P(Tables, TreeAgreesWithTheCache) {
-    for (int port = 0; port < under().portCount; ++port) {
-        for (const CacheRow& c : under().cache) {
+    for (int port = 0; port < definition().portCount; ++port) {
+        for (const CacheRow& c : definition().cache) {
             SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
             const TreeRow* row = node(c.id, port);
             ASSERT_NE(row, nullptr);
@@ -197,7 +197,7 @@ TEST_P(Tables, TreeAgreesWithTheCache) {
             }
         }
         const std::set<std::int32_t> cache = cached();
-        for (const TreeRow& row : under().tree) {
+        for (const TreeRow& row : definition().tree) {
             if (onPort(row, port) && (row.access & 2) != 0) {
                 EXPECT_EQ(cache.count(row.id), 1u) << row.displayName;
             }
@@ -208,13 +208,13 @@ TEST_P(Tables, TreeAgreesWithTheCache) {
 // Catches a default for an id that cannot be set, in another form than its dispatch row reads, or with a
 // value outside its node's limits or entries on some port.
 TEST_P(Tables, DefaultsAreLegalValues) {
-    for (const tarv::kit::DefaultRow& d : under().defaults) {
+    for (const tarv::kit::DefaultRow& d : definition().defaults) {
         SCOPED_TRACE(d.id);
         const DispatchRow* r = row(d.id);
         ASSERT_NE(r, nullptr);
         EXPECT_NE(r->set, DispatchRoute::ReadOnly);
         EXPECT_EQ(r->form, d.form);
-        for (int port = 0; port < under().portCount; ++port) {
+        for (int port = 0; port < definition().portCount; ++port) {
             const TreeRow* n = node(d.id, port);
             ASSERT_NE(n, nullptr) << port;
             if (n->kind == NodeKind::Enumeration) {
@@ -236,11 +236,11 @@ TEST_P(Tables, DefaultsAreLegalValues) {
 // cache, loaded although it cannot be set, or applied by an id that is not a key loaded before it.
 TEST_P(Tables, ConfigurationKeysAgreeWithRegistryAndCache) {
     std::map<std::int32_t, std::string> names;
-    for (const tarv::kit::ParameterRow& p : under().registry) names[p.id] = p.fgName;
+    for (const tarv::kit::ParameterRow& p : definition().parameters) names[p.id] = p.fgName;
     std::map<std::int32_t, CacheForm> forms;
-    for (const CacheRow& c : under().cache) forms[c.id] = c.form;
+    for (const CacheRow& c : definition().cache) forms[c.id] = c.form;
     std::set<std::int32_t> keys;
-    for (const tarv::kit::ConfigKeyRow& key : under().configKeys) {
+    for (const tarv::kit::ConfigKeyRow& key : definition().configKeys) {
         SCOPED_TRACE(key.key);
         EXPECT_TRUE(keys.insert(key.id).second);
         ASSERT_EQ(names.count(key.id), 1u);
@@ -269,7 +269,7 @@ TEST_P(Tables, ConfigurationKeysAgreeWithRegistryAndCache) {
 TEST_P(Tables, EnumerationValuesUniqueAndNamesConsistent) {
     std::map<std::string, std::int32_t> valueByName;
     std::set<const tarv::kit::EnumerationEntry*> tables;
-    for (const tarv::kit::EnumerationTable& table : under().enumerations) {
+    for (const tarv::kit::EnumerationTable& table : definition().enumerations) {
         EXPECT_TRUE(tables.insert(table.rows).second);
         std::set<std::int32_t> seen;
         for (const tarv::kit::EnumerationEntry& entry : table) {
@@ -282,8 +282,8 @@ TEST_P(Tables, EnumerationValuesUniqueAndNamesConsistent) {
 
 // Catches an Info query listed twice or out of order (the responder may search the rows by query).
 TEST_P(Tables, InfoQueriesAscendAndAreUnique) {
-    for (std::size_t i = 1; i < under().info.size(); ++i)
-        EXPECT_LT(under().info[i - 1].query, under().info[i].query) << under().info[i].query;
+    for (std::size_t i = 1; i < definition().info.size(); ++i)
+        EXPECT_LT(definition().info[i - 1].query, definition().info[i].query) << definition().info[i].query;
 }
 
 // Catches a register listed twice, and a role, port and instance claimed by two rows (components find
@@ -291,10 +291,10 @@ TEST_P(Tables, InfoQueriesAscendAndAreUnique) {
 TEST_P(Tables, RegisterNamesAndRolesAreUnique) {
     std::set<std::string> names;
     std::set<std::tuple<tarv::kit::RegisterRole, int, int>> keys;
-    for (const tarv::kit::RegisterRow& row : under().registers) {
+    for (const tarv::kit::RegisterRow& row : definition().registers) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_TRUE(keys.insert({row.role, row.port, row.instance}).second) << row.name;
-        EXPECT_LT(row.port, under().portCount) << row.name;
+        EXPECT_LT(row.port, definition().portCount) << row.name;
         EXPECT_GE(row.port, tarv::kit::kAllPorts) << row.name;
     }
 }
@@ -315,7 +315,7 @@ class Image : public ConformanceTest {
 
 // Catches a listed register missing from the image, or with writability or board-wide scope that disagree.
 TEST_P(Image, HoldsEveryListedRegisterAsTheHandlersUseIt) {
-    for (const tarv::kit::RegisterRow& row : under().registers) {
+    for (const tarv::kit::RegisterRow& row : definition().registers) {
         SCOPED_TRACE(row.name);
         const std::int32_t id = zolbin_register_id(image_, row.name);
         ASSERT_GT(id, 0);
@@ -337,7 +337,7 @@ TEST_P(Image, ReportsTheAliasedEvents) {
         if (e == nullptr) break;
         if (e->kind == 1) events.insert(e->name);
     }
-    for (const tarv::kit::EventAliasRow& alias : under().eventAliases)
+    for (const tarv::kit::EventAliasRow& alias : definition().eventAliases)
         EXPECT_EQ(events.count(alias.eventName), 1u) << alias.eventName;
 }
 

@@ -1,8 +1,10 @@
 #include "cache.h"
 
-#include "parameter_ids.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace tarv::brelmont {
+
+using namespace kit::fg;
 
 using F = kit::CacheForm;
 

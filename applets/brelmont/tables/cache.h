@@ -1,7 +1,6 @@
 // Start values of Brelmont's per-port parameter cache: what each port holds before the defaults run,
 // and keeps when start-up is told to skip them.
-#ifndef TARV_BRELMONT_TABLES_CACHE_H
-#define TARV_BRELMONT_TABLES_CACHE_H
+#pragma once
 
 #include "tarv/kit/tables.h"
 
@@ -11,5 +10,3 @@ namespace tarv::brelmont {
 extern const kit::CacheRow cacheStartValues[68];
 
 }  // namespace tarv::brelmont
-
-#endif

@@ -1,8 +1,11 @@
 #include "config_keys.h"
 
-#include "parameter_ids.h"
+#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/row_builders.h"
 
 namespace tarv::brelmont {
+using namespace kit::fg;
+using namespace kit::rows;
 namespace {
 
 using kit::ConfigForm;
@@ -10,28 +13,7 @@ using kit::ConfigKeyRow;
 using kit::ConfigLoad;
 using kit::ConfigSave;
 
-constexpr ConfigKeyRow row(const char* key, int32_t id, ConfigForm form, ConfigSave save, ConfigLoad load,
-                           int32_t appliedBy = 0, int32_t onlyWhenId = 0, int32_t onlyWhenValue = 0) {
-    return {key, id, form, save, load, appliedBy, onlyWhenId, onlyWhenValue};
-}
-
-// The usual key: saved from the cache, stored by the first pass, applied by its handler.
-constexpr ConfigKeyRow cachedInt(const char* key, int32_t id) {
-    return row(key, id, ConfigForm::Int32, ConfigSave::Cached, ConfigLoad::Handler);
-}
-// A double saved from its get handler (the hardware's read-back), stored and applied by its handler.
-constexpr ConfigKeyRow liveDouble(const char* key, int32_t id) {
-    return row(key, id, ConfigForm::Double, ConfigSave::Getter, ConfigLoad::Handler);
-}
-// A simulator value the select-mode handler applies.
-constexpr ConfigKeyRow simulator(const char* key, int32_t id, ConfigForm form) {
-    return row(key, id, form, ConfigSave::Getter, ConfigLoad::Stored, FG_CAMERASIMULATOR_SELECT_MODE);
-}
-// A lookup-table value the table-type handler applies.
-constexpr ConfigKeyRow lookupTable(const char* key, int32_t id, ConfigForm form) {
-    return row(key, id, form, ConfigSave::Cached, ConfigLoad::Stored, FG_LUT_TYPE);
-}
-
+constexpr int32_t kPixelFrequencyMode = 0;
 constexpr int32_t kFrameRateMode = 2;
 
 }  // namespace
@@ -51,34 +33,36 @@ const ConfigKeyRow configKeys[] = {
     cachedInt(KEY(FG_BITALIGNMENT)),
     cachedInt(KEY(FG_CAMERASIMULATOR_ENABLE)),
     // The width in use goes back through its own handler once the select mode has applied the geometry.
-    row(KEY(FG_CAMERASIMULATOR_WIDTH), F::Int32, ConfigSave::Getter, ConfigLoad::StoredThenHandler,
-        FG_CAMERASIMULATOR_SELECT_MODE),
-    simulator(KEY(FG_CAMERASIMULATOR_LINE_GAP), F::Int32),
-    simulator(KEY(FG_CAMERASIMULATOR_HEIGHT), F::Int32),
-    simulator(KEY(FG_CAMERASIMULATOR_FRAME_GAP), F::Int32),
+    configKey(KEY(FG_CAMERASIMULATOR_WIDTH), F::Int32, ConfigSave::Getter, ConfigLoad::StoredThenHandler,
+              FG_CAMERASIMULATOR_SELECT_MODE),
+    simulatorKey(KEY(FG_CAMERASIMULATOR_LINE_GAP), F::Int32),
+    simulatorKey(KEY(FG_CAMERASIMULATOR_HEIGHT), F::Int32),
+    simulatorKey(KEY(FG_CAMERASIMULATOR_FRAME_GAP), F::Int32),
     cachedInt(KEY(FG_CAMERASIMULATOR_PATTERN)),
     cachedInt(KEY(FG_CAMERASIMULATOR_PATTERN_OFFSET)),
     cachedInt(KEY(FG_CAMERASIMULATOR_ROLL)),
     cachedInt(KEY(FG_CAMERASIMULATOR_SELECT_MODE)),
-    simulator(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), F::Double),
-    simulator(KEY(FG_CAMERASIMULATOR_LINERATE), F::Double),
+    // Outside pixel-frequency mode the reading is a placeholder: the requested frequency is saved.
+    configKey(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), F::Double, ConfigSave::GetterWhile, ConfigLoad::Stored,
+              FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_SELECT_MODE, kPixelFrequencyMode),
+    simulatorKey(KEY(FG_CAMERASIMULATOR_LINERATE), F::Double),
     // In frame-rate mode the select mode applies the frame rate in use; the file's follows it.
-    row(KEY(FG_CAMERASIMULATOR_FRAMERATE), F::Double, ConfigSave::Getter, ConfigLoad::StoredThenHandler,
-        FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_SELECT_MODE, kFrameRateMode),
+    configKey(KEY(FG_CAMERASIMULATOR_FRAMERATE), F::Double, ConfigSave::Getter, ConfigLoad::StoredThenHandler,
+              FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_SELECT_MODE, kFrameRateMode),
     cachedInt(KEY(FG_CAMERASIMULATOR_TRIGGER_MODE)),
-    row(KEY(FG_CAMERASIMULATOR_ACTIVE), F::Int32, ConfigSave::Getter, ConfigLoad::Skip),
-    row(KEY(FG_CAMERASIMULATOR_PASSIVE), F::Int32, ConfigSave::Getter, ConfigLoad::Skip),
+    configKey(KEY(FG_CAMERASIMULATOR_ACTIVE), F::Int32, ConfigSave::Getter, ConfigLoad::Skip),
+    configKey(KEY(FG_CAMERASIMULATOR_PASSIVE), F::Int32, ConfigSave::Getter, ConfigLoad::Skip),
     cachedInt(KEY(FG_IMG_SELECT_PERIOD)),
     cachedInt(KEY(FG_IMG_SELECT)),
     cachedInt(KEY(FG_LUT_TYPE)),
-    lookupTable(KEY(FG_LUT_CUSTOM_FILE), F::Text),
-    lookupTable(KEY(FG_PROCESSING_OFFSET), F::Double),
-    lookupTable(KEY(FG_PROCESSING_GAIN), F::Double),
-    lookupTable(KEY(FG_PROCESSING_GAMMA), F::Double),
-    lookupTable(KEY(FG_PROCESSING_INVERT), F::Int32),
+    lookupTableKey(KEY(FG_LUT_CUSTOM_FILE), F::Text),
+    lookupTableKey(KEY(FG_PROCESSING_OFFSET), F::Double),
+    lookupTableKey(KEY(FG_PROCESSING_GAIN), F::Double),
+    lookupTableKey(KEY(FG_PROCESSING_GAMMA), F::Double),
+    lookupTableKey(KEY(FG_PROCESSING_INVERT), F::Int32),
     // The trigger transitions run from the old mode and state: these two are not stored first.
-    row(KEY(FG_AREATRIGGERMODE), F::Int32, ConfigSave::Cached, ConfigLoad::HandlerOnly),
-    row(KEY(FG_TRIGGERSTATE), F::Int32, ConfigSave::Cached, ConfigLoad::HandlerOnly),
+    configKey(KEY(FG_AREATRIGGERMODE), F::Int32, ConfigSave::Cached, ConfigLoad::HandlerOnly),
+    configKey(KEY(FG_TRIGGERSTATE), F::Int32, ConfigSave::Cached, ConfigLoad::HandlerOnly),
     liveDouble(KEY(FG_TRIGGER_FRAMESPERSECOND)),
     liveDouble(KEY(FG_TRIGGERIN_DEBOUNCE)),
     cachedInt(KEY(FG_TRIGGERIN_SRC)),

@@ -1,6 +1,5 @@
 // Brelmont's defaults: the calls the defaults routine makes on every port at start-up, in order.
-#ifndef TARV_BRELMONT_TABLES_DEFAULTS_H
-#define TARV_BRELMONT_TABLES_DEFAULTS_H
+#pragma once
 
 #include "tarv/kit/tables_configuration.h"
 
@@ -10,5 +9,3 @@ namespace tarv::brelmont {
 extern const kit::DefaultRow defaultRows[50];
 
 }  // namespace tarv::brelmont
-
-#endif

@@ -1,8 +1,10 @@
 #include "dispatch.h"
 
-#include "parameter_ids.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace tarv::brelmont {
+
+using namespace kit::fg;
 
 using V = kit::ValueForm;
 using R = kit::DispatchRoute;

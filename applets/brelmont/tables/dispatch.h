@@ -1,6 +1,5 @@
 // Brelmont's dispatch rows: where a parameter write or read of each id goes.
-#ifndef TARV_BRELMONT_TABLES_DISPATCH_H
-#define TARV_BRELMONT_TABLES_DISPATCH_H
+#pragma once
 
 #include "tarv/kit/tables.h"
 
@@ -11,5 +10,3 @@ namespace tarv::brelmont {
 extern const kit::DispatchRow dispatchRows[114];
 
 }  // namespace tarv::brelmont
-
-#endif

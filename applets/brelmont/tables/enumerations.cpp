@@ -21,65 +21,6 @@ const kit::EnumerationEntry bitAlignmentEntries[] = {
     {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
 };
 
-const kit::EnumerationEntry cameraSimulatorEnableEntries[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
-
-const kit::EnumerationEntry applyEntries[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
-
-const kit::EnumerationEntry cameraSimulatorPatternEntries[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
-
-const kit::EnumerationEntry onOffEntries[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
-
-const kit::EnumerationEntry cameraSimulatorSelectModeEntries[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
-
-const kit::EnumerationEntry cameraSimulatorTriggerModeEntries[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
-
-const kit::EnumerationEntry lutTypeEntries[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
-
-const kit::EnumerationEntry lutImplementationTypeEntries[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
-
-const kit::EnumerationEntry areaTriggerModeEntries[] = {
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-};
-
-const kit::EnumerationEntry triggerStateEntries[] = {
-    {"Active", 0, "TS_ACTIVE"},
-    {"Async Stop", 1, "TS_ASYNC_STOP"},
-    {"Sync Stop", 2, "TS_SYNC_STOP"},
-};
-
-const kit::EnumerationEntry yesNoEntries[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
-
 const kit::EnumerationEntry triggerInSourceEntries[] = {
     {"Trigger Source 0", 0, "TRGINSRC_0"},
     {"Trigger Source 1", 1, "TRGINSRC_1"},
@@ -89,16 +30,6 @@ const kit::EnumerationEntry triggerInSourceEntries[] = {
     {"Trigger Source 5", 5, "TRGINSRC_5"},
     {"Trigger Source 6", 6, "TRGINSRC_6"},
     {"Trigger Source 7", 7, "TRGINSRC_7"},
-};
-
-const kit::EnumerationEntry triggerInPolarityEntries[] = {
-    {"Low Active", 1, "LOW_ACTIVE"},
-    {"High Active", 0, "HIGH_ACTIVE"},
-};
-
-const kit::EnumerationEntry busyFlagEntries[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
 };
 
 const kit::EnumerationEntry triggerOutputSourceEntries[] = {
@@ -117,12 +48,6 @@ const kit::EnumerationEntry pulseGeneratorEntries[] = {
     {"Pulse Generator 1", 1, "PULSEGEN1"},
 };
 
-const kit::EnumerationEntry areaTriggerModeWithSyncEntries[] = {
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
-};
 // clang-format on
 
 const kit::EnumerationTable enumerationTables[] = {
@@ -130,23 +55,23 @@ const kit::EnumerationTable enumerationTables[] = {
     cxpTriggerPacketModeEntries,
     formatEntries,
     bitAlignmentEntries,
-    cameraSimulatorEnableEntries,
-    applyEntries,
-    cameraSimulatorPatternEntries,
-    onOffEntries,
-    cameraSimulatorSelectModeEntries,
-    cameraSimulatorTriggerModeEntries,
-    lutTypeEntries,
-    lutImplementationTypeEntries,
-    areaTriggerModeEntries,
-    triggerStateEntries,
-    yesNoEntries,
+    kit::cameraSimulatorEnableEntries,
+    kit::applyEntries,
+    kit::cameraSimulatorPatternEntries,
+    kit::onOffEntries,
+    kit::cameraSimulatorSelectModeEntries,
+    kit::cameraSimulatorTriggerModeEntries,
+    kit::lutTypeEntries,
+    kit::lutImplementationTypeEntries,
+    kit::areaTriggerModeEntries,
+    kit::triggerStateEntries,
+    kit::yesNoEntries,
     triggerInSourceEntries,
-    triggerInPolarityEntries,
-    busyFlagEntries,
+    kit::triggerInPolarityEntries,
+    kit::busyFlagEntries,
     triggerOutputSourceEntries,
     pulseGeneratorEntries,
-    areaTriggerModeWithSyncEntries,
+    kit::areaTriggerModeWithSyncEntries,
 };
 
 }  // namespace tarv::brelmont

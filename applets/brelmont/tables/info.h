@@ -1,6 +1,5 @@
 // Brelmont's Info answers: what pelcore5 learns about the applet without an applet object.
-#ifndef TARV_BRELMONT_TABLES_INFO_H
-#define TARV_BRELMONT_TABLES_INFO_H
+#pragma once
 
 #include "tarv/kit/tables.h"
 
@@ -11,5 +10,3 @@ namespace tarv::brelmont {
 extern const kit::InfoRow infoAnswers[35];
 
 }  // namespace tarv::brelmont
-
-#endif

@@ -1,9 +1,11 @@
 // Brelmont's parameter registry and the events it reports under aliases.
 #include "parameters.h"
 
-#include "parameter_ids.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace tarv::brelmont {
+
+using namespace kit::fg;
 
 // The FG name is spelled once, as the id constant's name.
 #define PARAMETER(name, description) \

@@ -1,6 +1,5 @@
 // Brelmont's parameter registry: FG names, ids and descriptions in enumeration order, and event aliases.
-#ifndef TARV_BRELMONT_TABLES_PARAMETERS_H
-#define TARV_BRELMONT_TABLES_PARAMETERS_H
+#pragma once
 
 #include "tarv/kit/tables.h"
 
@@ -15,5 +14,3 @@ extern const kit::ParameterRow parameterRegistry[kParameterCount];
 extern const kit::EventAliasRow eventAliases[4];
 
 }  // namespace tarv::brelmont
-
-#endif

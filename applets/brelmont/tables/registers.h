@@ -1,6 +1,5 @@
 // Brelmont's register list: the design registers its handlers use, in slot order.
-#ifndef TARV_BRELMONT_TABLES_REGISTERS_H
-#define TARV_BRELMONT_TABLES_REGISTERS_H
+#pragma once
 
 #include "tarv/kit/tables.h"
 
@@ -13,5 +12,3 @@ constexpr int kRegisterCount = 367;
 extern const kit::RegisterRow registerList[kRegisterCount];
 
 }  // namespace tarv::brelmont
-
-#endif

@@ -3,90 +3,21 @@
 #include <limits>
 
 #include "enumerations.h"
-#include "parameter_ids.h"
+#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/row_builders.h"
 
 namespace tarv::brelmont {
+using namespace kit::fg;
 namespace {
 
 using kit::NodeKind;
 using kit::TreeRow;
+using namespace kit::rows;
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 constexpr const char* kMicroseconds = "\xB5s";  // the micro sign of Windows-1252, then 's'
 constexpr uint8_t kPort0 = 0x01;
 constexpr uint8_t kPorts1To3 = 0x0E;
-
-constexpr TreeRow node(const char* category, const char* name, int32_t id, NodeKind kind, int32_t access,
-                       int32_t attribute, const char* unit) {
-    TreeRow row{};
-    row.category = category;
-    row.displayName = name;
-    row.id = id;
-    row.kind = kind;
-    row.access = access;
-    row.attribute = attribute;
-    row.unit = unit;
-    row.ports = kit::kEveryPort;
-    return row;
-}
-
-constexpr TreeRow intNode(const char* category, const char* name, int32_t id, int64_t min, int64_t max,
-                          int64_t inc, int32_t access, int32_t attribute, const char* unit,
-                          NodeKind kind = NodeKind::Int32) {
-    TreeRow row = node(category, name, id, kind, access, attribute, unit);
-    row.intMin = min;
-    row.intMax = max;
-    row.intInc = inc;
-    return row;
-}
-
-constexpr TreeRow uint64Node(const char* category, const char* name, int32_t id, int64_t min, int64_t max,
-                             int64_t inc, int32_t access, int32_t attribute, const char* unit) {
-    return intNode(category, name, id, min, max, inc, access, attribute, unit, NodeKind::UInt64);
-}
-
-constexpr TreeRow intArrayNode(const char* category, const char* name, int32_t id, int32_t count, int64_t min,
-                               int64_t max, int64_t inc, int32_t access, int32_t attribute,
-                               const char* unit) {
-    TreeRow row = intNode(category, name, id, min, max, inc, access, attribute, unit, NodeKind::Int32Array);
-    row.elementCount = count;
-    return row;
-}
-
-constexpr TreeRow doubleNode(const char* category, const char* name, int32_t id, double min, double max,
-                             double inc, int32_t access, int32_t attribute, const char* unit,
-                             NodeKind kind = NodeKind::Double) {
-    TreeRow row = node(category, name, id, kind, access, attribute, unit);
-    row.min = min;
-    row.max = max;
-    row.inc = inc;
-    return row;
-}
-
-constexpr TreeRow doubleArrayNode(const char* category, const char* name, int32_t id, int32_t count,
-                                  double min, double max, double inc, int32_t access, int32_t attribute,
-                                  const char* unit) {
-    TreeRow row =
-        doubleNode(category, name, id, min, max, inc, access, attribute, unit, NodeKind::DoubleArray);
-    row.elementCount = count;
-    return row;
-}
-
-constexpr TreeRow textNode(const char* category, const char* name, int32_t id, const char* text,
-                           int32_t access, int32_t attribute, const char* unit) {
-    TreeRow row = node(category, name, id, NodeKind::Text, access, attribute, unit);
-    row.text = text;
-    return row;
-}
-
-constexpr TreeRow enumNode(const char* category, const char* name, int32_t id, kit::EnumerationTable entries,
-                           int32_t access, int32_t attribute, const char* unit,
-                           uint8_t ports = kit::kEveryPort) {
-    TreeRow row = node(category, name, id, NodeKind::Enumeration, access, attribute, unit);
-    row.entries = entries;
-    row.ports = ports;
-    return row;
-}
 
 }  // namespace
 
@@ -104,18 +35,18 @@ constexpr TreeRow treeRows[] = {
     intNode("Trigger/Trigger Input/External", "Camera Trigger Input", FG_TRIGGERCAMERA_INPUT_MONITOR, 0, 1, 1, 1, 1, ""),
     intNode("Trigger/Trigger Input/External", "Camera GPI Input", FG_TRIGGERCAMERA_GPI_MONITOR, 0, 255, 1, 1, 1, ""),
     enumNode("Trigger/Trigger Input/External", "Source", FG_TRIGGERIN_SRC, triggerInSourceEntries, 7, 1, ""),
-    enumNode("Trigger/Trigger Input/External", "Polarity", FG_TRIGGERIN_POLARITY, triggerInPolarityEntries, 7, 1, ""),
+    enumNode("Trigger/Trigger Input/External", "Polarity", FG_TRIGGERIN_POLARITY, kit::triggerInPolarityEntries, 7, 1, ""),
     intNode("Trigger/Trigger Input/External", "Input Downscale", FG_TRIGGERIN_DOWNSCALE, 1, 0x7FFFFFFF, 1, 7, 2, ""),
     intNode("Trigger/Trigger Input/External", "Downscale Phase", FG_TRIGGERIN_DOWNSCALE_PHASE, 0, 0xFFFFFFFE, 1, 7, 2, ""),
     enumNode("Trigger/Trigger Input/External", "Bypass Source", FG_TRIGGERIN_BYPASS_SRC, triggerInSourceEntries, 7, 1, ""),
     intNode("Trigger/Trigger Input/Software Trigger", "Send Pulses", FG_SENDSOFTWARETRIGGER, 1, 1, 1, 7, 2, "pulses"),
-    enumNode("Trigger/Trigger Input/Software Trigger", "Software Trigger Busy", FG_SOFTWARETRIGGER_IS_BUSY, busyFlagEntries, 1, 1, ""),
+    enumNode("Trigger/Trigger Input/Software Trigger", "Software Trigger Busy", FG_SOFTWARETRIGGER_IS_BUSY, kit::busyFlagEntries, 1, 1, ""),
     intNode("Trigger/Trigger Input/Software Trigger", "Software Trigger Queue Filllevel", FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, 2040, 1, 1, 2, "pulses"),
     intNode("Trigger/Trigger Input/Statistics", "Input Pulses", FG_TRIGGERIN_STATS_PULSECOUNT, 0, 65535, 1, 1, 1, "pulses"),
-    enumNode("Trigger/Trigger Input/Statistics", "Clear Pulse Count", FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, applyEntries, 7, 1, ""),
+    enumNode("Trigger/Trigger Input/Statistics", "Clear Pulse Count", FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, kit::applyEntries, 7, 1, ""),
     doubleNode("Trigger/Trigger Input/Statistics", "Current Frequency", FG_TRIGGERIN_STATS_FREQUENCY, 0.0, 62500000.0, kEpsilon, 1, 1, "Hz"),
     intNode("Trigger/Sequencer", "Upscale Trigger Pulses", FG_TRIGGER_MULTIPLY_PULSES, 1, 65535, 1, 7, 1, ""),
-    enumNode("Trigger/Queue", "Queue Mode", FG_TRIGGERQUEUE_MODE, onOffEntries, 7, 1, ""),
+    enumNode("Trigger/Queue", "Queue Mode", FG_TRIGGERQUEUE_MODE, kit::onOffEntries, 7, 1, ""),
     intNode("Trigger/Queue", "Filllevel", FG_TRIGGERQUEUE_FILLLEVEL, 0, 2040, 1, 1, 1, "pulses"),
     intNode("Trigger/Pulse Form Generator 0", "Downscale", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1, 7, 1, 7, 2, ""),
     intNode("Trigger/Pulse Form Generator 0", "Phase", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
@@ -134,50 +65,50 @@ constexpr TreeRow treeRows[] = {
     enumNode("Trigger/Camera Out Signal Mapping", "Camera GPO5 Mapping", FG_TRIGGERCAMERA_GPO5, triggerOutputSourceEntries, 7, 1, ""),
     enumNode("Trigger/Camera Out Signal Mapping", "Camera GPO6 Mapping", FG_TRIGGERCAMERA_GPO6, triggerOutputSourceEntries, 7, 1, ""),
     enumNode("Trigger/Camera Out Signal Mapping", "Camera GPO7 Mapping", FG_TRIGGERCAMERA_GPO7, triggerOutputSourceEntries, 7, 1, ""),
-    enumNode("Trigger/Digital Output/Statistics", "Trigger Exceeded Period Limits", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, yesNoEntries, 1, 1, ""),
-    enumNode("Trigger/Digital Output/Statistics", "Clear Exceeded Period Limits Register", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, applyEntries, 7, 1, ""),
+    enumNode("Trigger/Digital Output/Statistics", "Trigger Exceeded Period Limits", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, kit::yesNoEntries, 1, 1, ""),
+    enumNode("Trigger/Digital Output/Statistics", "Clear Exceeded Period Limits Register", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, kit::applyEntries, 7, 1, ""),
     enumNode("Trigger/Digital Output/Statistics", "Source", FG_TRIGGEROUT_STATS_SOURCE, pulseGeneratorEntries, 7, 1, ""),
     intNode("Trigger/Digital Output/Statistics", "Pulse Count", FG_TRIGGEROUT_STATS_PULSECOUNT, 0, 65535, 1, 1, 1, "pulses"),
-    enumNode("Trigger/Digital Output/Statistics", "Clear pulse counter", FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, applyEntries, 7, 1, ""),
-    enumNode("Trigger/Digital Output/Statistics", "Missing Camera Frame Response", FG_MISSING_CAMERA_FRAME_RESPONSE, yesNoEntries, 1, 1, ""),
-    enumNode("Trigger/Digital Output/Statistics", "Clear Frame Response Register", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, applyEntries, 7, 1, ""),
+    enumNode("Trigger/Digital Output/Statistics", "Clear pulse counter", FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, kit::applyEntries, 7, 1, ""),
+    enumNode("Trigger/Digital Output/Statistics", "Missing Camera Frame Response", FG_MISSING_CAMERA_FRAME_RESPONSE, kit::yesNoEntries, 1, 1, ""),
+    enumNode("Trigger/Digital Output/Statistics", "Clear Frame Response Register", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kit::applyEntries, 7, 1, ""),
     enumNode("Trigger/Digital Output", "Output 0", FG_TRIGGEROUT_SELECT0, triggerOutputSourceEntries, 7, 1, ""),
     enumNode("Trigger/Digital Output", "Output 1", FG_TRIGGEROUT_SELECT1, triggerOutputSourceEntries, 7, 1, ""),
-    enumNode("Trigger", "Area Trigger Mode", FG_AREATRIGGERMODE, areaTriggerModeEntries, 7, 1, "", kPort0),
-    enumNode("Trigger", "Area Trigger Mode", FG_AREATRIGGERMODE, areaTriggerModeWithSyncEntries, 7, 1, "", kPorts1To3),
-    enumNode("Trigger", "Trigger State", FG_TRIGGERSTATE, triggerStateEntries, 7, 1, ""),
+    enumNode("Trigger", "Area Trigger Mode", FG_AREATRIGGERMODE, kit::areaTriggerModeEntries, 7, 1, "", kPort0),
+    enumNode("Trigger", "Area Trigger Mode", FG_AREATRIGGERMODE, kit::areaTriggerModeWithSyncEntries, 7, 1, "", kPorts1To3),
+    enumNode("Trigger", "Trigger State", FG_TRIGGERSTATE, kit::triggerStateEntries, 7, 1, ""),
     doubleNode("Trigger", "Frames/Sec", FG_TRIGGER_FRAMESPERSECOND, 0.0291038304567337, 12500000.0, kEpsilon, 7, 2, "Hz"),
     intNode("Overflow", "Buffer fill level", FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
     intNode("Overflow", "Buffer overflow", FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
     intNode("Image Selector", "Image select period", FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
     intNode("Image Selector", "Image select", FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
-    enumNode("Lookup Table/Applet Properties", "LUT Implementation Type", FG_LUT_IMPLEMENTATION_TYPE, lutImplementationTypeEntries, 1, 1, ""),
+    enumNode("Lookup Table/Applet Properties", "LUT Implementation Type", FG_LUT_IMPLEMENTATION_TYPE, kit::lutImplementationTypeEntries, 1, 1, ""),
     intNode("Lookup Table/Applet Properties", "LUT In Bits", FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
     intNode("Lookup Table/Applet Properties", "LUT Out Bits", FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumNode("Lookup Table", "Type", FG_LUT_TYPE, lutTypeEntries, 7, 1, ""),
+    enumNode("Lookup Table", "Type", FG_LUT_TYPE, kit::lutTypeEntries, 7, 1, ""),
     intArrayNode("Lookup Table", "LUT Values", FG_LUT_VALUE, 256, 0, 255, 1, 7, 1, ""),
     textNode("Lookup Table", "Load File", FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
     textNode("Lookup Table", "Save File", FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
     doubleNode("Processing", "Offset", FG_PROCESSING_OFFSET, -1.0, 1.0, kEpsilon, 7, 1, ""),
     doubleNode("Processing", "Gain", FG_PROCESSING_GAIN, 0.0, 256.0, kEpsilon, 7, 1, ""),
     doubleNode("Processing", "Gamma", FG_PROCESSING_GAMMA, -1000.0, 1000.0, kEpsilon, 7, 1, ""),
-    enumNode("Processing", "Invert", FG_PROCESSING_INVERT, onOffEntries, 7, 1, ""),
+    enumNode("Processing", "Invert", FG_PROCESSING_INVERT, kit::onOffEntries, 7, 1, ""),
     enumNode("Output Format", "Output Format", FG_FORMAT, formatEntries, 3, 1, ""),
     enumNode("Output Format", "Alignment", FG_BITALIGNMENT, bitAlignmentEntries, 7, 1, ""),
     intNode("Output Format", "Pixel Depth", FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-    enumNode("Camera Simulator", "Image Source", FG_CAMERASIMULATOR_ENABLE, cameraSimulatorEnableEntries, 7, 1, ""),
+    enumNode("Camera Simulator", "Image Source", FG_CAMERASIMULATOR_ENABLE, kit::cameraSimulatorEnableEntries, 7, 1, ""),
     intNode("Camera Simulator", "Width", FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
     intNode("Camera Simulator", "Line Gap", FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
     intNode("Camera Simulator", "Height", FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
     intNode("Camera Simulator", "Frame Gap", FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    enumNode("Camera Simulator", "Pattern", FG_CAMERASIMULATOR_PATTERN, cameraSimulatorPatternEntries, 7, 1, ""),
+    enumNode("Camera Simulator", "Pattern", FG_CAMERASIMULATOR_PATTERN, kit::cameraSimulatorPatternEntries, 7, 1, ""),
     intNode("Camera Simulator", "Pattern Offset", FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-    enumNode("Camera Simulator", "Roll", FG_CAMERASIMULATOR_ROLL, onOffEntries, 7, 1, ""),
-    enumNode("Camera Simulator", "Speed Mode", FG_CAMERASIMULATOR_SELECT_MODE, cameraSimulatorSelectModeEntries, 7, 1, ""),
+    enumNode("Camera Simulator", "Roll", FG_CAMERASIMULATOR_ROLL, kit::onOffEntries, 7, 1, ""),
+    enumNode("Camera Simulator", "Speed Mode", FG_CAMERASIMULATOR_SELECT_MODE, kit::cameraSimulatorSelectModeEntries, 7, 1, ""),
     doubleNode("Camera Simulator", "Pixel Frequency", FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, kEpsilon, 7, 2, "MHz"),
     doubleNode("Camera Simulator", "Line Rate", FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, kEpsilon, 7, 2, "Hz"),
     doubleNode("Camera Simulator", "Framerate", FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, kEpsilon, 7, 2, "Hz"),
-    enumNode("Camera Simulator", "Trigger Mode", FG_CAMERASIMULATOR_TRIGGER_MODE, cameraSimulatorTriggerModeEntries, 7, 1, ""),
+    enumNode("Camera Simulator", "Trigger Mode", FG_CAMERASIMULATOR_TRIGGER_MODE, kit::cameraSimulatorTriggerModeEntries, 7, 1, ""),
     intNode("Camera Simulator", "Active Parts", FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
     intNode("Camera Simulator", "Passive Parts", FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
     intNode("Miscellaneous", "Timeout", FG_TIMEOUT, 2, 0x7FFFFFFE, 1, 7, 1, "seconds"),

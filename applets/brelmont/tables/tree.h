@@ -1,6 +1,5 @@
 // Brelmont's parameter tree: the nodes of each port, in creation order.
-#ifndef TARV_BRELMONT_TABLES_TREE_H
-#define TARV_BRELMONT_TABLES_TREE_H
+#pragma once
 
 #include "tarv/kit/tables.h"
 
@@ -11,5 +10,3 @@ namespace tarv::brelmont {
 extern const kit::TreeRow treeRows[107];
 
 }  // namespace tarv::brelmont
-
-#endif

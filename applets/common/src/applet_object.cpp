@@ -4,6 +4,8 @@
 
 #include "tarv/abi/errors.h"
 #include "tarv/abi/zolbin.h"
+#include "tarv/kit/configuration_keys.h"
+#include "tarv/kit/defaults_engine.h"
 #include "tarv/kit/switch_words.h"
 #include "tarv/platform/platform.h"
 
@@ -48,15 +50,55 @@ T fail(FgQmWrapper& applet, T answer) {
 
 }  // namespace
 
-AppletObject::AppletObject(const AppletTables& tables)
-    : tables_(tables),
+AppletObject::AppletObject(const AppletDefinition& definition)
+    : definition_(definition),
       settings_(true, false),
-      registerHandles_(tables.registers),
-      cache_(tables.cache, tables.portCount) {
+      registerHandles_(definition.registers),
+      cache_(definition.cache, definition.portCount),
+      io_(*this),
+      parameters_(*this, definition.dispatch, TreeTables{definition.tree, definition.parameters}) {
     setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
     // Section names and keys keep their case: the section is the library's file name.
     settings_.setOptions(true, true);
     loadSettingsBesideLibrary();
+    const ComponentContext context{
+        definition.registers, io_, cache_, definition.portCount, definition.dispatch, definition.parameters};
+    components_.reserve(definition.components.size());
+    for (const ComponentEntry& entry : definition.components) {
+        components_.push_back(entry.make(context, entry.config));
+        parameters_.add(*components_.back());
+    }
+}
+
+void AppletObject::postTreeInit() {
+    TriggerStartupSteps* trigger = nullptr;
+    for (const auto& component : components_) {
+        if (trigger == nullptr) trigger = component->triggerStartupSteps();
+    }
+    for (const auto& component : components_) component->postTreeInit(trigger);
+}
+
+namespace {
+
+ConfigurationTables configurationTables(const AppletDefinition& definition) {
+    return {definition.configKeys, definition.tree, definition.portCount};
+}
+
+}  // namespace
+
+bool AppletObject::readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) {
+    AppletParameterAccess access(*this, parameters_);
+    return kit::readConfiguration(parser, configurationTables(definition_), access);
+}
+
+void AppletObject::writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) {
+    AppletParameterAccess access(*this, parameters_);
+    kit::writeConfiguration(parser, configurationTables(definition_), access);
+}
+
+void AppletObject::applyDefaultParameters() {
+    AppletParameterAccess access(*this, parameters_);
+    applyDefaults(definition_.defaults, definition_.portCount, access);
 }
 
 void AppletObject::loadSettingsBesideLibrary() {
@@ -79,7 +121,7 @@ void AppletObject::initialise() {
 
 void AppletObject::initParameterRegistry() {
     AppletRegistrySources sources(*this);
-    const RegistryInput input{tables_.parameters, tables_.eventAliases, tables_.portCount,
+    const RegistryInput input{definition_.parameters, definition_.eventAliases, definition_.portCount,
                               directRegisterAccess(), environmentSwitchOn(kExportDesignParametersVariable)};
     registry_.build(input, sources, settings_, moduleName_);
 }

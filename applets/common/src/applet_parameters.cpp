@@ -1,5 +1,7 @@
 #include "tarv/kit/applet_parameters.h"
 
+#include "tarv/kit/applet_object.h"
+
 namespace tarv::kit {
 
 AppletParameters::AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows, TreeTables tree)
@@ -13,14 +15,17 @@ void AppletParameters::add(ParameterComponent& component) {
 void AppletParameters::buildTree() {
     tarv::framework::ParameterInfoTree& tree = applet_.getParameterInfoTree();
     FgQmWrapper::ParameterMap& map = applet_.parameterMap();
-    for (std::int32_t port = 0; port < applet_.tables().portCount; ++port) {
+    for (std::int32_t port = 0; port < applet_.portCount(); ++port) {
         FgQmWrapper::PortParameterMap& nodes = map[port];
         buildPortParameters(tree, nodes, tree_, port);
         if (applet_.directRegisterAccess()) {
             buildDirectRegisterAccess(tree, nodes, applet_.getHardwareAppletHandle(), port);
         }
-        buildDirectQmAccess(tree, nodes, applet_.registry().directAccessIds(), applet_.sdkGetParameterInfo(),
-                            categoryNames_, port);
+        // The SDK's tree is asked for only when there is something to copy out of it.
+        const auto& exported = applet_.registry().directAccessIds();
+        if (!exported.empty()) {
+            buildDirectQmAccess(tree, nodes, exported, applet_.sdkGetParameterInfo(), categoryNames_, port);
+        }
     }
     for (ParameterComponent* component : components_) component->attachTree(map);
 }
@@ -32,6 +37,10 @@ std::optional<std::int32_t> AppletParameters::cameraOfDma(std::int32_t dmaIndex)
 std::int32_t AppletParameters::sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                                        std::int32_t valueType) const {
     return applet_.sdkGetParameterWithType(id, value, dmaIndex, valueType);
+}
+
+ParameterCache& AppletParameters::cache() {
+    return applet_.cache();
 }
 
 const char* AppletParameters::description(std::int32_t port, const char* fgName) const {

@@ -1,6 +1,8 @@
 #include "tarv/kit/configuration_keys.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +74,13 @@ bool within(Table<TreeRow> tree, const ConfigKeyRow& key, int port, const KeyVal
         case ConfigForm::Text:
             break;
     }
-    return value.text.size() <= kMaxFileNameLength;
+    return storableFileName(value.text);
+}
+
+// Whether the cached value of the row's `onlyWhenId` on the port is its `onlyWhenValue` (true without one).
+bool modeHolds(const ParameterCache& cache, const ConfigKeyRow& row, int port) {
+    if (row.onlyWhenId == 0) return true;
+    return cache.int32(port, cache.require(row.onlyWhenId, CacheForm::Int32)) == row.onlyWhenValue;
 }
 
 // ---- save ---------------------------------------------------------------------------------------------
@@ -83,7 +91,8 @@ void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, Pa
     const CacheKey key =
         cached ? cache.require(row.id, cacheFormOf(row.form)) : CacheKey{CacheForm::Int32, 0};
     const auto live = [&](void* value) {
-        if (row.save != ConfigSave::Getter) return false;
+        if (row.save == ConfigSave::Cached) return false;
+        if (row.save == ConfigSave::GetterWhile && !modeHolds(cache, row, port)) return false;
         try {
             parameters.read(row.id, port, value);
             return true;
@@ -145,14 +154,23 @@ class PortLoad {
             if (r.load == ConfigLoad::Skip || r.load == ConfigLoad::HandlerOnly) continue;
             KeyValue value;
             if (!readKey(parser_, port_, r, value)) return false;
-            // Values without a handler of their own are checked here; a handler checks its own.
-            if (r.load != ConfigLoad::Handler && !within(tables_.tree, r, port_, value)) continue;
+            // Only a value its own parameter accepts reaches the cache: a handler that applies it later
+            // (its own or another's) never writes what the parameter's own handler would refuse.
+            if (!accepted(r, value)) continue;
             values_[i] = value;
             if (!isCached(i)) continue;
             store(i);
             pending_[i] = true;
         }
         return true;
+    }
+
+    // The value check of the key's own set handler, when it has one; a value another handler applies
+    // also keeps within the tree's static limits (texts: the longest name the applet keeps).
+    bool accepted(const ConfigKeyRow& r, const KeyValue& value) {
+        if (r.load != ConfigLoad::Handler && !within(tables_.tree, r, port_, value)) return false;
+        const std::optional<std::int32_t> code = parameters_.checkValue(r.id, port_, handlerValue(r, value));
+        return !code || *code == FG_OK;
     }
 
     bool secondPass() {
@@ -193,10 +211,7 @@ class PortLoad {
         }
     }
 
-    bool conditionHolds(const ConfigKeyRow& r) const {
-        if (r.onlyWhenId == 0) return true;
-        return cache_.int32(port_, cache_.require(r.onlyWhenId, CacheForm::Int32)) == r.onlyWhenValue;
-    }
+    bool conditionHolds(const ConfigKeyRow& r) const { return modeHolds(cache_, r, port_); }
 
     bool applyStored(std::size_t i) {
         return parameters_.apply(row(i).id, port_, handlerValue(row(i), values_[i])) == FG_OK;
@@ -275,6 +290,19 @@ class PortLoad {
 };
 
 }  // namespace
+
+bool storableFileName(const char* name) {
+    if (name == nullptr) return false;
+    return storableFileName(std::string_view(name, strnlen(name, kMaxFileNameLength + 1)));
+}
+
+bool storableFileName(std::string_view name) {
+    if (name.size() > kMaxFileNameLength) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F || c == ';' || c == '=' || c == '\'';
+    });
+}
 
 bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, std::int32_t value) {
     const TreeRow* row = treeRowOf(tree, id, port);

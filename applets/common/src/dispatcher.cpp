@@ -59,14 +59,20 @@ Dispatcher::Dispatcher(Table<DispatchRow> rows, DispatchContext& context)
     for (const DispatchRow& row : rows) {
         Entry entry{&row, CacheKey{CacheForm::Text, 0}};
         if (row.get == DispatchRoute::CachedText)
-            entry.text = context.cache().require(row.id, CacheForm::Text);
+            entry.cached = context.cache().require(row.id, CacheForm::Text);
+        if (row.get == DispatchRoute::CachedInt32)
+            entry.cached = context.cache().require(row.id, CacheForm::Int32);
+        if (row.get == DispatchRoute::CachedDouble)
+            entry.cached = context.cache().require(row.id, CacheForm::Double);
         entries_.push_back(entry);
     }
 }
 
 void Dispatcher::bind(ParameterComponent& component) {
     for (Operation operation : component.operations()) {
-        components_[static_cast<std::size_t>(operation)] = &component;
+        const std::size_t position = static_cast<std::size_t>(operation);
+        if (position >= components_.size()) throw std::logic_error("dispatcher: operation out of range");
+        components_[position] = &component;
     }
 }
 
@@ -112,6 +118,8 @@ void Dispatcher::set(std::int32_t id, const void* value, std::int32_t dmaIndex, 
         case DispatchRoute::Sdk:
         case DispatchRoute::CachedText:
         case DispatchRoute::Description:
+        case DispatchRoute::CachedInt32:
+        case DispatchRoute::CachedDouble:
             break;
     }
     fail(FG_ERR_INVALID_PARAMETER);
@@ -131,6 +139,17 @@ std::int32_t Dispatcher::apply(std::int32_t id, std::int32_t port, ParameterValu
     }
     if (throwOnError) fail(code);
     return code;
+}
+
+std::optional<std::int32_t> Dispatcher::checkValue(std::int32_t id, std::int32_t port,
+                                                   ParameterValue value) const {
+    const std::size_t position = index_.find(id);
+    if (position == IdIndex::npos) return std::nullopt;
+    const DispatchRow& row = *entries_[position].row;
+    if (row.set != DispatchRoute::Handler && row.set != DispatchRoute::ByValueType) return std::nullopt;
+    const ParameterComponent* component = componentOf(row.operation);
+    if (component == nullptr) return std::nullopt;
+    return component->checkValue(row.operation, SetCall{port, row.instance, value, false, false});
 }
 
 void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::int32_t valueType) {
@@ -165,6 +184,12 @@ void Dispatcher::getOnPort(const Entry& entry, std::int32_t port, void* value, s
         case DispatchRoute::Description:
             copyDescription(port, value);
             return;
+        case DispatchRoute::CachedInt32:
+            copyCached(&context_.cache().int32(port, entry.cached), sizeof(std::int32_t), value);
+            return;
+        case DispatchRoute::CachedDouble:
+            copyCached(&context_.cache().real(port, entry.cached), sizeof(double), value);
+            return;
         case DispatchRoute::ReadOnly:
             break;
     }
@@ -173,8 +198,13 @@ void Dispatcher::getOnPort(const Entry& entry, std::int32_t port, void* value, s
 
 void Dispatcher::copyCachedText(const Entry& entry, std::int32_t port, void* value) {
     if (value == nullptr) fail(FG_ERR_INVALID_PARAMETER);
-    const std::string& text = context_.cache().text(port, entry.text);
+    const std::string& text = context_.cache().text(port, entry.cached);
     std::memcpy(value, text.c_str(), text.size() + 1);
+}
+
+void Dispatcher::copyCached(const void* cached, std::size_t size, void* value) {
+    if (value == nullptr) fail(FG_ERR_INVALID_PARAMETER);
+    std::memcpy(value, cached, size);
 }
 
 void Dispatcher::copyDescription(std::int32_t port, void* value) const {

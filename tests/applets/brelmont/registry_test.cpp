@@ -3,6 +3,7 @@
 // suite's.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace brelmont_test {
 namespace {
 
 constexpr std::int32_t kFixedCount = tarv::brelmont::kParameterCount;
+constexpr char kExportDesignParameters[] = "TARV_ENABLE_DQMA";
 
 std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
     std::vector<std::string> names;
@@ -64,6 +66,43 @@ TEST_F(BrelmontRegistry, SectionOfTheLibraryFileName) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(namesFrom(*other, kFixedCount),
               std::vector<std::string>{"DQMA_Device1_Process2_Buffer_0_DRAM_A_0_XLength"});
+}
+
+// Catches the SDK's parameter tree asked for where nothing needs it: without the environment switch and
+// without exported design parameters start-up never asks; with a design parameter exported by
+// "inspect.conf" it asks once per port (for port 0's tree, which every port copies from); with the switch
+// on it asks once more before, for the names.
+TEST_F(BrelmontRegistry, SdkTreeAskedForOnlyWhenNeeded) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> dqma;
+        bool exportedBySettings;
+        std::size_t calls;
+    };
+    const Case cases[] = {
+        {"nothing exported", std::nullopt, false, 0},
+        {"switch off", std::string("0"), false, 0},
+        {"exported by inspect.conf", std::nullopt, true, 4},
+        {"switch on", std::string("1"), false, 5},
+    };
+    ScratchDir dir;
+    dir.write("inspect.conf", "[Brelmont]\nDevice1_Process2_Buffer_0_DRAM_A_0_XLength = yes\n");
+    const auto withSettings = AppletLibrary::load(dir.copy(TARV_APPLET_PATH, "Brelmont.so"));
+    ASSERT_NE(withSettings, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnvironment dqma(kExportDesignParameters, c.dqma);
+        board().clearTrace();
+        const auto applet = c.exportedBySettings ? start(0, nullptr, withSettings) : start();
+        ASSERT_NE(applet, nullptr);
+        std::size_t calls = 0;
+        for (const tarv::host::TraceEntry& e : board().trace()) {
+            if (e.function != PELCORE5_FN_GET_PARAMETER_INFO) continue;
+            ++calls;
+            EXPECT_EQ(e.id, 0) << e.line;
+        }
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 // Catches the final names differing from the registry's rule (ports 0..2 by design name, port 3 by its

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont_test_support.h"
 #include "brelmont_trigger/trigger_support.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
-using namespace tarv::brelmont;  // FG ids
+using namespace tarv::kit::fg;  // FG ids
 using brelmont_test::board;
 using brelmont_trigger_test::accepted;
 using brelmont_trigger_test::Write;
@@ -97,8 +97,11 @@ TEST_P(SimulatorTest, StartUpState) {
     EXPECT_EQ(node(FG_CAMERASIMULATOR_HEIGHT).value.int32Value.max, 65536);
     EXPECT_EQ(node(FG_CAMERASIMULATOR_FRAME_GAP).value.int32Value.max, 0);
     EXPECT_EQ(node(FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleValue.max, 999.9999999999999);
-    EXPECT_EQ(node(FG_CAMERASIMULATOR_LINERATE).value.doubleValue.max, 10000000.0);
-    EXPECT_EQ(node(FG_CAMERASIMULATOR_FRAMERATE).value.doubleValue.max, 10000000.0);
+    // The rate maxima follow the select mode the defaults set: the frame rate's from width and height,
+    // the line rate's no lower than its reading (in frame-rate mode the line needs no spare clock).
+    EXPECT_EQ(node(FG_CAMERASIMULATOR_LINERATE).value.doubleValue.max, 976562.4999999999);
+    EXPECT_EQ(node(FG_CAMERASIMULATOR_FRAMERATE).value.doubleValue.max,
+              999999999.9999999 / (1032.0 * 1024.0));
 }
 
 // Catches a slot count or divisor that differs from the documented values, writes to another port's

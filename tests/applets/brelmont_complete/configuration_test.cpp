@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "complete_fixture.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace brelmont_complete_test {
 namespace {
@@ -88,6 +89,71 @@ TEST_F(BrelmontConfiguration, RefusedValueKeepsTheOldValue) {
     EXPECT_EQ(
         board().read<std::uint32_t>("Device1_Process2_Camera_Camera_TxTriggerPacketMode", 2).value_or(9), 0u);
     EXPECT_EQ(getInt(kLutType, 2), 3);
+}
+
+// The simulator registers of a port, as the hardware holds them.
+struct SimulatorRegisters {
+    std::uint32_t lineGap, imageHeight, frameGap;
+    bool operator==(const SimulatorRegisters& o) const {
+        return lineGap == o.lineGap && imageHeight == o.imageHeight && frameGap == o.frameGap;
+    }
+};
+SimulatorRegisters simulatorRegisters(int port) {
+    const std::string prefix = "Device1_Process" + std::to_string(port) + "_CameraSimulator_";
+    const auto read = [&](const char* name) {
+        return board().read<std::uint32_t>(prefix + name, port).value_or(0xDEADBEEF);
+    };
+    return {read("LineGap_Number"), read("Size_ImageHeight"), read("FrameGap_Number")};
+}
+
+// Catches a file value stored for another handler that does not take effect (its partner makes it
+// impossible) staying in the cache while the hardware keeps the old value: the line gap cannot fit beside
+// the width, so the select mode that applies it refuses, and the line gap and the height it would have
+// applied with it read back as before, as the hardware holds them.
+TEST_F(BrelmontConfiguration, OutOfRangePartnerValueLeavesTheValuesInEffect) {
+    std::string text = save("base.kxp");
+    const SimulatorRegisters before = simulatorRegisters(1);
+    text = replaceInPort(text, 1, "FG_CAMERASIMULATOR_LINE_GAP=0;", "FG_CAMERASIMULATOR_LINE_GAP=65536;");
+    text = replaceInPort(text, 1, "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=2048;");
+    EXPECT_EQ(load("partner.kxp", text), 0);
+    EXPECT_EQ(getInt(tarv::kit::fg::FG_CAMERASIMULATOR_LINE_GAP, 1), 0);
+    EXPECT_EQ(getInt(tarv::kit::fg::FG_CAMERASIMULATOR_HEIGHT, 1), 1024);
+    EXPECT_EQ(getInt(kSimSelectMode, 1), 2);
+    EXPECT_EQ(simulatorRegisters(1), before);
+}
+
+// Catches a stored value its own handler refuses (inside the tree's limits, but no clock makes it) that
+// waits in the cache: the pixel frequency of the file is not taken, so the later switch to the
+// pixel-frequency mode applies the value in effect instead of failing on the file's.
+TEST_F(BrelmontConfiguration, StoredValueItsOwnHandlerRefusesIsNotTaken) {
+    std::string text = save("base.kxp");
+    text = replaceInPort(text, 3, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=40;",
+                         "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=0.001;");
+    EXPECT_EQ(load("frequency.kxp", text), 0);
+    EXPECT_EQ(applet->set(kSimSelectMode, 0, 3), 0);
+    EXPECT_EQ(getInt(kSimSelectMode, 3), 0);
+    EXPECT_GT(getDouble(kSimPixelFrequency, 3), 0.001);
+}
+
+// Catches an unknown enumeration value that reaches the cache, or the values stored for its handler that
+// stay when the handler refuses: the select mode and the invert flag of the file are not values of their
+// enumerations; the frame gap goes back with the select mode, the gain takes effect through the table
+// type, whose table the hardware holds.
+TEST_F(BrelmontConfiguration, UnknownEnumerationValueLeavesTheValuesInEffect) {
+    std::string text = save("base.kxp");
+    const SimulatorRegisters before = simulatorRegisters(2);
+    text = replaceInPort(text, 2, "FG_CAMERASIMULATOR_SELECT_MODE=2;", "FG_CAMERASIMULATOR_SELECT_MODE=7;");
+    text = replaceInPort(text, 2, "FG_CAMERASIMULATOR_FRAME_GAP=0;", "FG_CAMERASIMULATOR_FRAME_GAP=16;");
+    text = replaceInPort(text, 2, "FG_PROCESSING_INVERT=0;", "FG_PROCESSING_INVERT=5;");
+    text = replaceInPort(text, 2, "FG_PROCESSING_GAIN=1;", "FG_PROCESSING_GAIN=2;");
+    EXPECT_EQ(load("enumeration.kxp", text), 0);
+    EXPECT_EQ(getInt(kSimSelectMode, 2), 2);
+    EXPECT_EQ(getInt(tarv::kit::fg::FG_CAMERASIMULATOR_FRAME_GAP, 2), 0);
+    EXPECT_EQ(simulatorRegisters(2), before);
+    EXPECT_EQ(getInt(tarv::kit::fg::FG_PROCESSING_INVERT, 2), 0);
+    EXPECT_EQ(getDouble(kGain, 2), 2.0);
+    EXPECT_EQ(table(2)[100], 200u);
+    EXPECT_EQ(hardwareTable(2), table(2));
 }
 
 // Catches a save that drops a key whose live reading fails (the file would no longer load): the

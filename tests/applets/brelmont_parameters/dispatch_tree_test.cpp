@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "parameters_fixture.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace brelmont_parameters_test {
 namespace {
 
-using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 
 // Catches a port without its tree, a port's nodes answering for another port, and the tree's limits not
 // being the nodes the handlers update.

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "parameters_fixture.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace brelmont_parameters_test {
 namespace {
 
-using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 
 // Catches constants answered wrongly on some port and the hardware-applet file name not copied whole.
 TEST_F(BrelmontParameters, IdentityConstantsOnEveryPort) {

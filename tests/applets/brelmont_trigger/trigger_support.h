@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont_test_support.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace brelmont_trigger_test {
 
-using namespace tarv::brelmont;  // FG ids
+using namespace tarv::kit::fg;  // FG ids
 using brelmont_test::board;
 
 // Register names by their documented pattern.

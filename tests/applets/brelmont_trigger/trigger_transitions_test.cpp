@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "config.h"
 #include "transition_cells.h"
-#include "trigger.h"
 #include "trigger_support.h"
 
 namespace brelmont_trigger_test {

@@ -1,20 +1,12 @@
-// Brelmont under the conformance suite: its tables and what the suite needs to drive it.
+// Brelmont under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
-#include "brelmont/tables/cache.h"
-#include "brelmont/tables/config_keys.h"
-#include "brelmont/tables/defaults.h"
-#include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/enumerations.h"
-#include "brelmont/tables/info.h"
-#include "brelmont/tables/parameter_ids.h"
-#include "brelmont/tables/parameters.h"
-#include "brelmont/tables/registers.h"
-#include "brelmont/tables/tree.h"
+#include "brelmont/config.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance {
 namespace {
 
-using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 
 // Software trigger, active and queued (so that the busy flag is not asked).
 const StateWrite kSoftwareTrigger[] = {
@@ -35,11 +27,13 @@ const Prerequisite kPrerequisites[] = {
     {FG_CAMERASIMULATOR_FRAME_GAP, kPixelFrequencyMode},
 };
 
+// Every geometry and timing handler of the simulator ends with the rate updaters, which read the rates
+// of the current mode (the height and select-mode handlers after those of the rate handler they call).
 const UpdaterReads kUpdaterReads[] = {
-    {FG_CAMERASIMULATOR_WIDTH, 2},
-    {FG_CAMERASIMULATOR_HEIGHT, 3},
-    {FG_CAMERASIMULATOR_LINERATE, 2},
-    {FG_CAMERASIMULATOR_FRAMERATE, 2},
+    {FG_CAMERASIMULATOR_WIDTH, 2},           {FG_CAMERASIMULATOR_HEIGHT, 4},
+    {FG_CAMERASIMULATOR_LINERATE, 3},        {FG_CAMERASIMULATOR_FRAMERATE, 2},
+    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 1}, {FG_CAMERASIMULATOR_SELECT_MODE, 6},
+    {FG_CAMERASIMULATOR_LINE_GAP, 3},        {FG_CAMERASIMULATOR_FRAME_GAP, 3},
 };
 
 const ReadBack kReadBacks[] = {
@@ -47,24 +41,12 @@ const ReadBack kReadBacks[] = {
 };
 
 const AppletUnderTest kBrelmont{
-    "Brelmont",
+    &tarv::brelmont::definition(),
     CONFORMANCE_LIBRARY_PATH,
-    "Brelmont.hap",
     CONFORMANCE_IMAGE_PATH,
     CONFORMANCE_ICON_PATH,
     CONFORMANCE_GOLDEN_DIR,
-    kPortCount,
     1,  // flag bit 0 skips the defaults
-    registerList,
-    parameterRegistry,
-    eventAliases,
-    cacheStartValues,
-    treeRows,
-    dispatchRows,
-    defaultRows,
-    configKeys,
-    infoAnswers,
-    enumerationTables,
     {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks},
 };
 

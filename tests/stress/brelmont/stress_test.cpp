@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont_test_support.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
-namespace ids = tarv::brelmont;
+namespace ids = tarv::kit::fg;
 
 constexpr int kRounds = 1500;
 constexpr int kWriters = 4;

@@ -1,12 +1,12 @@
 #include "brelmont/tables/cache.h"
+#include "tarv/kit/fg_ids.h"
 
 #include <gtest/gtest.h>
-
-#include "brelmont/tables/parameter_ids.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using tarv::kit::CacheForm;
 using tarv::kit::CacheRow;
 

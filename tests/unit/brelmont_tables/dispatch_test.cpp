@@ -4,12 +4,13 @@
 
 #include <set>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using tarv::kit::DispatchRoute;
 using tarv::kit::DispatchRow;
 using tarv::kit::Operation;

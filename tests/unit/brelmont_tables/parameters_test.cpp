@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/registers.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 
 // Catches rows out of enumeration order or with a wrong id or description (indices are observable).
 TEST(BrelmontParameters, SpotRowsInIndexOrder) {

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "brelmont/tables/enumerations.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
 #include "brelmont/tables/registers.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using tarv::kit::NodeKind;
 using tarv::kit::TreeRow;
 
@@ -112,9 +113,10 @@ TEST(BrelmontTree, SpotNodes) {
 
 // Catches port 0 listing the synchronised trigger mode, or ports 1 to 3 lacking it.
 TEST(BrelmontTree, AreaTriggerModeDiffersOnPortZero) {
-    EXPECT_EQ(find(FG_AREATRIGGERMODE, 0)->entries.rows, areaTriggerModeEntries);
+    EXPECT_EQ(find(FG_AREATRIGGERMODE, 0)->entries.rows, tarv::kit::areaTriggerModeEntries);
     for (int port = 1; port < kPortCount; ++port)
-        EXPECT_EQ(find(FG_AREATRIGGERMODE, port)->entries.rows, areaTriggerModeWithSyncEntries) << port;
+        EXPECT_EQ(find(FG_AREATRIGGERMODE, port)->entries.rows, tarv::kit::areaTriggerModeWithSyncEntries)
+            << port;
 }
 
 // Catches access 3 (not passed on to the SDK) outside region of interest and format.

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "tarv/platform/platform.h"
@@ -104,4 +106,58 @@ TEST(TempFileName, MadeFileExistsEmptyUntilRemoved) {
     EXPECT_EQ(info.st_size, 0);
     tarv::framework::removeTempFile(std::move(made));
     EXPECT_FALSE(exists(path));
+}
+
+namespace {
+
+std::size_t entryCount(const tarv::test_support::ScratchDir& dir) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Catches a replacement written into the target itself (a reader or a failure sees a part of it), one
+// that is put in place without commit(), a temporary file left behind, and a device or FIFO replaced by
+// a regular file.
+TEST(ReplacementFile, TargetChangesOnlyOnCommit) {
+    tarv::test_support::ScratchDir dir;
+    const std::string target = dir.write("target.txt", "old");
+    {
+        tarv::framework::ReplacementFile file(target.c_str());
+        ASSERT_NE(file.stream(), nullptr);
+        std::fputs("new", file.stream());
+        std::fflush(file.stream());
+        EXPECT_EQ(tarv::test_support::readFile(target), "old");
+        EXPECT_EQ(entryCount(dir), 2u);
+    }  // not committed: discarded
+    EXPECT_EQ(tarv::test_support::readFile(target), "old");
+    EXPECT_EQ(entryCount(dir), 1u);
+
+    tarv::framework::ReplacementFile file(target.c_str());
+    ASSERT_NE(file.stream(), nullptr);
+    std::fputs("new", file.stream());
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(tarv::test_support::readFile(target), "new");
+    EXPECT_EQ(entryCount(dir), 1u);
+    EXPECT_FALSE(file.commit());  // nothing open any more
+
+    const std::string fresh = dir.file("fresh.txt");
+    tarv::framework::ReplacementFile created(fresh.c_str());
+    ASSERT_NE(created.stream(), nullptr);
+    EXPECT_TRUE(created.commit());
+    EXPECT_TRUE(exists(fresh));
+
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const char* refused : {fifo.c_str(), "/dev/null", "", static_cast<const char*>(nullptr)}) {
+        tarv::framework::ReplacementFile other(refused);
+        EXPECT_EQ(other.stream(), nullptr) << (refused != nullptr ? refused : "(null)");
+        EXPECT_FALSE(other.commit());
+    }
+    EXPECT_FALSE(tarv::platform::isRegularFile(fifo.c_str()));
+    tarv::framework::ReplacementFile noDirectory(dir.file("missing/x.txt").c_str());
+    EXPECT_EQ(noDirectory.stream(), nullptr);
+    EXPECT_EQ(entryCount(dir), 3u);
 }

@@ -5,10 +5,12 @@
 #include <tarv/framework/parameter_info_tree.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -121,13 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                   header("AktivePort"), FG_OK, "2"},
         ParseCase{"CRLF header line", "[Kamerasektion]\r\n\r\nAktivePort=1;\r\n", header("AktivePort"), FG_OK,
                   "1"},
-        ParseCase{"blank after the header bracket", "[Kamerasektion] \n\nAktivePort=0;\n",
-                  header("AktivePort"), -1, "-77"},
+        ParseCase{"blanks around the header line", " [Kamerasektion]\t \n\nAktivePort=0;\n",
+                  header("AktivePort"), FG_OK, "0"},
+        ParseCase{"blanks around a port section line", "  [Port B] \r\nFG_W=3;\n", portInt(1, "FG_W"), FG_OK,
+                  "3"},
+        ParseCase{"a value holding a section name is no section line",
+                  "[Port A]\nFG_LUT='/x/[Port B]';\nFG_W=1;\n[Port B]\nFG_W=2;\n", portInt(1, "FG_W"), FG_OK,
+                  "2"},
+        ParseCase{"a section line with more on it is no section line", "[Port B] x\nFG_W=4;\n",
+                  portInt(1, "FG_W"), -1, "-77"},
         ParseCase{"header line without line end", "AktivePort=0;\n[Kamerasektion]", header("AktivePort"), -1,
                   "-77"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Catches the writers' line forms and a stream that is not flushed line by line.
+// Catches the writers' line forms, and a save that shows in the target's place before it is complete.
 TEST(ConfigParser, WritesTheDocumentedLines) {
     ScratchDir dir;
     const std::string path = dir.file("out.kxp");
@@ -142,17 +151,50 @@ TEST(ConfigParser, WritesTheDocumentedLines) {
     parser.writeConfigFileUInt64Key("FG_U", std::numeric_limits<std::uint64_t>::max());
     parser.wrtiteConfigFileDoubleKey("FG_D", 1.0 / 3.0);
     parser.wrtiteConfigFileDoubleKey("FG_E", 1e20);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(parser.close());
     EXPECT_EQ(
         readFile(path),
         "[Kamerasektion]\n\nConfigFileVersion=2.0;\n\n[Port D]\nFG_S='a b';\nFG_V=x;\nFG_I=-2147483648;\n"
         "FG_U=18446744073709551615;\nFG_D=0.333333333333;\nFG_E=1e+20;\n");
-    EXPECT_TRUE(parser.close());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(0), "[Port A]");
     EXPECT_TRUE(Fg_ConfigFileParser::checkFileType("a.kxp.bak"));
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileType("a.KXP"));
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileType(nullptr));
     EXPECT_FALSE(parser.setSaveFile(dir.file("plain.txt").c_str()));
     EXPECT_FALSE(std::filesystem::exists(dir.file("plain.txt")));
+}
+
+// Catches a reader that opens what is not a regular file (a FIFO blocks, a device never ends) or a file
+// above the bound, and an existence test that opens a FIFO to find it: such a path exists (the callers
+// then report it unreadable, not missing), but only regular files within the bound are opened.
+TEST(ConfigParser, OnlyRegularFilesWithinTheBoundAreOpened) {
+    namespace text = tarv::framework::text;
+    ScratchDir dir;
+    const std::string regular = dir.write("a.kxp", "[Kamerasektion]\n");
+    const std::string fifo = dir.file("fifo.kxp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.write("big.kxp", "x");
+    std::filesystem::resize_file(big, text::kMaxFileBytes + 1);
+    const std::string atBound = dir.write("bound.kxp", "x");
+    std::filesystem::resize_file(atBound, text::kMaxFileBytes);
+    struct Row {
+        std::string path;
+        bool readable, opened;
+    };
+    const Row rows[] = {{regular, true, true},           {fifo, true, false}, {"/dev/zero", true, false},
+                        {dir.path(), true, false},       {big, true, false},  {atBound, true, true},
+                        {dir.file("none"), false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(text::readable(row.path.c_str()), row.readable);
+        std::FILE* file = text::openRegularFile(row.path.c_str(), "r");
+        EXPECT_EQ(file != nullptr, row.opened);
+        if (file != nullptr) std::fclose(file);
+        Fg_ConfigFileParser parser(row.path.c_str(), true);
+        EXPECT_EQ(parser.isOpen(), row.opened);
+    }
 }
 
 // ---- base save and load (slots 14 and 15) through a small applet ------------------------------------
@@ -354,6 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
                  FG_ERR_CONFIG_LOAD_FAILED, FG_ERR_CONFIG_LOAD_FAILED, false},
         LoadCase{"blank after the header bracket",
                  "[Kamerasektion] \nHersteller='x';\nTyp='Brelmont';\nAktivePort=0;\n" + kGoodPorts, "g.kxp",
+                 FG_OK, FG_OK, true},
+        LoadCase{"header section only inside a value",
+                 "Hersteller='[Kamerasektion]';\nTyp='Brelmont';\nAktivePort=0;\n" + kGoodPorts, "i.kxp",
                  FG_ERR_CONFIG_LOAD_FAILED, FG_ERR_CONFIG_LOAD_FAILED, false},
         LoadCase{"applet's own load fails", kSavedHeader + "\n[Port A]\nFG_WIDTH=8;\n", "h.kxp",
                  FG_ERR_CONFIG_LOAD_FAILED, FG_ERR_CONFIG_LOAD_FAILED, true}),

@@ -234,20 +234,31 @@ TEST_P(CameraSimulatorHandlers, HeightReappliesTheFrameRateInFrameRateMode) {
     EXPECT_EQ(registers_->cell(R::SimImageHeight, port()), 512u);
 }
 
-// Catches a refused re-applied frame rate that keeps the new height cached (the frame geometry already
-// written for it stays, as documented).
-TEST_P(CameraSimulatorHandlers, HeightWhoseFrameRateNoLongerFitsIsRestored) {
+// Catches a height maximum in frame-rate mode taken from the rate in use (a little below the requested
+// one: the sequence length is whole clocks) while the height handler applies the requested rate again:
+// the advertised maximum is refused although inside its limits. Every requested rate gives a maximum
+// that is accepted and reads back; one more is refused before anything is written.
+TEST_P(CameraSimulatorHandlers, AdvertisedHeightMaximumIsAcceptedInFrameRateMode) {
     selectMode(2);
-    const double rate = 900.0;
-    ASSERT_EQ(sim->setFrameRate(port(), rate, true), FG_OK);
     const double line = static_cast<double>(widthInUse()) + ppc();
-    const auto tooTall = static_cast<std::uint32_t>(config().rateLimit / (line * rate)) + 1;
-    ASSERT_LE(static_cast<std::int32_t>(tooTall), node(kSimIds.height).value.int32Value.max);
-    registers_->writes.clear();
-    EXPECT_EQ(codeOf([&] { sim->setHeight(port(), tooTall, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(cachedInt(kSimIds.height), 1024);
-    EXPECT_EQ(writes(),
-              (std::vector<RegisterWrite>{w(R::SimImageHeight, tooTall), w(R::SimFrameGap, tooTall)}));
+    const double fastest = config().rateLimit / (line * 1024.0);  // the frame rate maximum at height 1024
+    for (double rate : {900.0, fastest, fastest * 0.97, fastest / 3.0, 10.0, 0.1}) {
+        if (rate > fastest) continue;
+        SCOPED_TRACE(rate);
+        ASSERT_EQ(sim->setHeight(port(), 1024, true), FG_OK);
+        ASSERT_EQ(sim->setFrameRate(port(), rate, true), FG_OK);
+        const std::int32_t maximum = node(kSimIds.height).value.int32Value.max;
+        ASSERT_GE(maximum, 1024);
+        EXPECT_EQ(sim->setHeight(port(), static_cast<std::uint32_t>(maximum), false), FG_OK);
+        EXPECT_EQ(getUint(Operation::SimHeight), static_cast<std::uint32_t>(maximum));
+        EXPECT_EQ(cachedReal(kSimIds.frameRate), rate);
+        if (maximum >= 65536) continue;
+        registers_->writes.clear();
+        EXPECT_EQ(sim->setHeight(port(), static_cast<std::uint32_t>(maximum) + 1, false),
+                  FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(getUint(Operation::SimHeight), static_cast<std::uint32_t>(maximum));
+    }
 }
 
 // Catches a frame rate refused outside its own mode (every rate can be set in every mode).

@@ -171,7 +171,7 @@ TEST_P(CameraSimulatorStartup, SetsEveryPortThenRunsItsTriggerSteps) {
     ASSERT_EQ(sim->setSelectMode(0, 0, true), FG_OK);
     ASSERT_EQ(sim->setWidth(0, 2000, true), FG_OK);
     RecordingTriggerSteps trigger;
-    sim->postTreeInit(trigger);
+    sim->postTreeInit(&trigger);
     std::vector<std::string> expected;
     for (int p = 0; p < kPorts; ++p) {
         for (const char* s : {"off", "stop", "on"}) expected.push_back(s + std::to_string(p));
@@ -193,7 +193,7 @@ TEST_P(CameraSimulatorStartup, SetsEveryPortThenRunsItsTriggerSteps) {
 TEST_P(CameraSimulatorStartup, FirstFailureSkipsTheRest) {
     RecordingTriggerSteps trigger;
     trigger.failAt = "stop1";
-    sim->postTreeInit(trigger);
+    sim->postTreeInit(&trigger);
     EXPECT_EQ(trigger.steps, (std::vector<std::string>{"off0", "stop0", "on0", "off1", "stop1"}));
     EXPECT_EQ(node(1, kSimIds.pixelFrequency).value.doubleValue.max, config().reportedPixelFrequency);
     EXPECT_EQ(node(2, kSimIds.pixelFrequency).value.doubleValue.max, 4000.0);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tarv/abi/value_types.h"
+
 namespace tarv::test {
 
 using kit::CacheForm;
@@ -55,13 +57,17 @@ std::ostream& operator<<(std::ostream& os, const RegisterWrite& w) {
     return os << "{role " << static_cast<int>(w.role) << ", port " << w.port << ", " << w.value << "}";
 }
 
-void SimulatorRegisterDouble::write(std::size_t slot, std::uint32_t value, int port) {
+void SimulatorRegisterDouble::write(std::size_t slot, const void* data, int port, std::int32_t valueType) {
+    EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
+    std::uint32_t value;
+    std::memcpy(&value, data, sizeof value);
     if (writeCount_++ == failWriteAt_) throw static_cast<int>(failCode_);
     cells_[{slot, port}] = value;
     writes.push_back({list_.at(slot).role, port, value});
 }
 
-void SimulatorRegisterDouble::read(std::size_t slot, void* value, int port) {
+void SimulatorRegisterDouble::read(std::size_t slot, void* value, int port, std::int32_t valueType) {
+    EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
     ++reads;
     if (readCount_++ == failReadAt_) throw static_cast<int>(failCode_);
     const auto it = cells_.find({slot, port});
@@ -116,8 +122,27 @@ SimulatorFixture::SimulatorFixture() {
             nodes_[p][row.id] = std::move(n);
         }
     }
-    sim = std::make_unique<kit::CameraSimulator>(
-        config(), kSimIds, kit::Table<kit::RegisterRow>(list_.data(), list_.size()), *registers_, *cache_);
+    const auto row = [this](std::int32_t id, kit::ValueForm form, Operation operation) {
+        dispatch_.push_back(
+            {id, form, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler, operation, 0});
+    };
+    using F = kit::ValueForm;
+    row(kSimIds.enable, F::Int32, Operation::SimEnable);
+    row(kSimIds.width, F::Int32, Operation::SimWidth);
+    row(kSimIds.lineGap, F::Int32, Operation::SimLineGap);
+    row(kSimIds.height, F::Int32, Operation::SimHeight);
+    row(kSimIds.frameGap, F::Int32, Operation::SimFrameGap);
+    row(kSimIds.pattern, F::Int32, Operation::SimPattern);
+    row(kSimIds.patternOffset, F::Int32, Operation::SimPatternOffset);
+    row(kSimIds.roll, F::Int32, Operation::SimRoll);
+    row(kSimIds.selectMode, F::Int32, Operation::SimSelectMode);
+    row(kSimIds.pixelFrequency, F::Double, Operation::SimPixelFrequency);
+    row(kSimIds.lineRate, F::Double, Operation::SimLineRate);
+    row(kSimIds.frameRate, F::Double, Operation::SimFrameRate);
+    row(kSimIds.triggerMode, F::Int32, Operation::SimTriggerMode);
+    const kit::ComponentContext context{{list_.data(), list_.size()},         *registers_, *cache_, kPorts,
+                                        {dispatch_.data(), dispatch_.size()}, {}};
+    sim = std::make_unique<kit::CameraSimulator>(context, config());
     sim->attachTree(map_);
 }
 

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fake_register_io.h"
 #include "simulator_configs.h"
 #include "tarv/kit/components/camera_simulator.h"
 
@@ -22,8 +23,12 @@ namespace tarv::test {
 using kit::RegisterRole;
 
 // FG ids of the simulator parameters (the same in every applet).
-constexpr kit::CameraSimulatorIds kSimIds{30099,  30102,  30105, 200322, 200325, 200326, 200356,
-                                          200327, 200328, 30106, 200329, 200352, 200355};
+struct SimIds {
+    std::int32_t enable, width, lineGap, height, frameGap, pattern, patternOffset, roll, selectMode,
+        pixelFrequency, lineRate, frameRate, triggerMode;
+};
+constexpr SimIds kSimIds{30099,  30102,  30105, 200322, 200325, 200326, 200356,
+                         200327, 200328, 30106, 200329, 200352, 200355};
 constexpr int kPorts = 4;
 constexpr std::int32_t kSdkFailure = -4711;
 
@@ -48,11 +53,12 @@ struct RegisterWrite {
 std::ostream& operator<<(std::ostream& os, const RegisterWrite& w);
 
 // One cell per register and port; records writes by role. The nth write or read from now can fail.
-class SimulatorRegisterDouble final : public kit::SimulatorRegisters {
+class SimulatorRegisterDouble final : public FakeRegisterIo {
   public:
     explicit SimulatorRegisterDouble(const std::vector<kit::RegisterRow>& list) : list_(list) {}
-    void write(std::size_t slot, std::uint32_t value, int port) override;
-    void read(std::size_t slot, void* value, int port) override;
+    // 32-bit words (value type 2) only.
+    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
+    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override;
 
     std::uint32_t cell(RegisterRole role, int port) const;
     void failWrite(int nth, std::int32_t code) { failWriteAt_ = writeCount_ + nth, failCode_ = code; }
@@ -96,6 +102,7 @@ class SimulatorFixture : public ::testing::TestWithParam<SimulatorParam> {
     double getReal(kit::Operation op);
 
     std::vector<kit::RegisterRow> list_;
+    std::vector<kit::DispatchRow> dispatch_;
     std::vector<std::string> names_;
     std::unique_ptr<kit::ParameterCache> cache_;
     std::unique_ptr<SimulatorRegisterDouble> registers_;

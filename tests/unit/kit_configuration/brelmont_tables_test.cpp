@@ -9,15 +9,16 @@
 #include "brelmont/tables/config_keys.h"
 #include "brelmont/tables/defaults.h"
 #include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
 #include "brelmont/tables/tree.h"
 #include "tarv/kit/configuration_keys.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace tarv::test {
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using kit::ConfigLoad;
 
 const kit::DispatchRow* dispatchOf(std::int32_t id) {

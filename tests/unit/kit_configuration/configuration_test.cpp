@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ using kit::ConfigLoad;
 using kit::ConfigSave;
 using kit::ParameterValue;
 
-// A small applet: WIDTH and OFFSET check each other (width + offset <= 100), MODE applies GAP and
+// A small applet: WIDTH and OFFSET check each other (width + offset <= 100), GAP's own handler refuses
+// a gap of 1 (a check the tree's limits do not know), MODE applies GAP and
 // RATE (RATE re-applied after it, only in mode 2), NAME is a stored text, RATE and LEVEL are saved from
 // the hardware (which keeps them in steps of 0.25), TRIGGER is applied without being stored first.
 constexpr std::int32_t kWidth = 1, kOffset = 2, kMode = 3, kGap = 4, kRate = 5, kName = 6, kLevel = 7,
@@ -114,6 +116,20 @@ class FakeApplet final : public kit::ParameterAccess {
                 return frame.store(real(port, kLevel), value.real);
             default:
                 return frame.refuse(FG_ERR_NOT_AVAILABLE);
+        }
+    }
+    std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t, ParameterValue value) override {
+        switch (id) {
+            case kWidth:
+            case kOffset:
+                return value.int32 < 0 ? FG_ERR_VALUE_OUT_OF_RANGE : FG_OK;
+            case kMode:
+            case kTrigger:
+                return value.int32 < 0 || value.int32 > 2 ? FG_ERR_VALUE_OUT_OF_RANGE : FG_OK;
+            case kGap:
+                return value.int32 == 1 ? FG_ERR_VALUE_OUT_OF_RANGE : FG_OK;
+            default:
+                return std::nullopt;
         }
     }
     void read(std::int32_t id, std::int32_t port, void* value) override {
@@ -307,6 +323,30 @@ TEST_F(ConfigurationTest, StoredValuesOutsideTheTreeLimitsKeepTheOldValue) {
     EXPECT_FALSE(kit::withinTreeLimits(kTree, kRate, 0, std::nan("")));
     EXPECT_FALSE(kit::withinTreeLimits(kTree, kRate, 0, 0.25));
     EXPECT_TRUE(kit::withinTreeLimits(kTree, 77, 0, -5));  // no limits known
+}
+
+// Catches a stored value its own parameter refuses reaching the cache (and through the handler that
+// applies it, the hardware): only values that pass their own parameter's check are stored, others keep
+// the value in effect; an unknown mode keeps the old mode and the values it would have applied.
+TEST_F(ConfigurationTest, StoredValuesPassTheirOwnParametersCheck) {
+    std::string text = slurp(save(applet_, "own_check_base"));
+    const std::size_t portB = text.find("[Port B]");
+    text.replace(text.find("GAP=5;", portB), 6, "GAP=1;");  // inside the tree's limits
+    text.replace(text.find("GAP=5;"), 6, "GAP=8;");
+    applet_.integer(1, kGap) = 12;
+    ASSERT_TRUE(load(applet_, writeText("own_check", text)));
+    EXPECT_EQ(applet_.integer(0, kGap), 8);
+    EXPECT_EQ(applet_.integer(1, kGap), 12);
+
+    FakeApplet unknownMode;
+    unknownMode.integer(1, kGap) = 12;
+    text = slurp(save(applet_, "unknown_mode_base"));
+    const std::size_t b = text.find("[Port B]");
+    text.replace(text.find("GAP=12;", b), 7, "GAP=20;");
+    text.replace(text.find("MODE=2;", b), 7, "MODE=5;");
+    ASSERT_TRUE(load(unknownMode, writeText("unknown_mode", text)));
+    EXPECT_EQ(unknownMode.integer(1, kMode), 2);
+    EXPECT_EQ(unknownMode.integer(1, kGap), 12);  // stored for MODE only, back with MODE's refusal
 }
 
 // Catches values of a handler that failed staying stored, and re-applied keys run in the wrong mode or

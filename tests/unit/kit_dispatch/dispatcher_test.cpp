@@ -4,15 +4,16 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "brelmont/tables/cache.h"
 #include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/dispatcher.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
@@ -170,6 +171,10 @@ TEST_F(DispatcherTest, EveryRowReachesItsRouteOnEveryPort) {
                 case DispatchRoute::Description:
                     EXPECT_STREQ(buffer, context.descriptions[port]);
                     break;
+                case DispatchRoute::CachedInt32:
+                case DispatchRoute::CachedDouble:
+                    EXPECT_TRUE(component.gets.empty());
+                    break;
                 case DispatchRoute::ReadOnly:
                     ADD_FAILURE() << "a get route cannot be read-only";
             }
@@ -220,9 +225,9 @@ TEST_F(DispatcherTest, ValueType4096SelectsTheBlockFormOnlyWhereARowHasBoth) {
         }
     }
     component.gets.clear();
-    ASSERT_EQ(get(tarv::brelmont::FG_SYSTEMMONITOR_CHANNEL_CURRENT, &block, 2,
-                  FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64),
-              FG_OK);
+    ASSERT_EQ(
+        get(tarv::kit::fg::FG_SYSTEMMONITOR_CHANNEL_CURRENT, &block, 2, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64),
+        FG_OK);
     EXPECT_FALSE(component.gets.at(0).second.block);
 }
 
@@ -230,25 +235,25 @@ TEST_F(DispatcherTest, ValueType4096SelectsTheBlockFormOnlyWhereARowHasBoth) {
 TEST_F(DispatcherTest, ForwardedReadPassesTheSdkCodeOn) {
     context.sdkAnswer = -2001;
     std::int32_t value = 0;
-    EXPECT_EQ(get(tarv::brelmont::FG_NR_OF_CAMS, &value, 3, 1), -2001);
+    EXPECT_EQ(get(tarv::kit::fg::FG_NR_OF_CAMS, &value, 3, 1), -2001);
     context.sdkAnswer = FG_OK;
-    EXPECT_EQ(get(tarv::brelmont::FG_NR_OF_CAMS, &value, 3, 1), FG_OK);
+    EXPECT_EQ(get(tarv::kit::fg::FG_NR_OF_CAMS, &value, 3, 1), FG_OK);
     EXPECT_EQ(value, 4242);
 }
 
 // Catches a cached file name read from the wrong port (ports 1 to 3 are copied by the dispatcher itself),
 // and a description query that answers for a name the port does not know.
 TEST_F(DispatcherTest, CachedTextsAndDescriptionsArePerPort) {
-    const auto key = context.cache().require(tarv::brelmont::FG_LUT_SAVE_FILE, tarv::kit::CacheForm::Text);
+    const auto key = context.cache().require(tarv::kit::fg::FG_LUT_SAVE_FILE, tarv::kit::CacheForm::Text);
     for (int port = 0; port < kPorts; ++port)
         context.cache().text(port, key) = "save" + std::to_string(port) + ".lut";
     char buffer[32] = {};
     for (std::int32_t port = 0; port < kPorts; ++port) {
-        ASSERT_EQ(get(tarv::brelmont::FG_LUT_SAVE_FILE, buffer, port), FG_OK);
+        ASSERT_EQ(get(tarv::kit::fg::FG_LUT_SAVE_FILE, buffer, port), FG_OK);
         EXPECT_EQ(std::string(buffer), "save" + std::to_string(port) + ".lut");
     }
     std::strcpy(buffer, "FG_NO_SUCH_NAME");
-    EXPECT_EQ(get(tarv::brelmont::kDescriptionQueryId, buffer, 1), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(get(tarv::kit::fg::kDescriptionQueryId, buffer, 1), FG_ERR_INVALID_PARAMETER);
     EXPECT_STREQ(buffer, "FG_NO_SUCH_NAME");
 }
 
@@ -259,13 +264,13 @@ TEST(Dispatcher, OperationWithoutComponentIsNotAvailable) {
     std::int32_t value = 1024;
     EXPECT_FALSE(dispatcher.serves(Operation::RoiWidth));
     try {
-        dispatcher.set(tarv::brelmont::FG_WIDTH, &value, 0, 2);
+        dispatcher.set(tarv::kit::fg::FG_WIDTH, &value, 0, 2);
         ADD_FAILURE() << "no throw";
     } catch (int code) {
         EXPECT_EQ(code, FG_ERR_NOT_AVAILABLE);
     }
     try {
-        dispatcher.get(tarv::brelmont::FG_WIDTH, &value, 0, 2);
+        dispatcher.get(tarv::kit::fg::FG_WIDTH, &value, 0, 2);
         ADD_FAILURE() << "no throw";
     } catch (int code) {
         EXPECT_EQ(code, FG_ERR_NOT_AVAILABLE);
@@ -275,37 +280,88 @@ TEST(Dispatcher, OperationWithoutComponentIsNotAvailable) {
 // Catches apply() (defaults routine, configuration load) throwing with the flag clear, passing the flag
 // on wrongly, or accepting an id, port or read-only parameter it cannot set.
 TEST_F(DispatcherTest, ApplyReportsCodesByTheThrowFlag) {
-    EXPECT_EQ(dispatcher.apply(tarv::brelmont::FG_WIDTH, 2, ParameterValue::ofInt32(64), false), FG_OK);
+    EXPECT_EQ(dispatcher.apply(tarv::kit::fg::FG_WIDTH, 2, ParameterValue::ofInt32(64), false), FG_OK);
     ASSERT_EQ(component.sets.size(), 1u);
     EXPECT_FALSE(component.sets[0].second.throwOnError);
     EXPECT_EQ(component.sets[0].second.port, 2);
     EXPECT_EQ(component.sets[0].second.value.int32, 64);
 
-    EXPECT_EQ(dispatcher.apply(tarv::brelmont::FG_CAMSTATUS, 0, ParameterValue::ofInt32(1), false),
+    EXPECT_EQ(dispatcher.apply(tarv::kit::fg::FG_CAMSTATUS, 0, ParameterValue::ofInt32(1), false),
               FG_ERR_NOT_AVAILABLE);
     EXPECT_EQ(dispatcher.apply(5, 0, ParameterValue::ofInt32(1), false), FG_ERR_INVALID_PARAMETER);
-    EXPECT_EQ(dispatcher.apply(tarv::brelmont::FG_WIDTH, 4, ParameterValue::ofInt32(1), false),
+    EXPECT_EQ(dispatcher.apply(tarv::kit::fg::FG_WIDTH, 4, ParameterValue::ofInt32(1), false),
               FG_ERR_INVALID_PARAMETER);
-    EXPECT_THROW(dispatcher.apply(tarv::brelmont::FG_CAMSTATUS, 0, ParameterValue::ofInt32(1), true), int);
+    EXPECT_THROW(dispatcher.apply(tarv::kit::fg::FG_CAMSTATUS, 0, ParameterValue::ofInt32(1), true), int);
 
     // A component's refusal comes back as the result with the flag clear, as a throw with it set.
     component.answer = FG_ERR_VALUE_OUT_OF_RANGE;
-    EXPECT_EQ(dispatcher.apply(tarv::brelmont::FG_WIDTH, 0, ParameterValue::ofInt32(8), false),
+    EXPECT_EQ(dispatcher.apply(tarv::kit::fg::FG_WIDTH, 0, ParameterValue::ofInt32(8), false),
               FG_ERR_VALUE_OUT_OF_RANGE);
     std::int32_t value = 8;
-    EXPECT_EQ(set(tarv::brelmont::FG_WIDTH, &value, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(set(tarv::kit::fg::FG_WIDTH, &value, 0), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 
 // Catches read() (configuration save) using another port, the block form, or reading past the ports.
 TEST_F(DispatcherTest, ReadCallsTheGetHandlerOfAPort) {
     std::int32_t value = 0;
-    dispatcher.read(tarv::brelmont::FG_SYSTEMMONITOR_CHANNEL_CURRENT, 3, &value);
+    dispatcher.read(tarv::kit::fg::FG_SYSTEMMONITOR_CHANNEL_CURRENT, 3, &value);
     ASSERT_EQ(component.gets.size(), 1u);
     EXPECT_EQ(component.gets[0].first, Operation::ChannelCurrent);
     EXPECT_EQ(component.gets[0].second.port, 3);
     EXPECT_FALSE(component.gets[0].second.block);
-    EXPECT_THROW(dispatcher.read(tarv::brelmont::FG_WIDTH, 4, &value), int);
+    EXPECT_THROW(dispatcher.read(tarv::kit::fg::FG_WIDTH, 4, &value), int);
     EXPECT_THROW(dispatcher.read(5, 0, &value), int);
+}
+
+// Catches a cached getter that reads another port's value, the wrong form, reaches a component, or writes
+// through a null pointer; and a set of such a row that is not refused.
+TEST(DispatcherCachedRoutes, AnswerThePortsCachedValueWithoutAComponent) {
+    using tarv::kit::fg::FG_TIMEOUT;
+    using tarv::kit::fg::FG_TRIGGER_FRAMESPERSECOND;
+    const DispatchRow rows[] = {
+        {FG_TIMEOUT, ValueForm::Int32, DispatchRoute::ReadOnly, DispatchRoute::CachedInt32, Operation::None,
+         0},
+        {FG_TRIGGER_FRAMESPERSECOND, ValueForm::Double, DispatchRoute::ReadOnly, DispatchRoute::CachedDouble,
+         Operation::None, 0},
+    };
+    FakeContext context;
+    Dispatcher dispatcher(rows, context);
+    ParameterCache& cache = context.cache();
+    const auto timeout = cache.require(FG_TIMEOUT, tarv::kit::CacheForm::Int32);
+    const auto rate = cache.require(FG_TRIGGER_FRAMESPERSECOND, tarv::kit::CacheForm::Double);
+    for (int port = 0; port < kPorts; ++port) {
+        cache.int32(port, timeout) = 100 + port;
+        cache.real(port, rate) = 0.5 + port;
+    }
+    for (int port = 0; port < kPorts; ++port) {
+        std::int32_t value = 0;
+        dispatcher.get(FG_TIMEOUT, &value, port, 2);
+        EXPECT_EQ(value, 100 + port);
+        double real = 0.0;
+        dispatcher.get(FG_TRIGGER_FRAMESPERSECOND, &real, port, 5);
+        EXPECT_EQ(real, 0.5 + port);
+    }
+    EXPECT_THROW(dispatcher.get(FG_TIMEOUT, nullptr, 0, 2), int);
+    std::int32_t value = 1;
+    EXPECT_THROW(dispatcher.set(FG_TIMEOUT, &value, 0, 2), int);
+    EXPECT_TRUE(context.sdkReads.empty());
+}
+
+// Catches a component that names an operation outside the enumeration: refused at binding, never written
+// past the binding array.
+TEST(DispatcherBinding, OperationOutsideTheEnumerationIsRefused) {
+    class Stray final : public tarv::kit::ParameterComponent {
+      public:
+        tarv::kit::Table<Operation> operations() const override { return ops_; }
+        std::int32_t set(Operation, const SetCall&) override { return FG_OK; }
+        void get(Operation, const GetCall&) override {}
+
+      private:
+        Operation ops_[1] = {Operation::Count};
+    } stray;
+    FakeContext context;
+    Dispatcher dispatcher(tarv::brelmont::dispatchRows, context);
+    EXPECT_THROW(dispatcher.bind(stray), std::logic_error);
 }
 
 }  // namespace

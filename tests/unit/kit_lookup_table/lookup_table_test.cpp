@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "config.h"
+#include "fake_register_io.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/components/lookup_table.h"
@@ -26,15 +28,28 @@ constexpr std::int32_t kType = 110017, kValues = 300001, kCustomFile = 300000, k
 constexpr int kPorts = 4;
 constexpr std::int32_t kSdkFailure = -4711;
 
-constexpr kit::EnumerationEntry kTypes[] = {{"Processor", 3, "LUT_TYPE_PROCESSING"},
-                                            {"User file", 0, "LUT_TYPE_CUSTOM"}};
-constexpr kit::EnumerationEntry kOnOff[] = {{"On", 1, "FG_ON"}, {"Off", 0, "FG_OFF"}};
+// Brelmont's lookup table: 8 bits in, 8 out, processing type 3, file type 0, "[gray]" files of id 3.
+const kit::LookupTableConfig& kConfig = brelmont::lookupTableConfig();
 
-const kit::LookupTableConfig kConfig{
-    8,      8,       3,        0,
-    0,      3,       "[gray]", kTypes,
-    kOnOff, -1.0,    1.0,      0.0,
-    256.0,  -1000.0, 1000.0,   {kType, kValues, kCustomFile, kSaveFile, kOffset, kGain, kGamma, kInvert}};
+// The dispatch rows that name the lookup table's ids.
+constexpr kit::DispatchRow kDispatch[] = {
+    {kType, kit::ValueForm::Int32, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::LutType, 0},
+    {kValues, kit::ValueForm::Pointer, kit::DispatchRoute::ByValueType, kit::DispatchRoute::ByValueType,
+     Operation::LutValue, 0},
+    {kCustomFile, kit::ValueForm::Pointer, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::LutCustomFile, 0},
+    {kSaveFile, kit::ValueForm::Pointer, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::LutSaveFile, 0},
+    {kOffset, kit::ValueForm::Double, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::ProcessingOffset, 0},
+    {kGain, kit::ValueForm::Double, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::ProcessingGain, 0},
+    {kGamma, kit::ValueForm::Double, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::ProcessingGamma, 0},
+    {kInvert, kit::ValueForm::Int32, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler,
+     Operation::ProcessingInvert, 0},
+};
 
 constexpr kit::CacheRow kCache[] = {
     {kType, CacheForm::Int32, 1, 3},      {kValues, CacheForm::UInt32Array, 256, 0},
@@ -61,8 +76,9 @@ struct LutWrite {
     std::vector<std::uint32_t> values;
 };
 
-class LutRegisterDouble final : public kit::LutRegisters {
+class LutRegisterDouble final : public FakeRegisterIo {
   public:
+    void read(std::size_t, void*, int, std::int32_t) override { ADD_FAILURE() << "the table is never read"; }
     void write(std::size_t slot, const void* record, int port, std::int32_t valueType) override {
         if (failNext_) {
             failNext_ = false;
@@ -97,7 +113,9 @@ std::vector<std::uint32_t> identity() {
 
 class LookupTableTest : public ::testing::TestWithParam<int> {
   protected:
-    LookupTableTest() : cache_(kCache, kPorts), lut_(kConfig, kRegisters, registers_, cache_) {
+    LookupTableTest()
+        : cache_(kCache, kPorts),
+          lut_(kit::ComponentContext{kRegisters, registers_, cache_, kPorts, kDispatch, {}}, kConfig) {
         for (int p = 0; p < kPorts; ++p) {
             for (std::int32_t id : {kCustomFile, kOffset, kGain, kGamma, kInvert}) {
                 auto node = std::make_unique<ParameterNode>();
@@ -128,9 +146,12 @@ class LookupTableTest : public ::testing::TestWithParam<int> {
         out << "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\n";
         if (withCount) out << "nrOfElements=" << count << ";\n";
         out << "format=0;\nnumber=0;\n";
-        for (int i = 0; i < count; ++i) out << i << "," << (200 - i) << ";\n";
+        for (int i = 0; i < count; ++i) out << i << "," << entryOfFile(i) << ";\n";
         return path;
     }
+    // Entry i of the files writeFile makes: within 0..255 for the table's 256 entries, beyond the range
+    // after them (a long file's surplus is never read, so it cannot refuse the file).
+    static int entryOfFile(int i) { return i < 256 ? (200 - i + 256) % 256 : 1000 + i; }
     // Every entry of the table register after the whole-table write `w`.
     void expectWholeTable(const LutWrite& w, const std::vector<std::uint32_t>& values) const {
         EXPECT_EQ(w.slot, slot());
@@ -257,8 +278,8 @@ TEST_P(LookupTableTest, CustomFileLoads) {
 
     // A longer file fills the table and no more.
     EXPECT_EQ(lut_.setCustomFile(port(), writeFile("long.lut", 300).c_str(), true), FG_OK);
-    for (std::uint32_t i = 0; i < 256; ++i)
-        expected[i] = static_cast<std::uint32_t>(200 - static_cast<int>(i));
+    for (int i = 0; i < 256; ++i)
+        expected[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(entryOfFile(i));
     EXPECT_EQ(table(), expected);
 
     // A file without a count loads nothing but still uploads.

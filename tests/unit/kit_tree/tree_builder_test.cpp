@@ -9,14 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/parameters.h"
+#include "tarv/kit/fg_ids.h"
 #include "tarv/kit/tree_builder.h"
 #include "tree_walk.h"
 
 namespace {
 
 using namespace tarv::brelmont;
+using namespace tarv::kit::fg;
 using kit_tree_test::allNodes;
 using kit_tree_test::BrelmontTree;
 using kit_tree_test::childNamed;

@@ -9,8 +9,9 @@
 #include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/registers.h"
 #include "brelmont/tables/tree.h"
-#include "tarv/kit/components/trigger_system.h"
-#include "trigger.h"
+#include "config.h"
+#include "fake_register_io.h"
+#include "tarv/kit/components/area_trigger.h"
 
 namespace tarv::kit::test {
 namespace {
@@ -63,25 +64,35 @@ TEST(BrelmontTriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
 namespace tarv::kit::test {
 namespace {
 
-class NoRegisters final : public TriggerRegisters {
+class NoRegisters final : public tarv::test::FakeRegisterIo {
   public:
-    void write(std::size_t, std::uint32_t, int) override {}
-    void read(std::size_t, void*, int) override {}
+    void write(std::size_t, const void*, int, std::int32_t) override {}
+    void read(std::size_t, void*, int, std::int32_t) override {}
 };
 
-// Catches a trigger wired to tables that lack a register or a cached parameter it needs: found when the
-// applet object is made, not on the first parameter write.
-TEST(BrelmontTriggerTables, MissingRegisterOrCacheRowFailsAtSetUp) {
+// Catches a trigger wired to tables that lack a register, a dispatch row or a cached parameter it needs:
+// found when the applet object is made, not on the first parameter write.
+TEST(BrelmontTriggerTables, MissingRegisterDispatchRowOrCacheRowFailsAtSetUp) {
     NoRegisters registers;
     ParameterCache brelmontCache(brelmont::cacheStartValues, brelmont::kPortCount);
+    const auto context = [&](Table<RegisterRow> list, ParameterCache& cache, Table<DispatchRow> rows) {
+        return ComponentContext{list, registers, cache, brelmont::kPortCount, rows, {}};
+    };
     const Table<RegisterRow> shortList(brelmont::registerList, 200);
-    EXPECT_THROW(AreaTrigger(brelmont::triggerConfig(), shortList, registers, brelmontCache),
-                 std::logic_error);
+    EXPECT_THROW(
+        AreaTrigger(context(shortList, brelmontCache, brelmont::dispatchRows), brelmont::triggerConfig()),
+        std::logic_error);
     const CacheRow noTrigger[] = {{1, CacheForm::Int32, 1, 0}};
     ParameterCache otherCache(noTrigger, brelmont::kPortCount);
-    EXPECT_THROW(AreaTrigger(brelmont::triggerConfig(), brelmont::registerList, registers, otherCache),
+    EXPECT_THROW(AreaTrigger(context(brelmont::registerList, otherCache, brelmont::dispatchRows),
+                             brelmont::triggerConfig()),
                  std::logic_error);
-    EXPECT_NO_THROW(AreaTrigger(brelmont::triggerConfig(), brelmont::registerList, registers, brelmontCache));
+    const Table<DispatchRow> fewRows(brelmont::dispatchRows, 10);
+    EXPECT_THROW(
+        AreaTrigger(context(brelmont::registerList, brelmontCache, fewRows), brelmont::triggerConfig()),
+        std::logic_error);
+    EXPECT_NO_THROW(AreaTrigger(context(brelmont::registerList, brelmontCache, brelmont::dispatchRows),
+                                brelmont::triggerConfig()));
 }
 
 }  // namespace

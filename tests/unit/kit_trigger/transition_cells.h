@@ -14,8 +14,9 @@ inline constexpr std::int32_t ACT = 0, ASY = 1, SST = 2;
 
 // Every cell of the two transition tables, written out from the documented tables (the six cells that
 // leave the synchronized mode while stopped as decided: slave off, and generator stop towards the
-// generator mode). Blocks: off, on, stop, start, clears, restartQ, extOn/extOff, slaveOn/slaveOff,
-// pfOn/pfOff.
+// generator mode; the change from the external to the synchronized mode while active turns the slave
+// selection on after the outputs, as the changes from the other modes do). Blocks: off, on, stop, start,
+// clears, restartQ, extOn/extOff, slaveOn/slaveOff, pfOn/pfOff.
 struct Cell {
     std::int32_t fromMode, fromState, toMode, toState;
     const char* blocks;
@@ -38,7 +39,7 @@ inline constexpr Cell kCells[] = {
     {EXT, ACT, SW, ACT, "extOff off restartQ"},
     {EXT, SST, SYN, SST, "off slaveOn pfOff"},
     {EXT, ASY, SYN, ASY, "slaveOn pfOff"},
-    {EXT, ACT, SYN, ACT, "extOff off clears on pfOn"},
+    {EXT, ACT, SYN, ACT, "extOff off slaveOn clears on pfOn"},
     {SW, SST, GEN, SST, "stop"},
     {SW, ASY, GEN, ASY, "stop"},
     {SW, ACT, GEN, ACT, "off clears on start"},

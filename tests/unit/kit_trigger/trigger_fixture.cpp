@@ -4,10 +4,12 @@
 #include <ostream>
 
 #include "brelmont/tables/cache.h"
+#include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/enumerations.h"
-#include "brelmont/tables/parameter_ids.h"
 #include "brelmont/tables/registers.h"
-#include "trigger.h"
+#include "config.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace tarv::kit::test {
 
@@ -28,13 +30,17 @@ std::uint32_t RecordingRegisters::cell(std::size_t slot, int port) const {
     return found == cells_.end() ? 0 : found->second;
 }
 
-void RecordingRegisters::write(std::size_t slot, std::uint32_t value, int port) {
+void RecordingRegisters::write(std::size_t slot, const void* data, int port, std::int32_t valueType) {
+    EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
+    std::uint32_t value;
+    std::memcpy(&value, data, sizeof value);
     if (++writeCount_ == failWriteAt_) throw static_cast<int>(failCode_);
     cells_[key(slot, port)] = value;
     writes.push_back({slot, port, value});
 }
 
-void RecordingRegisters::read(std::size_t slot, void* value, int port) {
+void RecordingRegisters::read(std::size_t slot, void* value, int port, std::int32_t valueType) {
+    EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
     ++reads;
     if (++readCount_ == failReadAt_) throw static_cast<int>(failCode_);
     const std::uint32_t v = cell(slot, port);
@@ -149,15 +155,6 @@ const TriggerConfig& fourGeneratorConfig() {
         c.outputSources = kTwelveSources;
         c.constantLevelCode = 5;
         c.enumerations.statsSources = kFourGenerators;
-        for (int g = 2; g < 4; ++g) {
-            const std::int32_t first = g == 2 ? kGen2Downscale : kGen3Downscale;
-            c.ids.genDownscale[g] = first;
-            c.ids.genPhase[g] = first + 1;
-            c.ids.genDelay[g] = first + 2;
-            c.ids.genWidth[g] = first + 3;
-        }
-        c.ids.triggerOut[2] = kTriggerOut2;
-        c.ids.triggerOut[3] = kTriggerOut3;
         access.assign(c.accessNodes.begin(), c.accessNodes.end());
         for (const std::int32_t id :
              {kGen2Downscale, kGen2Downscale + 1, kGen2Downscale + 2, kGen2Downscale + 3, kGen3Downscale,
@@ -170,13 +167,35 @@ const TriggerConfig& fourGeneratorConfig() {
     return config;
 }
 
+// Brelmont's rows and those of generators 2 and 3 and trigger outputs 2 and 3.
+const Table<DispatchRow> fourGeneratorDispatch() {
+    static std::vector<DispatchRow> rows;
+    if (!rows.empty()) return {rows.data(), rows.size()};
+    rows.assign(std::begin(brelmont::dispatchRows), std::end(brelmont::dispatchRows));
+    const auto add = [](std::int32_t id, ValueForm form, Operation operation, int instance) {
+        rows.push_back({id, form, DispatchRoute::Handler, DispatchRoute::Handler, operation,
+                        static_cast<std::int8_t>(instance)});
+    };
+    for (int g = 2; g < 4; ++g) {
+        const std::int32_t first = g == 2 ? kGen2Downscale : kGen3Downscale;
+        add(first, ValueForm::Int32, Operation::PulseFormGenDownscale, g);
+        add(first + 1, ValueForm::Int32, Operation::PulseFormGenDownscalePhase, g);
+        add(first + 2, ValueForm::Double, Operation::PulseFormGenDelay, g);
+        add(first + 3, ValueForm::Double, Operation::PulseFormGenWidth, g);
+    }
+    add(kTriggerOut2, ValueForm::Int32, Operation::TriggerOutSource, 2);
+    add(kTriggerOut3, ValueForm::Int32, Operation::TriggerOutSource, 3);
+    return {rows.data(), rows.size()};
+}
+
 }  // namespace
 
 std::vector<TriggerSetup> triggerSetups() {
     return {
         {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
-         brelmont::kPortCount},
-        {"FourGenerators", &fourGeneratorConfig(), fourGeneratorRegisters(), fourGeneratorCache(), 2},
+         brelmont::dispatchRows, brelmont::kPortCount},
+        {"FourGenerators", &fourGeneratorConfig(), fourGeneratorRegisters(), fourGeneratorCache(),
+         fourGeneratorDispatch(), 2},
     };
 }
 
@@ -202,7 +221,9 @@ TriggerFixture::TriggerFixture()
             nodes[port][id] = &nodeStore.back();
         }
     }
-    trigger = std::make_unique<AreaTrigger>(c, GetParam().registers, registers, cache, &countWait);
+    const ComponentContext context{GetParam().registers, registers, cache,     GetParam().portCount,
+                                   GetParam().dispatch,  {},        &countWait};
+    trigger = std::make_unique<AreaTrigger>(context, c);
     trigger->attachTree(nodes);
 }
 

@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "tarv/kit/components/trigger_system.h"
+#include "fake_register_io.h"
+#include "tarv/kit/components/area_trigger.h"
 
 namespace tarv::kit::test {
 
@@ -27,11 +28,12 @@ std::ostream& operator<<(std::ostream& os, const Write& w);
 
 // Keeps one cell per register and port (one per register for board-wide rows); reads answer the cell,
 // 32 bits. The nth write or read from now can be made to fail with a code.
-class RecordingRegisters final : public TriggerRegisters {
+class RecordingRegisters final : public tarv::test::FakeRegisterIo {
   public:
     explicit RecordingRegisters(Table<RegisterRow> list) : list_(list) {}
-    void write(std::size_t slot, std::uint32_t value, int port) override;
-    void read(std::size_t slot, void* value, int port) override;
+    // 32-bit words (value type 2) only.
+    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
+    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override;
 
     void set(std::size_t slot, int port, std::uint32_t value) { cells_[key(slot, port)] = value; }
     std::uint32_t cell(std::size_t slot, int port) const;
@@ -54,6 +56,7 @@ struct TriggerSetup {
     const TriggerConfig* config;
     Table<RegisterRow> registers;
     Table<CacheRow> cache;
+    Table<DispatchRow> dispatch;
     int portCount;
 };
 std::ostream& operator<<(std::ostream& os, const TriggerSetup& s);
@@ -66,6 +69,10 @@ class TriggerFixture : public testing::TestWithParam<TriggerSetup> {
     TriggerFixture();
 
     const TriggerConfig& config() const { return *GetParam().config; }
+    // The FG id the set-up's dispatch rows give an operation and instance.
+    std::int32_t idOf(Operation op, int instance = 0) {
+        return ComponentContext{{}, registers, cache, 0, GetParam().dispatch, {}}.idOf(op, instance);
+    }
     TriggerContext& context() { return trigger->context(); }
     const TriggerPortSlots& slots(int port) { return context().slots(port); }
     ParameterNode& node(int port, std::int32_t id) { return *nodes.at(port).at(id); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "tarv/abi/errors.h"
@@ -190,11 +191,13 @@ TEST_P(TriggerHandlers, DownscaleAndPhaseKeepEachOthersLimits) {
         std::int32_t downscaleId, phaseId;
         std::size_t phaseSlot;
     };
-    std::vector<Pair> pairs{{Op::TriggerInDownscale, Op::TriggerInDownscalePhase, 0, config().ids.inDownscale,
-                             config().ids.inDownscalePhase, slots(0).inputDownscalePhase}};
+    std::vector<Pair> pairs{{Op::TriggerInDownscale, Op::TriggerInDownscalePhase, 0,
+                             idOf(Operation::TriggerInDownscale), idOf(Operation::TriggerInDownscalePhase),
+                             slots(0).inputDownscalePhase}};
     for (int g = 0; g < config().generatorCount; ++g) {
         pairs.push_back({Op::PulseFormGenDownscale, Op::PulseFormGenDownscalePhase, g,
-                         config().ids.genDownscale[g], config().ids.genPhase[g], slots(0).genPhase[g]});
+                         idOf(Op::PulseFormGenDownscale, g), idOf(Op::PulseFormGenDownscalePhase, g),
+                         slots(0).genPhase[g]});
     }
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.downscaleId);
@@ -216,11 +219,11 @@ TEST_P(TriggerHandlers, DownscaleAndPhaseKeepEachOthersLimits) {
 
 // Catches a failed limit write that still moves the partner's limit or keeps the new value.
 TEST_P(TriggerHandlers, DownscaleWriteFailureLeavesLimitsAlone) {
-    node(0, config().ids.inDownscalePhase).value.int32Value.max = 0;
+    node(0, idOf(Operation::TriggerInDownscalePhase)).value.int32Value.max = 0;
     registers.failWrite(1, -9);
     EXPECT_EQ(codeOfInt(Op::TriggerInDownscale, 0, 6), -9);
     EXPECT_EQ(get<std::int32_t>(Op::TriggerInDownscale, 0), 1);
-    EXPECT_EQ(node(0, config().ids.inDownscalePhase).value.int32Value.max, 0);
+    EXPECT_EQ(node(0, idOf(Operation::TriggerInDownscalePhase)).value.int32Value.max, 0);
 }
 
 // Catches width conversions that round on every generator, a width tick count above 32 bits that reaches
@@ -284,9 +287,9 @@ TEST_P(TriggerHandlers, RateWritesTheMinimumPeriod) {
 TEST_P(TriggerHandlers, QueueModeInGeneratorModeOnlyMovesTheLimit) {
     setInt(Op::TriggerQueueMode, 0, 1);
     EXPECT_TRUE(registers.writes.empty());
-    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 2040);
+    EXPECT_EQ(node(0, idOf(Operation::SendSoftwareTrigger)).value.int32Value.max, 2040);
     setInt(Op::TriggerQueueMode, 0, 0);
-    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 1);
+    EXPECT_EQ(node(0, idOf(Operation::SendSoftwareTrigger)).value.int32Value.max, 1);
     EXPECT_EQ(codeOfInt(Op::TriggerQueueMode, 0, 2), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 
@@ -313,7 +316,7 @@ TEST_P(TriggerHandlers, QueueModeFailureRestores) {
     registers.failWrite(1, -3);
     EXPECT_EQ(codeOfInt(Op::TriggerQueueMode, 0, 1), -3);
     EXPECT_EQ(get<std::int32_t>(Op::TriggerQueueMode, 0), 0);
-    EXPECT_EQ(node(0, config().ids.sendSoftwareTrigger).value.int32Value.max, 0);
+    EXPECT_EQ(node(0, idOf(Operation::SendSoftwareTrigger)).value.int32Value.max, 0);
 }
 
 // Catches the software trigger's refusals in the wrong order, or one that keeps the new count.
@@ -396,6 +399,62 @@ TEST_P(TriggerHandlers, InvalidRequests) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerHandlers, testing::ValuesIn(triggerSetups()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarv::kit::test
+
+namespace tarv::kit::test {
+namespace {
+
+// Catches a value-only check (what the configuration load consults before it stores a file value) that
+// accepts a value its handler refuses for the value alone, or refuses one the handler takes: each row is
+// checked, then set through its handler on a port at rest, which must refuse exactly the refused rows,
+// with the same code and without a register write.
+TEST_P(TriggerHandlers, ValueChecksAgreeWithTheHandlers) {
+    struct Row {
+        const char* name;
+        Op op;
+        int instance;
+        bool isDouble;
+        double value;
+        bool slavePort;
+        std::int32_t want;
+    };
+    const std::int32_t bad = FG_ERR_VALUE_OUT_OF_RANGE;
+    const Row rows[] = {
+        {"synchronized mode without a slave mode", Op::AreaTriggerMode, 0, false, 3, false, bad},
+        {"synchronized mode with one", Op::AreaTriggerMode, 0, false, 3, true, FG_OK},
+        {"unknown state", Op::TriggerState, 0, false, 7, false, bad},
+        {"rate 0", Op::TriggerRate, 0, true, 0.0, false, bad},
+        {"rate NaN", Op::TriggerRate, 0, true, kNaN, false, bad},
+        {"rate 100", Op::TriggerRate, 0, true, 100.0, false, FG_OK},
+        {"debounce too long", Op::TriggerInDebounce, 0, true, 2.0, false, bad},
+        {"unknown polarity", Op::TriggerInPolarity, 0, false, 9, false, bad},
+        {"unknown input source", Op::TriggerInSource, 0, false, 99, false, bad},
+        {"queue mode 2", Op::TriggerQueueMode, 0, false, 2, false, bad},
+        {"no pulses multiplied", Op::TriggerMultiplyPulses, 0, false, 0, false, bad},
+        {"65535 pulses", Op::TriggerMultiplyPulses, 0, false, 65535, false, FG_OK},
+        {"negative delay", Op::PulseFormGenDelay, 1, true, -1.0, false, bad},
+        {"width below 1 us", Op::PulseFormGenWidth, 1, true, 0.5, false, bad},
+        {"downscale 8", Op::PulseFormGenDownscale, 0, false, 8, false, bad},
+        {"unknown output source", Op::CameraGpoSource, 3, false, 99, false, bad},
+        {"unknown statistics source", Op::TriggerOutStatsSource, 0, false, 99, false, bad},
+        {"clear command 0", Op::ClearTriggerInPulseCount, 0, false, 0, false, bad},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int port = row.slavePort ? slavePort() : 0;
+        const ParameterValue value = row.isDouble
+                                         ? ParameterValue::ofDouble(row.value)
+                                         : ParameterValue::ofInt32(static_cast<std::int32_t>(row.value));
+        const SetCall call{port, row.instance, value, false, false};
+        EXPECT_EQ(trigger->checkValue(row.op, call), std::optional<std::int32_t>(row.want));
+        if (row.want == FG_OK) continue;
+        registers.writes.clear();
+        EXPECT_EQ(trigger->set(row.op, call), row.want);
+        EXPECT_TRUE(registers.writes.empty());
+    }
+}
 
 }  // namespace
 }  // namespace tarv::kit::test

@@ -98,7 +98,7 @@ class TriggerTransitions : public TriggerFixture {
 
     void expectAccess(int port, std::int32_t mode) {
         for (const std::int32_t id : config().accessNodes) {
-            const std::int32_t want = id == config().ids.sendSoftwareTrigger && mode == EXT ? 1 : 7;
+            const std::int32_t want = id == idOf(Operation::SendSoftwareTrigger) && mode == EXT ? 1 : 7;
             EXPECT_EQ(node(port, id).access, want) << "node " << id;
         }
     }
@@ -108,7 +108,7 @@ class TriggerTransitions : public TriggerFixture {
 // the documented cells, each a change of one of the two values.
 TEST_P(TriggerTransitions, DataHoldsEveryCellOnce) {
     std::set<std::tuple<int, int, int, int>> seen;
-    for (const TransitionRow& row : triggerTransitionRows()) {
+    for (const TransitionRow& row : config().transitions) {
         EXPECT_TRUE(seen.insert({row.fromMode, row.fromState, row.toMode, row.toState}).second);
         EXPECT_NE(row.fromMode != row.toMode, row.fromState != row.toState);
     }
@@ -188,7 +188,7 @@ TEST_P(TriggerTransitions, UnlistedModesAndStatesAreRefused) {
     EXPECT_EQ(trigger->setMode(0, 5, false), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(cachedInt(0, context().keys.areaTriggerMode), GEN);
     EXPECT_TRUE(registers.writes.empty());
-    EXPECT_EQ(node(0, config().ids.areaTriggerMode).access, kSentinelAccess);
+    EXPECT_EQ(node(0, idOf(Operation::AreaTriggerMode)).access, kSentinelAccess);
     EXPECT_EQ(codeOfInt(Operation::AreaTriggerMode, slavePort(), SYN), 0);
 }
 

@@ -79,5 +79,16 @@ TEST(Files, ReplaceFileSwapsInTheNewFileWhole) {
     EXPECT_TRUE(unlinkFile(target.c_str()));
 }
 
+// Catches an existence test that follows the kind of file (a directory or a device exists too) or
+// accepts a missing path.
+TEST(Files, PathExistsWhateverTheKind) {
+    const std::string missing = tempDirectory() + "tarv-missing-" + std::to_string(getpid());
+    EXPECT_TRUE(pathExists(tempDirectory().c_str()));
+    EXPECT_TRUE(pathExists("/dev/null"));
+    EXPECT_FALSE(isRegularFile("/dev/null"));
+    EXPECT_FALSE(pathExists(missing.c_str()));
+    EXPECT_FALSE(pathExists(nullptr));
+}
+
 }  // namespace
 }  // namespace tarv::platform

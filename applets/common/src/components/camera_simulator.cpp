@@ -1,11 +1,14 @@
 #include "tarv/kit/components/camera_simulator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/components/component_support.h"
 #include "tarv/kit/register_table.h"
 
 namespace tarv::kit {
@@ -100,46 +103,49 @@ void setIntMaximum(ParameterNode* node, std::int64_t maximum) {
     if (node != nullptr) node->value.int32Value.max = clampToInt32(maximum);
 }
 
+// The maximum, or a finite reading above it.
+double atLeastReading(double maximum, double reading) {
+    return std::isfinite(reading) && reading > maximum ? reading : maximum;
+}
+
 void setRateMaximum(ParameterNode* node, double maximum) {
     if (node != nullptr) node->value.doubleValue.max = std::max(maximum, camsim::kSmallestRateMaximum);
 }
 
 }  // namespace
 
-CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                                 AppletObject& applet)
-    : config_(config),
-      ids_(ids),
-      appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
-      registers_(*appletRegisters_),
-      cache_(applet.cache()) {
-    resolve(applet.tables().registers);
+CameraSimulator::CameraSimulator(const ComponentContext& context, const CameraSimulatorConfig& config)
+    : config_(config), registers_(context.io), cache_(context.cache) {
+    resolve(context);
 }
 
-CameraSimulator::CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                                 Table<RegisterRow> registerList, SimulatorRegisters& registers,
-                                 ParameterCache& cache)
-    : config_(config), ids_(ids), registers_(registers), cache_(cache) {
-    resolve(registerList);
-}
-
-void CameraSimulator::resolve(Table<RegisterRow> registerList) {
+void CameraSimulator::resolve(const ComponentContext& context) {
     using F = CacheForm;
-    const CameraSimulatorIds& ids = ids_;
+    using Op = Operation;
+    ids_ =
+        Ids{context.idOf(Op::SimWidth),    context.idOf(Op::SimLineGap),        context.idOf(Op::SimHeight),
+            context.idOf(Op::SimFrameGap), context.idOf(Op::SimPixelFrequency), context.idOf(Op::SimLineRate),
+            context.idOf(Op::SimFrameRate)};
     ParameterCache& cache = cache_;
-    keys_ = Keys{cache.require(ids.enable, F::Int32),        cache.require(ids.pattern, F::Int32),
-                 cache.require(ids.patternOffset, F::Int32), cache.require(ids.roll, F::Int32),
-                 cache.require(ids.triggerMode, F::Int32),   cache.require(ids.lineGap, F::Int32),
-                 cache.require(ids.height, F::Int32),        cache.require(ids.frameGap, F::Int32),
-                 cache.require(ids.selectMode, F::Int32),    cache.require(ids.pixelFrequency, F::Double),
-                 cache.require(ids.lineRate, F::Double),     cache.require(ids.frameRate, F::Double)};
+    const auto key = [&](Op operation, F form) { return cache.require(context.idOf(operation), form); };
+    keys_ = Keys{key(Op::SimEnable, F::Int32),
+                 key(Op::SimPattern, F::Int32),
+                 key(Op::SimPatternOffset, F::Int32),
+                 key(Op::SimRoll, F::Int32),
+                 key(Op::SimTriggerMode, F::Int32),
+                 cache.require(ids_.lineGap, F::Int32),
+                 cache.require(ids_.height, F::Int32),
+                 cache.require(ids_.frameGap, F::Int32),
+                 key(Op::SimSelectMode, F::Int32),
+                 cache.require(ids_.pixelFrequency, F::Double),
+                 cache.require(ids_.lineRate, F::Double),
+                 cache.require(ids_.frameRate, F::Double)};
 
-    const RegisterTable table(registerList);
     const CameraSimulatorRoles& r = config_.roles;
     ports_.resize(static_cast<std::size_t>(cache.portCount()));
     for (int port = 0; port < portCount(); ++port) {
         const auto need = [&](RegisterRole role) {
-            const auto slot = table.slotOf(role, port);
+            const auto slot = context.findSlot(role, port);
             if (!slot) {
                 throw std::logic_error("camera simulator: register role " +
                                        std::to_string(static_cast<int>(role)) + " missing for port " +
@@ -182,9 +188,7 @@ State CameraSimulator::state(int port) const {
 }
 
 std::uint32_t CameraSimulator::read(int port, std::size_t slot) {
-    std::uint32_t value = 0;
-    registers_.read(slot, &value, port);
-    return value;
+    return registers_.read32(slot, port);
 }
 
 // ---- ParameterComponent --------------------------------------------------------------------------------
@@ -272,7 +276,7 @@ void CameraSimulator::getValue(Operation operation, int port, void* value) {
             return;
         // The slot counts mean something only in pixel-frequency mode; elsewhere the caller's value stays.
         case Operation::SimActivePixels:
-            if (m == 0) registers_.read(p.slots.activePixels, value, port);
+            if (m == 0) registers_.read(p.slots.activePixels, value, port, FG_PARAM_TYPE_UINT32_T);
             return;
         case Operation::SimPassivePixels:
             if (m == 0) *u = camsim::kSlotCount - read(port, p.slots.activePixels);
@@ -307,11 +311,73 @@ void CameraSimulator::attachTree(FgQmWrapper::ParameterMap& nodes) {
     }
 }
 
+// ---- value-only checks -----------------------------------------------------------------------------------
+
+namespace {
+
+bool isSwitch(std::int32_t value) {
+    return value == 0 || value == 1;
+}
+
+// One unsigned comparison: negative values are refused too.
+bool patternOffsetAccepted(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) <= kMaxPatternOffset;
+}
+
+bool selectModeAccepted(std::int32_t value) {
+    return value >= 0 && value <= 2;
+}
+
+// Written so that a value that is not a number fails.
+bool rateAtLeastMinimum(double hertz) {
+    return hertz >= camsim::kMinRate;
+}
+
+}  // namespace
+
+// What each value must be whatever the other values are: the geometry's single values within the
+// geometry limit, rates at least the minimum, the pixel frequency one the clock can make.
+std::optional<std::int32_t> CameraSimulator::checkValue(Operation operation, const SetCall& call) const {
+    const std::int32_t i = call.value.int32;
+    const auto u = static_cast<std::uint32_t>(i);
+    switch (operation) {
+        case Operation::SimEnable:
+        case Operation::SimRoll:
+            return valueCheckCode(isSwitch(i));
+        case Operation::SimPattern:
+            return valueCheckCode(findRow(kPatterns, i) != nullptr);
+        case Operation::SimPatternOffset:
+            return valueCheckCode(patternOffsetAccepted(i));
+        case Operation::SimTriggerMode:
+            return valueCheckCode(findRow(kTriggerModes, i) != nullptr);
+        case Operation::SimSelectMode:
+            return valueCheckCode(selectModeAccepted(i));
+        case Operation::SimWidth:
+        case Operation::SimHeight:
+            return valueCheckCode(u >= 1 && fits(u, camsim::kGeometryLimit));
+        case Operation::SimLineGap:
+        case Operation::SimFrameGap:
+            return valueCheckCode(fits(u, camsim::kGeometryLimit));
+        case Operation::SimPixelFrequency:
+            try {
+                camsim::activeSlotsFor(call.value.real, config_);
+                return FG_OK;
+            } catch (int code) {
+                return code;
+            }
+        case Operation::SimLineRate:
+        case Operation::SimFrameRate:
+            return valueCheckCode(rateAtLeastMinimum(call.value.real));
+        default:
+            return std::nullopt;
+    }
+}
+
 // ---- image source and pattern --------------------------------------------------------------------------
 
 std::int32_t CameraSimulator::setEnable(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!isSwitch(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.enable), value,
                        [&] { write(port, s.enable, static_cast<std::uint32_t>(value)); });
@@ -330,8 +396,7 @@ std::int32_t CameraSimulator::setPattern(int port, std::int32_t value, bool thro
 
 std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    // One unsigned comparison: negative values are refused too.
-    if (static_cast<std::uint32_t>(value) > kMaxPatternOffset) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!patternOffsetAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.patternOffset), value,
                        [&] { write(port, s.patternOffset, static_cast<std::uint32_t>(value)); });
@@ -339,7 +404,7 @@ std::int32_t CameraSimulator::setPatternOffset(int port, std::int32_t value, boo
 
 std::int32_t CameraSimulator::setRoll(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value != 0 && value != 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!isSwitch(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const Slots& s = at(port).slots;
     return frame.apply(cache_.int32(port, keys_.roll), value,
                        [&] { write(port, s.rollDivisor, value == 1 ? kRollOn : kRollOff); });
@@ -383,15 +448,17 @@ std::int32_t CameraSimulator::setLineGap(int port, std::uint32_t value, bool thr
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.lineGap), static_cast<std::int32_t>(value),
                     [&] { writeLineGeometry(port, at(port).width, value); });
-    if (result == FG_OK) updateWidthLimit(port);
+    if (result == FG_OK) {
+        updateWidthLimit(port);
+        updateRateLimits(port);
+    }
     return result;
 }
 
 std::int32_t CameraSimulator::setHeight(int port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    const std::int32_t checked = validate(frame, [&] {
-        return value >= 1 && fits(value, camsim::heightMaximum(state(port), modeRate(port), config_));
-    });
+    const std::int32_t checked =
+        validate(frame, [&] { return value >= 1 && fits(value, heightMaximum(port)); });
     if (checked != FG_OK) return checked;
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.height), static_cast<std::int32_t>(value), [&] {
@@ -412,7 +479,10 @@ std::int32_t CameraSimulator::setFrameGap(int port, std::uint32_t value, bool th
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.frameGap), static_cast<std::int32_t>(value),
                     [&] { writeFrameGeometry(port, cachedUint32(port, keys_.height), value); });
-    if (result == FG_OK) updateHeightLimit(port);
+    if (result == FG_OK) {
+        updateHeightLimit(port);
+        updateRateLimits(port);
+    }
     return result;
 }
 
@@ -450,17 +520,19 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
     });
     if (checked != FG_OK) return checked;
     Port& p = at(port);
-    return frame.apply(cache_.real(port, keys_.pixelFrequency), megahertz, [&] {
+    const std::int32_t result = frame.apply(cache_.real(port, keys_.pixelFrequency), megahertz, [&] {
         write(port, p.slots.activePixels, slots);
         write(port, p.slots.repeatDivisor, camsim::repeatDivisorFor(slots));
         write(port, p.slots.sequenceLength, camsim::kSlotCount);
         p.retainedFrameRate = frameRate(port, mode(port));
     });
+    if (result == FG_OK) updateRateLimits(port);
+    return result;
 }
 
 std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(hertz >= camsim::kMinRate && hertz <= camsim::lineRateMaximum(state(port), config_))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     Port& p = at(port);
@@ -473,13 +545,14 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
     if (result == FG_OK) {
         updateWidthLimit(port);
         updateLineGapLimit(port);
+        updateRateLimits(port);
     }
     return result;
 }
 
 std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(hertz >= camsim::kMinRate && hertz <= camsim::frameRateMaximum(state(port), config_))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::frameRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     Port& p = at(port);
@@ -493,13 +566,14 @@ std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnE
     if (result == FG_OK) {
         updateWidthLimit(port);
         updateHeightLimit(port);
+        updateRateLimits(port);
     }
     return result;
 }
 
 std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < 0 || value > 2) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!selectModeAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
     // The access changes and everything written before a failure stay; only the mode goes back.
     const std::int32_t result = frame.apply(cache_.int32(port, keys_.selectMode), value, [&] {
@@ -521,6 +595,7 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
         updateLineGapLimit(port);
         updateHeightLimit(port);
         updateFrameGapLimit(port);
+        updateRateLimits(port);
     }
     return result;
 }
@@ -571,6 +646,21 @@ double CameraSimulator::modeRate(int port) {
     return 0.0;
 }
 
+std::int64_t CameraSimulator::heightMaximum(int port) {
+    State s = state(port);
+    if (s.mode != 2) return camsim::heightMaximum(s, 0.0, config_);
+    // The rate in use can lie below the requested one (the sequence length is whole clocks); the bound
+    // comes from the requested rate, and a height whose rounded frame-rate maximum would still refuse
+    // that rate is taken off.
+    const double requested = cache_.real(port, keys_.frameRate);
+    std::int64_t maximum = camsim::heightMaximum(s, requested, config_);
+    for (; maximum > 0; --maximum) {
+        s.height = static_cast<std::uint32_t>(maximum);
+        if (requested <= camsim::frameRateMaximum(s, config_)) break;
+    }
+    return maximum;
+}
+
 // ---- limit updaters ------------------------------------------------------------------------------------
 
 void CameraSimulator::updateWidthLimit(int port) noexcept {
@@ -588,29 +678,46 @@ void CameraSimulator::updateLineGapLimit(int port) noexcept {
 }
 
 void CameraSimulator::updateHeightLimit(int port) noexcept {
-    updateQuietly([&] {
-        const std::int64_t maximum = camsim::heightMaximum(state(port), modeRate(port), config_);
-        setIntMaximum(at(port).nodes.height, maximum);
-    });
+    updateQuietly([&] { setIntMaximum(at(port).nodes.height, heightMaximum(port)); });
 }
 
 void CameraSimulator::updateFrameGapLimit(int port) noexcept {
     updateQuietly([&] { setIntMaximum(at(port).nodes.frameGap, camsim::frameGapMaximum(state(port))); });
 }
 
+// The rate maxima are never written below the rate the node reads in the current mode: outside their own
+// mode the readings leave out the clock the maxima keep free, and in it the whole-clock sequence length
+// can round the reading a little above the rate that was set.
 void CameraSimulator::updateLineRateLimit(int port) noexcept {
-    updateQuietly(
-        [&] { setRateMaximum(at(port).nodes.lineRate, camsim::lineRateMaximum(state(port), config_)); });
+    updateQuietly([&] {
+        const double maximum = camsim::lineRateMaximum(state(port), config_);
+        setRateMaximum(at(port).nodes.lineRate, atLeastReading(maximum, lineRate(port, mode(port))));
+    });
 }
 
 void CameraSimulator::updateFrameRateLimit(int port) noexcept {
-    updateQuietly(
-        [&] { setRateMaximum(at(port).nodes.frameRate, camsim::frameRateMaximum(state(port), config_)); });
+    updateQuietly([&] {
+        const double maximum = camsim::frameRateMaximum(state(port), config_);
+        setRateMaximum(at(port).nodes.frameRate, atLeastReading(maximum, frameRate(port, mode(port))));
+    });
+}
+
+void CameraSimulator::updateRateLimits(int port) noexcept {
+    updateLineRateLimit(port);
+    updateFrameRateLimit(port);
+    // The pixel frequency accepts more than the applet's maximum; a reading above it raises the maximum.
+    updateQuietly([&] {
+        ParameterNode* node = at(port).nodes.pixelFrequency;
+        if (node != nullptr) {
+            node->value.doubleValue.max =
+                atLeastReading(config_.reportedPixelFrequency, pixelFrequency(port, mode(port)));
+        }
+    });
 }
 
 // ---- start-up ------------------------------------------------------------------------------------------
 
-void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
+void CameraSimulator::postTreeInit(TriggerStartupSteps* trigger) noexcept {
     try {
         for (int port = 0; port < portCount(); ++port) {
             Port& p = ports_[static_cast<std::size_t>(port)];
@@ -618,9 +725,10 @@ void CameraSimulator::postTreeInit(TriggerStartupSteps& trigger) noexcept {
             if (p.nodes.pixelFrequency != nullptr) {
                 p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
             }
-            trigger.outputsOff(port);
-            trigger.stopGenerator(port);
-            trigger.outputsOn(port);
+            if (trigger == nullptr) continue;
+            trigger->outputsOff(port);
+            trigger->stopGenerator(port);
+            trigger->outputsOn(port);
         }
     } catch (...) {
         // Start-up goes on; the ports not reached keep the values the constructor gave them.

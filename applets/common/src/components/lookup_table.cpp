@@ -11,6 +11,7 @@
 #include "tarv/kit/components/component_support.h"
 #include "tarv/kit/components/lookup_table_curve.h"
 #include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/configuration_keys.h"
 #include "tarv/kit/handler_frame.h"
 
 namespace tarv::kit {
@@ -29,20 +30,29 @@ constexpr Operation kOperations[] = {
 constexpr std::int32_t kReadWrite = 7;
 constexpr std::int32_t kReadOnly = 1;
 
-class AppletLutRegisters final : public LutRegisters {
-  public:
-    explicit AppletLutRegisters(const AppletObject& applet) : applet_(applet) {}
-    void write(std::size_t slot, const void* record, int port, std::int32_t valueType) override {
-        applet_.setRegisterSlot(slot, record, port, valueType, true);
-    }
-
-  private:
-    const AppletObject& applet_;
-};
-
 void answerDouble(void* value, double answer) {
     if (value == nullptr) throwCode(FG_ERR_INVALID_PARAMETER);
     std::memcpy(value, &answer, sizeof answer);
+}
+
+// Written so that a value that is not a number fails the check.
+bool inRange(double value, double min, double max) {
+    return value >= min && value <= max;
+}
+
+// Changes the cached table and writes it whole; a write that fails puts back the entries that were in
+// effect, so that reads keep reporting what the hardware holds. `saved` holds the table's size.
+template <class Change, class Write>
+void replaceTable(std::vector<std::uint32_t>& entries, std::vector<std::uint32_t>& saved, Change&& change,
+                  Write&& write) {
+    std::copy(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(saved.size()), saved.begin());
+    change();
+    try {
+        write();
+    } catch (int) {
+        std::copy(saved.begin(), saved.end(), entries.begin());
+        throw;
+    }
 }
 
 // first < n && count <= n - first, without wrap-around.
@@ -52,28 +62,21 @@ bool rangeFits(std::uint32_t first, std::uint32_t count, std::size_t n) {
 
 }  // namespace
 
-LookupTable::LookupTable(const LookupTableConfig& config, AppletObject& applet)
-    : config_(config),
-      appletRegisters_(std::make_unique<AppletLutRegisters>(applet)),
-      registers_(*appletRegisters_),
-      cache_(applet.cache()) {
-    resolve(applet.tables().registers);
+LookupTable::LookupTable(const ComponentContext& context, const LookupTableConfig& config)
+    : config_(config), registers_(context.io), cache_(context.cache) {
+    resolve(context);
 }
 
-LookupTable::LookupTable(const LookupTableConfig& config, Table<RegisterRow> registerList,
-                         LutRegisters& registers, ParameterCache& cache)
-    : config_(config), registers_(registers), cache_(cache) {
-    resolve(registerList);
-}
-
-LookupTable::~LookupTable() = default;
-
-void LookupTable::resolve(Table<RegisterRow> registerList) {
+void LookupTable::resolve(const ComponentContext& context) {
     if (config_.inBits > kMaxLutInBits || config_.outBits > kMaxLutOutBits)
         throw std::invalid_argument("lookup table: unsupported widths");
     entryCount_ = std::size_t{1} << config_.inBits;
     maxValue_ = static_cast<std::uint32_t>((std::uint64_t{1} << config_.outBits) - 1);
-    const LookupTableIds& ids = config_.ids;
+    ids_ = Ids{context.idOf(Operation::LutType),          context.idOf(Operation::LutValue),
+               context.idOf(Operation::LutCustomFile),    context.idOf(Operation::LutSaveFile),
+               context.idOf(Operation::ProcessingOffset), context.idOf(Operation::ProcessingGain),
+               context.idOf(Operation::ProcessingGamma),  context.idOf(Operation::ProcessingInvert)};
+    const Ids& ids = ids_;
     using F = CacheForm;
     keys_ = Keys{cache_.require(ids.type, F::Int32),      cache_.require(ids.values, F::UInt32Array),
                  cache_.require(ids.customFile, F::Text), cache_.require(ids.saveFile, F::Text),
@@ -84,7 +87,7 @@ void LookupTable::resolve(Table<RegisterRow> registerList) {
         if (table(port).size() < entryCount_)
             throw std::invalid_argument("lookup table: the cached table is shorter than the table");
     }
-    slots_ = slotsPerPort(RegisterTable(registerList), RegisterRole::LutContent, ports);
+    slots_ = context.slotsPerPort(RegisterRole::LutContent);
     nodes_.assign(static_cast<std::size_t>(ports), Nodes{});
     saved_.resize(entryCount_);
 }
@@ -102,7 +105,7 @@ const std::vector<std::uint32_t>& LookupTable::entries(int port) const {
 }
 
 void LookupTable::attachTree(FgQmWrapper::ParameterMap& map) {
-    const LookupTableIds& ids = config_.ids;
+    const Ids& ids = ids_;
     const int ports = static_cast<int>(nodes_.size());
     const std::vector<ParameterNode*> customFile = nodesPerPort(map, ids.customFile, ports),
                                       offset = nodesPerPort(map, ids.offset, ports),
@@ -171,6 +174,27 @@ void LookupTable::get(Operation operation, const GetCall& call) {
     }
 }
 
+std::optional<std::int32_t> LookupTable::checkValue(Operation operation, const SetCall& call) const {
+    const ParameterValue& v = call.value;
+    switch (operation) {
+        case Operation::LutType:
+            return valueCheckCode(holdsValue(config_.types, v.int32));
+        case Operation::ProcessingOffset:
+            return valueCheckCode(inRange(v.real, config_.offsetMin, config_.offsetMax));
+        case Operation::ProcessingGain:
+            return valueCheckCode(inRange(v.real, config_.gainMin, config_.gainMax));
+        case Operation::ProcessingGamma:
+            return valueCheckCode(inRange(v.real, config_.gammaMin, config_.gammaMax));
+        case Operation::ProcessingInvert:
+            return valueCheckCode(holdsValue(config_.invertEntries, v.int32));
+        case Operation::LutCustomFile:
+        case Operation::LutSaveFile:
+            return valueCheckCode(storableFileName(static_cast<const char*>(v.pointer)));
+        default:
+            return std::nullopt;
+    }
+}
+
 // ---- set handlers ---------------------------------------------------------------------------------------
 
 std::int32_t LookupTable::setType(int port, std::int32_t value, bool throwOnError) {
@@ -194,8 +218,7 @@ void LookupTable::setTypeAccess(int port, std::int32_t type) {
 std::int32_t LookupTable::setProcessingValue(int port, CacheKey key, double value, double min, double max,
                                              bool throwOnError) {
     const SetFrame frame(throwOnError);
-    // Written so that a value that is not a number fails the check.
-    if (!(value >= min && value <= max)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!inRange(value, min, max)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cache_.real(port, key), value, [&] { applyProcessing(port); });
 }
 
@@ -220,8 +243,7 @@ std::int32_t LookupTable::setInvert(int port, std::int32_t value, bool throwOnEr
 std::int32_t LookupTable::setFileName(int port, CacheKey key, const char* path, bool throwOnError,
                                       bool load) {
     const SetFrame frame(throwOnError);
-    if (path == nullptr || std::strlen(path) > kMaxFileNameLength)
-        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!storableFileName(path)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cache_.text(port, key), std::string(path), [&] {
         if (load) {
             loadCustomFile(port, cache_.text(port, key));
@@ -244,8 +266,8 @@ std::int32_t LookupTable::setEntry(int port, const ElementAccess32* record, bool
     if (record == nullptr || record->value > maxValue_ || record->index >= entryCount_)
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(table(port)[record->index], record->value, [&] {
-        registers_.write(slots_.at(static_cast<std::size_t>(port)), record, port,
-                         FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
+        registers_.writeRecord(slots_.at(static_cast<std::size_t>(port)), record, port,
+                               FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
     });
 }
 
@@ -269,8 +291,8 @@ std::int32_t LookupTable::setEntries(int port, const BlockAccess* record, bool t
     std::copy(first, first + record->count, saved_.begin());
     tarv::framework::storeBlock(entries.data(), bytes, record);
     try {
-        registers_.write(slots_.at(static_cast<std::size_t>(port)), record, port,
-                         FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+        registers_.writeRecord(slots_.at(static_cast<std::size_t>(port)), record, port,
+                               FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
     } catch (int code) {
         std::copy(saved_.begin(), saved_.begin() + record->count, first);
         return frame.refuse(code);
@@ -283,17 +305,21 @@ std::int32_t LookupTable::setEntries(int port, const BlockAccess* record, bool t
 void LookupTable::writeTable(int port) {
     std::vector<std::uint32_t>& entries = table(port);
     const BlockAccess whole{BLOCK_ELEMENT_UINT32, 0, static_cast<std::uint32_t>(entryCount_), entries.data()};
-    registers_.write(slots_.at(static_cast<std::size_t>(port)), &whole, port,
-                     FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+    registers_.writeRecord(slots_.at(static_cast<std::size_t>(port)), &whole, port,
+                           FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
 }
 
 void LookupTable::applyProcessing(int port) {
     if (cache_.int32(port, keys_.type) != config_.processingType) return;
     std::vector<std::uint32_t>& entries = table(port);
-    buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
-                       cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
-                       cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
-    writeTable(port);
+    replaceTable(
+        entries, saved_,
+        [&] {
+            buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
+                               cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
+                               cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
+        },
+        [&] { writeTable(port); });
 }
 
 void LookupTable::loadCustomFile(int port, const std::string& path) {
@@ -307,11 +333,19 @@ void LookupTable::loadCustomFile(int port, const std::string& path) {
         if (file.readLut(path.c_str(), record, config_.fileSection, entryCount_) != 0)
             throwCode(FG_ERR_FILE_ACCESS_FAILED);
     }
+    // An entry the table cannot hold refuses the whole file, as a single entry would be refused.
+    const auto outside = [&](std::int32_t v) { return v < 0 || static_cast<std::uint32_t>(v) > maxValue_; };
+    if (std::any_of(record.values.begin(), record.values.end(), outside))
+        throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
     // A short file changes only the entries it holds; a long one is cut to the table.
     std::vector<std::uint32_t>& entries = table(port);
     const std::size_t count = std::min(record.values.size(), entries.size());
-    for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(record.values[i]);
-    writeTable(port);
+    replaceTable(
+        entries, saved_,
+        [&] {
+            for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(record.values[i]);
+        },
+        [&] { writeTable(port); });
 }
 
 void LookupTable::saveTable(int port, const char* path) {

@@ -14,16 +14,17 @@ constexpr Operation kOperations[] = {Operation::PixelFormat, Operation::CxpTrigg
 
 }  // namespace
 
-OutputFormat::OutputFormat(AppletObject& applet, const OutputFormatConfig& config)
-    : applet_(applet),
+OutputFormat::OutputFormat(const ComponentContext& context, const OutputFormatConfig& config)
+    : io_(context.io),
+      cache_(context.cache),
       config_(config),
-      pixelFormat_(applet.cache().require(config.pixelFormatId, CacheForm::Int32)),
-      cxpTriggerPacketMode_(applet.cache().require(config.cxpTriggerPacketModeId, CacheForm::Int32)),
-      timeout_(applet.cache().require(config.timeoutId, CacheForm::Int32)),
-      format_(applet.cache().require(config.formatId, CacheForm::Int32)),
-      bitAlignment_(applet.cache().require(config.bitAlignmentId, CacheForm::Int32)),
-      triggerPacketModeSlots_(slotsPerPort(applet.registerHandles(), RegisterRole::TxTriggerPacketMode,
-                                           applet.tables().portCount)) {}
+      timeoutId_(context.idOf(Operation::Timeout)),
+      pixelFormat_(cache_.require(context.idOf(Operation::PixelFormat), CacheForm::Int32)),
+      cxpTriggerPacketMode_(cache_.require(context.idOf(Operation::CxpTriggerPacketMode), CacheForm::Int32)),
+      timeout_(cache_.require(timeoutId_, CacheForm::Int32)),
+      format_(cache_.require(context.idOf(Operation::Format), CacheForm::Int32)),
+      bitAlignment_(cache_.require(context.idOf(Operation::BitAlignment), CacheForm::Int32)),
+      triggerPacketModeSlots_(context.slotsPerPort(RegisterRole::TxTriggerPacketMode)) {}
 
 Table<Operation> OutputFormat::operations() const {
     return kOperations;
@@ -47,8 +48,26 @@ std::int32_t OutputFormat::set(Operation operation, const SetCall& call) {
     }
 }
 
+std::optional<std::int32_t> OutputFormat::checkValue(Operation operation, const SetCall& call) const {
+    const std::int32_t v = call.value.int32;
+    switch (operation) {
+        case Operation::PixelFormat:
+            return valueCheckCode(holdsValue(config_.pixelFormats, v));
+        case Operation::CxpTriggerPacketMode:
+            return valueCheckCode(holdsValue(config_.cxpTriggerPacketModes, v));
+        case Operation::Timeout:
+            return valueCheckCode(timeoutAccepted(v));
+        case Operation::Format:
+            return valueCheckCode(holdsValue(config_.formats, v));
+        case Operation::BitAlignment:
+            return valueCheckCode(holdsValue(config_.bitAlignments, v));
+        default:
+            return std::nullopt;
+    }
+}
+
 void OutputFormat::get(Operation operation, const GetCall& call) {
-    const ParameterCache& cache = applet_.cache();
+    const ParameterCache& cache = cache_;
     switch (operation) {
         case Operation::PixelFormat:
             return answerInt32(call.value, cache.int32(call.port, pixelFormat_));
@@ -69,26 +88,24 @@ std::int32_t OutputFormat::setCachedEntry(CacheKey key, EnumerationTable entries
                                           std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
     if (!holdsValue(entries, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    return frame.store(applet_.cache().int32(port, key), value);
+    return frame.store(cache_.int32(port, key), value);
 }
 
 std::int32_t OutputFormat::setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
     if (!holdsValue(config_.cxpTriggerPacketModes, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    return frame.apply(applet_.cache().int32(port, cxpTriggerPacketMode_), value, [&] {
-        writeRegisterWord(applet_, triggerPacketModeSlots_[static_cast<std::size_t>(port)],
-                          static_cast<std::uint32_t>(value), port);
+    return frame.apply(cache_.int32(port, cxpTriggerPacketMode_), value, [&] {
+        io_.write32(triggerPacketModeSlots_[static_cast<std::size_t>(port)],
+                    static_cast<std::uint32_t>(value), port);
     });
 }
 
 // The SDK keeps the timeout of each DMA channel itself; the applet hands it on and keeps a copy.
 std::int32_t OutputFormat::setTimeout(std::int32_t port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < config_.timeoutMin || value > config_.timeoutMax)
-        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    return frame.apply(applet_.cache().int32(port, timeout_), value, [&] {
-        const std::int32_t code =
-            applet_.sdkSetParameterWithType(config_.timeoutId, &value, port, FG_PARAM_TYPE_UINT32_T);
+    if (!timeoutAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(cache_.int32(port, timeout_), value, [&] {
+        const std::int32_t code = io_.writeSdkParameter(timeoutId_, &value, port, FG_PARAM_TYPE_UINT32_T);
         if (code != FG_OK) throwCode(code);
     });
 }

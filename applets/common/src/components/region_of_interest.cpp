@@ -18,13 +18,12 @@ constexpr RegisterRole kRoles[] = {RegisterRole::RoiWidth,          RegisterRole
 
 }  // namespace
 
-RegionOfInterest::RegionOfInterest(AppletObject& applet, const RegionOfInterestConfig& config)
-    : applet_(applet), config_(config) {
-    const std::int32_t ids[kValues] = {config.widthId,   config.heightId,       config.xOffsetId,
-                                       config.yOffsetId, config.selectPeriodId, config.selectId};
+RegionOfInterest::RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config)
+    : io_(context.io), cache_(context.cache), portCount_(context.portCount), config_(config) {
     for (int v = 0; v < kValues; ++v) {
-        keys_[v] = applet.cache().require(ids[v], CacheForm::Int32);
-        slots_[v] = slotsPerPort(applet.registerHandles(), kRoles[v], applet.tables().portCount);
+        ids_[v] = context.idOf(kOperations[v]);
+        keys_[v] = cache_.require(ids_[v], CacheForm::Int32);
+        slots_[v] = context.slotsPerPort(kRoles[v]);
     }
 }
 
@@ -33,9 +32,8 @@ Table<Operation> RegionOfInterest::operations() const {
 }
 
 void RegionOfInterest::attachTree(FgQmWrapper::ParameterMap& nodes) {
-    const std::int32_t ids[] = {config_.widthId, config_.heightId, config_.xOffsetId, config_.yOffsetId};
     for (std::size_t v = 0; v < nodes_.size(); ++v) {
-        nodes_[v] = nodesPerPort(nodes, ids[v], applet_.tables().portCount);
+        nodes_[v] = nodesPerPort(nodes, ids_[v], portCount_);
     }
 }
 
@@ -87,22 +85,48 @@ void RegionOfInterest::get(Operation operation, const GetCall& call) {
 }
 
 std::uint32_t RegionOfInterest::cached(std::int32_t port, Value which) const {
-    return static_cast<std::uint32_t>(applet_.cache().int32(port, keys_[which]));
+    return static_cast<std::uint32_t>(cache_.int32(port, keys_[which]));
 }
 
 std::int32_t& RegionOfInterest::cacheOf(std::int32_t port, Value which) {
-    return applet_.cache().int32(port, keys_[which]);
+    return cache_.int32(port, keys_[which]);
 }
 
 std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t port, Value which,
                                              std::uint32_t value) {
-    return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value), [&] {
-        writeRegisterWord(applet_, slots_[which][static_cast<std::size_t>(port)], value, port);
-    });
+    return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value),
+                       [&] { io_.write32(slots_[which][static_cast<std::size_t>(port)], value, port); });
 }
 
 std::uint32_t RegionOfInterest::roomBeside(std::uint32_t extent, std::uint32_t partner) {
     return partner < extent ? extent - partner : 0;
+}
+
+// The single value inside the buffer and aligned, whatever its partner.
+std::optional<std::int32_t> RegionOfInterest::checkValue(Operation operation, const SetCall& call) const {
+    const auto value = static_cast<std::uint32_t>(call.value.int32);
+    switch (operation) {
+        case Operation::RoiWidth:
+            return alignedWithin(value, config_.widthMin, config_.xExtent);
+        case Operation::RoiXOffset:
+            return alignedWithin(value, 0, config_.xExtent);
+        case Operation::RoiHeight:
+            return value >= config_.heightMin && value <= config_.yExtent ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        case Operation::RoiYOffset:
+            return value <= config_.yExtent ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        case Operation::ImageSelectPeriod:
+            return periodAccepted(value) ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        case Operation::ImageSelect:
+            return phaseAccepted(value) ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::int32_t RegionOfInterest::alignedWithin(std::uint32_t value, std::uint32_t min,
+                                             std::uint32_t max) const {
+    if (value < min || value > max) return FG_ERR_VALUE_OUT_OF_RANGE;
+    return value % config_.alignment != 0 ? FG_ERR_WIDTH_NOT_ALIGNED : FG_OK;
 }
 
 void RegionOfInterest::updateMaximum(std::int32_t port, Value node, std::uint32_t maximum) {
@@ -152,19 +176,19 @@ std::int32_t RegionOfInterest::setYOffset(std::int32_t port, std::uint32_t value
 // The period is cached before it is compared with the phase (a refusal puts the old period back).
 std::int32_t RegionOfInterest::setSelectPeriod(std::int32_t port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < 1 || value > config_.periodMax) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!periodAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cacheOf(port, SelectPeriod), static_cast<std::int32_t>(value), [&] {
         if (value <= cached(port, Select)) throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
-        writeRegisterWord(applet_, slots_[SelectPeriod][static_cast<std::size_t>(port)], value, port);
+        io_.write32(slots_[SelectPeriod][static_cast<std::size_t>(port)], value, port);
     });
 }
 
 std::int32_t RegionOfInterest::setSelect(std::int32_t port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value > config_.periodMax - 1) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!phaseAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cacheOf(port, Select), static_cast<std::int32_t>(value), [&] {
         if (value >= cached(port, SelectPeriod)) throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
-        writeRegisterWord(applet_, slots_[Select][static_cast<std::size_t>(port)], value, port);
+        io_.write32(slots_[Select][static_cast<std::size_t>(port)], value, port);
     });
 }
 

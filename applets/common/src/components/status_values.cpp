@@ -47,18 +47,16 @@ void requireValue(const void* value) {
 
 }  // namespace
 
-StatusValues::StatusValues(AppletObject& applet, const StatusValuesConfig& config)
-    : applet_(applet), config_(config) {
-    const RegisterTable& registers = applet.registerHandles();
-    const int ports = applet.tables().portCount;
-    appletUid_ = requireSlot(registers, RegisterRole::AppletUid, 0);
-    buildTime_ = requireSlot(registers, RegisterRole::AppletBuildTime, 0);
-    fpgaDna_ = requireSlot(registers, RegisterRole::FpgaDna, 0);
-    channelCurrent_ = requireSlot(registers, RegisterRole::ChannelCurrent, 0);
-    channelVoltage_ = requireSlot(registers, RegisterRole::ChannelVoltage, 0);
-    for (int m = 0; m < kBoardMonitors; ++m) monitors_[m] = requireSlot(registers, kMonitorRoles[m], 0);
-    overflow_ = slotsPerPort(registers, RegisterRole::OverflowOccurred, ports);
-    fillLevel_ = slotsPerPort(registers, RegisterRole::BufferFillLevel, ports);
+StatusValues::StatusValues(const ComponentContext& context, const StatusValuesConfig& config)
+    : io_(context.io), config_(config), dmaStatusId_(context.idOf(Operation::DmaStatus)) {
+    appletUid_ = context.slotOf(RegisterRole::AppletUid, 0);
+    buildTime_ = context.slotOf(RegisterRole::AppletBuildTime, 0);
+    fpgaDna_ = context.slotOf(RegisterRole::FpgaDna, 0);
+    channelCurrent_ = context.slotOf(RegisterRole::ChannelCurrent, 0);
+    channelVoltage_ = context.slotOf(RegisterRole::ChannelVoltage, 0);
+    for (int m = 0; m < kBoardMonitors; ++m) monitors_[m] = context.slotOf(kMonitorRoles[m], 0);
+    overflow_ = context.slotsPerPort(RegisterRole::OverflowOccurred);
+    fillLevel_ = context.slotsPerPort(RegisterRole::BufferFillLevel);
 }
 
 Table<Operation> StatusValues::operations() const {
@@ -71,18 +69,18 @@ std::int32_t StatusValues::set(Operation /*operation*/, const SetCall& call) {
 
 void StatusValues::readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const {
     requireValue(value);
-    applet_.getRegisterSlot(slot, value, port, valueType, true);
+    io_.read(slot, value, port, valueType);
 }
 
 std::uint32_t StatusValues::fillLevel(std::int32_t port) const {
     const auto p = static_cast<std::size_t>(port);
-    if (readRegisterWord(applet_, overflow_[p], port) == 1) return kFull;
-    return readRegisterWord(applet_, fillLevel_[p], port);
+    if (io_.read32(overflow_[p], port) == 1) return kFull;
+    return io_.read32(fillLevel_[p], port);
 }
 
 std::uint32_t StatusValues::cameraStatusWord(std::int32_t port) const {
     const std::uint32_t level = fillLevel(port);
-    const std::uint32_t overflow = readRegisterWord(applet_, overflow_[static_cast<std::size_t>(port)], port);
+    const std::uint32_t overflow = io_.read32(overflow_[static_cast<std::size_t>(port)], port);
     const std::uint32_t quarter = level < kQuarter       ? 0
                                   : level < 2 * kQuarter ? 1
                                   : level < 3 * kQuarter ? 2
@@ -127,8 +125,8 @@ void StatusValues::get(Operation operation, const GetCall& call) {
             return;
         case Operation::DmaStatus: {
             requireValue(call.value);
-            const std::int32_t code = applet_.sdkGetParameterWithType(config_.dmaStatusSdkId, call.value,
-                                                                      port, FG_PARAM_TYPE_UINT32_T);
+            const std::int32_t code =
+                io_.readSdkParameter(dmaStatusId_, call.value, port, FG_PARAM_TYPE_UINT32_T);
             if (code != FG_OK) throwCode(code);
             return;
         }

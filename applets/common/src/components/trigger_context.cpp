@@ -14,15 +14,13 @@ namespace {
 using Role = RegisterRole;
 
 // The port's slots by role; std::logic_error for a role the register list lacks.
-TriggerPortSlots resolvePort(const TriggerConfig& config, const RegisterTable& table, int port) {
+TriggerPortSlots resolvePort(const TriggerConfig& config, const ComponentContext& context, int port) {
     const struct {
-        const RegisterTable& table;
+        const ComponentContext& context;
         int port;
-        std::size_t need(Role role, int instance = 0) const {
-            return requireSlot(table, role, port, instance);
-        }
-        std::optional<std::size_t> find(Role role) const { return table.slotOf(role, port); }
-    } f{table, port};
+        std::size_t need(Role role, int instance = 0) const { return context.slotOf(role, port, instance); }
+        std::optional<std::size_t> find(Role role) const { return context.findSlot(role, port); }
+    } f{context, port};
     TriggerPortSlots s{};
     for (int k = 0; k < kCameraGpoCount; ++k) {
         s.gpoSource[k] = f.need(Role::CameraGpoSource, k);
@@ -82,59 +80,65 @@ TriggerPortSlots resolvePort(const TriggerConfig& config, const RegisterTable& t
     return s;
 }
 
-TriggerKeys resolveKeys(const TriggerConfig& config, const ParameterCache& cache) {
-    const TriggerParameterIds& id = config.ids;
-    const auto i32 = [&](std::int32_t parameter) { return cache.require(parameter, CacheForm::Int32); };
-    const auto dbl = [&](std::int32_t parameter) { return cache.require(parameter, CacheForm::Double); };
+TriggerKeys resolveKeys(const TriggerConfig& config, const ComponentContext& context) {
+    using Op = Operation;
+    const ParameterCache& cache = context.cache;
+    const auto i32 = [&](Op op, int instance = 0) {
+        return cache.require(context.idOf(op, instance), CacheForm::Int32);
+    };
+    const auto dbl = [&](Op op, int instance = 0) {
+        return cache.require(context.idOf(op, instance), CacheForm::Double);
+    };
     TriggerKeys k{};
-    k.areaTriggerMode = i32(id.areaTriggerMode);
-    k.triggerState = i32(id.triggerState);
-    k.rate = dbl(id.rate);
-    k.exceededPeriodLimitsClear = i32(id.exceededPeriodLimitsClear);
-    k.sendSoftwareTrigger = i32(id.sendSoftwareTrigger);
-    k.queueMode = i32(id.queueMode);
-    k.debounce = dbl(id.debounce);
-    k.inSource = i32(id.inSource);
-    k.inPolarity = i32(id.inPolarity);
-    k.inDownscale = i32(id.inDownscale);
-    k.inDownscalePhase = i32(id.inDownscalePhase);
-    k.inBypassSource = i32(id.inBypassSource);
-    k.inPulseCountClear = i32(id.inPulseCountClear);
-    k.multiplyPulses = i32(id.multiplyPulses);
+    k.areaTriggerMode = i32(Op::AreaTriggerMode);
+    k.triggerState = i32(Op::TriggerState);
+    k.rate = dbl(Op::TriggerRate);
+    k.exceededPeriodLimitsClear = i32(Op::ClearExceededPeriodLimits);
+    k.sendSoftwareTrigger = i32(Op::SendSoftwareTrigger);
+    k.queueMode = i32(Op::TriggerQueueMode);
+    k.debounce = dbl(Op::TriggerInDebounce);
+    k.inSource = i32(Op::TriggerInSource);
+    k.inPolarity = i32(Op::TriggerInPolarity);
+    k.inDownscale = i32(Op::TriggerInDownscale);
+    k.inDownscalePhase = i32(Op::TriggerInDownscalePhase);
+    k.inBypassSource = i32(Op::TriggerInBypassSource);
+    k.inPulseCountClear = i32(Op::ClearTriggerInPulseCount);
+    k.multiplyPulses = i32(Op::TriggerMultiplyPulses);
     for (int g = 0; g < config.generatorCount; ++g) {
-        k.genDownscale[g] = i32(id.genDownscale[g]);
-        k.genPhase[g] = i32(id.genPhase[g]);
-        k.genDelay[g] = dbl(id.genDelay[g]);
-        k.genWidth[g] = dbl(id.genWidth[g]);
+        k.genDownscale[g] = i32(Op::PulseFormGenDownscale, g);
+        k.genPhase[g] = i32(Op::PulseFormGenDownscalePhase, g);
+        k.genDelay[g] = dbl(Op::PulseFormGenDelay, g);
+        k.genWidth[g] = dbl(Op::PulseFormGenWidth, g);
     }
-    k.cameraOutSelect = i32(id.cameraOutSelect);
-    for (int g = 0; g < kCameraGpoCount; ++g) k.cameraGpo[g] = i32(id.cameraGpo[g]);
-    for (int o = 0; o < config.triggerOutputCount; ++o) k.triggerOut[o] = i32(id.triggerOut[o]);
-    k.outStatsSource = i32(id.outStatsSource);
-    k.outPulseCountClear = i32(id.outPulseCountClear);
-    k.missingFrameClear = i32(id.missingFrameClear);
+    k.cameraOutSelect = i32(Op::CameraTriggerOutSource);
+    for (int g = 0; g < kCameraGpoCount; ++g) k.cameraGpo[g] = i32(Op::CameraGpoSource, g);
+    for (int o = 0; o < config.triggerOutputCount; ++o) k.triggerOut[o] = i32(Op::TriggerOutSource, o);
+    k.outStatsSource = i32(Op::TriggerOutStatsSource);
+    k.outPulseCountClear = i32(Op::ClearTriggerOutPulseCount);
+    k.missingFrameClear = i32(Op::ClearMissingFrameResponse);
     return k;
 }
 
 }  // namespace
 
-void AppletRegisterAccess::write(std::size_t slot, std::uint32_t value, int port) {
-    writeRegisterWord(applet_, slot, value, port);
-}
-
-void AppletRegisterAccess::read(std::size_t slot, void* value, int port) {
-    applet_.getRegisterSlot(slot, value, port, FG_PARAM_TYPE_UINT32_T, true);
-}
-
-TriggerContext::TriggerContext(const TriggerConfig& cfg, Table<RegisterRow> list, TriggerRegisters& registers,
-                               ParameterCache& cache, BusyWaitFunction wait)
-    : config(cfg), keys(resolveKeys(cfg, cache)), registers_(registers), cache_(cache), wait_(wait) {
+TriggerContext::TriggerContext(const ComponentContext& context, const TriggerConfig& cfg)
+    : config(cfg),
+      keys(resolveKeys(cfg, context)),
+      registers_(context.io),
+      cache_(context.cache),
+      wait_(context.wait) {
     if (cfg.generatorCount < 1 || cfg.generatorCount > kMaxPulseFormGenerators ||
         cfg.triggerOutputCount < 0 || cfg.triggerOutputCount > kMaxTriggerOutputs) {
         throw std::logic_error("trigger: generator or output count out of range");
     }
-    const RegisterTable table(list);
-    for (int port = 0; port < cache.portCount(); ++port) slots_.push_back(resolvePort(cfg, table, port));
+    nodeIds_.sendSoftwareTrigger = context.idOf(Operation::SendSoftwareTrigger);
+    nodeIds_.inDownscale = context.idOf(Operation::TriggerInDownscale);
+    nodeIds_.inDownscalePhase = context.idOf(Operation::TriggerInDownscalePhase);
+    for (int g = 0; g < cfg.generatorCount; ++g) {
+        nodeIds_.genDownscale[g] = context.idOf(Operation::PulseFormGenDownscale, g);
+        nodeIds_.genPhase[g] = context.idOf(Operation::PulseFormGenDownscalePhase, g);
+    }
+    for (int port = 0; port < context.portCount; ++port) slots_.push_back(resolvePort(cfg, context, port));
     nodes_.resize(slots_.size());
 }
 
@@ -150,12 +154,12 @@ void TriggerContext::attachTree(FgQmWrapper::ParameterMap& map) {
         const std::vector<ParameterNode*> found = perPort(id);
         for (int port = 0; port < ports; ++port) nodes_[port].*member = found[port];
     };
-    keep(config.ids.sendSoftwareTrigger, &TriggerPortNodes::sendSoftwareTrigger);
-    keep(config.ids.inDownscale, &TriggerPortNodes::inDownscale);
-    keep(config.ids.inDownscalePhase, &TriggerPortNodes::inDownscalePhase);
+    keep(nodeIds_.sendSoftwareTrigger, &TriggerPortNodes::sendSoftwareTrigger);
+    keep(nodeIds_.inDownscale, &TriggerPortNodes::inDownscale);
+    keep(nodeIds_.inDownscalePhase, &TriggerPortNodes::inDownscalePhase);
     for (int g = 0; g < config.generatorCount; ++g) {
-        const std::vector<ParameterNode*> downscale = perPort(config.ids.genDownscale[g]);
-        const std::vector<ParameterNode*> phase = perPort(config.ids.genPhase[g]);
+        const std::vector<ParameterNode*> downscale = perPort(nodeIds_.genDownscale[g]);
+        const std::vector<ParameterNode*> phase = perPort(nodeIds_.genPhase[g]);
         for (int port = 0; port < ports; ++port) {
             nodes_[port].genDownscale[g] = downscale[port];
             nodes_[port].genPhase[g] = phase[port];
@@ -163,16 +167,8 @@ void TriggerContext::attachTree(FgQmWrapper::ParameterMap& map) {
     }
 }
 
-std::uint32_t TriggerContext::read32(int port, std::size_t slot) {
-    std::uint32_t value = 0;
-    registers_.read(slot, &value, port);
-    return value;
-}
-
-std::uint64_t TriggerContext::read64(int port, std::size_t slot) {
-    std::uint64_t value = 0;
-    registers_.read(slot, &value, port);
-    return value;
+void TriggerContext::readInto(int port, std::size_t slot, void* value) {
+    registers_.read(slot, value, port, FG_PARAM_TYPE_UINT32_T);
 }
 
 void setNodeAccess(ParameterNode* node, std::int32_t access) {

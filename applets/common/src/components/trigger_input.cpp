@@ -7,9 +7,7 @@
 
 namespace tarv::kit {
 
-namespace {
-constexpr std::uint32_t kClearCommand = 2;
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t TriggerInput::setDebounce(int port, double micros, bool throwOnError) {
     if (!trigger::debounceAccepted(micros)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
@@ -46,13 +44,12 @@ std::int32_t TriggerInput::clearPulseCount(int port, std::int32_t value, bool th
         return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     return SetFrame(throwOnError).apply(c_.int32(port, c_.keys.inPulseCountClear), value, [&] {
-        c_.write(port, c_.slots(port).inputClearPulses, kClearCommand);
+        c_.pulse(port, c_.slots(port).inputClearPulses);
     });
 }
 
 std::int32_t TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnError) {
-    if (value < 1 || value > kMaximumMultiplyPulses)
-        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (!multiplyPulsesAccepted(value)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     std::int32_t& cached = c_.int32(port, c_.keys.multiplyPulses);
     const bool growing = static_cast<std::uint32_t>(cached) < static_cast<std::uint32_t>(value);
     return SetFrame(throwOnError).apply(cached, value, [&] {
@@ -65,7 +62,7 @@ std::int32_t TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool 
             c_.write(port, s.sequencerSelectedPulse, v);
             c_.write(port, s.sequencerDownscale, v);
         }
-        c_.write(port, s.sequencerClearDownscale, kClearCommand);
+        c_.pulse(port, s.sequencerClearDownscale);
     });
 }
 

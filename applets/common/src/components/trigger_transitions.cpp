@@ -49,8 +49,10 @@ constexpr TransitionRow kRows[] = {
     mode(EXT, SW, ACT, S::ExternalOff, S::OutputsOff, S::QueuedRestart),
     mode(EXT, SYN, SST, S::OutputsOff, S::SlaveOn, S::PulseFormsOff),
     mode(EXT, SYN, ASY, S::SlaveOn, S::PulseFormsOff),
-    // As documented: this change writes no slave selection.
-    mode(EXT, SYN, ACT, S::ExternalOff, S::OutputsOff, S::ChainClears, S::OutputsOn, S::PulseFormsOn),
+    // The port follows the master's channel: the slave selection goes on after the outputs, as from the
+    // other modes.
+    mode(EXT, SYN, ACT, S::ExternalOff, S::OutputsOff, S::SlaveOn, S::ChainClears, S::OutputsOn,
+         S::PulseFormsOn),
 
     mode(SW, GEN, SST, S::GeneratorStop),
     mode(SW, GEN, ASY, S::GeneratorStop),
@@ -108,13 +110,14 @@ constexpr TransitionRow kRows[] = {
 
 }  // namespace
 
-Table<TransitionRow> triggerTransitionRows() {
+Table<TransitionRow> defaultTriggerTransitions() {
     return kRows;
 }
 
-Table<TriggerStep> triggerTransitionSteps(std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
+Table<TriggerStep> triggerTransitionSteps(Table<TransitionRow> rows, std::int32_t oldMode,
+                                          std::int32_t oldState, std::int32_t newMode,
                                           std::int32_t newState) {
-    for (const TransitionRow& row : kRows) {
+    for (const TransitionRow& row : rows) {
         if (row.fromMode == oldMode && row.fromState == oldState && row.toMode == newMode &&
             row.toState == newState) {
             return {row.steps, row.count};

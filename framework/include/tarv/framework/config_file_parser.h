@@ -7,18 +7,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tarv/framework/temp_file.h"
 
 namespace tarv::framework {
 
 // Line reading and splitting shared by the framework's text-file readers.
 namespace text {
-// Reads the whole stream from its start as lines of any length, each with its "\n" kept (the last line
-// may lack one); "\r\n" becomes "\n".
+// The most the framework reads of one file (configuration, LUT data and settings files).
+constexpr long kMaxFileBytes = 64L << 20;
+// Reads the stream from its start, at most kMaxFileBytes, as lines of any length, each with its "\n"
+// kept (the last line may lack one); "\r\n" becomes "\n".
 std::vector<std::string> readLines(std::FILE* stream);
-// True when the file can be opened for reading (it is closed again at once); false for null.
+// True when the file can be opened for reading (it is closed again at once), and for anything else that
+// exists but is not a regular file (never opened: a FIFO would block; openRegularFile refuses it).
+// False for null and for a missing or unreadable file.
 bool readable(const char* path);
+// Opens a regular file of at most kMaxFileBytes with the mode; null for directories, devices, FIFOs and
+// sockets (never opened), for a larger file and when it cannot be opened.
+std::FILE* openRegularFile(const char* path, const char* mode);
 // The token at `index` (0 = first) when the text is split at any of the delimiters as strtok splits it:
 // runs of delimiters separate tokens and never make empty ones. False when there is no such token.
 bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out);
@@ -27,21 +37,26 @@ bool token(const std::string& text, const char* delimiters, std::size_t index, s
 class Fg_ConfigFileParser {
   public:
     // Opens nothing unless the name passes checkFileType and checkFileExist; then opens it for reading
-    // ("r") when readOnly, else for reading and writing ("r+").
+    // ("r") when readOnly, else for reading and writing ("r+"), when it is a regular file within the
+    // readers' bound (text::openRegularFile).
     Fg_ConfigFileParser(const char* fileName, bool readOnly);
     ~Fg_ConfigFileParser();
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
     Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
 
-    // Creates or truncates the file for writing; false when the name lacks ".kxp" or it cannot be created.
+    // Starts writing the file: into a temporary file beside it, which close() puts in its place only
+    // when every write succeeded (the old file stays otherwise, and readers never see a part). False when
+    // the name lacks ".kxp", names something that is not a regular file, or the temporary cannot be made.
     bool setSaveFile(const char* fileName);
     // True when the name contains ".kxp" (case-sensitive); false for null.
     static bool checkFileType(const char* fileName);
-    // True when the file can be opened for reading.
+    // True when the file can be opened for reading, or exists but is no regular file (text::readable).
     static bool checkFileExist(const char* fileName);
     bool isOpen() const { return stream_ != nullptr; }
-    // Flushes and closes the stream; false when a write, the flush or the close failed (a save that did
-    // not reach the disk). Without a stream: true unless an earlier write failed.
+    // Flushes and closes the stream (a save: and puts the file in place); false when a write, the flush,
+    // the close or the replacement failed (a save that did not reach the disk; the old file stays).
+    // Without a stream: true unless an earlier write failed. Destruction closes, but a save that was not
+    // closed is discarded.
     bool close();
 
     void writeConfigFileHeader();
@@ -56,8 +71,9 @@ class Fg_ConfigFileParser {
     // Header value: the first line holding the key anywhere; the value is the line's second token when
     // split at '=' and '\''. 0, or -8000 with the value "Error".
     std::int32_t parseKeyFromLine(const char* key, std::string& value);
-    // The first line after the first line holding `section` that begins with key and "="; the value runs
-    // to the next '=', ';' or '\''. 0, or -8000 with the value "Error".
+    // The first line after the section line (the first line that is `section`, blanks and line ends on
+    // either side aside) that begins with key and "="; the value runs to the next '=', ';' or '\''. 0,
+    // or -8000 with the value "Error".
     std::int32_t parseKey(const char* section, const char* key, std::string& value);
     // Typed readers: 0, or -1 when the key is missing (the output is then left unchanged).
     std::int32_t parseIntKey(const char* section, const char* key, std::int32_t* value);
@@ -83,6 +99,7 @@ class Fg_ConfigFileParser {
     std::int32_t parseTyped(const char* section, const char* key, T* value, Convert convert);
 
     std::FILE* stream_ = nullptr;
+    std::unique_ptr<ReplacementFile> save_;  // the file being saved, until close()
     bool writeFailed_ = false;
     bool linesRead_ = false;
     std::vector<std::string> lines_;

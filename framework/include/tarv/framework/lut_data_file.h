@@ -28,17 +28,21 @@ class LutDataFile {
     LutDataFile(const LutDataFile&) = delete;
     LutDataFile& operator=(const LutDataFile&) = delete;
 
-    // True when the file can be opened for reading.
+    // True when the file can be opened for reading, or exists but is no regular file (text::readable;
+    // the reader then refuses it).
     static bool fileExists(const char* path);
     // Reads one table from the section with the given marker ("[gray]"); 0, or -1 when the file cannot
-    // be opened (values are cleared first; the other fields then keep their values). Keys are looked up
-    // from the top of the file; missing keys and entries read as 0.
+    // be opened, is not a regular file or is larger than the readers' bound (values are cleared first;
+    // the other fields then keep their values). Keys are looked up from the top of the file; missing
+    // keys and entries read as 0.
     std::int32_t readLut(const char* path, LutData& record, const char* marker, std::size_t capacity);
     // readLut for "[red]", "[green]" and "[blue]"; the first nonzero result, else 0.
     std::int32_t readRgbLut(const char* path, LutData& red, LutData& green, LutData& blue,
                             std::size_t capacity);
-    // Write a "[gray]" file, or a three-colour file. 0, or -1 when a record holds fewer values than its
-    // nrOfElements, the file cannot be created or a write fails.
+    // Write a "[gray]" file, or a three-colour file, beside the target and then in its place (a failed
+    // write leaves the old file; the new one is closed when these return). 0, or -1 when a record holds
+    // fewer values than its nrOfElements, the target is not a regular file, the file cannot be created
+    // or a write fails.
     std::int32_t writeLut(const char* path, const LutData& record);
     std::int32_t writeRgbLut(const char* path, const LutData& red, const LutData& green, const LutData& blue);
     // Flushes and closes the open file; false when that failed.

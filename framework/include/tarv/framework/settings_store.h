@@ -20,8 +20,8 @@ class SettingsStore {
     // Replaces both options; entries already stored are kept as they are.
     void setOptions(bool sections, bool caseSensitive);
     // Reads a file. keepExisting off: the entries are cleared first. overwrite off: the first value of a
-    // key wins, also against entries already stored. False when the file cannot be opened (nothing
-    // changes then).
+    // key wins, also against entries already stored. False when the file cannot be opened, is not a
+    // regular file or is larger than the framework's readers read (nothing changes then).
     bool load(const std::string& fileName, bool keepExisting, bool overwrite);
     // The value stored under the key, or the empty text; *found (when given) tells which.
     std::string get(const std::string& key, bool* found = nullptr) const;

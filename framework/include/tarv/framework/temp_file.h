@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -34,5 +35,30 @@ std::unique_ptr<char[]> makeTempFileNameIn(const std::string& directory);
 std::unique_ptr<char[]> makeTempFileName();
 // Deletes the file and frees the name.
 void removeTempFile(std::unique_ptr<char[]> name);
+
+// A file written beside its target ("<target>.XXXXXX.tmp", the six characters from the module-wide
+// counter) and put in the target's place in one step once it is complete: a save that fails leaves the
+// old file byte for byte, and a reader sees the old file or the new one, never a part of it.
+class ReplacementFile {
+  public:
+    // Creates the temporary file; stream() is null when the target exists but is not a regular file
+    // (a device or FIFO is never replaced) or no temporary file can be made.
+    explicit ReplacementFile(const char* target);
+    ~ReplacementFile();  // discards what was not committed
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    std::FILE* stream() const { return stream_; }
+    // Flushes and closes the temporary file and puts it in the target's place. False, with the temporary
+    // file removed and the target untouched, when a write, the flush, the close or the replacement failed.
+    bool commit();
+    // Closes and removes the temporary file.
+    void discard();
+
+  private:
+    std::string target_;
+    std::string temporary_;
+    std::FILE* stream_ = nullptr;
+};
 
 }  // namespace tarv::framework

@@ -86,6 +86,8 @@ bool replaceFile(const char* source, const char* target);
 // True when the path names a regular file (after following links); false for directories, devices,
 // FIFOs and sockets, and when it does not exist.
 bool isRegularFile(const char* path);
+// True when something exists at the path (after following links), whatever its kind.
+bool pathExists(const char* path);
 
 // ---- time -------------------------------------------------------------------------------------------
 std::uint32_t tickCountMs();          // milliseconds since an arbitrary start, wraps at 2^32

@@ -1,22 +1,28 @@
 // The applet object every applet is made of: FgQmWrapper plus what the kit builds from the applet's
-// tables. Its constructor gives the object its settings ("inspect.conf" beside the library, the section
-// named after the library's own file), the direct-register-access switch, an unresolved register table
-// and the parameter cache at its start values. initialise() runs the start-up steps after the SDK handle
-// exists: the parameter registry, the register handles, the parameter tree (slot 7) and postTreeInit().
-// The registry lookups (slots 10..13, 26, 27) answer from the registry and report through the last error.
-//
-// An applet derives from it, passes its tables and adds what is its own: the tree, the dispatchers, the
-// configuration keys, the defaults and its handlers.
+// definition (applet_definition.h). Its constructor gives the object its settings ("inspect.conf" beside
+// the library, the section named after the library's own file), the direct-register-access switch, an
+// unresolved register table, the parameter cache at its start values, and the parameters: the dispatchers
+// over the definition's dispatch rows and the components of its component list, made in list order.
+// initialise() runs the start-up steps after the SDK handle exists: the parameter registry, the register
+// handles, the parameter tree (slot 7) and postTreeInit() (each component's, in list order). The registry
+// lookups (slots 10..13, 26, 27) answer from the registry and report through the last error; slots 0 and 1
+// read and write the definition's configuration keys, slots 8 and 9 dispatch, and the defaults routine
+// applies the definition's defaults. An applet may derive from it to override a slot.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/framework/settings_store.h"
+#include "tarv/kit/applet_definition.h"
+#include "tarv/kit/applet_parameters.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_registry.h"
+#include "tarv/kit/register_io.h"
 #include "tarv/kit/register_table.h"
 #include "tarv/kit/tables.h"
 
@@ -30,18 +36,30 @@ constexpr char kSettingsFileName[] = "inspect.conf";
 // Module name (and settings section) when the library's own file cannot be found.
 constexpr char kUnknownModuleName[] = "none";
 
-struct AppletTables {
-    const char* typeName;  // slot 29; the configuration file's applet type
-    const char* version;   // slot 30
-    int portCount;
-    Table<RegisterRow> registers;
-    Table<ParameterRow> parameters;
-    Table<EventAliasRow> eventAliases;
-    Table<CacheRow> cache;
-};
-
 class AppletObject : public FgQmWrapper {
   public:
+    explicit AppletObject(const AppletDefinition& definition);
+    AppletObject(const AppletObject&) = delete;
+    AppletObject& operator=(const AppletObject&) = delete;
+
+    // ---- slots 0, 1: the port sections of a camera configuration file --------------------------------
+    bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
+    void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
+
+    // ---- slot 7 and the dispatchers of slots 8 and 9 -------------------------------------------------
+    void buildParameterTree() override { parameters_.buildTree(); }
+    void dispatchSetParameter(std::int32_t id, const void* value, std::int32_t dmaIndex,
+                              std::int32_t valueType) override {
+        parameters_.set(id, value, dmaIndex, valueType);
+    }
+    void dispatchGetParameter(std::int32_t id, void* value, std::int32_t dmaIndex,
+                              std::int32_t valueType) override {
+        parameters_.get(id, value, dmaIndex, valueType);
+    }
+
+    // The definition's defaults on every port, handlers called with the throw flag clear; never fails.
+    void applyDefaultParameters() override;
+
     // ---- slots 10..13, 26, 27: every success sets the last error to 0, every failure to -2070 --------
     std::int32_t getParameterIdByName(const char* name) override;
     const char* getParameterName(std::int32_t index) override;
@@ -51,20 +69,24 @@ class AppletObject : public FgQmWrapper {
     const char* getEventName(std::uint64_t mask) override;
 
     // ---- slots 29, 30 --------------------------------------------------------------------------------
-    const char* getAppletTypeName() override { return tables_.typeName; }
-    const char* getVersion() override { return tables_.version; }
+    const char* getAppletTypeName() override { return definition_.typeName; }
+    const char* getVersion() override { return definition_.version; }
 
     // Registry, register handles, tree, then postTreeInit(). The defaults follow from the framework.
     void initialise() override;
 
     // ---- what components and handlers use ------------------------------------------------------------
-    const AppletTables& tables() const { return tables_; }
+    const AppletDefinition& definition() const { return definition_; }
+    int portCount() const { return definition_.portCount; }
     const std::string& moduleName() const { return moduleName_; }
     tarv::framework::SettingsStore& settings() { return settings_; }
     const ParameterRegistry& registry() const { return registry_; }
     const RegisterTable& registerHandles() const { return registerHandles_; }
     ParameterCache& cache() { return cache_; }
     const ParameterCache& cache() const { return cache_; }
+    AppletParameters& parameters() { return parameters_; }
+    // The components of the definition's list, in list order.
+    ParameterComponent& component(std::size_t index) { return *components_.at(index); }
 
     // The register accessors of every slot (the contract is in register_table.h).
     void setRegisterSlot(std::size_t slot, const void* value, std::int32_t dmaIndex, std::int32_t valueType,
@@ -76,28 +98,25 @@ class AppletObject : public FgQmWrapper {
         tarv::kit::getRegisterSlot(*this, registerHandles_, slot, value, dmaIndex, valueType, throwOnError);
     }
 
-    // Value sources of register writes that clear or set a register.
-    static constexpr std::int32_t registerValueZero = 0;
-    static constexpr std::int32_t registerValueOne = 1;
-
   protected:
-    explicit AppletObject(const AppletTables& tables);
-
     // Start-up steps, in initialise()'s order.
     void initParameterRegistry();
     void resolveRegisterHandles() { registerHandles_.resolve(*this); }
-    // After the tree: initial limits and access states. Nothing in the kit.
-    virtual void postTreeInit() {}
+    // After the tree: every component's postTreeInit, in list order.
+    virtual void postTreeInit();
 
   private:
     void loadSettingsBesideLibrary();
 
-    const AppletTables tables_;
+    const AppletDefinition& definition_;
     tarv::framework::SettingsStore settings_;
     std::string moduleName_ = kUnknownModuleName;
     RegisterTable registerHandles_;
     ParameterCache cache_;
     ParameterRegistry registry_;
+    AppletRegisterIo io_;
+    AppletParameters parameters_;
+    std::vector<std::unique_ptr<ParameterComponent>> components_;
 };
 
 }  // namespace tarv::kit

@@ -13,13 +13,14 @@
 #include <optional>
 #include <vector>
 
-#include "tarv/kit/applet_object.h"
 #include "tarv/kit/direct_access_tree.h"
 #include "tarv/kit/dispatcher.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tree_builder.h"
 
 namespace tarv::kit {
+
+class AppletObject;
 
 class AppletParameters : private DispatchContext {
   public:
@@ -44,6 +45,9 @@ class AppletParameters : private DispatchContext {
         return dispatcher_.apply(id, port, value, throwOnError);
     }
     void read(std::int32_t id, std::int32_t port, void* value) { dispatcher_.read(id, port, value); }
+    std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port, ParameterValue value) const {
+        return dispatcher_.checkValue(id, port, value);
+    }
     const Dispatcher& dispatcher() const { return dispatcher_; }
 
   private:
@@ -51,7 +55,7 @@ class AppletParameters : private DispatchContext {
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const final;
     const char* description(std::int32_t port, const char* fgName) const final;
-    ParameterCache& cache() final { return applet_.cache(); }
+    ParameterCache& cache() final;
 
     AppletObject& applet_;
     TreeTables tree_;

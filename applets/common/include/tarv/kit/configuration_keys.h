@@ -5,8 +5,10 @@
 // written with its cached value (0 when the applet caches none), so that a saved file always loads again.
 //
 // Load, per port in order: the port's cached values are snapshot first. The first pass reads every stored
-// key into the cache (values without a handler of their own only within the tree's static limits; a
-// value outside them keeps the snapshot value). The second pass reads the handler keys again and calls
+// key into the cache when its own parameter's value check accepts it (the set handler's check of the value
+// alone, apart from its checks against partner values) and, for a value another handler applies, when it
+// lies within the tree's static limits (a text: at most 1023 bytes); a value refused keeps the snapshot
+// value. The second pass reads the handler keys again and calls
 // their set handlers with the throw flag clear; after the handler that applies them, the keys that are
 // re-applied by their own handler follow (each that fails is tried once more after the others, because
 // their limits depend on each other). A value that a handler refuses or fails to write goes back to its
@@ -16,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tarv/framework/config_file_parser.h"
 #include "tarv/kit/defaults_engine.h"
@@ -35,6 +38,12 @@ void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const Conf
 // True when every port was read whole.
 bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
                        ParameterAccess& parameters);
+
+// Whether a file name can be kept for later copies into caller buffers and saved in a configuration
+// file: not null, at most kMaxFileNameLength bytes (measured without reading past that bound), and none
+// of the characters a configuration line cannot give back (control characters, ';', '=', '\'').
+bool storableFileName(const char* name);
+bool storableFileName(std::string_view name);
 
 // Whether a value lies within the static limits the tree gives the id on the port (true when the tree
 // has no row for it).

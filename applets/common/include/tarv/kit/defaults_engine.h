@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "tarv/kit/applet_object.h"
 #include "tarv/kit/applet_parameters.h"
@@ -23,6 +24,10 @@ class ParameterAccess {
     virtual std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value) = 0;
     // The get handler of an id on a port; failures are thrown int codes.
     virtual void read(std::int32_t id, std::int32_t port, void* value) = 0;
+    // The value-only check of the set handler of an id: FG_OK or the refusal code; nullopt when the id
+    // has no set handler or no check of its own.
+    virtual std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port,
+                                                   ParameterValue value) = 0;
     virtual ParameterCache& cache() = 0;
 
   protected:
@@ -39,6 +44,10 @@ class AppletParameterAccess final : public ParameterAccess {
         return parameters_.apply(id, port, value, false);
     }
     void read(std::int32_t id, std::int32_t port, void* value) override;
+    std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port,
+                                           ParameterValue value) override {
+        return parameters_.checkValue(id, port, value);
+    }
     ParameterCache& cache() override { return applet_.cache(); }
 
   private:

@@ -9,6 +9,8 @@
 //   Sdk          get only: the SDK's own parameter of that id, with the caller's value, DMA index and type
 //   CachedText   get only: the port's cached text, copied with its NUL (the caller's buffer must hold it)
 //   Description  get only: the caller's buffer holds an FG name and receives its description
+//   CachedInt32, CachedDouble
+//                get only: the port's cached value of the id, without a component
 // An operation that no component serves answers -12 (not available in this applet yet).
 //
 // Ids are found through a perfect hash built once; no call allocates or compares names, except the
@@ -49,7 +51,8 @@ class Dispatcher {
     // text row the cache does not hold.
     Dispatcher(Table<DispatchRow> rows, DispatchContext& context);
 
-    // Binds every operation the component serves (a later binding of the same operation replaces it).
+    // Binds every operation the component serves (a later binding of the same operation replaces it);
+    // std::logic_error for an operation outside the enumeration.
     void bind(ParameterComponent& component);
     bool serves(Operation operation) const { return componentOf(operation) != nullptr; }
 
@@ -62,6 +65,10 @@ class Dispatcher {
     // unknown id or port, -12 for a read-only id or an operation no component serves.
     std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value, bool throwOnError);
 
+    // The value-only check of the set handler of an id (see ParameterComponent::checkValue); nullopt for an
+    // id without a set operation or whose component has no check of its own.
+    std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port, ParameterValue value) const;
+
     // The get handler of an id on a port, called directly (configuration save): the single form, the port
     // as DMA index for ids the SDK answers. Failures are thrown int codes, as for get().
     void read(std::int32_t id, std::int32_t port, void* value);
@@ -72,7 +79,7 @@ class Dispatcher {
   private:
     struct Entry {
         const DispatchRow* row;
-        CacheKey text;  // CachedText rows
+        CacheKey cached;  // CachedText, CachedInt32 and CachedDouble rows
     };
 
     std::int32_t portOf(std::int32_t dmaIndex) const;
@@ -85,12 +92,13 @@ class Dispatcher {
     void getOnPort(const Entry& entry, std::int32_t port, void* value, std::int32_t dmaIndex,
                    std::int32_t valueType);
     void copyCachedText(const Entry& entry, std::int32_t port, void* value);
+    static void copyCached(const void* cached, std::size_t size, void* value);
     void copyDescription(std::int32_t port, void* value) const;
 
     std::vector<Entry> entries_;
     IdIndex index_;
     DispatchContext& context_;
-    std::array<ParameterComponent*, kOperationCount> components_{};
+    std::array<ParameterComponent*, static_cast<std::size_t>(Operation::Count)> components_{};
 };
 
 }  // namespace tarv::kit

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -50,8 +52,22 @@ class ParameterComponent {
     // Writes the answer through call.value; failures are thrown int codes (a null value: -2070).
     virtual void get(Operation operation, const GetCall& call) = 0;
 
+    // The value-only check of an operation's set handler, apart from its checks against partner values:
+    // FG_OK when the value alone is acceptable, else the code the handler refuses it with. Nothing
+    // changes. nullopt for an operation without a check of its own (the tree's static limits apply).
+    virtual std::optional<std::int32_t> checkValue(Operation /*operation*/, const SetCall& /*call*/) const {
+        return std::nullopt;
+    }
+
     // Called once after the parameter tree is built: the component keeps the nodes its updaters change.
     virtual void attachTree(FgQmWrapper::ParameterMap& /*nodes*/) {}
+
+    // Start-up after the tree, in component-list order: initial limits, access states and hardware start
+    // values. The trigger's start-up steps are those of the applet's trigger component (null without one).
+    // Never fails towards start-up.
+    virtual void postTreeInit(TriggerStartupSteps* /*trigger*/) noexcept {}
+    // The component's trigger start-up steps, when it is the applet's trigger.
+    virtual TriggerStartupSteps* triggerStartupSteps() { return nullptr; }
 };
 
 }  // namespace tarv::kit

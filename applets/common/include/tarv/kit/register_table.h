@@ -20,6 +20,11 @@
 
 namespace tarv::kit {
 
+// The slot of a register by what it does: the row of this port (and instance), else a board-wide row of
+// the role. For set-up; components keep the slot, never search on the access path.
+std::optional<std::size_t> findRegisterSlot(Table<RegisterRow> list, RegisterRole role, int port,
+                                            int instance = 0);
+
 class RegisterTable {
   public:
     // Every handle 0 until resolve() runs.
@@ -37,9 +42,9 @@ class RegisterTable {
     std::int32_t handle(std::size_t slot) const { return handles_.at(slot); }
     const RegisterRow& row(std::size_t slot) const { return list_[slot]; }
 
-    // The slot of a register by what it does: the row of this port (and instance), else a board-wide
-    // row of the role. For set-up; components keep the slot, never search on the access path.
-    std::optional<std::size_t> slotOf(RegisterRole role, int port, int instance = 0) const;
+    std::optional<std::size_t> slotOf(RegisterRole role, int port, int instance = 0) const {
+        return findRegisterSlot(list_, role, port, instance);
+    }
 
   private:
     Table<RegisterRow> list_;

@@ -2,11 +2,13 @@
 // aggregates (registers, parameters, enumerations, Info answers, cache start values, tree and dispatch
 // rows); the kit's engines read them. Rows hold only literals and pointers to other constant rows, so
 // every table is constant-initialised and needs no start-up code.
-#ifndef TARV_KIT_TABLES_H
-#define TARV_KIT_TABLES_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "tarv/kit/operations.h"
+#include "tarv/kit/register_roles.h"
 
 namespace tarv::kit {
 
@@ -29,106 +31,6 @@ struct Table {
 
 // Port of a register that serves the whole board (one register for every port).
 constexpr int8_t kAllPorts = -1;
-
-// What a design register does, independent of the slot an applet keeps it in. Components name the
-// registers they use by role, port and instance; each applet's register list maps them to its slots.
-enum class RegisterRole : uint16_t {
-    // Camera simulator
-    SimImageWidth,
-    SimLineGap,
-    SimImageHeight,
-    SimFrameGap,
-    SimActivePixels,
-    SimSequenceLength,
-    SimEnable,
-    SimPatternEnableX,
-    SimPatternYDivisor,
-    SimPatternOffset,
-    SimRollDivisor,
-    SimPixelClockMode,
-    SimRepeatPatternDivisor,
-    SimFreeRunSelect,
-    SimTriggerValveMode,
-    // Lookup table
-    LutContent,
-    // Camera outputs and trigger outputs; instance = output number
-    CameraGpoSource,
-    CameraGpoInvert,
-    CameraTriggerOutSource,
-    CameraTriggerOutInvert,
-    TriggerOutSource,
-    TriggerOutInvert,
-    // Area trigger state machine
-    TriggerSlaveMode,
-    TriggerSelectExternal,
-    PulseFormGenEnable,
-    MissingFrameResetMode,
-    ClearQueuePulse,
-    EnableQueue,
-    InputDownscaleClear,
-    SequencerClearDownscale,
-    // Pulse-form generators; instance = generator number
-    PulseFormGenClearDownscale,
-    PulseFormGenDownscale,
-    PulseFormGenDownscalePhase,
-    PulseFormGenDelay,
-    PulseFormGenWidth,
-    // CoaXPress camera control
-    TxTriggerPacketMode,
-    // Applet properties and board status
-    AppletUid,
-    AppletBuildTime,
-    FpgaTemperature,
-    FpgaVccInt,
-    FpgaVccAux,
-    BoardPower,
-    CxpChipTemperature,
-    RamChipTemperature,
-    CxpPowerRegulatorTemperature,
-    PowerRegulatorTemperature,
-    FpgaDna,
-    ChannelCurrent,
-    ChannelVoltage,
-    // Region of interest and buffer
-    RoiWidth,
-    RoiHeight,
-    RoiXOffset,
-    RoiYOffset,
-    OverflowOccurred,
-    BufferFillLevel,
-    // Image selector
-    ImageSelectPeriod,
-    ImageSelectPhase,
-    // Trigger generator, queue and monitoring
-    GeneratorMinimumPeriod,
-    GeneratorMaximumReached,
-    QueueValue,
-    QueueStatus,
-    QueueFullValue,
-    QueueEnabled,
-    ClearOverride,
-    ClearMissingFrame,
-    SequencerDownscale,
-    SequencerSelectedPulse,
-    SoftwareTrigger,
-    // Trigger input chain
-    TriggerInputDebounce,
-    TriggerInputStatus,
-    CameraTriggerInputStatus,
-    CameraGpiStatus,
-    TriggerInputSource,
-    TriggerInputInvert,
-    TriggerInputDownscale,
-    TriggerInputDownscalePhase,
-    TriggerInputBypassSource,
-    InputStatsPulseCount,
-    InputStatsClearPulses,
-    InputStatsPeriod,
-    // Trigger output statistics
-    OutputStatsSource,
-    OutputStatsPulseCount,
-    OutputStatsClearPulses,
-};
 
 // How the applet's handlers use a register (bit flags).
 enum class RegisterUse : uint8_t { Written = 1, Read = 2, WrittenAndRead = 3 };
@@ -238,103 +140,9 @@ enum class DispatchRoute : uint8_t {
     Sdk,          // get only: the SDK's own parameter of that id, with the caller's value, DMA index and type
     CachedText,   // get only: the port's cached text of the parameter, copied to the caller
     Description,  // get only: the caller's buffer holds an FG name and receives its description
+    CachedInt32,  // get only: the port's cached 32-bit value of the parameter, no component
+    CachedDouble,  // get only: the port's cached double of the parameter, no component
 };
-
-// Parameter operations: each has a set and a get side that take the port as an argument; a family of
-// numbered parameters (camera outputs, pulse-form generators) is one operation with an instance.
-enum class Operation : uint16_t {
-    None,
-    PixelFormat,
-    CxpTriggerPacketMode,
-    Timeout,
-    AppletVersion,
-    AppletRevision,
-    AppletId,
-    AppletBuildTime,
-    HapFile,
-    DmaStatus,
-    CameraStatus,
-    CameraStatusExtended,
-    BoardMonitor,
-    FpgaDna,
-    ChannelCurrent,
-    ChannelVoltage,
-    RoiWidth,
-    RoiHeight,
-    RoiXOffset,
-    RoiYOffset,
-    FillLevel,
-    Overflow,
-    Format,
-    BitAlignment,
-    PixelDepth,
-    SimEnable,
-    SimWidth,
-    SimLineGap,
-    SimHeight,
-    SimFrameGap,
-    SimPattern,
-    SimPatternOffset,
-    SimRoll,
-    SimSelectMode,
-    SimPixelFrequency,
-    SimLineRate,
-    SimFrameRate,
-    SimTriggerMode,
-    SimActivePixels,
-    SimPassivePixels,
-    ImageSelectPeriod,
-    ImageSelect,
-    LutType,
-    LutImplementationType,
-    LutInBits,
-    LutOutBits,
-    LutValue,
-    LutCustomFile,
-    LutSaveFile,
-    ProcessingOffset,
-    ProcessingGain,
-    ProcessingGamma,
-    ProcessingInvert,
-    AreaTriggerMode,
-    TriggerState,
-    TriggerRate,
-    ExceededPeriodLimits,
-    ClearExceededPeriodLimits,
-    TriggerInDebounce,
-    DigitalInputs,
-    CameraTriggerInput,
-    CameraGpiInputs,
-    TriggerInSource,
-    TriggerInPolarity,
-    TriggerInDownscale,
-    TriggerInDownscalePhase,
-    TriggerInBypassSource,
-    SendSoftwareTrigger,
-    SoftwareTriggerBusy,
-    SoftwareTriggerQueueFillLevel,
-    TriggerInPulseCount,
-    ClearTriggerInPulseCount,
-    TriggerInFrequency,
-    TriggerMultiplyPulses,
-    TriggerQueueMode,
-    TriggerQueueFillLevel,
-    PulseFormGenDownscale,
-    PulseFormGenDownscalePhase,
-    PulseFormGenDelay,
-    PulseFormGenWidth,
-    CameraTriggerOutSource,
-    CameraGpoSource,
-    TriggerOutSource,
-    TriggerOutStatsSource,
-    TriggerOutPulseCount,
-    ClearTriggerOutPulseCount,
-    MissingFrameResponse,
-    ClearMissingFrameResponse,
-};
-
-// Number of operations (the dispatcher keeps one binding per operation).
-constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ClearMissingFrameResponse) + 1;
 
 // One dispatched id, the same on every port.
 struct DispatchRow {
@@ -347,5 +155,3 @@ struct DispatchRow {
 };
 
 }  // namespace tarv::kit
-
-#endif

@@ -33,8 +33,10 @@ enum class ConfigForm : std::uint8_t { Int32, Double, Text };
 
 // Where a save takes a key's value from.
 enum class ConfigSave : std::uint8_t {
-    Cached,  // the port's cached value of the id
-    Getter,  // the id's get handler (a live reading); the cached value when the reading fails
+    Cached,       // the port's cached value of the id
+    Getter,       // the id's get handler (a live reading); the cached value when the reading fails
+    GetterWhile,  // as Getter while the cached value of `onlyWhenId` equals `onlyWhenValue`, else the
+                  // cached (requested) value: for a reading that means nothing outside one mode
 };
 
 // What a load does with a key.
@@ -57,7 +59,7 @@ struct ConfigKeyRow {
     ConfigSave save;
     ConfigLoad load;
     std::int32_t appliedBy;
-    std::int32_t onlyWhenId;
+    std::int32_t onlyWhenId;  // the condition of StoredThenHandler's own handler and of GetterWhile
     std::int32_t onlyWhenValue;
 };
 

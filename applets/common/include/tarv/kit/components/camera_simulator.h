@@ -22,9 +22,9 @@
 
 #include "tarv/abi/records.h"
 #include "tarv/framework/fg_qm_wrapper.h"
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/components/camera_simulator_math.h"
-#include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
@@ -32,46 +32,20 @@
 
 namespace tarv::kit {
 
-// Register access of the simulator: 32-bit, value type 2, the port as DMA index, a nonzero SDK result
-// thrown as the int code. The same contract the trigger components use.
-using SimulatorRegisters = TriggerRegisters;
-
-// The FG ids of the simulator parameters (the cache entries and tree nodes the component uses).
-struct CameraSimulatorIds {
-    std::int32_t enable, width, lineGap, height, frameGap, pattern, patternOffset, roll, selectMode,
-        pixelFrequency, lineRate, frameRate, triggerMode;
-};
-
-// What start-up does to each port's trigger channel after the simulator's start values: outputs off,
-// the trigger generator stopped, outputs on. The applet's trigger system implements it; a step throws an
-// int code on a failed write.
-class TriggerStartupSteps {
-  public:
-    virtual void outputsOff(int port) = 0;
-    virtual void stopGenerator(int port) = 0;
-    virtual void outputsOn(int port) = 0;
-
-  protected:
-    ~TriggerStartupSteps() = default;
-};
-
 class CameraSimulator final : public ParameterComponent {
   public:
     static constexpr std::uint32_t kStartWidth = 1024;
     static constexpr double kStartFrameRate = 10.0;  // retained frame rate until a timing sets it
 
-    // Resolves every port's registers by role and the cache keys; std::logic_error when the applet's
-    // tables lack one (a build fault, found at start-up).
-    // Over an applet object: its register list, register accessors and parameter cache.
-    CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids, AppletObject& applet);
-    // Over any register access (tests).
-    CameraSimulator(const CameraSimulatorConfig& config, const CameraSimulatorIds& ids,
-                    Table<RegisterRow> registerList, SimulatorRegisters& registers, ParameterCache& cache);
+    // Resolves every port's registers by role, the FG ids of its operations and the cache keys;
+    // std::logic_error when the applet's tables lack one (a build fault, found at start-up).
+    CameraSimulator(const ComponentContext& context, const CameraSimulatorConfig& config);
 
     // ---- ParameterComponent ----------------------------------------------------------------------------
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     // Keeps the port's nodes of width, gaps, height and the three timings (null when the tree lacks one).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
@@ -107,9 +81,9 @@ class CameraSimulator final : public ParameterComponent {
     void updateFrameRateLimit(int port) noexcept;
 
     // Start-up, after the tree: per port, in port order, the simulator's start values, the
-    // pixel-frequency node maximum and the retained frame rate, then the trigger channel's steps. The
-    // first failure ends it silently: the remaining steps and ports are skipped.
-    void postTreeInit(TriggerStartupSteps& trigger) noexcept;
+    // pixel-frequency node maximum and the retained frame rate, then the trigger channel's steps (none
+    // without a trigger). The first failure ends it silently: the remaining steps and ports are skipped.
+    void postTreeInit(TriggerStartupSteps* trigger) noexcept override;
 
     // ---- state, for getters, the configuration save and tests -----------------------------------------
     camsim::State state(int port) const;
@@ -127,6 +101,9 @@ class CameraSimulator final : public ParameterComponent {
     struct Nodes {
         ParameterNode *width, *lineGap, *height, *frameGap, *pixelFrequency, *lineRate, *frameRate;
     };
+    struct Ids {
+        std::int32_t width, lineGap, height, frameGap, pixelFrequency, lineRate, frameRate;
+    };
     struct Keys {
         CacheKey enable, pattern, patternOffset, roll, triggerMode, lineGap, height, frameGap, selectMode,
             pixelFrequency, lineRate, frameRate;
@@ -139,11 +116,11 @@ class CameraSimulator final : public ParameterComponent {
         double retainedFrameRate;
     };
 
-    void resolve(Table<RegisterRow> registerList);
+    void resolve(const ComponentContext& context);
     Port& at(int port);
     const Port& at(int port) const;
     void resetPort(Port& p);
-    void write(int port, std::size_t slot, std::uint32_t value) { registers_.write(slot, value, port); }
+    void write(int port, std::size_t slot, std::uint32_t value) { registers_.write32(slot, value, port); }
     std::uint32_t read(int port, std::size_t slot);
     std::int32_t mode(int port) const { return cache_.int32(port, keys_.selectMode); }
     std::uint32_t cachedUint32(int port, CacheKey key) const {
@@ -151,13 +128,17 @@ class CameraSimulator final : public ParameterComponent {
     }
     // The rate the maxima of the current mode depend on (see camsim::widthMaximum).
     double modeRate(int port);
+    // The height maximum; in frame-rate mode from the requested frame rate, which the height handler
+    // applies again, so that every height up to it is accepted.
+    std::int64_t heightMaximum(int port);
+    // The three rate nodes' maxima, never below the reading of the current mode.
+    void updateRateLimits(int port) noexcept;
     void setTimingAccess(int port, std::int32_t mode);
     void getValue(Operation operation, int port, void* value);
 
     CameraSimulatorConfig config_;
-    CameraSimulatorIds ids_;
-    std::unique_ptr<AppletRegisterAccess> appletRegisters_;  // set when built over an applet object
-    SimulatorRegisters& registers_;
+    Ids ids_{};
+    RegisterIo& registers_;
     ParameterCache& cache_;
     Keys keys_;
     std::vector<Port> ports_;

@@ -8,7 +8,10 @@
 //
 // Handlers follow the set-handler frame (handler_frame.h). The type handler sets node access only after
 // it applied the type (file name writable for the file type, the processing values for the processing
-// type). File names above 1023 bytes are refused (-6000): they are copied into fixed buffers elsewhere.
+// type). File names above 1023 bytes are refused (-6000): they are copied into fixed buffers elsewhere;
+// so are names a configuration file cannot hold (control characters, ';', '=', '\''). A whole-table
+// write that fails puts the entries that were in effect back; a LUT file with an entry outside the
+// table's range is refused (-6000) before anything changes.
 // Non-finite processing values are out of range.
 #pragma once
 
@@ -20,17 +23,13 @@
 
 #include "tarv/abi/records.h"
 #include "tarv/framework/fg_qm_wrapper.h"
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit {
-
-struct LookupTableIds {
-    std::int32_t type, values, customFile, saveFile, offset, gain, gamma, invert;
-};
 
 // Per-applet constants of the lookup table (one colour).
 struct LookupTableConfig {
@@ -44,15 +43,6 @@ struct LookupTableConfig {
     EnumerationTable types;
     EnumerationTable invertEntries;
     double offsetMin, offsetMax, gainMin, gainMax, gammaMin, gammaMax;
-    LookupTableIds ids;
-};
-
-// Writes of the table register: the caller's record with its value type, the port as DMA index, a
-// nonzero SDK result thrown as the int code.
-class LutRegisters {
-  public:
-    virtual ~LutRegisters() = default;
-    virtual void write(std::size_t slot, const void* record, int port, std::int32_t valueType) = 0;
 };
 
 class LookupTable final : public ParameterComponent {
@@ -60,14 +50,12 @@ class LookupTable final : public ParameterComponent {
     // Resolves the table register of every port (role LutContent) and the cache keys; std::logic_error
     // when the applet's tables lack one, std::invalid_argument for unsupported widths or a cached array
     // shorter than the table.
-    LookupTable(const LookupTableConfig& config, AppletObject& applet);
-    LookupTable(const LookupTableConfig& config, Table<RegisterRow> registerList, LutRegisters& registers,
-                ParameterCache& cache);
-    ~LookupTable() override;
+    LookupTable(const ComponentContext& context, const LookupTableConfig& config);
 
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     // Keeps each port's nodes of the file name and the processing values (their access follows the type).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
@@ -83,11 +71,12 @@ class LookupTable final : public ParameterComponent {
     std::int32_t setEntries(int port, const BlockAccess* record, bool throwOnError);
 
     // ---- hardware helpers; throw int codes ------------------------------------------------------------
-    // With the processing type cached: computes the table and writes it whole (the cache keeps the new
-    // entries even when the write fails).
+    // With the processing type cached: computes the table and writes it whole (a failed write leaves the
+    // entries that were in effect).
     void applyProcessing(int port);
     // With the file type cached and a non-empty path: -2076 for a missing file, -5001 for an unreadable
-    // one; copies min(file's count, table size) entries from entry 0 and writes the table whole.
+    // one, -6000 for one with an entry outside the table's range; copies min(file's count, table size)
+    // entries from entry 0 and writes the table whole.
     void loadCustomFile(int port, const std::string& path);
     // Writes the cached table to a LUT data file (-5001 when that fails); nothing for an empty path.
     void saveTable(int port, const char* path);
@@ -96,6 +85,9 @@ class LookupTable final : public ParameterComponent {
     const std::vector<std::uint32_t>& entries(int port) const;
 
   private:
+    struct Ids {
+        std::int32_t type, values, customFile, saveFile, offset, gain, gamma, invert;
+    };
     struct Keys {
         CacheKey type, values, customFile, saveFile, offset, gain, gamma, invert;
     };
@@ -103,7 +95,7 @@ class LookupTable final : public ParameterComponent {
         ParameterNode *customFile, *offset, *gain, *gamma, *invert;
     };
 
-    void resolve(Table<RegisterRow> registerList);
+    void resolve(const ComponentContext& context);
     std::vector<std::uint32_t>& table(int port);
     void writeTable(int port);
     std::int32_t setProcessingValue(int port, CacheKey key, double value, double min, double max,
@@ -115,8 +107,8 @@ class LookupTable final : public ParameterComponent {
     void getText(int port, CacheKey key, void* value) const;
 
     LookupTableConfig config_;
-    std::unique_ptr<LutRegisters> appletRegisters_;  // set when built over an applet object
-    LutRegisters& registers_;
+    RegisterIo& registers_;
+    Ids ids_{};
     ParameterCache& cache_;
     std::size_t entryCount_;
     std::uint32_t maxValue_;

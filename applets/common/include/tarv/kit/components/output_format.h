@@ -7,18 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
 
 namespace tarv::kit {
 
+// The timeout's FG id is also the SDK's own parameter the timeout is handed to.
 struct OutputFormatConfig {
-    std::int32_t pixelFormatId;
-    std::int32_t cxpTriggerPacketModeId;
-    std::int32_t timeoutId;  // also the SDK's own parameter the timeout is handed to
-    std::int32_t formatId;
-    std::int32_t bitAlignmentId;
     EnumerationTable pixelFormats;
     EnumerationTable cxpTriggerPacketModes;
     EnumerationTable formats;
@@ -29,22 +25,28 @@ struct OutputFormatConfig {
 
 class OutputFormat final : public ParameterComponent {
   public:
-    OutputFormat(AppletObject& applet, const OutputFormatConfig& config);
+    OutputFormat(const ComponentContext& context, const OutputFormatConfig& config);
 
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
 
     std::int32_t setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError);
     std::int32_t setTimeout(std::int32_t port, std::int32_t value, bool throwOnError);
 
   private:
+    bool timeoutAccepted(std::int32_t value) const {
+        return value >= config_.timeoutMin && value <= config_.timeoutMax;
+    }
     // A value of an enumeration that is only kept (pixel format, format, alignment).
     std::int32_t setCachedEntry(CacheKey key, EnumerationTable entries, std::int32_t port, std::int32_t value,
                                 bool throwOnError);
 
-    AppletObject& applet_;
+    RegisterIo& io_;
+    ParameterCache& cache_;
     OutputFormatConfig config_;
+    std::int32_t timeoutId_;
     CacheKey pixelFormat_, cxpTriggerPacketMode_, timeout_, format_, bitAlignment_;
     std::vector<std::size_t> triggerPacketModeSlots_;
 };

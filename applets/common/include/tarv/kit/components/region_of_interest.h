@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
@@ -20,8 +20,6 @@
 namespace tarv::kit {
 
 struct RegionOfInterestConfig {
-    std::int32_t widthId, heightId, xOffsetId, yOffsetId;
-    std::int32_t selectPeriodId, selectId;
     std::uint32_t widthMin;   // 16
     std::uint32_t alignment;  // 16: width and x offset
     std::uint32_t xExtent;    // 16384: width + x offset at most
@@ -32,11 +30,12 @@ struct RegionOfInterestConfig {
 
 class RegionOfInterest final : public ParameterComponent {
   public:
-    RegionOfInterest(AppletObject& applet, const RegionOfInterestConfig& config);
+    RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config);
 
     Table<Operation> operations() const override;
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
     std::int32_t setWidth(std::int32_t port, std::uint32_t value, bool throwOnError);
@@ -53,12 +52,19 @@ class RegionOfInterest final : public ParameterComponent {
     std::int32_t& cacheOf(std::int32_t port, Value which);
     // Caches the value and writes it to the port's register of that value.
     std::int32_t storeAndWrite(const SetFrame& frame, std::int32_t port, Value which, std::uint32_t value);
+    // FG_OK for a value within [min, max] and aligned, else -6000 or -7080.
+    std::int32_t alignedWithin(std::uint32_t value, std::uint32_t min, std::uint32_t max) const;
+    bool periodAccepted(std::uint32_t value) const { return value >= 1 && value <= config_.periodMax; }
+    bool phaseAccepted(std::uint32_t value) const { return value <= config_.periodMax - 1; }
     // The window's room left beside a partner value (0 when the partner already fills it).
     static std::uint32_t roomBeside(std::uint32_t extent, std::uint32_t partner);
     void updateMaximum(std::int32_t port, Value node, std::uint32_t maximum);
 
-    AppletObject& applet_;
+    RegisterIo& io_;
+    ParameterCache& cache_;
+    int portCount_;
     RegionOfInterestConfig config_;
+    std::array<std::int32_t, kValues> ids_;
     std::array<CacheKey, kValues> keys_;
     std::array<std::vector<std::size_t>, kValues> slots_;
     std::array<std::vector<ParameterNode*>, 4> nodes_;  // width, height, x offset, y offset; per port

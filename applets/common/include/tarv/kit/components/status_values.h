@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_component.h"
 
 namespace tarv::kit {
@@ -21,7 +21,6 @@ struct StatusValuesConfig {
     std::int32_t appletRevision;
     std::int32_t pixelDepth;
     const char* hardwareAppletFile;  // answered with its NUL; the caller's buffer must hold it
-    std::int32_t dmaStatusSdkId;     // the SDK's own DMA status parameter
     std::uint32_t channelCount;      // CoaXPress channels of the current and voltage monitors
 };
 
@@ -30,7 +29,8 @@ class StatusValues final : public ParameterComponent {
     // Board monitors in the order of their dispatch instances.
     static constexpr int kBoardMonitors = 8;
 
-    StatusValues(AppletObject& applet, const StatusValuesConfig& config);
+    // The DMA status is the SDK's own parameter of the id the dispatch rows give the operation.
+    StatusValues(const ComponentContext& context, const StatusValuesConfig& config);
 
     Table<Operation> operations() const override;
     // Every value here is read-only: -12.
@@ -46,8 +46,9 @@ class StatusValues final : public ParameterComponent {
     void readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const;
     void readChannels(std::size_t slot, const GetCall& call) const;
 
-    AppletObject& applet_;
+    RegisterIo& io_;
     StatusValuesConfig config_;
+    std::int32_t dmaStatusId_;
     std::size_t appletUid_, buildTime_, fpgaDna_, channelCurrent_, channelVoltage_;
     std::array<std::size_t, kBoardMonitors> monitors_{};
     std::vector<std::size_t> overflow_, fillLevel_;

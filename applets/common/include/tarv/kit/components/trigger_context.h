@@ -1,6 +1,7 @@
-// What the area trigger components share: the applet's trigger configuration (per-applet constants, FG
-// ids and enumerations), the register slots of every port resolved by role, the cache keys, and the
-// applet object's register access, parameter cache and parameter map.
+// What the area trigger components share: the applet's trigger configuration (per-applet constants,
+// enumerations, transition table and access nodes), the register slots of every port resolved by role,
+// the cache keys of the FG ids the dispatch rows bind to the trigger's operations, and the register
+// interface, parameter cache and parameter map.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +12,9 @@
 #include "tarv/abi/records.h"
 #include "tarv/framework/busy_wait.h"
 #include "tarv/framework/fg_qm_wrapper.h"
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/component_context.h"
+#include "tarv/kit/components/trigger_transitions.h"
 #include "tarv/kit/parameter_cache.h"
-#include "tarv/kit/register_table.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -28,19 +29,6 @@ struct OutputSourceRow {
     std::int32_t value;
     std::uint32_t selectCode;
     std::uint32_t invert;
-};
-
-// The FG ids the trigger components cache, validate and update nodes of. Families hold one id per
-// generator or output.
-struct TriggerParameterIds {
-    std::int32_t areaTriggerMode, triggerState, rate, exceededPeriodLimitsClear, sendSoftwareTrigger,
-        queueMode;
-    std::int32_t debounce, inSource, inPolarity, inDownscale, inDownscalePhase, inBypassSource,
-        inPulseCountClear, multiplyPulses;
-    std::int32_t genDownscale[kMaxPulseFormGenerators], genPhase[kMaxPulseFormGenerators],
-        genDelay[kMaxPulseFormGenerators], genWidth[kMaxPulseFormGenerators];
-    std::int32_t cameraOutSelect, cameraGpo[kCameraGpoCount], triggerOut[kMaxTriggerOutputs];
-    std::int32_t outStatsSource, outPulseCountClear, missingFrameClear;
 };
 
 struct TriggerEnumerations {
@@ -63,9 +51,9 @@ struct TriggerConfig {
                                                 // truncates)
     Table<OutputSourceRow> outputSources;
     std::uint32_t constantLevelCode;  // the source code an output is parked on
-    TriggerParameterIds ids;
     TriggerEnumerations enumerations;
     Table<std::int32_t> accessNodes;  // nodes every access update makes readable and writable, in order
+    Table<TransitionRow> transitions = defaultTriggerTransitions();  // every cell of mode and state changes
 };
 
 // The register slots of one port's trigger channel.
@@ -90,27 +78,6 @@ struct TriggerPortSlots {
     std::size_t debounce, inputStatus, cameraTriggerInputStatus, cameraGpiStatus, inputSource, inputInvert;
     std::size_t inputDownscale, inputDownscalePhase, inputBypass, inputPulseCount, inputClearPulses,
         inputPeriod;
-};
-
-// Register access as the trigger components use it: 32-bit (value type 2), the port as DMA index, a
-// nonzero SDK result thrown as the int code.
-class TriggerRegisters {
-  public:
-    virtual ~TriggerRegisters() = default;
-    virtual void write(std::size_t slot, std::uint32_t value, int port) = 0;
-    // Reads into the caller's value; a 64-bit local set to 0 receives the register's 32 bits.
-    virtual void read(std::size_t slot, void* value, int port) = 0;
-};
-
-// The register access of an applet object: its register accessors with the throw flag on.
-class AppletRegisterAccess final : public TriggerRegisters {
-  public:
-    explicit AppletRegisterAccess(const AppletObject& applet) : applet_(applet) {}
-    void write(std::size_t slot, std::uint32_t value, int port) override;
-    void read(std::size_t slot, void* value, int port) override;
-
-  private:
-    const AppletObject& applet_;
 };
 
 // The cache keys of the trigger parameters, the same on every port.
@@ -138,14 +105,12 @@ struct TriggerPortNodes {
 void setNodeAccess(ParameterNode* node, std::int32_t access);
 void setNodeMinimum(ParameterNode* node, std::uint32_t minimum);
 
-using BusyWaitFunction = std::int32_t (*)(tarv::framework::WaitDuration);
-
 class TriggerContext {
   public:
-    // Resolves every port's slots in `list` and every cache key; std::logic_error when the applet's tables
-    // lack a register or cached parameter the configuration needs (a build fault, found at start-up).
-    TriggerContext(const TriggerConfig& config, Table<RegisterRow> list, TriggerRegisters& registers,
-                   ParameterCache& cache, BusyWaitFunction wait = &tarv::framework::busyWait);
+    // Resolves every port's slots by role, the FG ids of the trigger's operations and every cache key;
+    // std::logic_error when the applet's tables lack a register, dispatch row or cached parameter the
+    // configuration needs (a build fault, found at start-up).
+    TriggerContext(const ComponentContext& context, const TriggerConfig& config);
 
     // Keeps the nodes the updaters change, per port (null where the tree has none: nothing is changed).
     void attachTree(FgQmWrapper::ParameterMap& nodes);
@@ -160,10 +125,12 @@ class TriggerContext {
         return hasSlaveMode(port) ? config.enumerations.modesWithSync : config.enumerations.modes;
     }
 
-    void write(int port, std::size_t slot, std::uint32_t value) { registers_.write(slot, value, port); }
-    std::uint32_t read32(int port, std::size_t slot);
-    std::uint64_t read64(int port, std::size_t slot);  // a 64-bit local set to 0, as the hardware reads want
-    void readInto(int port, std::size_t slot, void* value) { registers_.read(slot, value, port); }
+    void write(int port, std::size_t slot, std::uint32_t value) { registers_.write32(slot, value, port); }
+    void pulse(int port, std::size_t slot) { registers_.pulse(slot, port); }
+    std::uint32_t read32(int port, std::size_t slot) { return registers_.read32(slot, port); }
+    std::uint64_t read64(int port, std::size_t slot) { return registers_.read64(slot, port); }
+    // 32 bits (value type 2) straight into the caller's value.
+    void readInto(int port, std::size_t slot, void* value);
     void busyWait(tarv::framework::WaitDuration duration) { wait_(duration); }
 
     std::int32_t& int32(int port, CacheKey key) { return cache_.int32(port, key); }
@@ -175,7 +142,13 @@ class TriggerContext {
     const TriggerPortNodes& nodes(int port) const { return nodes_.at(static_cast<std::size_t>(port)); }
 
   private:
-    TriggerRegisters& registers_;
+    struct NodeIds {
+        std::int32_t sendSoftwareTrigger, inDownscale, inDownscalePhase;
+        std::int32_t genDownscale[kMaxPulseFormGenerators], genPhase[kMaxPulseFormGenerators];
+    };
+
+    NodeIds nodeIds_{};
+    RegisterIo& registers_;
     ParameterCache& cache_;
     BusyWaitFunction wait_;
     std::vector<TriggerPortSlots> slots_;

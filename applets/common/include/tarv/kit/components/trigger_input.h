@@ -17,6 +17,10 @@ class TriggerInput {
 
     explicit TriggerInput(TriggerContext& context) : c_(context) {}
 
+    static bool multiplyPulsesAccepted(std::int32_t value) {
+        return value >= 1 && value <= kMaximumMultiplyPulses;
+    }
+
     std::int32_t setDebounce(int port, double micros, bool throwOnError);
     std::int32_t setSource(int port, std::int32_t value, bool throwOnError);
     std::int32_t setPolarity(int port, std::int32_t value, bool throwOnError);

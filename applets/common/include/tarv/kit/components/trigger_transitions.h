@@ -42,7 +42,7 @@ enum class TriggerStep : std::uint8_t {
     PulseFormsOff,
 };
 
-constexpr std::size_t kMaxTransitionSteps = 5;
+constexpr std::size_t kMaxTransitionSteps = 6;
 
 // One cell of the transition tables.
 struct TransitionRow {
@@ -51,12 +51,13 @@ struct TransitionRow {
     TriggerStep steps[kMaxTransitionSteps];
 };
 
-// Every cell of both tables, the cells that write nothing included.
-Table<TransitionRow> triggerTransitionRows();
+// The kit's transition table, every cell of both tables (the cells that write nothing included); an
+// applet whose transitions differ gives its trigger configuration a table of its own.
+Table<TransitionRow> defaultTriggerTransitions();
 
-// The steps from (oldMode, oldState) to (newMode, newState): empty when nothing changes or no row holds
-// the pair.
-Table<TriggerStep> triggerTransitionSteps(std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
-                                          std::int32_t newState);
+// The steps of a table from (oldMode, oldState) to (newMode, newState): empty when nothing changes or no
+// row holds the pair.
+Table<TriggerStep> triggerTransitionSteps(Table<TransitionRow> rows, std::int32_t oldMode,
+                                          std::int32_t oldState, std::int32_t newMode, std::int32_t newState);
 
 }  // namespace tarv::kit

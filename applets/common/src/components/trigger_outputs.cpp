@@ -1,4 +1,4 @@
-#include "tarv/kit/components/trigger_output.h"
+#include "tarv/kit/components/trigger_outputs.h"
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/component_support.h"
@@ -7,9 +7,7 @@
 
 namespace tarv::kit {
 
-namespace {
-constexpr std::uint32_t kClearCommand = 2;  // the "_Mode" registers' clear
-}  // namespace
+namespace {}  // namespace
 
 const OutputSourceRow* findOutputSource(const TriggerConfig& config, std::int32_t value) {
     for (const OutputSourceRow& row : config.outputSources) {
@@ -62,9 +60,7 @@ std::int32_t TriggerOutputs::clearCommand(int port, CacheKey key, std::size_t sl
     if (!holdsValue(c_.config.enumerations.apply, value)) {
         return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    return SetFrame(throwOnError).apply(c_.int32(port, key), value, [&] {
-        c_.write(port, slot, kClearCommand);
-    });
+    return SetFrame(throwOnError).apply(c_.int32(port, key), value, [&] { c_.pulse(port, slot); });
 }
 
 std::int32_t TriggerOutputs::clearPulseCount(int port, std::int32_t value, bool throwOnError) {

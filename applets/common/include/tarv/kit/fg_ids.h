@@ -1,11 +1,11 @@
-// Ids of Brelmont's FG_ parameters, under their FG names. The ids are the applet's interface: the same
-// on every port, and the same an application passes.
-#ifndef TARV_BRELMONT_TABLES_PARAMETER_IDS_H
-#define TARV_BRELMONT_TABLES_PARAMETER_IDS_H
+// Ids of the FG_ parameters, under their FG names. The ids are the applets' interface: the same on every
+// port, the same an application passes, and the same in every applet that has the parameter (ids are not
+// unique across names, so each applet's registry rows stay its authority on which names it has).
+#pragma once
 
 #include <cstdint>
 
-namespace tarv::brelmont {
+namespace tarv::kit::fg {
 
 // clang-format off
 constexpr int32_t FG_PIXELFORMAT = 200368;
@@ -126,6 +126,4 @@ constexpr int32_t FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR = 300249;
 // Get-only id without an FG name: the value buffer holds an FG name on entry and its description on return.
 constexpr int32_t kDescriptionQueryId = 24114;
 
-}  // namespace tarv::brelmont
-
-#endif
+}  // namespace tarv::kit::fg

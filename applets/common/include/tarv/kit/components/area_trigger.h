@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "tarv/kit/applet_object.h"
-#include "tarv/kit/components/camera_simulator.h"
-#include "tarv/kit/components/pulse_form.h"
+#include "tarv/kit/component_context.h"
+#include "tarv/kit/components/pulse_form_generators.h"
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/components/trigger_input.h"
-#include "tarv/kit/components/trigger_output.h"
+#include "tarv/kit/components/trigger_outputs.h"
+#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/components/trigger_transitions.h"
 #include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
@@ -30,18 +30,16 @@ class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps 
     static constexpr std::uint32_t kQueueDepth = 2040;
     static constexpr std::uint32_t kQueueOffPeriod = 10;  // minimum-period word while the queue is off
 
-    // Over an applet object: its register list, register accessors and parameter cache.
-    AreaTrigger(const TriggerConfig& config, AppletObject& applet);
-    // Over any register access (tests).
-    AreaTrigger(const TriggerConfig& config, Table<RegisterRow> registerList, TriggerRegisters& registers,
-                ParameterCache& cache, BusyWaitFunction wait = &tarv::framework::busyWait);
+    AreaTrigger(const ComponentContext& context, const TriggerConfig& config);
 
     // ---- ParameterComponent: an unknown operation, instance or port is -2070 ---------------------------
     Table<Operation> operations() const override { return operationList(); }
     static Table<Operation> operationList();
     std::int32_t set(Operation operation, const SetCall& call) override;
     void get(Operation operation, const GetCall& call) override;
+    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
     void attachTree(FgQmWrapper::ParameterMap& nodes) override { context_.attachTree(nodes); }
+    TriggerStartupSteps* triggerStartupSteps() override { return this; }
 
     // ---- TriggerStartupSteps: each throws the int code of a failed write ------------------------------
     void outputsOff(int port) override { outputs_.park(port); }
@@ -87,7 +85,6 @@ class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps 
     std::int32_t setInstance(Operation operation, const SetCall& call);
     void getInstance(Operation operation, const GetCall& call);
 
-    std::unique_ptr<AppletRegisterAccess> appletRegisters_;  // set when built over an applet object
     TriggerContext context_;
     TriggerInput input_;
     PulseFormGenerators pulseForms_;

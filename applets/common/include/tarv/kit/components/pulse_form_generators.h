@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "tarv/kit/components/trigger_context.h"
 
@@ -27,6 +28,11 @@ class PulseFormGenerators {
     std::int32_t setPhase(int port, int generator, std::uint32_t value, bool throwOnError);
     std::int32_t setDelay(int port, int generator, double micros, bool throwOnError);
     std::int32_t setWidth(int port, int generator, double micros, bool throwOnError);
+
+    // Tick counts of an accepted delay or width (within its range, fitting the 32-bit register), else
+    // nothing: the value-only checks.
+    static std::optional<std::uint32_t> delayTicks(double micros);
+    std::optional<std::uint32_t> widthTicks(int generator, double micros) const;
 
     // Read back from the hardware, in microseconds.
     double delay(int port, int generator);

@@ -1,4 +1,4 @@
-#include "tarv/kit/components/trigger_system.h"
+#include "tarv/kit/components/area_trigger.h"
 
 #include <cstring>
 
@@ -11,7 +11,6 @@ namespace tarv::kit {
 
 namespace {
 
-constexpr std::uint32_t kClearCommand = 2;
 constexpr std::uint32_t kSoftwarePulse = 2;
 constexpr std::int32_t kQueueOn = 1;
 constexpr std::int32_t kAccessReadWrite = 7;
@@ -36,19 +35,8 @@ void store(void* out, T v) {
 
 }  // namespace
 
-AreaTrigger::AreaTrigger(const TriggerConfig& config, AppletObject& applet)
-    : appletRegisters_(std::make_unique<AppletRegisterAccess>(applet)),
-      context_(config, applet.tables().registers, *appletRegisters_, applet.cache()),
-      input_(context_),
-      pulseForms_(context_),
-      outputs_(context_) {}
-
-AreaTrigger::AreaTrigger(const TriggerConfig& config, Table<RegisterRow> registerList,
-                         TriggerRegisters& registers, ParameterCache& cache, BusyWaitFunction wait)
-    : context_(config, registerList, registers, cache, wait),
-      input_(context_),
-      pulseForms_(context_),
-      outputs_(context_) {}
+AreaTrigger::AreaTrigger(const ComponentContext& context, const TriggerConfig& config)
+    : context_(context, config), input_(context_), pulseForms_(context_), outputs_(context_) {}
 
 // ---- modes, states and their transitions ------------------------------------------------------------
 
@@ -74,7 +62,8 @@ std::int32_t AreaTrigger::setState(int port, std::int32_t state, bool throwOnErr
 
 void AreaTrigger::transition(int port, std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
                              std::int32_t newState) {
-    for (const TriggerStep step : triggerTransitionSteps(oldMode, oldState, newMode, newState))
+    for (const TriggerStep step :
+         triggerTransitionSteps(context_.config.transitions, oldMode, oldState, newMode, newState))
         runStep(port, step);
     updateAccess(port, newMode);
 }
@@ -99,15 +88,14 @@ void AreaTrigger::runStep(int port, TriggerStep step) {
             startGenerator(port, true);
             break;
         case TriggerStep::ChainClears:
-            c.write(port, s.missingFrameReset, kClearCommand);
-            for (int g = 0; g < c.config.generatorCount; ++g)
-                c.write(port, s.genClearDownscale[g], kClearCommand);
+            c.pulse(port, s.missingFrameReset);
+            for (int g = 0; g < c.config.generatorCount; ++g) c.pulse(port, s.genClearDownscale[g]);
             break;
         case TriggerStep::InputDownscaleClear:
-            c.write(port, s.inputDownscaleClear, kClearCommand);
+            c.pulse(port, s.inputDownscaleClear);
             break;
         case TriggerStep::SequencerDownscaleClear:
-            c.write(port, s.sequencerClearDownscale, kClearCommand);
+            c.pulse(port, s.sequencerClearDownscale);
             break;
         case TriggerStep::QueuedRestart:
             for (const TriggerStep part :
@@ -228,7 +216,7 @@ std::int32_t AreaTrigger::clearExceededPeriodLimits(int port, std::int32_t value
     }
     return SetFrame(throwOnError)
         .apply(context_.int32(port, context_.keys.exceededPeriodLimitsClear), value,
-               [&] { context_.write(port, context_.slots(port).clearOverride, kClearCommand); });
+               [&] { context_.pulse(port, context_.slots(port).clearOverride); });
 }
 
 // ---- status -----------------------------------------------------------------------------------------
@@ -328,6 +316,66 @@ int instanceCount(Operation operation, const TriggerConfig& config) {
 
 Table<Operation> AreaTrigger::operationList() {
     return kOperations;
+}
+
+// What each value must be whatever the other values are (downscales against their phases, pulse forms
+// against the trigger period and the software trigger against the queue mode are partner checks).
+std::optional<std::int32_t> AreaTrigger::checkValue(Operation operation, const SetCall& call) const {
+    const int port = call.port;
+    if (port < 0 || port >= context_.portCount() || call.instance < 0 ||
+        call.instance >= instanceCount(operation, context_.config)) {
+        return FG_ERR_INVALID_PARAMETER;
+    }
+    const TriggerEnumerations& e = context_.config.enumerations;
+    const std::int32_t i32 = call.value.int32;
+    const auto u32 = static_cast<std::uint32_t>(i32);
+    const double real = call.value.real;
+    switch (operation) {
+        case Operation::AreaTriggerMode:
+            return valueCheckCode(holdsValue(context_.modeEntries(port), i32));
+        case Operation::TriggerState:
+            return valueCheckCode(holdsValue(e.states, i32));
+        case Operation::TriggerRate:
+            return valueCheckCode(trigger::rateAccepted(real));
+        case Operation::ClearExceededPeriodLimits:
+        case Operation::ClearTriggerInPulseCount:
+        case Operation::ClearTriggerOutPulseCount:
+        case Operation::ClearMissingFrameResponse:
+            return valueCheckCode(holdsValue(e.apply, i32));
+        case Operation::TriggerQueueMode:
+            return valueCheckCode(holdsValue(e.onOff, i32));
+        case Operation::SendSoftwareTrigger:
+            return valueCheckCode(u32 >= 1 && u32 <= kQueueDepth);
+        case Operation::TriggerInDebounce:
+            return valueCheckCode(trigger::debounceAccepted(real));
+        case Operation::TriggerInSource:
+        case Operation::TriggerInBypassSource:
+            return valueCheckCode(holdsValue(e.inputSources, i32));
+        case Operation::TriggerInPolarity:
+            return valueCheckCode(holdsValue(e.inputPolarities, i32));
+        case Operation::TriggerInDownscale:
+            return valueCheckCode(u32 >= 1 && u32 <= TriggerInput::kMaximumDownscale);
+        case Operation::TriggerInDownscalePhase:
+            return valueCheckCode(u32 < TriggerInput::kMaximumDownscale);
+        case Operation::TriggerMultiplyPulses:
+            return valueCheckCode(TriggerInput::multiplyPulsesAccepted(i32));
+        case Operation::PulseFormGenDownscale:
+            return valueCheckCode(u32 >= 1 && u32 <= PulseFormGenerators::kMaximumDownscale);
+        case Operation::PulseFormGenDownscalePhase:
+            return valueCheckCode(u32 < PulseFormGenerators::kMaximumDownscale);
+        case Operation::PulseFormGenDelay:
+            return valueCheckCode(PulseFormGenerators::delayTicks(real).has_value());
+        case Operation::PulseFormGenWidth:
+            return valueCheckCode(pulseForms_.widthTicks(call.instance, real).has_value());
+        case Operation::CameraTriggerOutSource:
+        case Operation::CameraGpoSource:
+        case Operation::TriggerOutSource:
+            return valueCheckCode(findOutputSource(context_.config, i32) != nullptr);
+        case Operation::TriggerOutStatsSource:
+            return valueCheckCode(holdsValue(e.statsSources, i32));
+        default:
+            return std::nullopt;
+    }
 }
 
 std::int32_t AreaTrigger::set(Operation operation, const SetCall& call) {

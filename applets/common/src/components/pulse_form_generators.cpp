@@ -1,4 +1,4 @@
-#include "tarv/kit/components/pulse_form.h"
+#include "tarv/kit/components/pulse_form_generators.h"
 
 #include <cmath>
 
@@ -46,10 +46,19 @@ std::int32_t PulseFormGenerators::setPhase(int port, int g, std::uint32_t value,
     return code;
 }
 
+std::optional<std::uint32_t> PulseFormGenerators::delayTicks(double micros) {
+    if (!(micros >= 0.0 && micros <= kMaximumDelay)) return std::nullopt;
+    return trigger::pulseTicks(micros, kDelayRounds);
+}
+
+// The width register holds 32 bits: a longer pulse is refused rather than written truncated.
+std::optional<std::uint32_t> PulseFormGenerators::widthTicks(int g, double micros) const {
+    if (!(micros >= kMinimumWidth && micros <= kMaximumWidth)) return std::nullopt;
+    return trigger::pulseTicks(micros, c_.config.widthRounds[g]);
+}
+
 std::int32_t PulseFormGenerators::setDelay(int port, int g, double micros, bool throwOnError) {
-    if (!(micros >= 0.0 && micros <= kMaximumDelay))
-        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    const auto ticks = trigger::pulseTicks(micros, kDelayRounds);
+    const auto ticks = delayTicks(micros);
     if (!ticks) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return SetFrame(throwOnError).apply(c_.real(port, c_.keys.genDelay[g]), micros, [&] {
         const double downscale = c_.uint32(port, c_.keys.genDownscale[g]);
@@ -60,11 +69,7 @@ std::int32_t PulseFormGenerators::setDelay(int port, int g, double micros, bool 
 }
 
 std::int32_t PulseFormGenerators::setWidth(int port, int g, double micros, bool throwOnError) {
-    if (!(micros >= kMinimumWidth && micros <= kMaximumWidth)) {
-        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    }
-    // The width register holds 32 bits: a longer pulse is refused rather than written truncated.
-    const auto ticks = trigger::pulseTicks(micros, c_.config.widthRounds[g]);
+    const auto ticks = widthTicks(g, micros);
     if (!ticks) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return SetFrame(throwOnError).apply(c_.real(port, c_.keys.genWidth[g]), micros, [&] {
         const double downscale = c_.uint32(port, c_.keys.genDownscale[g]);

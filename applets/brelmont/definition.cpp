@@ -1,0 +1,51 @@
+// Brelmont.so: four gray area-scan CoaXPress cameras, one link each, 8 bit.
+#include "config.h"
+#include "tables/cache.h"
+#include "tables/config_keys.h"
+#include "tables/defaults.h"
+#include "tables/dispatch.h"
+#include "tables/enumerations.h"
+#include "tables/info.h"
+#include "tables/parameters.h"
+#include "tables/registers.h"
+#include "tables/tree.h"
+#include "tarv/kit/components/area_trigger.h"
+
+namespace tarv::brelmont {
+
+const kit::AppletDefinition& definition() {
+    static const kit::ComponentEntry components[] = {
+        kit::component<kit::OutputFormat>(outputFormatConfig()),
+        kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
+        kit::component<kit::StatusValues>(statusValuesConfig()),
+        kit::component<kit::AreaTrigger>(triggerConfig()),
+        kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
+        kit::component<kit::LookupTable>(lookupTableConfig()),
+    };
+    static const kit::AppletDefinition definition = [] {
+        kit::AppletDefinition d{};
+        d.typeName = "Brelmont";
+        d.version = "2.4";
+        d.portCount = kPortCount;
+        d.hardwareAppletFile = kHardwareAppletFile;
+        d.image = {tarv::embedded::applet_image, tarv::embedded::applet_image_size};
+        d.icon = {tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
+        d.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;  // bit 0 of Std_entry's flags skips them
+        d.requiresParameterAccess = true;
+        d.registers = registerList;
+        d.parameters = parameterRegistry;
+        d.eventAliases = eventAliases;
+        d.cache = cacheStartValues;
+        d.tree = treeRows;
+        d.dispatch = dispatchRows;
+        d.defaults = defaultRows;
+        d.configKeys = configKeys;
+        d.info = infoAnswers;
+        d.enumerations = enumerationTables;
+        d.components = components;
+        return d;
+    }();
+    return definition;
+}
+
+}  // namespace tarv::brelmont

@@ -1,0 +1,18 @@
+// Brelmont's trigger data: the output-source table (how each accepted source value selects its source)
+// and the trigger nodes every trigger-mode change makes readable and writable.
+#pragma once
+
+#include <cstdint>
+
+#include "tarv/kit/components/trigger_context.h"
+
+namespace tarv::brelmont {
+
+// Source code 0 and 1: pulse-form generators 0 and 1; 2: the input bypass; 3: the constant level (GND;
+// VCC is its inversion).
+constexpr std::uint32_t kConstantLevelCode = 3;
+extern const kit::OutputSourceRow outputSources[8];
+
+extern const std::int32_t triggerAccessNodes[32];
+
+}  // namespace tarv::brelmont

@@ -1,0 +1,75 @@
+// Everything the kit needs to make an applet: its tables and its ordered component list. An applet folder
+// holds its tables (tables/), the configurations of its components (config.cpp, named fields) and one
+// definition that joins them; kit::makeDescriptor turns the definition into what the framework's exports
+// read, and the kit's applet object (applet_object.h) serves every slot from it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "tarv/framework/applet_descriptor.h"
+#include "tarv/kit/component_context.h"
+#include "tarv/kit/parameter_component.h"
+#include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
+
+namespace tarv::kit {
+
+// One entry of the component list: a factory and the component's configuration (a struct of named
+// fields with static storage). The kit calls make(context, config) once per applet object, in list order;
+// the order is the order of postTreeInit and of the operations' binding (a later component binding an
+// operation replaces the earlier one).
+struct ComponentEntry {
+    std::unique_ptr<ParameterComponent> (*make)(const ComponentContext& context, const void* config);
+    const void* config;
+};
+
+namespace detail {
+template <class Component, class Config>
+std::unique_ptr<ParameterComponent> makeComponent(const ComponentContext& context, const void* config) {
+    return std::make_unique<Component>(context, *static_cast<const Config*>(config));
+}
+}  // namespace detail
+
+// The list entry of a component type with its configuration: component<AreaTrigger>(triggerConfig()).
+template <class Component, class Config>
+ComponentEntry component(const Config& config) {
+    return {&detail::makeComponent<Component, Config>, &config};
+}
+
+// An embedded file (hardware-applet image, icon).
+struct EmbeddedFile {
+    const unsigned char* data;
+    std::size_t size;
+};
+
+struct AppletDefinition {
+    const char* typeName;  // slot 29; the configuration file's applet type
+    const char* version;   // slot 30
+    int portCount;         // camera ports: 1, 2 or 4
+    const char* hardwareAppletFile;
+    EmbeddedFile image;
+    EmbeddedFile icon;
+    tarv::framework::FlagBit0Policy flagBit0;
+    bool requiresParameterAccess;  // see AppletDescriptor
+
+    Table<RegisterRow> registers;       // slot k for row k
+    Table<ParameterRow> parameters;     // the registry, in enumeration order
+    Table<EventAliasRow> eventAliases;  // events the registry also reports under an alias
+    Table<CacheRow> cache;              // start values of the cached parameters
+    Table<TreeRow> tree;                // the FG_ nodes of every port
+    Table<DispatchRow> dispatch;        // one row per dispatched id
+    Table<DefaultRow> defaults;         // the defaults routine's calls, in order
+    Table<ConfigKeyRow> configKeys;     // the keys of a port section of a configuration file
+    Table<InfoRow> info;
+    Table<EnumerationTable> enumerations;  // every FG name Info answers by value
+    Table<ComponentEntry> components;
+};
+
+// What the framework's Std_entry and Info know of the applet: its object made from the definition, the
+// image and file name, the flag-bit-0 policy and Info answered from the definition's tables. One
+// definition per library: the first call fixes it.
+tarv::framework::AppletDescriptor makeDescriptor(const AppletDefinition& definition);
+
+}  // namespace tarv::kit

@@ -1,0 +1,46 @@
+// What every feature component is built from: the applet's register list (slots by role), the register
+// interface, the parameter cache, the port count, and the applet's dispatch rows and registry rows. A
+// component takes the context and its own configuration in its one constructor, resolves what it needs
+// once (register slots by role, FG ids by the operation and instance its dispatch rows bind them to, cache
+// keys) and keeps only the resolved slots, keys and a reference to the register interface and cache.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tarv/framework/busy_wait.h"
+#include "tarv/kit/operations.h"
+#include "tarv/kit/parameter_cache.h"
+#include "tarv/kit/register_io.h"
+#include "tarv/kit/register_table.h"
+
+namespace tarv::kit {
+
+using BusyWaitFunction = std::int32_t (*)(tarv::framework::WaitDuration);
+
+struct ComponentContext {
+    Table<RegisterRow> registers;
+    RegisterIo& io;
+    ParameterCache& cache;
+    int portCount;
+    Table<DispatchRow> dispatch;
+    Table<ParameterRow> parameters;  // the registry rows (FG name, id, description)
+    BusyWaitFunction wait = &tarv::framework::busyWait;
+
+    // The FG id the dispatch rows bind to an operation and instance; std::logic_error when no row does (a
+    // wiring fault, found when the applet object is made).
+    std::int32_t idOf(Operation operation, int instance = 0) const;
+    // The same, or nullopt.
+    std::optional<std::int32_t> findId(Operation operation, int instance = 0) const;
+
+    // The slot of a register by role: the row of this port (and instance), else a board-wide row.
+    std::optional<std::size_t> findSlot(RegisterRole role, int port, int instance = 0) const;
+    // The same; std::logic_error when the register list lacks it.
+    std::size_t slotOf(RegisterRole role, int port, int instance = 0) const;
+    // The slot of a role for every port.
+    std::vector<std::size_t> slotsPerPort(RegisterRole role, int instance = 0) const;
+};
+
+}  // namespace tarv::kit

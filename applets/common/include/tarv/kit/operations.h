@@ -1,0 +1,118 @@
+// The parameter operations, grouped by the component that serves them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarv::kit {
+
+// Parameter operations: each has a set and a get side that take the port as an argument; a family of
+// numbered parameters (camera outputs, pulse-form generators) is one operation with an instance.
+enum class Operation : uint16_t {
+    None,
+    // Output format
+    PixelFormat,
+    CxpTriggerPacketMode,
+    Timeout,
+    // Status values
+    AppletVersion,
+    AppletRevision,
+    AppletId,
+    AppletBuildTime,
+    HapFile,
+    DmaStatus,
+    CameraStatus,
+    CameraStatusExtended,
+    BoardMonitor,
+    FpgaDna,
+    ChannelCurrent,
+    ChannelVoltage,
+    // Region of interest
+    RoiWidth,
+    RoiHeight,
+    RoiXOffset,
+    RoiYOffset,
+    // Status values: buffer
+    FillLevel,
+    Overflow,
+    // Output format: format and alignment
+    Format,
+    BitAlignment,
+    // Status values: pixel depth
+    PixelDepth,
+    // Camera simulator
+    SimEnable,
+    SimWidth,
+    SimLineGap,
+    SimHeight,
+    SimFrameGap,
+    SimPattern,
+    SimPatternOffset,
+    SimRoll,
+    SimSelectMode,
+    SimPixelFrequency,
+    SimLineRate,
+    SimFrameRate,
+    SimTriggerMode,
+    SimActivePixels,
+    SimPassivePixels,
+    // Region of interest: image selection
+    ImageSelectPeriod,
+    ImageSelect,
+    // Lookup table and processing
+    LutType,
+    LutImplementationType,
+    LutInBits,
+    LutOutBits,
+    LutValue,
+    LutCustomFile,
+    LutSaveFile,
+    ProcessingOffset,
+    ProcessingGain,
+    ProcessingGamma,
+    ProcessingInvert,
+    // Area trigger: mode, state, rate, queue, software trigger
+    AreaTriggerMode,
+    TriggerState,
+    TriggerRate,
+    ExceededPeriodLimits,
+    ClearExceededPeriodLimits,
+    // Trigger input chain
+    TriggerInDebounce,
+    DigitalInputs,
+    CameraTriggerInput,
+    CameraGpiInputs,
+    TriggerInSource,
+    TriggerInPolarity,
+    TriggerInDownscale,
+    TriggerInDownscalePhase,
+    TriggerInBypassSource,
+    SendSoftwareTrigger,
+    SoftwareTriggerBusy,
+    SoftwareTriggerQueueFillLevel,
+    TriggerInPulseCount,
+    ClearTriggerInPulseCount,
+    TriggerInFrequency,
+    TriggerMultiplyPulses,
+    TriggerQueueMode,
+    TriggerQueueFillLevel,
+    // Pulse-form generators; instance = generator
+    PulseFormGenDownscale,
+    PulseFormGenDownscalePhase,
+    PulseFormGenDelay,
+    PulseFormGenWidth,
+    // Trigger outputs; instance = output
+    CameraTriggerOutSource,
+    CameraGpoSource,
+    TriggerOutSource,
+    TriggerOutStatsSource,
+    TriggerOutPulseCount,
+    ClearTriggerOutPulseCount,
+    MissingFrameResponse,
+    ClearMissingFrameResponse,
+    Count,  // number of operations; stays last
+};
+
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::Count);
+
+}  // namespace tarv::kit

@@ -1,0 +1,69 @@
+// The one register interface of the kit's components: reads and writes of the applet's design registers
+// by slot (the row of the applet's register list), for any port. Every access passes the port as DMA
+// index and throws a nonzero SDK result as the int code. Implementations provide the two raw accesses
+// (value and value type as given); the typed forms below are built on them, so a test double records
+// every access in one place.
+//
+// The SDK's own parameters of a port's DMA channel (the acquisition timeout, the DMA status) are reached
+// through the same object: they are the other half of what a component hands to the SDK.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarv::kit {
+
+class AppletObject;
+
+class RegisterIo {
+  public:
+    // The word a "_Mode" register's clear command is written with (the pulse write).
+    static constexpr std::uint32_t kPulseCommand = 2;
+
+    virtual ~RegisterIo() = default;
+
+    // ---- raw accesses: the caller's value and value type as given ---------------------------------------
+    virtual void write(std::size_t slot, const void* value, int port, std::int32_t valueType) = 0;
+    // A failed read leaves whatever the SDK left in *value.
+    virtual void read(std::size_t slot, void* value, int port, std::int32_t valueType) = 0;
+    // The SDK's own parameter of an id on the port's DMA channel; returns the SDK's result (never throws).
+    virtual std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
+                                           std::int32_t valueType) = 0;
+    virtual std::int32_t readSdkParameter(std::int32_t id, void* value, int port, std::int32_t valueType) = 0;
+
+    // ---- typed forms ----------------------------------------------------------------------------------
+    void write32(std::size_t slot, std::uint32_t value, int port);
+    // Value type 2 into a 64-bit local set to 0: the register's 32 bits, whatever the SDK writes.
+    std::uint32_t read32(std::size_t slot, int port) {
+        return static_cast<std::uint32_t>(read64(slot, port));
+    }
+    std::uint64_t read64(std::size_t slot, int port);
+    void writeDouble(std::size_t slot, double value, int port);
+    double readDouble(std::size_t slot, int port);
+    // A record (element or block access) with its value type.
+    void writeRecord(std::size_t slot, const void* record, int port, std::int32_t valueType) {
+        write(slot, record, port, valueType);
+    }
+    void readRecord(std::size_t slot, void* record, int port, std::int32_t valueType) {
+        read(slot, record, port, valueType);
+    }
+    // The clear command of a "_Mode" register (32 bits).
+    void pulse(std::size_t slot, int port) { write32(slot, kPulseCommand, port); }
+};
+
+// The register access of an applet object: its register table's handles through its SDK binding.
+class AppletRegisterIo final : public RegisterIo {
+  public:
+    explicit AppletRegisterIo(const AppletObject& applet) : applet_(applet) {}
+
+    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
+    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override;
+    std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
+                                   std::int32_t valueType) override;
+    std::int32_t readSdkParameter(std::int32_t id, void* value, int port, std::int32_t valueType) override;
+
+  private:
+    const AppletObject& applet_;
+};
+
+}  // namespace tarv::kit

@@ -1,0 +1,109 @@
+// The roles of design registers, grouped by the component that uses them.
+#pragma once
+
+#include <cstdint>
+
+namespace tarv::kit {
+
+// What a design register does, independent of the slot an applet keeps it in. Components name the
+// registers they use by role, port and instance; each applet's register list maps them to its slots.
+enum class RegisterRole : uint16_t {
+    // Camera simulator
+    SimImageWidth,
+    SimLineGap,
+    SimImageHeight,
+    SimFrameGap,
+    SimActivePixels,
+    SimSequenceLength,
+    SimEnable,
+    SimPatternEnableX,
+    SimPatternYDivisor,
+    SimPatternOffset,
+    SimRollDivisor,
+    SimPixelClockMode,
+    SimRepeatPatternDivisor,
+    SimFreeRunSelect,
+    SimTriggerValveMode,
+    // Lookup table
+    LutContent,
+    // Camera outputs and trigger outputs; instance = output number
+    CameraGpoSource,
+    CameraGpoInvert,
+    CameraTriggerOutSource,
+    CameraTriggerOutInvert,
+    TriggerOutSource,
+    TriggerOutInvert,
+    // Area trigger state machine
+    TriggerSlaveMode,
+    TriggerSelectExternal,
+    PulseFormGenEnable,
+    MissingFrameResetMode,
+    ClearQueuePulse,
+    EnableQueue,
+    InputDownscaleClear,
+    SequencerClearDownscale,
+    // Pulse-form generators; instance = generator number
+    PulseFormGenClearDownscale,
+    PulseFormGenDownscale,
+    PulseFormGenDownscalePhase,
+    PulseFormGenDelay,
+    PulseFormGenWidth,
+    // CoaXPress camera control
+    TxTriggerPacketMode,
+    // Applet properties and board status
+    AppletUid,
+    AppletBuildTime,
+    FpgaTemperature,
+    FpgaVccInt,
+    FpgaVccAux,
+    BoardPower,
+    CxpChipTemperature,
+    RamChipTemperature,
+    CxpPowerRegulatorTemperature,
+    PowerRegulatorTemperature,
+    FpgaDna,
+    ChannelCurrent,
+    ChannelVoltage,
+    // Region of interest and buffer
+    RoiWidth,
+    RoiHeight,
+    RoiXOffset,
+    RoiYOffset,
+    OverflowOccurred,
+    BufferFillLevel,
+    // Image selector
+    ImageSelectPeriod,
+    ImageSelectPhase,
+    // Trigger generator, queue and monitoring
+    GeneratorMinimumPeriod,
+    GeneratorMaximumReached,
+    QueueValue,
+    QueueStatus,
+    QueueFullValue,
+    QueueEnabled,
+    ClearOverride,
+    ClearMissingFrame,
+    SequencerDownscale,
+    SequencerSelectedPulse,
+    SoftwareTrigger,
+    // Trigger input chain
+    TriggerInputDebounce,
+    TriggerInputStatus,
+    CameraTriggerInputStatus,
+    CameraGpiStatus,
+    TriggerInputSource,
+    TriggerInputInvert,
+    TriggerInputDownscale,
+    TriggerInputDownscalePhase,
+    TriggerInputBypassSource,
+    InputStatsPulseCount,
+    InputStatsClearPulses,
+    InputStatsPeriod,
+    // Trigger output statistics
+    OutputStatsSource,
+    OutputStatsPulseCount,
+    OutputStatsClearPulses,
+    Count,  // number of roles; stays last
+};
+
+}  // namespace tarv::kit

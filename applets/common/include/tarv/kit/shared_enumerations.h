@@ -1,0 +1,25 @@
+// Enumeration tables most applets share: on/off, apply, yes/no, the busy flag, the area trigger's modes
+// (without and with the synchronized mode) and states, input polarity, the camera simulator's modes and the
+// lookup table's type and implementation. An applet lists them among its own tables.
+#pragma once
+
+#include "tarv/kit/tables.h"
+
+namespace tarv::kit {
+
+extern const EnumerationEntry onOffEntries[2];
+extern const EnumerationEntry applyEntries[1];
+extern const EnumerationEntry yesNoEntries[2];
+extern const EnumerationEntry busyFlagEntries[2];
+extern const EnumerationEntry areaTriggerModeEntries[3];
+extern const EnumerationEntry areaTriggerModeWithSyncEntries[4];
+extern const EnumerationEntry triggerStateEntries[3];
+extern const EnumerationEntry triggerInPolarityEntries[2];
+extern const EnumerationEntry cameraSimulatorEnableEntries[2];
+extern const EnumerationEntry cameraSimulatorPatternEntries[3];
+extern const EnumerationEntry cameraSimulatorSelectModeEntries[3];
+extern const EnumerationEntry cameraSimulatorTriggerModeEntries[3];
+extern const EnumerationEntry lutTypeEntries[2];
+extern const EnumerationEntry lutImplementationTypeEntries[2];
+
+}  // namespace tarv::kit

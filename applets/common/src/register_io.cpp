@@ -1,0 +1,46 @@
+#include "tarv/kit/register_io.h"
+
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/applet_object.h"
+
+namespace tarv::kit {
+
+void RegisterIo::write32(std::size_t slot, std::uint32_t value, int port) {
+    write(slot, &value, port, FG_PARAM_TYPE_UINT32_T);
+}
+
+std::uint64_t RegisterIo::read64(std::size_t slot, int port) {
+    std::uint64_t value = 0;
+    read(slot, &value, port, FG_PARAM_TYPE_UINT32_T);
+    return value;
+}
+
+void RegisterIo::writeDouble(std::size_t slot, double value, int port) {
+    write(slot, &value, port, FG_PARAM_TYPE_DOUBLE);
+}
+
+double RegisterIo::readDouble(std::size_t slot, int port) {
+    double value = 0.0;
+    read(slot, &value, port, FG_PARAM_TYPE_DOUBLE);
+    return value;
+}
+
+void AppletRegisterIo::write(std::size_t slot, const void* value, int port, std::int32_t valueType) {
+    applet_.setRegisterSlot(slot, value, port, valueType, true);
+}
+
+void AppletRegisterIo::read(std::size_t slot, void* value, int port, std::int32_t valueType) {
+    applet_.getRegisterSlot(slot, value, port, valueType, true);
+}
+
+std::int32_t AppletRegisterIo::writeSdkParameter(std::int32_t id, const void* value, int port,
+                                                 std::int32_t valueType) {
+    return applet_.sdkSetParameterWithType(id, value, port, valueType);
+}
+
+std::int32_t AppletRegisterIo::readSdkParameter(std::int32_t id, void* value, int port,
+                                                std::int32_t valueType) {
+    return applet_.sdkGetParameterWithType(id, value, port, valueType);
+}
+
+}  // namespace tarv::kit

@@ -1,0 +1,83 @@
+#include "tarv/kit/shared_enumerations.h"
+
+namespace tarv::kit {
+
+// clang-format off
+const EnumerationEntry onOffEntries[] = {
+    {"On", 1, "FG_ON"},
+    {"Off", 0, "FG_OFF"},
+};
+
+const EnumerationEntry applyEntries[] = {
+    {"Apply", 1, "FG_APPLY"},
+};
+
+const EnumerationEntry yesNoEntries[] = {
+    {"Yes", 1, "FG_YES"},
+    {"No", 0, "FG_NO"},
+};
+
+const EnumerationEntry busyFlagEntries[] = {
+    {"Busy Flag is set", 1, "IS_BUSY"},
+    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
+};
+
+const EnumerationEntry areaTriggerModeEntries[] = {
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+};
+
+const EnumerationEntry areaTriggerModeWithSyncEntries[] = {
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
+};
+
+const EnumerationEntry triggerStateEntries[] = {
+    {"Active", 0, "TS_ACTIVE"},
+    {"Async Stop", 1, "TS_ASYNC_STOP"},
+    {"Sync Stop", 2, "TS_SYNC_STOP"},
+};
+
+const EnumerationEntry triggerInPolarityEntries[] = {
+    {"Low Active", 1, "LOW_ACTIVE"},
+    {"High Active", 0, "HIGH_ACTIVE"},
+};
+
+const EnumerationEntry cameraSimulatorEnableEntries[] = {
+    {"Camera", 0, "FG_CAMPORT"},
+    {"Simulator", 1, "FG_CAMERASIMULATOR"},
+};
+
+const EnumerationEntry cameraSimulatorPatternEntries[] = {
+    {"Horizontal", 1, "FG_HORIZONTAL"},
+    {"Vertical", 2, "FG_VERTICAL"},
+    {"Diagonal", 3, "FG_DIAGONAL"},
+};
+
+const EnumerationEntry cameraSimulatorSelectModeEntries[] = {
+    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
+    {"Line Rate", 1, "FG_LINERATE"},
+    {"Frame Rate", 2, "FG_FRAMERATE"},
+};
+
+const EnumerationEntry cameraSimulatorTriggerModeEntries[] = {
+    {"Free Run", 0, "SIMULATION_FREE_RUN"},
+    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
+    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
+};
+
+const EnumerationEntry lutTypeEntries[] = {
+    {"Processor", 3, "LUT_TYPE_PROCESSING"},
+    {"User file", 0, "LUT_TYPE_CUSTOM"},
+};
+
+const EnumerationEntry lutImplementationTypeEntries[] = {
+    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
+    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
+};
+// clang-format on
+
+}  // namespace tarv::kit

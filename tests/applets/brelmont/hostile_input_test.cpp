@@ -1,0 +1,377 @@
+// Hostile input through the exports, each case a row: a save that the disk cuts short, file names that
+// would inject configuration lines, lookup-table files with entries the table cannot hold, FIFOs, devices
+// and oversized files named where a file is read, and a name buffer without its terminator. No hang (an
+// alarm ends a test that blocks), no crash, the documented code, and nothing changed that was in effect.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brelmont/tables/parameters.h"
+#include "brelmont_test_support.h"
+#include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
+
+namespace brelmont_test {
+namespace {
+
+namespace ids = tarv::kit::fg;
+
+constexpr std::int32_t kOutOfRange = FG_ERR_VALUE_OUT_OF_RANGE;
+constexpr std::int32_t kFileAccess = FG_ERR_FILE_ACCESS_FAILED;
+constexpr std::uint64_t kReadBound = std::uint64_t{64} << 20;
+constexpr unsigned kAlarmSeconds = 60;
+
+// Ends the process (the test fails) when a call blocks instead of refusing.
+class HangGuard {
+  public:
+    HangGuard() { alarm(kAlarmSeconds); }
+    ~HangGuard() { alarm(0); }
+};
+
+// A file-size limit standing in for a full disk: writes beyond it fail (SIGXFSZ ignored for the scope).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+std::string fifo(const ScratchDir& dir, const std::string& name) {
+    const std::string path = dir.file(name);
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+    return path;
+}
+
+std::string deviceLink(const ScratchDir& dir, const std::string& name) {
+    std::filesystem::create_symlink("/dev/zero", dir.file(name));
+    return dir.file(name);
+}
+
+// `head` followed by zeros up to one byte past the readers' bound (a sparse file: nothing is written).
+std::string oversized(const ScratchDir& dir, const std::string& name, const std::string& head) {
+    const std::string path = dir.write(name, head);
+    std::filesystem::resize_file(path, kReadBound + 1);
+    return path;
+}
+
+std::vector<std::string> entriesOf(const ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+// A gray LUT file of 256 entries, entry 5 given as the text `fifth`, the others the identity.
+std::string lutFile(const ScratchDir& dir, const std::string& name, const std::string& fifth) {
+    std::string text =
+        "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
+    for (int i = 0; i < 256; ++i)
+        text += std::to_string(i) + "," + (i == 5 ? fifth : std::to_string(i)) + ";\n";
+    return dir.write(name, text);
+}
+
+class HostileInput : public BrelmontTest {
+  protected:
+    void SetUp() override {
+        BrelmontTest::SetUp();
+        applet = start();
+        ASSERT_NE(applet, nullptr);
+    }
+    std::string text(std::int32_t id, std::int32_t port) {
+        std::vector<char> buffer(2048, '\0');
+        EXPECT_EQ(applet->getText(id, buffer.data(), port), 0);
+        return buffer.data();
+    }
+    double real(std::int32_t id, std::int32_t port) {
+        double value = -1;
+        EXPECT_EQ(applet->get(id, &value, port), 0);
+        return value;
+    }
+    std::vector<std::uint32_t> table(std::int32_t port) {
+        std::vector<std::uint32_t> values(256, 0xFFFFFFFF);
+        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, values.data()};
+        EXPECT_EQ(applet->getParameterWithType(ids::FG_LUT_VALUE, &block, port, 4096), 0);
+        return values;
+    }
+    std::vector<std::uint32_t> hardwareTable(std::int32_t port) {
+        std::vector<std::uint32_t> values(256, 0xFFFFFFFF);
+        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, values.data()};
+        const std::string name =
+            "Device1_Process" + std::to_string(port) + "_LookupTable_LookupTable_LUTcontent";
+        EXPECT_EQ(board().readRegister(name, port, 4096, &block), 0);
+        return values;
+    }
+
+    std::unique_ptr<Applet> applet;
+    ScratchDir dir;
+};
+
+// Catches a save that writes its target in place: cut short by a full disk it leaves a truncated file
+// although it reports the failure. The previous file stays byte for byte and no temporary file is left.
+TEST_F(HostileInput, SaveCutShortLeavesThePreviousFile) {
+    struct Row {
+        const char* what;
+        std::string file;
+        std::function<std::int32_t()> save;
+    };
+    const std::string config = dir.file("camera.kxp"), lut = dir.file("table.lut");
+    const std::vector<Row> rows = {
+        {"configuration", config, [&] { return applet->saveConfig(config.c_str()); }},
+        {"lookup table", lut, [&] { return applet->setText(ids::FG_LUT_SAVE_FILE, lut.c_str(), 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 2.0, 0), 0);
+        ASSERT_EQ(row.save(), 0);
+        const std::string previous = readFile(row.file);
+        ASSERT_GT(previous.size(), 1500u);
+        ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 0.5, 0), 0);  // the next save would differ
+        std::int32_t code = 0;
+        {
+            FileSizeLimit full(1000);
+            code = row.save();
+        }
+        EXPECT_EQ(code, kFileAccess);
+        EXPECT_EQ(applet->lastErrorNumber(), kFileAccess);
+        EXPECT_EQ(readFile(row.file), previous);
+        ASSERT_EQ(row.save(), 0);  // the limit gone, the save goes through
+        EXPECT_NE(readFile(row.file), previous);
+    }
+    EXPECT_EQ(entriesOf(dir).size(), 2u);  // the two targets, no temporary file
+}
+
+// Catches file names that cannot come back through a configuration file (a line break injects lines, a
+// ';', '=' or '\'' cuts the name) being kept, and a name holding a section line that is taken for it on
+// the next load. Refused names keep the old one; accepted ones come back whole, the other ports untouched.
+TEST_F(HostileInput, FileNamesThatWouldInjectConfigurationLines) {
+    struct Row {
+        const char* what;
+        std::string name;
+        std::int32_t code;
+    };
+    const std::vector<Row> rows = {
+        {"line break and a section", "a.lut\n[Port B]\nFG_PROCESSING_GAIN=9;\n", kOutOfRange},
+        {"carriage return", "a\r.lut", kOutOfRange},
+        {"tab", "a\t.lut", kOutOfRange},
+        {"control character", std::string("a\x01.lut"), kOutOfRange},
+        {"delete", std::string("a\x7f.lut"), kOutOfRange},
+        {"semicolon", "a;b.lut", kOutOfRange},
+        {"equals sign", "a=b.lut", kOutOfRange},
+        {"apostrophe", "a'b.lut", kOutOfRange},
+        {"a section name inside", "/luts/[Port B]/a.lut", 0},
+        {"blanks, brackets and UTF-8",
+         "/luts/my [Port A] t\xc3\xa4"
+         "ble.lut",
+         0},
+        {"longer than 235 bytes", "/" + std::string(600, 'n') + ".lut", 0},
+    };
+    const std::string kept = "/luts/kept.lut";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (std::int32_t id : {ids::FG_LUT_CUSTOM_FILE, ids::FG_LUT_SAVE_FILE}) {
+            if (id == ids::FG_LUT_SAVE_FILE && row.code == 0) continue;  // a save would write the file
+            ASSERT_EQ(applet->setText(id, id == ids::FG_LUT_SAVE_FILE ? "" : kept.c_str(), 0), 0);
+            EXPECT_EQ(applet->setText(id, row.name.c_str(), 0), row.code) << id;
+            EXPECT_EQ(text(id, 0), row.code == 0 ? row.name : (id == ids::FG_LUT_SAVE_FILE ? "" : kept))
+                << id;
+        }
+        if (row.code != 0) continue;
+        // The accepted name (processing type: only kept) through a configuration file.
+        ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 2.0, 0), 0);
+        ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 1.5, 1), 0);
+        const std::string file = dir.file("names.kxp");
+        ASSERT_EQ(applet->saveConfig(file.c_str()), 0);
+        auto fresh = start();
+        ASSERT_NE(fresh, nullptr);
+        applet.swap(fresh);
+        fresh.reset();
+        ASSERT_EQ(applet->loadConfig(file.c_str()), 0);
+        EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), row.name);
+        EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 1), "");
+        EXPECT_EQ(real(ids::FG_PROCESSING_GAIN, 0), 2.0);
+        EXPECT_EQ(real(ids::FG_PROCESSING_GAIN, 1), 1.5);
+    }
+}
+
+// Catches a LUT file whose entries the table cannot hold being taken: the table would read values the
+// 8-bit register never got. The file is refused like an out-of-range entry, the table stays as it was.
+TEST_F(HostileInput, LutFileEntriesOutsideTheTableRange) {
+    struct Row {
+        const char* entry;
+        std::int32_t code;
+    };
+    const Row rows[] = {{"-1", kOutOfRange},          {"256", kOutOfRange},
+                        {"2147483648", kOutOfRange},  {"100000000000000000000", kOutOfRange},
+                        {"-2147483649", kOutOfRange}, {"255", 0}};
+    const std::string good = lutFile(dir, "good.lut", "200");
+    ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, good.c_str(), 0), 0);
+    ASSERT_EQ(applet->set(ids::FG_LUT_TYPE, 0, 0), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, good.c_str(), 0), 0);
+        const std::vector<std::uint32_t> before = table(0);
+        ASSERT_EQ(before[5], 200u);
+        const std::string bad = lutFile(dir, std::string("entry") + row.entry + ".lut", row.entry);
+        EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, bad.c_str(), 0), row.code);
+        if (row.code == 0) {
+            EXPECT_EQ(table(0)[5], 255u);
+            continue;
+        }
+        EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), good);
+        EXPECT_EQ(table(0), before);
+        EXPECT_EQ(hardwareTable(0), before);
+    }
+    // Switching to the file type with such a file keeps the processing type.
+    ASSERT_EQ(applet->set(ids::FG_LUT_TYPE, 3, 1), 0);
+    const std::vector<std::uint32_t> before = table(1);
+    ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, lutFile(dir, "minus.lut", "-1").c_str(), 1), 0);
+    EXPECT_EQ(applet->set(ids::FG_LUT_TYPE, 0, 1), kOutOfRange);
+    std::int32_t type = -1;
+    EXPECT_EQ(applet->get(ids::FG_LUT_TYPE, &type, 1), 0);
+    EXPECT_EQ(type, 3);
+    EXPECT_EQ(table(1), before);
+}
+
+// Catches a FIFO, a device or an oversized file named where a configuration or LUT file is read or
+// written being opened: a FIFO blocks for ever, /dev/zero grows memory without end. Each is refused with
+// -5001 and left as it is.
+TEST_F(HostileInput, OnlyRegularFilesWithinTheBoundAreReadOrReplaced) {
+    HangGuard guard;
+    const std::string header = "[Kamerasektion]\nHersteller='x';\nTyp='Brelmont';\nAktivePort=0;\n";
+    struct Row {
+        const char* what;
+        std::string path;
+    };
+    const std::vector<Row> configs = {
+        {"FIFO", fifo(dir, "fifo.kxp")},
+        {"device", deviceLink(dir, "zero.kxp")},
+        {"oversized", oversized(dir, "big.kxp", header)},
+    };
+    for (const Row& row : configs) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(applet->loadConfig(row.path.c_str()), kFileAccess);
+        EXPECT_EQ(applet->lastErrorNumber(), kFileAccess);
+        if (std::string(row.what) == "oversized") continue;
+        EXPECT_EQ(applet->saveConfig(row.path.c_str()), kFileAccess);
+        EXPECT_FALSE(std::filesystem::is_regular_file(row.path));
+    }
+    const std::vector<Row> luts = {
+        {"FIFO", fifo(dir, "fifo.lut")},
+        {"device", deviceLink(dir, "zero.lut")},
+        {"oversized",
+         oversized(dir, "big.lut", "# Lut data file v1.1\n\n[gray]\n\nnrOfElements=256;\n0,9;\n")},
+    };
+    const std::string good = lutFile(dir, "good.lut", "5");
+    ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, good.c_str(), 0), 0);
+    ASSERT_EQ(applet->set(ids::FG_LUT_TYPE, 0, 0), 0);
+    const std::vector<std::uint32_t> before = table(0);
+    for (const Row& row : luts) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, row.path.c_str(), 0), kFileAccess);
+        EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), good);
+        EXPECT_EQ(table(0), before);
+        if (std::string(row.what) == "oversized") continue;
+        EXPECT_EQ(applet->setText(ids::FG_LUT_SAVE_FILE, row.path.c_str(), 0), kFileAccess);
+        EXPECT_FALSE(std::filesystem::is_regular_file(row.path));
+    }
+}
+
+// Catches "inspect.conf" read when it is a FIFO, a device or oversized (start-up would block or grow
+// without end): it is ignored, and start-up goes on without exported design parameters. A regular file
+// beside the same library copy is read (the rows would pass for a file never looked at otherwise).
+TEST_F(HostileInput, SettingsFileThatIsNoRegularFileIsIgnored) {
+    HangGuard guard;
+    const std::string settings = "[Brelmont]\nDevice1_Process2_Buffer_0_DRAM_A_0_XLength = yes\n";
+    const auto library = tarv::host::AppletLibrary::load(dir.copy(TARV_APPLET_PATH, "Brelmont.so"));
+    ASSERT_NE(library, nullptr);
+    const std::string conf = dir.file("inspect.conf");
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+        std::int32_t exported;
+    };
+    const std::vector<Row> rows = {
+        {"regular", [&] { dir.write("inspect.conf", settings); }, 1},
+        {"FIFO", [&] { fifo(dir, "inspect.conf"); }, 0},
+        {"device", [&] { deviceLink(dir, "inspect.conf"); }, 0},
+        {"oversized", [&] { oversized(dir, "inspect.conf", settings); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove(conf);
+        row.make();
+        const auto started = start(0, nullptr, library);
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ(started->nrOfParameter(), tarv::brelmont::kParameterCount + row.exported);
+    }
+}
+
+// Catches the external hardware-applet file opened when it is a FIFO (start-up blocks) or a device, or
+// read when oversized: start-up fails with -100 and releases what it took.
+TEST_F(HostileInput, HardwareAppletFileThatIsNoRegularFileIsRefused) {
+    HangGuard guard;
+    applet.reset();
+    ScopedWorkingDirectory cwd(dir.path());
+    ScopedEnvironment external("__TARV_FORCE_EXTERNAL_HAP", std::string("1"));
+    const std::string hap = dir.file("Brelmont.hap");
+    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+        {"FIFO", [&] { fifo(dir, "Brelmont.hap"); }},
+        {"device", [&] { deviceLink(dir, "Brelmont.hap"); }},
+        {"oversized", [&] { oversized(dir, "Brelmont.hap", readFile(BRELMONT_IMAGE_PATH)); }},
+    };
+    for (const auto& [what, make] : rows) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(hap);
+        make();
+        std::int32_t word = 0;
+        EXPECT_EQ(start(0, &word), nullptr);
+        EXPECT_EQ(word, FG_ERR_APPLET_INIT_FAILED);
+        EXPECT_EQ(board().liveHandles(), 0);
+    }
+    std::filesystem::remove(hap);
+    std::filesystem::copy_file(BRELMONT_IMAGE_PATH, hap);
+    EXPECT_NE(start(), nullptr);  // the regular file is taken
+}
+
+// Catches a file name measured past its buffer: a 1024-byte name without a terminator is refused after
+// reading exactly its 1024 bytes (AddressSanitizer sees one byte more).
+TEST_F(HostileInput, UnterminatedNameBufferIsRefusedWithinIt) {
+    const auto buffer = std::make_unique<char[]>(1024);
+    std::memset(buffer.get(), 'a', 1024);
+    for (std::int32_t id : {ids::FG_LUT_CUSTOM_FILE, ids::FG_LUT_SAVE_FILE}) {
+        EXPECT_EQ(applet->setText(id, buffer.get(), 0), kOutOfRange) << id;
+        EXPECT_EQ(text(id, 0), "") << id;
+    }
+    buffer[1023] = '\0';  // 1023 bytes: the longest name kept
+    EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, buffer.get(), 0), 0);
+    EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), std::string(1023, 'a'));
+}
+
+}  // namespace
+}  // namespace brelmont_test
