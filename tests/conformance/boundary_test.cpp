@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,10 @@ TEST_P(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
     std::size_t calls = 0;
     for (std::int32_t port : {0, definition().portCount - 1}) {
         const std::vector<Settable> nodes = parameters(under(), *applet, port, false);
-        ASSERT_GT(nodes.size(), 50u);
+        std::set<std::int32_t> treeIds;  // the port's FG nodes by the tables: the walk finds each
+        for (const tarv::kit::TreeRow& row : definition().tree)
+            if ((row.ports >> port) & 1u) treeIds.insert(row.id);
+        ASSERT_GE(nodes.size(), treeIds.size());
         for (const Settable& s : nodes) {
             const bool forwarded = readsFromSdk(under(), s.id);
             const bool settable = writable(under(), s.id);

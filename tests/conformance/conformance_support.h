@@ -70,8 +70,8 @@ inline void expectGolden(const AppletUnderTest& applet, const std::string& name,
         std::ofstream(path, std::ios::binary) << actual;
         return;
     }
+    ASSERT_TRUE(std::ifstream(path).good()) << "missing golden file " << path;  // an empty one is a result
     const std::string expected = readFile(path);
-    ASSERT_FALSE(expected.empty()) << "missing golden file " << path;
     EXPECT_EQ(actual, expected) << "differs from " << path;
 }
 

@@ -126,7 +126,7 @@ TEST_P(StartUpFaultSweep, EachSdkCallFailsInTurn) {
         EXPECT_EQ(zolbin_sim_live_count(), liveApplets) << context;
         if (HasFailure()) break;  // one context is enough to find the fault
     }
-    EXPECT_GT(injected, 100u) << "start-up makes hundreds of SDK calls";
+    EXPECT_GE(injected, definition().registers.size()) << "start-up looks up every listed register";
 }
 
 CONFORMANCE_INSTANTIATE_CASES(StartUpFaultSweep, startFlagCases);
