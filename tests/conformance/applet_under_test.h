@@ -66,8 +66,18 @@ struct AppletUnderTest {
     ExerciseHints hints;
 };
 
-// The applets of this conformance binary, defined by its instance file.
-const std::vector<const AppletUnderTest*>& appletsUnderTest();
+// The applet of this conformance binary, defined by its instance file.
+const AppletUnderTest& appletUnderTest();
+
+// The suite's parameters: the applet of this binary.
+inline const std::vector<const AppletUnderTest*>& appletsUnderTest() {
+    static const std::vector<const AppletUnderTest*> applets{&appletUnderTest()};
+    return applets;
+}
+
+// The built files add_conformance_instance() names to the instance file, in the record's order.
+#define CONFORMANCE_BUILT_FILES \
+    CONFORMANCE_LIBRARY_PATH, CONFORMANCE_IMAGE_PATH, CONFORMANCE_ICON_PATH, CONFORMANCE_GOLDEN_DIR
 
 // The applet's name as a test-name suffix.
 inline std::string nameOf(const AppletUnderTest* applet) {

@@ -18,12 +18,7 @@
 namespace conformance {
 namespace {
 
-using tarv::test_support::deviceLink;
-using tarv::test_support::entriesOf;
-using tarv::test_support::fifo;
-using tarv::test_support::FileSizeLimit;
-using tarv::test_support::HangGuard;
-using tarv::test_support::oversized;
+using namespace tarv::test_support;  // the hostile files
 
 constexpr std::int32_t kOutOfRange = FG_ERR_VALUE_OUT_OF_RANGE;
 constexpr std::int32_t kFileAccess = FG_ERR_FILE_ACCESS_FAILED;
@@ -36,9 +31,7 @@ class HostileInput : public ConformanceTest {
         ASSERT_NE(applet, nullptr);
     }
     std::string text(std::int32_t id, std::int32_t port) {
-        std::vector<char> buffer(2048, '\0');
-        EXPECT_EQ(applet->getText(id, buffer.data(), port), 0);
-        return buffer.data();
+        return tarv::test_support::textOf(*applet, id, port);
     }
     // The settable text parameters (file names) of the tables.
     std::vector<std::int32_t> settableTexts() const {

@@ -23,12 +23,7 @@ namespace brelmont_test {
 namespace {
 
 namespace ids = tarv::kit::fg;
-using tarv::test_support::deviceLink;
-using tarv::test_support::entriesOf;
-using tarv::test_support::fifo;
-using tarv::test_support::FileSizeLimit;
-using tarv::test_support::HangGuard;
-using tarv::test_support::oversized;
+using namespace tarv::test_support;  // the hostile files
 
 constexpr std::int32_t kOutOfRange = FG_ERR_VALUE_OUT_OF_RANGE;
 constexpr std::int32_t kFileAccess = FG_ERR_FILE_ACCESS_FAILED;
@@ -49,9 +44,7 @@ class HostileInput : public BrelmontTest {
         ASSERT_NE(applet, nullptr);
     }
     std::string text(std::int32_t id, std::int32_t port) {
-        std::vector<char> buffer(2048, '\0');
-        EXPECT_EQ(applet->getText(id, buffer.data(), port), 0);
-        return buffer.data();
+        return tarv::test_support::textOf(*applet, id, port);
     }
     double real(std::int32_t id, std::int32_t port) {
         double value = -1;

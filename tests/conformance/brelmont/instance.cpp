@@ -40,21 +40,15 @@ const ReadBack kReadBacks[] = {
     {FG_CAMERASIMULATOR_FRAMERATE, "_PixelFrequency_SequenceLength_ImageWidth"},
 };
 
-const AppletUnderTest kBrelmont{
-    &tarv::brelmont::definition(),
-    CONFORMANCE_LIBRARY_PATH,
-    CONFORMANCE_IMAGE_PATH,
-    CONFORMANCE_ICON_PATH,
-    CONFORMANCE_GOLDEN_DIR,
-    1,  // flag bit 0 skips the defaults
-    {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks},
-};
-
 }  // namespace
 
-const std::vector<const AppletUnderTest*>& appletsUnderTest() {
-    static const std::vector<const AppletUnderTest*> applets{&kBrelmont};
-    return applets;
+const AppletUnderTest& appletUnderTest() {
+    static const AppletUnderTest applet{
+        &tarv::brelmont::definition(),
+        CONFORMANCE_BUILT_FILES,
+        1,  // flag bit 0 skips the defaults
+        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
+    return applet;
 }
 
 }  // namespace conformance
