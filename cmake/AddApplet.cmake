@@ -59,7 +59,7 @@ function(add_applet name)
   # ---- conformance instance ------------------------------------------------------------------------
   # The conformance suite (cmake/Conformance.cmake) runs over every applet with a definition.
   if(A_TABLES AND COMMAND add_conformance_instance)
-    add_conformance_instance(${name} TABLES ${tables} IMAGE ${A_IMAGE})
+    add_conformance_instance(${name} TABLES ${tables} IMAGE ${A_IMAGE} ICON ${A_ICON})
   endif()
   if(A_TESTS)
     add_executable(${name}_tests ${A_TESTS})

@@ -1,5 +1,5 @@
-// Brelmont's Info export, called without an applet object: every query of its table against the answers
-// the applet documents, the icon and image blobs, the per-port queries and the name lookup.
+// Brelmont's Info export, called without an applet object: every constant of its table against the answers
+// the applet documents.
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -55,7 +55,8 @@ const Expected kConstants[] = {
     {4608, 4, nullptr},
 };
 
-// Queries answered by the other tests of this file and by the start-up test of its own process.
+// Queries of the other forms: blobs, 32-bit values, enumeration names and per-port queries (answered as
+// their rows say by the conformance suite) and the handles (the test of its own process).
 const std::int32_t kSpecialQueries[] = {1041, 1042, 2304, 4144, 4160, 4352,
                                         4624, 4640, 4656, 4672, 4688, 4704};
 
@@ -85,82 +86,6 @@ TEST(BrelmontInfo, ConstantAnswers) {
     EXPECT_EQ(covered.size(), std::size(tarv::brelmont::infoAnswers));
     for (std::int32_t unknown : {5, 0, -1, 1046, 4353, 4720})
         EXPECT_EQ(info(unknown, 0, 0, nullptr, nullptr), -2130);
-}
-
-// Catches a blob size that is not the embedded file's real size, an address of other bytes, or the size
-// not written when the address is not asked for.
-TEST(BrelmontInfo, IconAndImageBlobs) {
-    const struct {
-        std::int32_t query;
-        const char* path;
-    } blobs[] = {{1041, BRELMONT_ICON_PATH}, {1042, BRELMONT_IMAGE_PATH}};
-    for (const auto& blob : blobs) {
-        const std::string file = readFile(blob.path);
-        std::uint64_t size = 0;
-        const void* data = nullptr;
-        EXPECT_EQ(info(blob.query, 7, 7, &size, &data), FG_OK);
-        ASSERT_EQ(size, file.size());
-        ASSERT_NE(data, nullptr);
-        EXPECT_EQ(std::memcmp(data, file.data(), file.size()), 0);
-        size = 0;
-        EXPECT_EQ(info(blob.query, 0, 0, &size, nullptr), FG_OK);
-        EXPECT_EQ(size, file.size());
-    }
-    std::uint64_t word = kUntouched;
-    EXPECT_EQ(info(2304, 0, 0, &word, nullptr), FG_OK);
-    EXPECT_EQ(word, 0x5A5A5A5A00000000ull) << "query 2304 writes 32 bits";
-}
-
-// Catches per-port queries answering for a fifth port or ignoring the sub-index where it must be 0.
-TEST(BrelmontInfo, PerPortQueries) {
-    const struct {
-        std::int32_t query;
-        std::uint32_t index;
-        std::uint32_t subIndex;
-        std::int32_t result;
-    } cases[] = {
-        {4624, 0, 0, 1},     {4624, 3, 9, 1},     {4624, 4, 0, -2070},
-        {4640, 3, 0, 1},     {4640, 4, 0, -2070}, {4688, 1, 0, 1},
-        {4688, 4, 0, -2070}, {4656, 2, 0, 2},     {4656, 2, 1, -2070},
-        {4656, 4, 0, -2070}, {4672, 3, 0, 3},     {4672, 0, 1, -2070},
-        {4704, 3, 0, 2},     {4704, 4, 0, -2070}, {4656, 0xFFFFFFFFu, 0, -2070},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(info(c.query, c.index, c.subIndex, nullptr, nullptr), c.result)
-            << c.query << " " << c.index << " " << c.subIndex;
-    }
-}
-
-// Catches enumeration names missing from the lookup (every table's names count), looked up without exact
-// case, a value from the wrong table, or a null name read.
-TEST(BrelmontInfo, ValueOfEnumerationNames) {
-    const struct {
-        const char* name;
-        std::int32_t value;
-    } cases[] = {
-        {"ATM_SYNCHRONIZED", 3},
-        {"Mono8", 257},
-        {"mono8", -2070},
-        {"FG_STANDARD", 0},
-        {"RISING_EDGE_TRIGGERS_FRAME", 9},
-        {"LUT_TYPE_PROCESSING", 3},
-        {"TRGINSRC_7", 7},
-        {"NOT_INPUT_BYPASS", 11},
-        {"LOW_ACTIVE", 1},
-        {"IS_BUSY", 1},
-        {"PULSEGEN1", 1},
-        {"FG_APPLY", 1},
-        {"ATM_SOFTWARE", 4},
-        {"TS_SYNC_STOP", 2},
-        {"FG_OVERFLOW_CAM0", -2070},
-        {"", -2070},
-    };
-    for (const auto& c : cases) {
-        char name[64];
-        std::strcpy(name, c.name);
-        EXPECT_EQ(info(4352, 0, 0, name, nullptr), c.value) << c.name;
-    }
-    EXPECT_EQ(info(4352, 0, 0, nullptr, nullptr), -2070);
 }
 
 }  // namespace

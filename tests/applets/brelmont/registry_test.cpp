@@ -1,6 +1,6 @@
-// Brelmont's parameter registry and lookups through the exports: FG_, DRA_ and DQMA_ names, the switches
-// that add them, the "inspect.conf" section of the library's own file name, the last-error rules and the
-// events with their overflow aliases.
+// Brelmont's registry through the exports: the "inspect.conf" section of the library's own file name and
+// the events with their overflow aliases. The registry rules every applet keeps are the conformance
+// suite's.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -15,29 +15,8 @@
 namespace brelmont_test {
 namespace {
 
-constexpr char kDirectRegisterAccess[] = "TARV_ENABLE_DRA";
-constexpr char kExportDesignParameters[] = "TARV_ENABLE_DQMA";
 constexpr std::int32_t kFixedCount = tarv::brelmont::kParameterCount;
-
-// A register of Brelmont's hardware-applet image, as zolbin describes it.
-struct ImageRegister {
-    std::string name;
-    std::int32_t id;
-    bool scalar;
-};
-
-std::vector<ImageRegister> imageRegisters() {
-    HardwareApplet* image = zolbin_load_file(BRELMONT_IMAGE_PATH, ZOLBIN_LOAD_REVISION, ZOLBIN_LOAD_FLAGS);
-    if (image == nullptr) throw std::runtime_error("cannot read the hardware-applet image");
-    std::vector<ImageRegister> registers;
-    for (std::int32_t n = 1; n <= zolbin_register_count(image); ++n) {
-        ZolbinSimRegister r{};
-        if (zolbin_sim_register(image, n, &r) != 0) throw std::runtime_error("register description");
-        registers.push_back({r.name, r.id, r.elementCount == 1});
-    }
-    zolbin_release(image);
-    return registers;
-}
+constexpr char kExportDesignParameters[] = "TARV_ENABLE_DQMA";
 
 std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
     std::vector<std::string> names;
@@ -46,121 +25,6 @@ std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
 }
 
 using BrelmontRegistry = BrelmontTest;
-
-// Catches FG_ names, ids and indices that disagree in either direction, or a lookup that leaves an
-// earlier failure in the last error.
-TEST_F(BrelmontRegistry, FixedNamesAgreeBothWays) {
-    const auto applet = start();
-    ASSERT_NE(applet, nullptr);
-    ASSERT_EQ(applet->nrOfParameter(), kFixedCount);
-    for (std::int32_t i = 0; i < kFixedCount; ++i) {
-        const tarv::kit::ParameterRow& row = tarv::brelmont::parameterRegistry[i];
-        EXPECT_STREQ(applet->parameterName(i), row.fgName);
-        EXPECT_EQ(applet->parameterId(i), row.id);
-        applet->parameterIdByName("no such name");
-        EXPECT_EQ(applet->parameterIdByName(row.fgName), row.id);
-        EXPECT_EQ(applet->lastErrorNumber(), FG_OK);
-    }
-    EXPECT_STREQ(applet->parameterName(0), "FG_PIXELFORMAT");
-    EXPECT_STREQ(applet->parameterName(112), "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
-    EXPECT_EQ(applet->parameterId(29), 100);
-    EXPECT_EQ(applet->parameterId(22), 5210);
-}
-
-// Catches a failed lookup that answers anything but its failure value with last error -2070, a lookup by
-// name that is not exact, or a parameter count that touches the last error.
-TEST_F(BrelmontRegistry, FailedLookupsSetTheLastError) {
-    const auto applet = start();
-    ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(applet->parameterIdByName("fg_width"), FG_ERR_INVALID_PARAMETER);
-    EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
-    EXPECT_EQ(applet->nrOfParameter(), kFixedCount);
-    EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER) << "the count leaves the last error";
-
-    struct Failure {
-        const char* what;
-        bool (*call)(Applet&);
-    };
-    const Failure failures[] = {
-        {"name with a blank", [](Applet& a) { return a.parameterIdByName("FG_WIDTH ") == -2070; }},
-        {"empty name", [](Applet& a) { return a.parameterIdByName("") == -2070; }},
-        {"null name", [](Applet& a) { return a.parameterIdByName(nullptr) == -2070; }},
-        {"name past the end", [](Applet& a) { return a.parameterName(kFixedCount) == nullptr; }},
-        {"negative index", [](Applet& a) { return a.parameterName(-1) == nullptr; }},
-        {"id past the end", [](Applet& a) { return a.parameterId(kFixedCount) == -2070; }},
-        {"null event name", [](Applet& a) { return a.eventMask(nullptr) == 0; }},
-        {"unknown event", [](Applet& a) { return a.eventMask("FG_OVERFLOW_CAM4") == 0; }},
-        {"mask 0", [](Applet& a) { return a.eventName(0) == nullptr; }},
-        {"mask of two bits", [](Applet& a) { return a.eventName(3) == nullptr; }},
-    };
-    for (const Failure& f : failures) {
-        EXPECT_EQ(applet->parameterIdByName("FG_WIDTH"), 100);
-        EXPECT_EQ(applet->lastErrorNumber(), FG_OK);
-        EXPECT_TRUE(f.call(*applet)) << f.what;
-        EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER) << f.what;
-    }
-}
-
-struct SwitchCase {
-    std::optional<std::string> value;
-    bool on;
-};
-
-const SwitchCase kSwitchCases[] = {
-    {"YES", true},   {"On", true}, {"1", true},  {"true", true},     {"yes ", false},
-    {" yes", false}, {"y", false}, {"2", false}, {"enabled", false}, {std::nullopt, false},
-};
-
-// Catches the DRA_ switch read with other words than yes/true/on/1 in any case, DRA_ names out of
-// register order, and names and ids that disagree in either direction.
-TEST_F(BrelmontRegistry, DirectRegisterAccessNames) {
-    const std::vector<ImageRegister> registers = imageRegisters();
-    for (const SwitchCase& c : kSwitchCases) {
-        SCOPED_TRACE(c.value.value_or("(absent)"));
-        ScopedEnvironment dra(kDirectRegisterAccess, c.value);
-        const auto applet = start();
-        ASSERT_NE(applet, nullptr);
-        if (!c.on) {
-            EXPECT_EQ(applet->nrOfParameter(), kFixedCount);
-            continue;
-        }
-        ASSERT_EQ(applet->nrOfParameter(), kFixedCount + static_cast<std::int32_t>(registers.size()));
-        for (std::size_t k = 0; k < registers.size(); ++k) {
-            const std::int32_t index = kFixedCount + static_cast<std::int32_t>(k);
-            const std::string name = "DRA_" + registers[k].name;
-            ASSERT_EQ(applet->parameterName(index), name);
-            EXPECT_EQ(applet->parameterId(index), registers[k].id + 1000000);
-            EXPECT_EQ(applet->parameterIdByName(name.c_str()), registers[k].id + 1000000);
-        }
-    }
-}
-
-// Catches the environment export switched by other words, missing a scalar design parameter of the SDK's
-// tree, exporting an array, ordering the names other than by bytes, or answering their ids by lookup.
-TEST_F(BrelmontRegistry, EnvironmentExportsEveryScalarDesignParameter) {
-    std::vector<std::string> expected;
-    for (const ImageRegister& r : imageRegisters()) {
-        if (r.scalar) expected.push_back("DQMA_" + r.name);
-    }
-    std::sort(expected.begin(), expected.end());
-    for (const SwitchCase& c : kSwitchCases) {
-        SCOPED_TRACE(c.value.value_or("(absent)"));
-        ScopedEnvironment dqma(kExportDesignParameters, c.value);
-        const auto applet = start();
-        ASSERT_NE(applet, nullptr);
-        const std::vector<std::string> names = namesFrom(*applet, kFixedCount);
-        if (!c.on) {
-            EXPECT_TRUE(names.empty());
-            continue;
-        }
-        EXPECT_EQ(names, expected);
-        for (std::int32_t i = kFixedCount; i < applet->nrOfParameter(); ++i) {
-            EXPECT_EQ(applet->parameterId(i), FG_ERR_INVALID_PARAMETER);
-            EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
-            EXPECT_EQ(applet->parameterIdByName(applet->parameterName(i)), FG_ERR_INVALID_PARAMETER);
-        }
-    }
-}
 
 // Catches the settings section not named after the library's own file (a copy under another name reads
 // its own section), switch words other than yes/true/on/1, keys the SDK does not know taking an index,
@@ -241,8 +105,8 @@ TEST_F(BrelmontRegistry, SdkTreeAskedForOnlyWhenNeeded) {
     }
 }
 
-// Catches an overflow alias with another mask than its event, or the final names differing from the
-// registry's rule (ports 0..2 by design name, port 3 by its alias).
+// Catches the final names differing from the registry's rule (ports 0..2 by design name, port 3 by its
+// alias), and an alias made for a port the applet does not have.
 TEST_F(BrelmontRegistry, OverflowEventAliases) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
@@ -250,11 +114,9 @@ TEST_F(BrelmontRegistry, OverflowEventAliases) {
         const std::string design = "Device1_Process" + std::to_string(port) + "_Overflow_Overflow";
         const std::string alias = "FG_OVERFLOW_CAM" + std::to_string(port);
         const std::uint64_t mask = applet->eventMask(design.c_str());
-        EXPECT_NE(mask, 0u) << design;
-        EXPECT_EQ(applet->eventMask(alias.c_str()), mask) << alias;
-        EXPECT_EQ(applet->lastErrorNumber(), FG_OK);
         EXPECT_STREQ(applet->eventName(mask), port < 3 ? design.c_str() : alias.c_str());
     }
+    EXPECT_EQ(applet->eventMask("FG_OVERFLOW_CAM4"), 0u) << "no alias past the last port";
 }
 
 // Catches events of another kind named, their indices not kept for the following masks, an alias missing

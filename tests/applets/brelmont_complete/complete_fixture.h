@@ -1,12 +1,10 @@
-// A started Brelmont (defaults applied) on the simulated board, golden-file comparison, and typed access
-// to parameters through the exports.
+// A started Brelmont (defaults applied) on the simulated board and typed access to parameters through the
+// exports.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,20 +16,6 @@ namespace brelmont_complete_test {
 using brelmont_test::board;
 using brelmont_test::readFile;
 using tarv::host::Applet;
-
-// Compares text with a golden file; with TARV_UPDATE_GOLDEN=1 in the environment it writes the file
-// instead (to be checked by hand before it is committed).
-inline void expectGolden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(GOLDEN_DIR) + "/" + name;
-    const char* update = std::getenv("TARV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    const std::string expected = readFile(path);
-    ASSERT_FALSE(expected.empty()) << "missing golden file " << path;
-    EXPECT_EQ(actual, expected) << "differs from " << path;
-}
 
 class BrelmontComplete : public brelmont_parameters_test::BrelmontParameters {
   protected:

@@ -33,15 +33,9 @@ class BrelmontConfiguration : public BrelmontComplete {
     brelmont_test::ScratchDir dir_;
 };
 
-// Catches a key out of its place, a value saved from the wrong source, a number in another form, and a
-// port section missing: the whole file saved right after start-up.
-TEST_F(BrelmontConfiguration, SaveAfterStartupMatchesGolden) {
-    expectGolden("startup_config.kxp", save("startup.kxp"));
-}
-
-// Catches a key the load does not apply or applies through the wrong handler, and values that do not
-// come back whole (the simulator's width and frame rate included): a changed configuration saved, loaded
-// into a freshly started applet and saved again gives the same bytes.
+// Catches the simulator's geometry and rates, the processing curve and the trigger values of a changed
+// configuration not coming back through a load into a freshly started applet (the lookup table in the
+// hardware included).
 TEST_F(BrelmontConfiguration, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(applet->set(kWidth, 512, 1), 0);
     ASSERT_EQ(applet->set(kSimWidth, 512, 1), 0);

@@ -1,72 +1,16 @@
-// The dispatchers' own answers and the tree as the SDK reads it, through the exports.
+// Brelmont's tree as the SDK reads it, through the exports: each port's own limits and the raw registers.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/parameters.h"
 #include "parameters_fixture.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace brelmont_parameters_test {
 namespace {
 
-using namespace tarv::brelmont;
 using namespace tarv::kit::fg;
-
-// Catches the port looked at after the id, a read-only id that is not -12, and unknown ids.
-TEST_F(BrelmontParameters, DispatcherRefusals) {
-    std::int32_t value = 1;
-    EXPECT_EQ(applet->set(FG_CAMSTATUS, value, 0), -12);
-    EXPECT_EQ(applet->set(FG_CAMSTATUS, value, 4), -2070);
-    EXPECT_EQ(applet->get(FG_CAMSTATUS, &value, 4), -2070);
-    EXPECT_EQ(applet->set(5, value, 0), -2070);
-    EXPECT_EQ(applet->get(5, &value, 0), -2070);
-    EXPECT_EQ(applet->set(FG_NR_OF_CAMS, value, 0), -12);
-    EXPECT_EQ(applet->lastErrorNumber(), -12);
-    EXPECT_TRUE(writes().empty());
-}
-
-// Catches a forwarded id answered by the applet instead of the SDK, or forwarded with another DMA index
-// or value type than the caller's.
-TEST_F(BrelmontParameters, ForwardedIdsReachTheSdkWithTheCallersDmaAndType) {
-    for (std::int32_t id :
-         {FG_NR_OF_CAMS, FG_NR_OF_DMAS, FG_DMA_PORT, FG_TRANSFER_LEN, FG_APC_STOP_TIMEOUT}) {
-        board().clearTrace();
-        std::uint64_t value = 0;
-        applet->get(id, &value, 1);
-        const std::vector<TraceEntry> r = reads();
-        ASSERT_EQ(r.size(), 1u) << id;
-        EXPECT_EQ(r[0].id, id);
-        EXPECT_EQ(r[0].dma, 1);
-        EXPECT_EQ(r[0].type, FG_PARAM_TYPE_UINT64_T);
-    }
-}
-
-// Catches the description query answering another port's map or another parameter's text, and a name
-// Brelmont does not know being answered.
-TEST_F(BrelmontParameters, DescriptionQueryReplacesTheNameByItsDescription) {
-    const char* expected = nullptr;
-    for (const auto& row : parameterRegistry) {
-        if (row.id == FG_WIDTH) expected = row.description;
-    }
-    ASSERT_NE(expected, nullptr);
-    char buffer[512] = "FG_WIDTH";
-    ASSERT_EQ(applet->getText(kDescriptionQueryId, buffer, 1), 0);
-    EXPECT_STREQ(buffer, expected);
-    std::strcpy(buffer, "FG_NOT_BRELMONTS");
-    EXPECT_EQ(applet->getText(kDescriptionQueryId, buffer, 1), -2070);
-}
-
-// Catches a dispatch row whose operation no component serves (it would answer -12 on every port).
-TEST_F(BrelmontParameters, EveryRowIsServed) {
-    for (const tarv::kit::DispatchRow& row : dispatchRows) {
-        if (row.get == tarv::kit::DispatchRoute::Description) continue;
-        alignas(8) unsigned char buffer[4096] = {};
-        EXPECT_NE(applet->getParameterWithType(row.id, buffer, 0, 2), -12) << row.id;
-    }
-}
 
 // Catches a port without its tree, a port's nodes answering for another port, and the tree's limits not
 // being the nodes the handlers update.

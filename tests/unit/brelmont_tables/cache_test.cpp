@@ -1,11 +1,7 @@
 #include "brelmont/tables/cache.h"
+#include "tarv/kit/fg_ids.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
-
-#include "brelmont/tables/parameters.h"
-#include "tarv/kit/fg_ids.h"
 
 namespace {
 
@@ -50,18 +46,6 @@ TEST(BrelmontCache, SpotStartValues) {
         EXPECT_EQ(row->start, c.start);
     }
     EXPECT_EQ(find(FG_CAMSTATUS), nullptr);
-}
-
-// Catches a cached id cached twice or unknown to the registry (the cache is keyed by registry ids).
-TEST(BrelmontCache, IdsUniqueAndRegistered) {
-    std::set<int32_t> registered;
-    for (const auto& row : parameterRegistry) registered.insert(row.id);
-    std::set<int32_t> seen;
-    for (const auto& row : cacheStartValues) {
-        EXPECT_TRUE(seen.insert(row.id).second) << row.id;
-        EXPECT_EQ(registered.count(row.id), 1u) << row.id;
-        EXPECT_EQ(row.elementCount == 1, row.form != CacheForm::UInt32Array) << row.id;
-    }
 }
 
 }  // namespace

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
 
-#include "brelmont/tables/parameters.h"
 #include "brelmont/tables/registers.h"
 #include "tarv/abi/zolbin.h"
 #include "zolbin_sim.h"
 
 namespace {
 
-using tarv::brelmont::eventAliases;
 using tarv::brelmont::registerList;
-using tarv::kit::kAllPorts;
-using tarv::kit::RegisterUse;
 
 // The image as the applet meets it: read by the hardware-applet runtime of the simulated board.
 class BrelmontImage : public ::testing::Test {
@@ -38,18 +32,6 @@ class BrelmontImage : public ::testing::Test {
 
     HardwareApplet* applet_ = nullptr;
 };
-
-// Catches a listed register missing from the image, or with writability or board-wide scope that disagree.
-TEST_F(BrelmontImage, HoldsEveryListedRegisterAsTheHandlersUseIt) {
-    for (const auto& row : registerList) {
-        SCOPED_TRACE(row.name);
-        const ZolbinSimRegister r = describe(row.name);
-        const bool written = (static_cast<int>(row.use) & static_cast<int>(RegisterUse::Written)) != 0;
-        EXPECT_EQ(r.writable != 0, written);
-        EXPECT_EQ(r.boardWide != 0, row.port == kAllPorts);
-        EXPECT_EQ(zolbin_register_width(applet_, r.id), r.widthBits);
-    }
-}
 
 // Catches registers whose value form (text, double, 64-bit, array length) does not fit their accesses.
 TEST_F(BrelmontImage, TypedRegistersHaveTheirForms) {
@@ -98,32 +80,6 @@ TEST_F(BrelmontImage, HasExtraRegistersForDirectAccess) {
     for (int32_t width : {8, 33, 64}) EXPECT_EQ(extraWidths.count(width), 1u) << width;
 }
 
-// Catches an aliased event missing, of another kind, or behind a gap in the indices (counting stops there).
-TEST_F(BrelmontImage, ReportsTheAliasedEvents) {
-    std::set<std::string> events;
-    for (int32_t index = 0; index < 64; ++index) {
-        const HardwareAppletEvent* e = zolbin_event(applet_, index);
-        if (e == nullptr) break;
-        if (e->kind == 1) events.insert(e->name);
-    }
-    for (const auto& alias : eventAliases) EXPECT_EQ(events.count(alias.eventName), 1u) << alias.eventName;
-}
-
 }  // namespace
 
-namespace {
-
-// Catches an icon that is not a PNG image (Info hands it out as PNG data).
-TEST(BrelmontIcon, IsAPngImage) {
-    std::FILE* f = std::fopen(BRELMONT_ICON_PATH, "rb");
-    ASSERT_NE(f, nullptr) << BRELMONT_ICON_PATH;
-    unsigned char head[16] = {};
-    const std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    ASSERT_EQ(n, sizeof head);
-    EXPECT_EQ(std::memcmp(head, png, sizeof png), 0);
-}
-
-}  // namespace
+namespace {}  // namespace

@@ -16,12 +16,6 @@ const InfoRow* find(int32_t query) {
     return nullptr;
 }
 
-// Catches a query listed twice or out of order (the responder may search the rows by query).
-TEST(BrelmontInfo, QueriesAscendAndAreUnique) {
-    for (std::size_t i = 1; i < std::size(infoAnswers); ++i)
-        EXPECT_LT(infoAnswers[i - 1].query, infoAnswers[i].query) << infoAnswers[i].query;
-}
-
 // Catches answers given the wrong form, number or text; texts must be byte for byte.
 TEST(BrelmontInfo, SpotAnswers) {
     struct Case {

@@ -4,9 +4,7 @@
 
 #include <cstring>
 #include <map>
-#include <set>
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -58,16 +56,6 @@ TEST(BrelmontRegisters, SpotSlotsHoldTheirRegisters) {
         EXPECT_EQ(row.role, c.role);
         EXPECT_EQ(row.port, c.port);
         EXPECT_EQ(row.instance, c.instance);
-    }
-}
-
-// Catches a register listed twice and a role, port and instance claimed by two rows.
-TEST(BrelmontRegisters, NamesAndRolesAreUnique) {
-    std::set<std::string> names;
-    std::set<std::tuple<RegisterRole, int, int>> keys;
-    for (const auto& row : registerList) {
-        EXPECT_TRUE(names.insert(row.name).second) << row.name;
-        EXPECT_TRUE(keys.insert({row.role, row.port, row.instance}).second) << row.name;
     }
 }
 

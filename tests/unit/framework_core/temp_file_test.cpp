@@ -8,9 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tarv/platform/platform.h"
 #include "tarv/test_support/scratch_dir.h"
+#include "tarv/test_support/special_files.h"
 
 using tarv::framework::createUniqueFile;
 using tarv::framework::makeTempFileNameIn;
@@ -149,15 +151,18 @@ TEST(ReplacementFile, TargetChangesOnlyOnCommit) {
     EXPECT_TRUE(created.commit());
     EXPECT_TRUE(exists(fresh));
 
+    std::vector<const char*> refusedTargets = {tarv::test_support::nullDevice(), "",
+                                               static_cast<const char*>(nullptr)};
     const std::string fifo = dir.file("fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const char* refused : {fifo.c_str(), "/dev/null", "", static_cast<const char*>(nullptr)}) {
+    const bool haveFifo = tarv::test_support::makeFifo(fifo);
+    if (haveFifo) refusedTargets.push_back(fifo.c_str());
+    for (const char* refused : refusedTargets) {
         tarv::framework::ReplacementFile other(refused);
         EXPECT_EQ(other.stream(), nullptr) << (refused != nullptr ? refused : "(null)");
         EXPECT_FALSE(other.commit());
     }
-    EXPECT_FALSE(tarv::platform::isRegularFile(fifo.c_str()));
+    EXPECT_EQ(tarv::platform::isRegularFile(fifo.c_str()), false);
     tarv::framework::ReplacementFile noDirectory(dir.file("missing/x.txt").c_str());
     EXPECT_EQ(noDirectory.stream(), nullptr);
-    EXPECT_EQ(entryCount(dir), 3u);
+    EXPECT_EQ(entryCount(dir), haveFifo ? 3u : 2u);
 }

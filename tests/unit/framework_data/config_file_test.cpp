@@ -16,8 +16,10 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tarv/test_support/scratch_dir.h"
+#include "tarv/test_support/special_files.h"
 
 using tarv::framework::Fg_ConfigFileParser;
 using tarv::test_support::readFile;
@@ -175,7 +177,7 @@ TEST(ConfigParser, OnlyRegularFilesWithinTheBoundAreOpened) {
     ScratchDir dir;
     const std::string regular = dir.write("a.kxp", "[Kamerasektion]\n");
     const std::string fifo = dir.file("fifo.kxp");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const bool haveFifo = tarv::test_support::makeFifo(fifo);
     const std::string big = dir.write("big.kxp", "x");
     std::filesystem::resize_file(big, text::kMaxFileBytes + 1);
     const std::string atBound = dir.write("bound.kxp", "x");
@@ -184,9 +186,10 @@ TEST(ConfigParser, OnlyRegularFilesWithinTheBoundAreOpened) {
         std::string path;
         bool readable, opened;
     };
-    const Row rows[] = {{regular, true, true},           {fifo, true, false}, {"/dev/zero", true, false},
-                        {dir.path(), true, false},       {big, true, false},  {atBound, true, true},
-                        {dir.file("none"), false, false}};
+    std::vector<Row> rows = {{regular, true, true},     {tarv::test_support::endlessDevice(), true, false},
+                             {dir.path(), true, false}, {big, true, false},
+                             {atBound, true, true},     {dir.file("none"), false, false}};
+    if (haveFifo) rows.push_back({fifo, true, false});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(text::readable(row.path.c_str()), row.readable);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tarv/test_support/special_files.h"
+
 namespace tarv::platform {
 namespace {
 
@@ -77,8 +79,8 @@ TEST(Files, ReplaceFileSwapsInTheNewFileWhole) {
 TEST(Files, PathExistsWhateverTheKind) {
     const std::string missing = tempDirectory() + "tarv-missing-" + std::to_string(getpid());
     EXPECT_TRUE(pathExists(tempDirectory().c_str()));
-    EXPECT_TRUE(pathExists("/dev/null"));
-    EXPECT_FALSE(isRegularFile("/dev/null"));
+    EXPECT_TRUE(pathExists(test_support::nullDevice()));
+    EXPECT_FALSE(isRegularFile(test_support::nullDevice()));
     EXPECT_FALSE(pathExists(missing.c_str()));
     EXPECT_FALSE(pathExists(nullptr));
 }

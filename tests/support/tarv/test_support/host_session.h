@@ -1,13 +1,18 @@
 // The host side for end-to-end tests: applet libraries loaded once per process, as the SDK loads them,
 // and the simulated board of the SDK instance they load, attached once per process. Both throw (a test
-// failure) when the library or the SDK cannot be loaded.
+// failure) when the library or the SDK cannot be loaded. And a text parameter read through the exports.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 #include "tarv/host/simulated_board.h"
 
@@ -32,6 +37,13 @@ inline host::SimulatedBoard& simulatedBoard() {
         return board;
     }();
     return *attached;
+}
+
+// A text parameter of a port as its get answers it (the get must succeed).
+inline std::string textOf(host::Applet& applet, std::int32_t id, std::int32_t port) {
+    std::vector<char> buffer(4096, '\0');
+    EXPECT_EQ(applet.getText(id, buffer.data(), port), 0) << id << " port " << port;
+    return buffer.data();
 }
 
 }  // namespace tarv::test_support

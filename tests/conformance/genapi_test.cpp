@@ -1,5 +1,5 @@
-// Each port's GenApi document of Brelmont's tree, read back by an independent reader (Aravis, no device)
-// and compared with the tree it came from.
+// Each port's GenApi document, as Fg_getParameterInfoXML gives it, read back by an independent reader
+// (Aravis, no device) and compared with the port's tree as Fg_getParameterInfo gives it.
 #include <arv.h>
 #include <gtest/gtest.h>
 
@@ -7,17 +7,13 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "tarv/abi/zolbin.h"
-#include "tarv/framework/xml_writer.h"
-#include "tarv/kit/direct_access_tree.h"
+#include "conformance_support.h"
 #include "tarv/platform/platform.h"
-#include "tree_walk.h"
 
+namespace conformance {
 namespace {
-
-using kit_tree_test::allNodes;
-using kit_tree_test::BrelmontTree;
 
 class AravisDocument {
   public:
@@ -92,25 +88,38 @@ void expectFeature(const AravisDocument& document, const ParameterNode& n) {
     if (error != nullptr) g_error_free(error);
 }
 
+// Every node below the port's roots, depth first in child order.
+void collectNodes(const ParameterNode* n, std::vector<const ParameterNode*>& out) {
+    out.push_back(n);
+    if (n->kind != PARAMETER_NODE_CATEGORY) return;
+    for (int i = 0; i < n->value.category.childCount; ++i) collectNodes(n->value.category.children[i], out);
+}
+
+using GenApi = ConformanceTest;
+
 // Catches a document a GenApi reader refuses, or reads with other types, limits or entries than the tree
-// holds, and arrays, 64-bit nodes or raw registers leaking into it: every port, with the raw registers on.
-TEST(BrelmontGenApi, EveryPortReadsBackAsTheTree) {
-    BrelmontTree built;
-    HardwareApplet* applet = zolbin_load_file(BRELMONT_IMAGE_PATH, ZOLBIN_LOAD_REVISION, ZOLBIN_LOAD_FLAGS);
+// holds, a feature of the tree missing from it, and arrays, 64-bit nodes or raw registers leaking into it:
+// every port, with the raw registers on.
+TEST_P(GenApi, EveryPortReadsBackAsTheTree) {
+    ScopedEnvironment dra("TARV_ENABLE_DRA", "1");
+    const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    for (int port = 0; port < 4; ++port) {
-        tarv::kit::buildDirectRegisterAccess(built.tree, built.map[port], applet, port);
-    }
-    for (int port = 0; port < 4; ++port) {
+    for (int port = 0; port < definition().portCount; ++port) {
         SCOPED_TRACE(port);
-        const std::string xml =
-            tarv::framework::ParameterInfoBuilderXML(built.tree, "Brelmont", port).build();
+        std::uint64_t length = 0;
+        ASSERT_EQ(applet->parameterInfoXml(port, nullptr, &length), 0);
+        std::string xml(length, '\0');
+        ASSERT_EQ(applet->parameterInfoXml(port, xml.data(), &length), 0);
+        xml.resize(xml.find('\0') == std::string::npos ? xml.size() : xml.find('\0'));
         AravisDocument document(xml);
         ASSERT_TRUE(document.loaded());
+        std::vector<const ParameterNode*> nodes;
+        for (const ParameterNode* r = applet->parameterInfo(port); r != nullptr; r = r->next)
+            collectNodes(r, nodes);
         int features = 0;
         int absent = 0;
-        for (const ParameterNode* n : allNodes(built.tree, port)) {
-            if (n->kind == PARAMETER_NODE_CATEGORY) continue;
+        for (const ParameterNode* n : nodes) {
+            if (n->kind == PARAMETER_NODE_CATEGORY || n->fgName == nullptr) continue;
             const bool raw = std::string(n->fgName).rfind("DRA_", 0) == 0;
             const bool hasForm = n->kind == PARAMETER_NODE_INT32 || n->kind == PARAMETER_NODE_DOUBLE ||
                                  n->kind == PARAMETER_NODE_ENUM || n->kind == PARAMETER_NODE_STRING;
@@ -122,10 +131,20 @@ TEST(BrelmontGenApi, EveryPortReadsBackAsTheTree) {
                 ++absent;
             }
         }
-        EXPECT_EQ(features, 102);  // 106 minus the LUT array, the two channel arrays and the FPGA DNA
-        EXPECT_GT(absent, 4);      // and every raw register
+        // A feature per tree row of the port with a GenApi form: integers, doubles, enumerations, texts.
+        int rows = 0;
+        for (const tarv::kit::TreeRow& row : definition().tree) {
+            const bool hasForm =
+                row.kind == tarv::kit::NodeKind::Int32 || row.kind == tarv::kit::NodeKind::Double ||
+                row.kind == tarv::kit::NodeKind::Enumeration || row.kind == tarv::kit::NodeKind::Text;
+            rows += hasForm && ((row.ports >> port) & 1) != 0;
+        }
+        EXPECT_EQ(features, rows);
+        EXPECT_GT(absent, 0) << "the raw registers";
     }
-    zolbin_release(applet);
 }
 
+CONFORMANCE_INSTANTIATE(GenApi);
+
 }  // namespace
+}  // namespace conformance

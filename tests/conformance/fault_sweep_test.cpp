@@ -9,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "robustness_support.h"
-#include "tarv/kit/fg_ids.h"
-#include "zolbin_sim.h"
+#include "conformance_support.h"
 
-namespace robustness_test {
+namespace conformance {
 namespace {
-
-namespace ids = tarv::kit::fg;
 
 // How an observed SDK call is made to fail when it is made again: the nth call of its kind to its name.
 struct Injection {
@@ -54,16 +50,17 @@ Injection arm(const std::vector<TraceEntry>& calls, std::size_t k) {
 
 // ---- start-up ------------------------------------------------------------------------------------------
 
-class StartUpFaultSweep : public brelmont_test::BrelmontTest,
-                          public ::testing::WithParamInterface<std::int32_t> {
+class StartUpFaultSweep : public ConformanceCaseTest {
   protected:
-    // The registers FG_CXP_TRIGGER_PACKET_MODE writes on each port (the probe that the object works).
+    const StateWrite& probe() const { return under().hints.probe; }
+
+    // The registers the probe parameter writes on each port (the probe that the object works).
     std::vector<std::vector<std::string>> probeRegisters() {
-        std::vector<std::vector<std::string>> names(kPortCount);
-        auto applet = brelmont_test::start(GetParam());
-        for (std::int32_t port = 0; port < kPortCount; ++port) {
+        std::vector<std::vector<std::string>> names(static_cast<std::size_t>(definition().portCount));
+        auto applet = start(GetParam().value);
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             board().clearTrace();
-            EXPECT_EQ(applet->set(ids::FG_CXP_TRIGGER_PACKET_MODE, 1, port), 0);
+            EXPECT_EQ(applet->set(probe().id, probe().value, port), 0);
             for (const TraceEntry& e : board().writes()) names[port].push_back(e.name);
         }
         return names;
@@ -72,19 +69,19 @@ class StartUpFaultSweep : public brelmont_test::BrelmontTest,
     // The object answers: every port's XML, the probe parameter set and read back where its register
     // was found, the handle freed.
     void expectWorks(Applet& applet, const std::string& hidden,
-                     const std::vector<std::vector<std::string>>& probe, const std::string& context) {
-        for (std::int32_t port = 0; port < kPortCount; ++port) {
+                     const std::vector<std::vector<std::string>>& written, const std::string& context) {
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             std::uint64_t length = 0;
             EXPECT_EQ(applet.parameterInfoXml(port, nullptr, &length), 0) << context << ", port " << port;
             EXPECT_GT(length, 0u) << context;
             bool reachable = true;
-            for (const std::string& name : probe[port]) reachable = reachable && name != hidden;
-            const std::int32_t code = applet.set(ids::FG_CXP_TRIGGER_PACKET_MODE, 1, port);
+            for (const std::string& name : written[port]) reachable = reachable && name != hidden;
+            const std::int32_t code = applet.set(probe().id, probe().value, port);
             if (!reachable) continue;  // its register was not found: any refusal, but no crash
             EXPECT_EQ(code, 0) << context << ", port " << port;
             std::int32_t value = -1;
-            EXPECT_EQ(applet.get(ids::FG_CXP_TRIGGER_PACKET_MODE, &value, port), 0) << context;
-            EXPECT_EQ(value, 1) << context << ", port " << port;
+            EXPECT_EQ(applet.get(probe().id, &value, port), 0) << context;
+            EXPECT_EQ(value, probe().value) << context << ", port " << port;
         }
         EXPECT_EQ(applet.free(), 0) << context;
     }
@@ -93,11 +90,11 @@ class StartUpFaultSweep : public brelmont_test::BrelmontTest,
 // Catches a start-up that crashes, leaks, returns a half-made object after a failed handle creation, or
 // gives up on an object whose later SDK calls failed.
 TEST_P(StartUpFaultSweep, EachSdkCallFailsInTurn) {
-    const std::int32_t flags = GetParam();
-    const auto probe = probeRegisters();
+    const std::int32_t flags = GetParam().value;
+    const auto written = probeRegisters();
     board().reset();
     {
-        auto clean = brelmont_test::start(flags);
+        auto clean = start(flags);
         ASSERT_NE(clean, nullptr);
     }
     const std::vector<TraceEntry> calls = board().trace();
@@ -113,7 +110,7 @@ TEST_P(StartUpFaultSweep, EachSdkCallFailsInTurn) {
         ++injected;
         const std::string context = "flags " + std::to_string(flags) + ", failed " + in.describe;
         std::int32_t errorWord = 12345;
-        auto applet = brelmont_test::start(flags, &errorWord);
+        auto applet = start(flags, &errorWord);
         if (in.describe == "handle creation") {
             EXPECT_EQ(applet, nullptr) << context;
             EXPECT_EQ(errorWord, kInjectedCode) << context;
@@ -121,88 +118,49 @@ TEST_P(StartUpFaultSweep, EachSdkCallFailsInTurn) {
             ASSERT_NE(applet, nullptr) << context;
             EXPECT_EQ(errorWord, 0) << context;
             expectWorks(*applet,
-                        calls[k].function == PELCORE5_FN_GET_PARAMETER_ID_BY_NAME ? calls[k].name : "", probe,
-                        context);
+                        calls[k].function == PELCORE5_FN_GET_PARAMETER_ID_BY_NAME ? calls[k].name : "",
+                        written, context);
         }
         applet.reset();
         EXPECT_EQ(board().liveHandles(), 0) << context;
         EXPECT_EQ(zolbin_sim_live_count(), liveApplets) << context;
         if (HasFailure()) break;  // one context is enough to find the fault
     }
-    EXPECT_GT(injected, 100u) << "start-up makes hundreds of SDK calls";
+    EXPECT_GE(injected, definition().registers.size()) << "start-up looks up every listed register";
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, StartUpFaultSweep, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Defaults" : "NoDefaults"; });
+CONFORMANCE_INSTANTIATE_CASES(StartUpFaultSweep, startFlagCases);
 
 // ---- parameters ----------------------------------------------------------------------------------------
 
-// Parameters that take another value only in a state start-up does not leave: the writes that lead there.
-struct Prerequisite {
-    std::int32_t id;
-    std::vector<std::pair<std::int32_t, std::int32_t>> writes;  // (id, value) in order, on the same port
-};
-const Prerequisite kPrerequisites[] = {
-    // software trigger, active, queued (so that the busy flag is not asked)
-    {ids::FG_SENDSOFTWARETRIGGER,
-     {{ids::FG_AREATRIGGERMODE, 4}, {ids::FG_TRIGGERSTATE, 0}, {ids::FG_TRIGGERQUEUE_MODE, 1}}},
-    {ids::FG_IMG_SELECT, {{ids::FG_IMG_SELECT_PERIOD, 4}}},
-    {ids::FG_TRIGGERIN_DOWNSCALE_PHASE, {{ids::FG_TRIGGERIN_DOWNSCALE, 4}}},
-    {ids::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, {{ids::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 4}}},
-    {ids::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, {{ids::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 4}}},
-    {ids::FG_CAMERASIMULATOR_LINE_GAP, {{ids::FG_CAMERASIMULATOR_SELECT_MODE, 0}}},  // pixel-frequency mode
-    {ids::FG_CAMERASIMULATOR_FRAME_GAP, {{ids::FG_CAMERASIMULATOR_SELECT_MODE, 0}}},
-};
-
-void prepare(Applet& applet, const Settable& s, const std::string& lutFile) {
-    for (const Prerequisite& p : kPrerequisites) {
+// The writes that bring a port into the state where the parameter takes another value; a file to load
+// for a text parameter that loads one (where served).
+void prepare(const AppletUnderTest& under, Applet& applet, const Settable& s, const std::string& file) {
+    for (const Prerequisite& p : under.hints.prerequisites) {
         if (p.id != s.id) continue;
-        for (const auto& [id, value] : p.writes) EXPECT_EQ(applet.set(id, value, s.port), 0) << s.fgName;
+        for (const StateWrite& w : p.writes) EXPECT_EQ(applet.set(w.id, w.value, s.port), 0) << s.fgName;
     }
-    if (s.id == ids::FG_LUT_CUSTOM_FILE) {
-        applet.setText(ids::FG_LUT_SAVE_FILE, lutFile.c_str(), s.port);  // a file to load, where served
+    if (s.kind != PARAMETER_NODE_STRING) return;
+    for (const tarv::kit::CacheRow& text : under.definition->cache) {
+        if (text.form == tarv::kit::CacheForm::Text && text.id != s.id)
+            applet.setText(text.id, file.c_str(), s.port);
     }
 }
 
-// Handlers whose limit updaters read the hardware once the parameter is applied. The updaters swallow a
-// failed read and leave their node's limit as it was, so the set succeeds with every write made. The count
-// is the reads the updaters make at the end of the handler's calls, in the state the sweep prepares.
-struct UpdaterReads {
-    std::int32_t id;
-    std::size_t trailingReads;
-};
-// Every geometry and timing handler of the simulator ends with the rate updaters, which read the rates
-// of the current mode (the height and select-mode handlers after those of the rate handler they call).
-const UpdaterReads kUpdaterReads[] = {
-    {ids::FG_CAMERASIMULATOR_WIDTH, 2},           {ids::FG_CAMERASIMULATOR_HEIGHT, 4},
-    {ids::FG_CAMERASIMULATOR_LINERATE, 3},        {ids::FG_CAMERASIMULATOR_FRAMERATE, 2},
-    {ids::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 1}, {ids::FG_CAMERASIMULATOR_SELECT_MODE, 6},
-    {ids::FG_CAMERASIMULATOR_LINE_GAP, 3},        {ids::FG_CAMERASIMULATOR_FRAME_GAP, 3},
-};
-
-std::size_t updaterReads(std::int32_t id) {
-    for (const UpdaterReads& u : kUpdaterReads)
+std::size_t updaterReads(const AppletUnderTest& under, std::int32_t id) {
+    for (const UpdaterReads& u : under.hints.updaterReads)
         if (u.id == id) return u.trailingReads;
     return 0;
 }
-
-// Gets computed from a register their handler writes: once that write is made, a later failure leaves the
-// new value in effect and the get reports it (the handler's cached value still goes back).
-struct ReadBack {
-    std::int32_t id;
-    const char* registerEnd;
-};
-const ReadBack kReadBacks[] = {
-    {ids::FG_CAMERASIMULATOR_FRAMERATE, "_PixelFrequency_SequenceLength_ImageWidth"},
-};
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Whether the writes before the failure put a register in effect that the parameter's get reads back.
-bool readBackWritten(std::int32_t id, const std::vector<TraceEntry>& calls, std::size_t failed) {
-    for (const ReadBack& r : kReadBacks) {
+bool readBackWritten(const AppletUnderTest& under, std::int32_t id, const std::vector<TraceEntry>& calls,
+                     std::size_t failed) {
+    for (const ReadBack& r : under.hints.readBacks) {
         if (r.id != id) continue;
         for (std::size_t i = 0; i < failed; ++i)
             if (calls[i].isSet() && endsWith(calls[i].name, r.registerEnd)) return true;
@@ -210,21 +168,20 @@ bool readBackWritten(std::int32_t id, const std::vector<TraceEntry>& calls, std:
     return false;
 }
 
-class ParameterFaultSweep : public brelmont_test::BrelmontTest,
-                            public ::testing::WithParamInterface<std::int32_t> {
+class ParameterFaultSweep : public ConformanceCaseTest {
   protected:
     void SetUp() override {
-        BrelmontTest::SetUp();
-        lutFile_ = scratch_.file("prepared.lut");
+        ConformanceCaseTest::SetUp();
+        preparedFile_ = scratch_.file("prepared.lut");
         savedFile_ = scratch_.file("saved.lut");
     }
 
     // A fresh object in the parameter's prepared state, its current value read; the code of the read.
     std::unique_ptr<Applet> prepared(const Settable& s, Value* current, std::int32_t* readCode = nullptr) {
-        auto applet = brelmont_test::start();
+        auto applet = start();
         EXPECT_NE(applet, nullptr);
         if (applet == nullptr) return applet;
-        prepare(*applet, s, lutFile_);
+        prepare(under(), *applet, s, preparedFile_);
         const std::int32_t code = readValue(*applet, s, current);
         if (readCode != nullptr)
             *readCode = code;
@@ -239,8 +196,9 @@ class ParameterFaultSweep : public brelmont_test::BrelmontTest,
         Value current;
         auto applet = prepared(s, &current, code);
         if (*code != 0) return false;
-        const std::string file = s.id == ids::FG_LUT_CUSTOM_FILE ? lutFile_ : savedFile_;
-        std::vector<Value> values = candidates(s, current, file);
+        // Texts: the file the preparation made (a loading parameter reads it), else a new one.
+        std::vector<Value> values = candidates(s, current, preparedFile_);
+        if (s.kind == PARAMETER_NODE_STRING) values.push_back(candidates(s, current, savedFile_).front());
         if (values.empty()) values.push_back(current);  // a single-valued parameter: its one value again
         for (const Value& v : values) {
             *code = writeValue(*applet, s, v);
@@ -252,8 +210,8 @@ class ParameterFaultSweep : public brelmont_test::BrelmontTest,
         return false;
     }
 
-    brelmont_test::ScratchDir scratch_;
-    std::string lutFile_, savedFile_;
+    ScratchDir scratch_;
+    std::string preparedFile_, savedFile_;
 };
 
 // Catches a set handler that, when one of its SDK calls fails, crashes, reports success or another
@@ -261,9 +219,9 @@ class ParameterFaultSweep : public brelmont_test::BrelmontTest,
 TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
     std::vector<Settable> settables;
     {
-        auto applet = brelmont_test::start();
+        auto applet = start();
         ASSERT_NE(applet, nullptr);
-        settables = parameters(*applet, GetParam());
+        settables = parameters(under(), *applet, GetParam().value);
     }
     ASSERT_GT(settables.size(), 10u) << "the port's tree reports its settable parameters";
 
@@ -292,7 +250,7 @@ TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
             clean = valueCalls();
             ASSERT_EQ(readValue(*applet, s, &applied), 0) << name;
         }
-        const std::size_t trailing = updaterReads(s.id);
+        const std::size_t trailing = updaterReads(under(), s.id);
         ASSERT_LE(trailing, clean.size()) << name;
         const std::size_t firstUpdaterRead = clean.size() - trailing;
         for (std::size_t i = firstUpdaterRead; i < clean.size(); ++i)
@@ -321,7 +279,7 @@ TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
             EXPECT_EQ(actual, expected) << context;
             Value after;
             EXPECT_EQ(readValue(*applet, s, &after), 0) << context;
-            const bool inEffect = swallowed || readBackWritten(s.id, clean, k);
+            const bool inEffect = swallowed || readBackWritten(under(), s.id, clean, k);
             EXPECT_EQ(after, inEffect ? applied : before) << context;
             EXPECT_EQ(applet->free(), 0) << context;
         }
@@ -329,15 +287,16 @@ TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
     if (!notRouted.empty()) {
         std::string list;
         for (const std::string& n : notRouted) list += " " + n;
-        std::printf("[ NOTE     ] port %d: not served yet (-2070 or -12):%s\n", GetParam(), list.c_str());
+        std::printf("[ NOTE     ] port %d: not served yet (-2070 or -12):%s\n", GetParam().value,
+                    list.c_str());
     }
     EXPECT_GT(swept, 0u);
     EXPECT_GT(injected, 0u);
-    std::printf("[ NOTE     ] port %d: %zu parameters swept, %zu failures injected\n", GetParam(), swept,
-                injected);
+    std::printf("[ NOTE     ] port %d: %zu parameters swept, %zu failures injected\n", GetParam().value,
+                swept, injected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, ParameterFaultSweep, ::testing::Range(0, kPortCount));
+CONFORMANCE_INSTANTIATE_CASES(ParameterFaultSweep, portCases);
 
 }  // namespace
-}  // namespace robustness_test
+}  // namespace conformance

@@ -1,28 +1,150 @@
-// What the robustness tests share: the settable parameters of a port as the applet's own tree reports
-// them, a value each can take that differs from its current one, and the SDK calls an operation made, as
-// the simulated board traced them.
+// What the conformance suite shares: the fixture over an applet under test (its library loaded once per
+// process, the simulated board, start-up), golden files, the parameters of a port as the applet's own tree
+// reports them, a value each can take that differs from its current one, and the SDK calls an operation
+// made, as the simulated board traced them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/dispatch.h"
-#include "brelmont_test_support.h"
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/host/applet.h"
+#include "tarv/test_support/host_session.h"
+#include "tarv/test_support/scoped_environment.h"
+#include "tarv/test_support/scratch_dir.h"
+#include "zolbin_sim.h"
 
-namespace robustness_test {
+namespace conformance {
 
-using brelmont_test::board;
 using tarv::host::Applet;
+using tarv::host::AppletLibrary;
+using tarv::host::SimulatedBoard;
 using tarv::host::TraceEntry;
+using tarv::test_support::readFile;
+using tarv::test_support::ScopedEnvironment;
+using tarv::test_support::ScopedWorkingDirectory;
+using tarv::test_support::ScratchDir;
 
-constexpr std::int32_t kPortCount = 4;
 // The code the simulated board answers for an injected failure: distinct from every code of the applet.
 constexpr std::int32_t kInjectedCode = -4711;
+
+// The simulated board of the SDK instance the applets load, attached once per process.
+inline SimulatedBoard& board() {
+    return tarv::test_support::simulatedBoard();
+}
+
+// The applet's dispatch row of an id; null for an unknown id.
+inline const tarv::kit::DispatchRow* dispatchRow(const AppletUnderTest& applet, std::int32_t id) {
+    for (const tarv::kit::DispatchRow& row : applet.definition->dispatch)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+// Ids whose reads the applet hands to the SDK with the caller's value type.
+inline bool readsFromSdk(const AppletUnderTest& applet, std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(applet, id);
+    return row != nullptr && row->get == tarv::kit::DispatchRoute::Sdk;
+}
+
+// Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
+// (a simulator gap is read-only outside its mode); the dispatch rows do not.
+inline bool writable(const AppletUnderTest& applet, std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(applet, id);
+    return row != nullptr && row->set != tarv::kit::DispatchRoute::ReadOnly;
+}
+
+// Compares text with a golden file of the applet; with TARV_UPDATE_GOLDEN=1 in the environment it writes
+// the file instead (to be checked by hand before it is committed).
+inline void expectGolden(const AppletUnderTest& applet, const std::string& name, const std::string& actual) {
+    const std::string path = std::string(applet.goldenDir) + "/" + name;
+    const char* update = std::getenv("TARV_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    ASSERT_TRUE(std::ifstream(path).good()) << "missing golden file " << path;  // an empty one is a result
+    const std::string expected = readFile(path);
+    EXPECT_EQ(actual, expected) << "differs from " << path;
+}
+
+// One applet under test with one more parameter of a test (start-up flags, a port).
+struct AppletCase {
+    const AppletUnderTest* applet;
+    std::int32_t value;
+    std::string label;
+};
+
+inline void PrintTo(const AppletCase& c, std::ostream* os) {
+    *os << c.applet->definition->typeName << " " << c.label;
+}
+
+inline const AppletUnderTest* appletOf(const AppletUnderTest* applet) {
+    return applet;
+}
+inline const AppletUnderTest* appletOf(const AppletCase& c) {
+    return c.applet;
+}
+
+// Every applet started with its defaults and, where it has them, with the flags that skip them.
+inline std::vector<AppletCase> startFlagCases() {
+    std::vector<AppletCase> cases;
+    for (const AppletUnderTest* applet : appletsUnderTest()) {
+        cases.push_back({applet, 0, "Defaults"});
+        if (applet->noDefaultsFlags != 0) cases.push_back({applet, applet->noDefaultsFlags, "NoDefaults"});
+    }
+    return cases;
+}
+
+// Every port of every applet.
+inline std::vector<AppletCase> portCases() {
+    std::vector<AppletCase> cases;
+    for (const AppletUnderTest* applet : appletsUnderTest())
+        for (std::int32_t port = 0; port < applet->definition->portCount; ++port)
+            cases.push_back({applet, port, "Port" + std::to_string(port)});
+    return cases;
+}
+
+// Every test of the suite: one applet under test, a clean trace without scripts or injected failures.
+template <class Param>
+class ConformanceFixture : public ::testing::TestWithParam<Param> {
+  protected:
+    void SetUp() override { board().reset(); }
+
+    const AppletUnderTest& under() const { return *appletOf(this->GetParam()); }
+    // The applet's definition: its name, ports and tables.
+    const tarv::kit::AppletDefinition& definition() const { return *under().definition; }
+    // The applet's library of this build, loaded once per process.
+    std::shared_ptr<AppletLibrary> library() const {
+        return tarv::test_support::appletLibrary(under().libraryPath);
+    }
+    std::unique_ptr<Applet> start(std::int32_t flags = 0, std::int32_t* errorWord = nullptr) const {
+        return Applet::start(library(), nullptr, flags, errorWord);
+    }
+    const tarv::kit::DispatchRow* row(std::int32_t id) const { return dispatchRow(under(), id); }
+};
+
+using ConformanceTest = ConformanceFixture<const AppletUnderTest*>;
+using ConformanceCaseTest = ConformanceFixture<AppletCase>;
+
+// Instantiates a suite of the conformance suite for the applets of this binary.
+#define CONFORMANCE_INSTANTIATE(suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Applet, suite, ::testing::ValuesIn(::conformance::appletsUnderTest()), \
+                             [](const auto& info) { return ::conformance::nameOf(info.param); })
+
+// Instantiates a suite over cases (startFlagCases, portCases) of the applets of this binary.
+#define CONFORMANCE_INSTANTIATE_CASES(suite, cases)                                               \
+    INSTANTIATE_TEST_SUITE_P(                                                                     \
+        Applet, suite, ::testing::ValuesIn(::conformance::cases()), [](const auto& info) {        \
+            return std::string(info.param.applet->definition->typeName) + "_" + info.param.label; \
+        })
 
 // A settable parameter of one port, copied out of the tree (the nodes belong to the applet object).
 struct Settable {
@@ -89,29 +211,10 @@ inline void collect(const ParameterNode* n, std::int32_t port, std::vector<Setta
     out.push_back(s);
 }
 
-// Brelmont's dispatch row of an id; null for an unknown id.
-inline const tarv::kit::DispatchRow* dispatchRow(std::int32_t id) {
-    for (const tarv::kit::DispatchRow& row : tarv::brelmont::dispatchRows)
-        if (row.id == id) return &row;
-    return nullptr;
-}
-
-// Ids whose reads the applet hands to the SDK with the caller's value type.
-inline bool readsFromSdk(std::int32_t id) {
-    const tarv::kit::DispatchRow* row = dispatchRow(id);
-    return row != nullptr && row->get == tarv::kit::DispatchRoute::Sdk;
-}
-
-// Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
-// (a simulator gap is read-only outside its mode); the dispatch rows do not.
-inline bool writable(std::int32_t id) {
-    const tarv::kit::DispatchRow* row = dispatchRow(id);
-    return row != nullptr && row->set != tarv::kit::DispatchRoute::ReadOnly;
-}
-
 // The port's settable parameters (or all), in tree order (each id once: a node may appear in two
 // categories). Settable by the dispatch rows: the tree's access flags follow the state.
-inline std::vector<Settable> parameters(Applet& applet, std::int32_t port, bool settableOnly = true) {
+inline std::vector<Settable> parameters(const AppletUnderTest& under, Applet& applet, std::int32_t port,
+                                        bool settableOnly = true) {
     std::vector<Settable> all;
     for (const ParameterNode* r = applet.parameterInfo(port); r != nullptr; r = r->next)
         collect(r, port, all, false);
@@ -119,7 +222,7 @@ inline std::vector<Settable> parameters(Applet& applet, std::int32_t port, bool 
     for (const Settable& s : all) {
         bool seen = false;
         for (const Settable& u : unique) seen = seen || u.id == s.id;
-        if (!seen && (!settableOnly || writable(s.id))) unique.push_back(s);
+        if (!seen && (!settableOnly || writable(under, s.id))) unique.push_back(s);
     }
     return unique;
 }
@@ -305,4 +408,4 @@ inline std::string request(const TraceEntry& e) {
     }
 }
 
-}  // namespace robustness_test
+}  // namespace conformance

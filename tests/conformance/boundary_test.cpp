@@ -1,23 +1,21 @@
-// Bad input at the C boundary: every export called with null handles and values, ports outside 0..3,
-// unknown ids, every value-type code and texts beyond the limits, with caller buffers of exactly the
-// size of each parameter's own form (AddressSanitizer sees a byte too many). No crash, and the
-// documented code every time.
+// Bad input at the C boundary: every export called with null handles and values, ports outside the
+// applet's, unknown ids, every value-type code and texts beyond the limits, with caller buffers of exactly
+// the size of each parameter's own form (AddressSanitizer sees a byte too many). No crash, and the documented
+// code every time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "robustness_support.h"
-#include "tarv/kit/fg_ids.h"
+#include "conformance_support.h"
 
-namespace robustness_test {
+namespace conformance {
 namespace {
-
-namespace ids = tarv::kit::fg;
 
 constexpr std::int32_t kNullHandle = FG_ERR_INVALID_APPLET_HANDLE;
 constexpr std::int32_t kInvalid = FG_ERR_INVALID_PARAMETER;
@@ -38,11 +36,11 @@ std::int64_t isSet(const void* p) {
     return p != nullptr ? 1 : 0;
 }
 
-class Boundary : public brelmont_test::BrelmontTest {
+class Boundary : public ConformanceTest {
   protected:
     void SetUp() override {
-        BrelmontTest::SetUp();
-        applet = brelmont_test::start();
+        ConformanceTest::SetUp();
+        applet = start();
         ASSERT_NE(applet, nullptr);
     }
     const tarv::host::AppletExports& x() const { return applet->exports(); }
@@ -52,22 +50,23 @@ class Boundary : public brelmont_test::BrelmontTest {
 
 // Catches an export that dereferences a null handle (or a handle variable holding null) instead of
 // answering -2001, 0 or null by its result type.
-TEST_F(Boundary, EveryExportAnswersANullHandleByItsResultType) {
+TEST_P(Boundary, EveryExportAnswersANullHandleByItsResultType) {
     FgQmWrapper* cleared = nullptr;
     std::int32_t value = 0;
     std::uint64_t length = 0;
+    const std::int32_t id = definition().parameters[0].id;
+    const char* name = definition().parameters[0].fgName;
     for (FgQmWrapper** h : {static_cast<FgQmWrapper**>(nullptr), &cleared}) {
         const tarv::host::AppletExports& e = x();
         expectRows({
-            {"Fg_setParameterWithType", [&] { return e.Fg_setParameterWithType(h, 100, &value, 0, 1); },
+            {"Fg_setParameterWithType", [&] { return e.Fg_setParameterWithType(h, id, &value, 0, 1); },
              kNullHandle},
-            {"Fg_getParameterWithType", [&] { return e.Fg_getParameterWithType(h, 100, &value, 0, 1); },
+            {"Fg_getParameterWithType", [&] { return e.Fg_getParameterWithType(h, id, &value, 0, 1); },
              kNullHandle},
             {"Fg_getNrOfParameter", [&] { return e.Fg_getNrOfParameter(h); }, kNullHandle},
             {"Fg_getParameterName", [&] { return isSet(e.Fg_getParameterName(h, 0)); }, 0},
             {"Fg_getParameterId", [&] { return e.Fg_getParameterId(h, 0); }, kNullHandle},
-            {"Fg_getParameterIdByName", [&] { return e.Fg_getParameterIdByName(h, "FG_WIDTH"); },
-             kNullHandle},
+            {"Fg_getParameterIdByName", [&] { return e.Fg_getParameterIdByName(h, name); }, kNullHandle},
             {"Fg_getParameterInfo", [&] { return isSet(e.Fg_getParameterInfo(h, 0)); }, 0},
             {"Fg_getParameterInfoXML", [&] { return e.Fg_getParameterInfoXML(h, 0, nullptr, &length); },
              kNullHandle},
@@ -101,10 +100,12 @@ TEST_F(Boundary, EveryExportAnswersANullHandleByItsResultType) {
 }
 
 // Catches lookups and readers that index past their tables or dereference null texts and lengths.
-TEST_F(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
+TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
     const tarv::host::AppletExports& e = x();
     FgQmWrapper** h = applet->handle();
     const std::int32_t count = applet->nrOfParameter();
+    const std::int32_t ports = definition().portCount;
+    const std::int32_t id = definition().parameters[0].id;
     ASSERT_GT(count, 0);
     std::int32_t value = 0;
     char small[4];
@@ -114,9 +115,9 @@ TEST_F(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
     const void* text = nullptr;
     expectRows({
         {"Fg_setParameterWithType null value",
-         [&] { return e.Fg_setParameterWithType(h, 100, nullptr, 0, 1); }, kInvalid},
+         [&] { return e.Fg_setParameterWithType(h, id, nullptr, 0, 1); }, kInvalid},
         {"Fg_getParameterWithType null value",
-         [&] { return e.Fg_getParameterWithType(h, 100, nullptr, 0, 1); }, kInvalid},
+         [&] { return e.Fg_getParameterWithType(h, id, nullptr, 0, 1); }, kInvalid},
         {"Fg_getParameterName -1", [&] { return isSet(e.Fg_getParameterName(h, -1)); }, 0},
         {"Fg_getParameterName count", [&] { return isSet(e.Fg_getParameterName(h, count)); }, 0},
         {"Fg_getParameterId -1", [&] { return e.Fg_getParameterId(h, -1); }, kInvalid},
@@ -127,13 +128,13 @@ TEST_F(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
         {"Fg_getParameterIdByName long", [&] { return e.Fg_getParameterIdByName(h, longName.c_str()); },
          kInvalid},
         {"Fg_getParameterInfo -1", [&] { return isSet(e.Fg_getParameterInfo(h, -1)); }, 0},
-        {"Fg_getParameterInfo 4", [&] { return isSet(e.Fg_getParameterInfo(h, 4)); }, 0},
+        {"Fg_getParameterInfo port count", [&] { return isSet(e.Fg_getParameterInfo(h, ports)); }, 0},
         {"Fg_getParameterInfoXML null length", [&] { return e.Fg_getParameterInfoXML(h, 0, small, nullptr); },
          kInvalid},
         {"Fg_getParameterInfoXML -1", [&] { return e.Fg_getParameterInfoXML(h, -1, nullptr, &length); },
          FG_ERR_VALUE_NOT_SUPPORTED},
-        {"Fg_getParameterInfoXML 4", [&] { return e.Fg_getParameterInfoXML(h, 4, nullptr, &length); },
-         FG_ERR_VALUE_NOT_SUPPORTED},
+        {"Fg_getParameterInfoXML port count",
+         [&] { return e.Fg_getParameterInfoXML(h, ports, nullptr, &length); }, FG_ERR_VALUE_NOT_SUPPORTED},
         {"Fg_getParameterInfoXML small buffer",
          [&] { return e.Fg_getParameterInfoXML(h, 0, small, &smallLength); }, FG_ERR_BUFFER_TOO_SMALL},
         {"Fg_getEventMask null", [&] { return static_cast<std::int64_t>(e.Fg_getEventMask(h, nullptr)); }, 0},
@@ -158,7 +159,7 @@ TEST_F(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
 }
 
 // Catches a start-up that dereferences a null error word or board, or keeps an SDK handle it could not use.
-TEST_F(Boundary, StartUpWithNullArguments) {
+TEST_P(Boundary, StartUpWithNullArguments) {
     const tarv::host::AppletExports& e = x();
     applet.reset();
     std::int32_t errorWord = 0;
@@ -166,6 +167,20 @@ TEST_F(Boundary, StartUpWithNullArguments) {
     EXPECT_EQ(errorWord, kInvalid);
     EXPECT_EQ(e.Std_entry(nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(board().liveHandles(), 0);
+}
+
+// Catches a null error word written through, on success and on failure.
+TEST_P(Boundary, NullErrorWordIsAllowed) {
+    const tarv::host::AppletExports& e = x();
+    applet.reset();
+    FgQmWrapper* object = e.Std_entry(Applet::defaultBoard(), nullptr, 0);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(e.Fg_FreeGrabber(&object), FG_OK);
+    EXPECT_EQ(object, nullptr);
+    ScratchDir empty;
+    ScopedWorkingDirectory cwd(empty.path());
+    ScopedEnvironment external("__TARV_FORCE_EXTERNAL_HAP", "1");
+    EXPECT_EQ(e.Std_entry(Applet::defaultBoard(), nullptr, 0), nullptr) << "no hardware-applet file";
 }
 
 // The buffer a parameter's own form needs (texts: the longest file name and NUL), widened to the 8 bytes
@@ -190,14 +205,17 @@ std::size_t bufferSize(const Settable& s, std::int32_t type, bool forwarded) {
 // Catches dispatchers that read or write more than a parameter's own form for some value-type code
 // (the buffer is exactly that size), answer differently by code where the form decides, or let ports
 // outside 0..3 and unknown ids through.
-TEST_F(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
+TEST_P(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
     std::size_t calls = 0;
-    for (std::int32_t port : {0, 3}) {
-        const std::vector<Settable> nodes = parameters(*applet, port, false);
-        ASSERT_GT(nodes.size(), 50u);
+    for (std::int32_t port : {0, definition().portCount - 1}) {
+        const std::vector<Settable> nodes = parameters(under(), *applet, port, false);
+        std::set<std::int32_t> treeIds;  // the port's FG nodes by the tables: the walk finds each
+        for (const tarv::kit::TreeRow& row : definition().tree)
+            if ((row.ports >> port) & 1u) treeIds.insert(row.id);
+        ASSERT_GE(nodes.size(), treeIds.size());
         for (const Settable& s : nodes) {
-            const bool forwarded = readsFromSdk(s.id);
-            const bool settable = writable(s.id);
+            const bool forwarded = readsFromSdk(under(), s.id);
+            const bool settable = writable(under(), s.id);
             const bool array = formOf(s) == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS;
             std::vector<std::uint64_t> table(static_cast<std::size_t>(s.count > 0 ? s.count : 1));
             // The reference answers: the parameter read and written back in its own form.
@@ -233,7 +251,7 @@ TEST_F(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
                 if (!array && got == 0) {
                     EXPECT_EQ(put, expectSet) << "set " << context;
                 }
-                for (std::int32_t badPort : {-1, 4}) {
+                for (std::int32_t badPort : {-1, definition().portCount}) {
                     EXPECT_EQ(applet->getParameterWithType(s.id, buffer.get(), badPort, type), kInvalid)
                         << context;
                     EXPECT_EQ(applet->setParameterWithType(s.id, buffer.get(), badPort, type), kInvalid)
@@ -255,11 +273,13 @@ TEST_F(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
 
 // Catches file names stored without a bound (they are copied into callers' buffers later) and a
 // refused name that replaces the old one.
-TEST_F(Boundary, TextsBeyondTheLimitAreRefused) {
+TEST_P(Boundary, TextsBeyondTheLimitAreRefused) {
     const std::string tooLong(1024, 'a');
-    brelmont_test::ScratchDir scratch;
-    for (std::int32_t id : {ids::FG_LUT_SAVE_FILE, ids::FG_LUT_CUSTOM_FILE}) {
-        for (std::int32_t port = 0; port < kPortCount; ++port) {
+    ScratchDir scratch;
+    for (const tarv::kit::CacheRow& text : definition().cache) {
+        if (text.form != tarv::kit::CacheForm::Text) continue;
+        const std::int32_t id = text.id;
+        for (std::int32_t port = 0; port < definition().portCount; ++port) {
             // A name within the limit first (the file the save makes is the one the load reads).
             const std::int32_t served = applet->setText(id, scratch.file("table.lut").c_str(), port);
             if (served == FG_ERR_NOT_AVAILABLE) {
@@ -277,5 +297,7 @@ TEST_F(Boundary, TextsBeyondTheLimitAreRefused) {
     }
 }
 
+CONFORMANCE_INSTANTIATE(Boundary);
+
 }  // namespace
-}  // namespace robustness_test
+}  // namespace conformance

@@ -1,15 +1,10 @@
-// Hostile input through the exports, each case a row: a save that the disk cuts short, file names that
-// would inject configuration lines, lookup-table files with entries the table cannot hold, FIFOs, devices
-// and oversized files named where a file is read, and a name buffer without its terminator. No hang (an
-// alarm ends a test that blocks), no crash, the documented code, and nothing changed that was in effect.
+// Brelmont's own hostile input through the exports, each case a row: a LUT save that the disk cuts short,
+// file names kept through a configuration file, lookup-table files with entries the table cannot hold,
+// FIFOs, devices and oversized files named where a LUT or settings file is read. No hang (an alarm ends a
+// test that blocks), no crash, the documented code, and nothing changed that was in effect. The rows every
+// applet meets are the conformance suite's (tests/conformance/hostile_input_test.cpp).
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,76 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "tarv/kit/fg_ids.h"
+#include "../../support/tarv/test_support/hostile_files.h"
 #include "brelmont/tables/parameters.h"
-#include "robustness_support.h"
+#include "brelmont_test_support.h"
+#include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
-namespace robustness_test {
+namespace brelmont_test {
 namespace {
 
 namespace ids = tarv::kit::fg;
-using brelmont_test::readFile;
-using brelmont_test::ScratchDir;
+using namespace tarv::test_support;  // the hostile files
 
 constexpr std::int32_t kOutOfRange = FG_ERR_VALUE_OUT_OF_RANGE;
 constexpr std::int32_t kFileAccess = FG_ERR_FILE_ACCESS_FAILED;
-constexpr std::uint64_t kReadBound = std::uint64_t{64} << 20;
-constexpr unsigned kAlarmSeconds = 60;
-
-// Ends the process (the test fails) when a call blocks instead of refusing.
-class HangGuard {
-  public:
-    HangGuard() { alarm(kAlarmSeconds); }
-    ~HangGuard() { alarm(0); }
-};
-
-// A file-size limit standing in for a full disk: writes beyond it fail (SIGXFSZ ignored for the scope).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
-
-std::string fifo(const ScratchDir& dir, const std::string& name) {
-    const std::string path = dir.file(name);
-    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
-    return path;
-}
-
-std::string deviceLink(const ScratchDir& dir, const std::string& name) {
-    std::filesystem::create_symlink("/dev/zero", dir.file(name));
-    return dir.file(name);
-}
-
-// `head` followed by zeros up to one byte past the readers' bound (a sparse file: nothing is written).
-std::string oversized(const ScratchDir& dir, const std::string& name, const std::string& head) {
-    const std::string path = dir.write(name, head);
-    std::filesystem::resize_file(path, kReadBound + 1);
-    return path;
-}
-
-std::vector<std::string> entriesOf(const ScratchDir& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-        names.push_back(e.path().filename().string());
-    return names;
-}
-
 // A gray LUT file of 256 entries, entry 5 given as the text `fifth`, the others the identity.
 std::string lutFile(const ScratchDir& dir, const std::string& name, const std::string& fifth) {
     std::string text =
@@ -97,17 +36,15 @@ std::string lutFile(const ScratchDir& dir, const std::string& name, const std::s
     return dir.write(name, text);
 }
 
-class HostileInput : public brelmont_test::BrelmontTest {
+class HostileInput : public BrelmontTest {
   protected:
     void SetUp() override {
         BrelmontTest::SetUp();
-        applet = brelmont_test::start();
+        applet = start();
         ASSERT_NE(applet, nullptr);
     }
     std::string text(std::int32_t id, std::int32_t port) {
-        std::vector<char> buffer(2048, '\0');
-        EXPECT_EQ(applet->getText(id, buffer.data(), port), 0);
-        return buffer.data();
+        return tarv::test_support::textOf(*applet, id, port);
     }
     double real(std::int32_t id, std::int32_t port) {
         double value = -1;
@@ -133,17 +70,17 @@ class HostileInput : public brelmont_test::BrelmontTest {
     ScratchDir dir;
 };
 
-// Catches a save that writes its target in place: cut short by a full disk it leaves a truncated file
+// Catches a LUT save that writes its target in place: cut short by a full disk it leaves a truncated file
 // although it reports the failure. The previous file stays byte for byte and no temporary file is left.
-TEST_F(HostileInput, SaveCutShortLeavesThePreviousFile) {
+// (The configuration file's row is the conformance suite's.)
+TEST_F(HostileInput, LutSaveCutShortLeavesThePreviousFile) {
     struct Row {
         const char* what;
         std::string file;
         std::function<std::int32_t()> save;
     };
-    const std::string config = dir.file("camera.kxp"), lut = dir.file("table.lut");
+    const std::string lut = dir.file("table.lut");
     const std::vector<Row> rows = {
-        {"configuration", config, [&] { return applet->saveConfig(config.c_str()); }},
         {"lookup table", lut, [&] { return applet->setText(ids::FG_LUT_SAVE_FILE, lut.c_str(), 0); }},
     };
     for (const Row& row : rows) {
@@ -164,12 +101,12 @@ TEST_F(HostileInput, SaveCutShortLeavesThePreviousFile) {
         ASSERT_EQ(row.save(), 0);  // the limit gone, the save goes through
         EXPECT_NE(readFile(row.file), previous);
     }
-    EXPECT_EQ(entriesOf(dir).size(), 2u);  // the two targets, no temporary file
+    EXPECT_EQ(entriesOf(dir).size(), 1u);  // the target, no temporary file
 }
 
-// Catches file names that cannot come back through a configuration file (a line break injects lines, a
-// ';', '=' or '\'' cuts the name) being kept, and a name holding a section line that is taken for it on
-// the next load. Refused names keep the old one; accepted ones come back whole, the other ports untouched.
+// Catches a refused file name losing the name kept before, and a name holding a section line that is taken
+// for it on the next load: accepted names come back whole, the other ports untouched. (Each character a
+// configuration file cannot hold is a row of the conformance suite.)
 TEST_F(HostileInput, FileNamesThatWouldInjectConfigurationLines) {
     struct Row {
         const char* what;
@@ -178,13 +115,6 @@ TEST_F(HostileInput, FileNamesThatWouldInjectConfigurationLines) {
     };
     const std::vector<Row> rows = {
         {"line break and a section", "a.lut\n[Port B]\nFG_PROCESSING_GAIN=9;\n", kOutOfRange},
-        {"carriage return", "a\r.lut", kOutOfRange},
-        {"tab", "a\t.lut", kOutOfRange},
-        {"control character", std::string("a\x01.lut"), kOutOfRange},
-        {"delete", std::string("a\x7f.lut"), kOutOfRange},
-        {"semicolon", "a;b.lut", kOutOfRange},
-        {"equals sign", "a=b.lut", kOutOfRange},
-        {"apostrophe", "a'b.lut", kOutOfRange},
         {"a section name inside", "/luts/[Port B]/a.lut", 0},
         {"blanks, brackets and UTF-8",
          "/luts/my [Port A] t\xc3\xa4"
@@ -208,7 +138,7 @@ TEST_F(HostileInput, FileNamesThatWouldInjectConfigurationLines) {
         ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 1.5, 1), 0);
         const std::string file = dir.file("names.kxp");
         ASSERT_EQ(applet->saveConfig(file.c_str()), 0);
-        auto fresh = brelmont_test::start();
+        auto fresh = start();
         ASSERT_NE(fresh, nullptr);
         applet.swap(fresh);
         fresh.reset();
@@ -259,29 +189,15 @@ TEST_F(HostileInput, LutFileEntriesOutsideTheTableRange) {
     EXPECT_EQ(table(1), before);
 }
 
-// Catches a FIFO, a device or an oversized file named where a configuration or LUT file is read or
-// written being opened: a FIFO blocks for ever, /dev/zero grows memory without end. Each is refused with
-// -5001 and left as it is.
-TEST_F(HostileInput, OnlyRegularFilesWithinTheBoundAreReadOrReplaced) {
+// Catches a FIFO, a device or an oversized file named where a LUT file is read or written being opened: a
+// FIFO blocks for ever, /dev/zero grows memory without end. Each is refused with -5001 and left as it is.
+// (The configuration file's rows are the conformance suite's.)
+TEST_F(HostileInput, OnlyRegularLutFilesWithinTheBoundAreReadOrReplaced) {
     HangGuard guard;
-    const std::string header = "[Kamerasektion]\nHersteller='x';\nTyp='Brelmont';\nAktivePort=0;\n";
     struct Row {
         const char* what;
         std::string path;
     };
-    const std::vector<Row> configs = {
-        {"FIFO", fifo(dir, "fifo.kxp")},
-        {"device", deviceLink(dir, "zero.kxp")},
-        {"oversized", oversized(dir, "big.kxp", header)},
-    };
-    for (const Row& row : configs) {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(applet->loadConfig(row.path.c_str()), kFileAccess);
-        EXPECT_EQ(applet->lastErrorNumber(), kFileAccess);
-        if (std::string(row.what) == "oversized") continue;
-        EXPECT_EQ(applet->saveConfig(row.path.c_str()), kFileAccess);
-        EXPECT_FALSE(std::filesystem::is_regular_file(row.path));
-    }
     const std::vector<Row> luts = {
         {"FIFO", fifo(dir, "fifo.lut")},
         {"device", deviceLink(dir, "zero.lut")},
@@ -327,52 +243,19 @@ TEST_F(HostileInput, SettingsFileThatIsNoRegularFileIsIgnored) {
         SCOPED_TRACE(row.what);
         std::filesystem::remove(conf);
         row.make();
-        const auto started = brelmont_test::start(0, nullptr, library);
+        const auto started = start(0, nullptr, library);
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->nrOfParameter(), tarv::brelmont::kParameterCount + row.exported);
     }
 }
 
-// Catches the external hardware-applet file opened when it is a FIFO (start-up blocks) or a device, or
-// read when oversized: start-up fails with -100 and releases what it took.
-TEST_F(HostileInput, HardwareAppletFileThatIsNoRegularFileIsRefused) {
-    HangGuard guard;
-    applet.reset();
-    brelmont_test::ScopedWorkingDirectory cwd(dir.path());
-    brelmont_test::ScopedEnvironment external("__TARV_FORCE_EXTERNAL_HAP", std::string("1"));
-    const std::string hap = dir.file("Brelmont.hap");
-    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
-        {"FIFO", [&] { fifo(dir, "Brelmont.hap"); }},
-        {"device", [&] { deviceLink(dir, "Brelmont.hap"); }},
-        {"oversized", [&] { oversized(dir, "Brelmont.hap", readFile(BRELMONT_IMAGE_PATH)); }},
-    };
-    for (const auto& [what, make] : rows) {
-        SCOPED_TRACE(what);
-        std::filesystem::remove(hap);
-        make();
-        std::int32_t word = 0;
-        EXPECT_EQ(brelmont_test::start(0, &word), nullptr);
-        EXPECT_EQ(word, FG_ERR_APPLET_INIT_FAILED);
-        EXPECT_EQ(board().liveHandles(), 0);
-    }
-    std::filesystem::remove(hap);
-    std::filesystem::copy_file(BRELMONT_IMAGE_PATH, hap);
-    EXPECT_NE(brelmont_test::start(), nullptr);  // the regular file is taken
-}
-
-// Catches a file name measured past its buffer: a 1024-byte name without a terminator is refused after
-// reading exactly its 1024 bytes (AddressSanitizer sees one byte more).
-TEST_F(HostileInput, UnterminatedNameBufferIsRefusedWithinIt) {
-    const auto buffer = std::make_unique<char[]>(1024);
-    std::memset(buffer.get(), 'a', 1024);
-    for (std::int32_t id : {ids::FG_LUT_CUSTOM_FILE, ids::FG_LUT_SAVE_FILE}) {
-        EXPECT_EQ(applet->setText(id, buffer.get(), 0), kOutOfRange) << id;
-        EXPECT_EQ(text(id, 0), "") << id;
-    }
-    buffer[1023] = '\0';  // 1023 bytes: the longest name kept
-    EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, buffer.get(), 0), 0);
-    EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), std::string(1023, 'a'));
+// Catches the longest name a buffer of 1024 bytes holds (1023 bytes and its terminator) being refused or
+// cut. (The unterminated buffer's row is the conformance suite's.)
+TEST_F(HostileInput, LongestTerminatedNameIsKept) {
+    const std::string name(1023, 'a');
+    EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, name.c_str(), 0), 0);
+    EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), name);
 }
 
 }  // namespace
-}  // namespace robustness_test
+}  // namespace brelmont_test

@@ -1,0 +1,92 @@
+// The applet under test of the conformance suite: its definition (the tables and component list the
+// applet is made of) and where its library, image and golden files are. The suite reads every expectation
+// from the definition's tables; an applet's instance file (one small .cpp per applet, built into
+// <Name>_conformance) fills the record.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tarv/kit/applet_definition.h"
+#include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
+
+namespace conformance {
+
+using tarv::kit::Table;
+
+// One parameter write, on the port being exercised.
+struct StateWrite {
+    std::int32_t id;
+    std::int32_t value;
+};
+
+// A settable parameter that takes another value only in a state start-up does not leave, and the writes
+// that lead there.
+struct Prerequisite {
+    std::int32_t id;
+    Table<StateWrite> writes;
+};
+
+// A set handler whose limit updaters read the hardware at the end of its calls (in the state the sweep
+// prepares): a failed read there is swallowed and the set stands.
+struct UpdaterReads {
+    std::int32_t id;
+    std::size_t trailingReads;
+};
+
+// A parameter whose get reads back a register its handler writes: once that write is made, a later failure
+// leaves the new value in effect. The register is named by the end of its name.
+struct ReadBack {
+    std::int32_t id;
+    const char* registerEnd;
+};
+
+// What the tables cannot say about driving the applet through a fault sweep and a lifecycle.
+struct ExerciseHints {
+    // A settable register-backed parameter and a value of it other than its default (proves an object works).
+    StateWrite probe;
+    Table<Prerequisite> prerequisites;
+    Table<UpdaterReads> updaterReads;
+    Table<ReadBack> readBacks;
+};
+
+// The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds
+// what the definition cannot say: where the built files are and how to drive the applet.
+struct AppletUnderTest {
+    const tarv::kit::AppletDefinition* definition;
+    const char* libraryPath;
+    const char* imagePath;         // the hardware-applet image embedded in the library
+    const char* iconPath;          // the icon embedded in the library
+    const char* goldenDir;         // startup_registers.txt, startup_bit0_writes.txt, startup_config.kxp
+    std::int32_t noDefaultsFlags;  // Std_entry flags that skip the defaults; 0: the applet has none
+
+    ExerciseHints hints;
+};
+
+// The applet of this conformance binary, defined by its instance file.
+const AppletUnderTest& appletUnderTest();
+
+// The suite's parameters: the applet of this binary.
+inline const std::vector<const AppletUnderTest*>& appletsUnderTest() {
+    static const std::vector<const AppletUnderTest*> applets{&appletUnderTest()};
+    return applets;
+}
+
+// The built files add_conformance_instance() names to the instance file, in the record's order.
+#define CONFORMANCE_BUILT_FILES \
+    CONFORMANCE_LIBRARY_PATH, CONFORMANCE_IMAGE_PATH, CONFORMANCE_ICON_PATH, CONFORMANCE_GOLDEN_DIR
+
+// The applet's name as a test-name suffix.
+inline std::string nameOf(const AppletUnderTest* applet) {
+    return applet->definition->typeName;
+}
+
+// Test parameters print as the applet's name.
+inline void PrintTo(const AppletUnderTest* applet, std::ostream* os) {
+    *os << applet->definition->typeName;
+}
+
+}  // namespace conformance
