@@ -275,9 +275,6 @@ Table<AreaTrigger::Row> AreaTrigger::operationRows() {
     using O = TriggerOutputs;
     using E = TriggerEnumerations;
     using K = TriggerKeys;
-    static constexpr auto u32 = [](const SetCall& call) {
-        return static_cast<std::uint32_t>(call.value.int32);
-    };
     static constexpr auto outputSource = [](const A& t, const SetCall& call) {
         return valueCheckCode(findOutputSource(t.context_.config, call.value.int32) != nullptr);
     };
@@ -302,17 +299,13 @@ Table<AreaTrigger::Row> AreaTrigger::operationRows() {
         {Operation::TriggerInPolarity, handler<&I::setPolarity, &A::input_>, cached<&K::inPolarity>,
          oneOf<&E::inputPolarities>},
         {Operation::TriggerInDownscale, handler<&I::setDownscale, &A::input_>, cached<&K::inDownscale>,
-         [](const A&, const SetCall& call) {
-             return valueCheckCode(u32(call) >= 1 && u32(call) <= I::kMaximumDownscale);
-         }},
+         within<1, I::kMaximumDownscale>},
         {Operation::TriggerInDownscalePhase, handler<&I::setPhase, &A::input_>, cached<&K::inDownscalePhase>,
-         [](const A&, const SetCall& call) { return valueCheckCode(u32(call) < I::kMaximumDownscale); }},
+         within<0, I::kMaximumDownscale - 1>},
         {Operation::TriggerInBypassSource, handler<&I::setBypassSource, &A::input_>,
          cached<&K::inBypassSource>, oneOf<&E::inputSources>},
         {Operation::SendSoftwareTrigger, handler<&A::sendSoftwareTrigger>, cached<&K::sendSoftwareTrigger>,
-         [](const A&, const SetCall& call) {
-             return valueCheckCode(u32(call) >= 1 && u32(call) <= kQueueDepth);
-         }},
+         within<1, kQueueDepth>},
         {Operation::SoftwareTriggerBusy, nullptr, getter<&A::softwareTriggerBusy>},
         {Operation::SoftwareTriggerQueueFillLevel, nullptr, getter<&A::softwareTriggerQueueFillLevel>},
         {Operation::TriggerInPulseCount, nullptr, getter<&I::readPulseCount, &A::input_>},
@@ -324,14 +317,9 @@ Table<AreaTrigger::Row> AreaTrigger::operationRows() {
         {Operation::TriggerQueueMode, handler<&A::setQueueMode>, cached<&K::queueMode>, oneOf<&E::onOff>},
         {Operation::TriggerQueueFillLevel, nullptr, getter<&A::queueFillLevel>},
         {Operation::PulseFormGenDownscale, handler<&P::setDownscale, &A::pulseForms_>,
-         cached<&K::genDownscale>,
-         [](const A&, const SetCall& call) {
-             return valueCheckCode(u32(call) >= 1 && u32(call) <= P::kMaximumDownscale);
-         },
-         generators},
+         cached<&K::genDownscale>, within<1, P::kMaximumDownscale>, generators},
         {Operation::PulseFormGenDownscalePhase, handler<&P::setPhase, &A::pulseForms_>, cached<&K::genPhase>,
-         [](const A&, const SetCall& call) { return valueCheckCode(u32(call) < P::kMaximumDownscale); },
-         generators},
+         within<0, P::kMaximumDownscale - 1>, generators},
         {Operation::PulseFormGenDelay, handler<&P::setDelay, &A::pulseForms_>,
          getter<&P::delay, &A::pulseForms_>,
          [](const A&, const SetCall& call) {

@@ -18,6 +18,7 @@
 //                             f(port, value) writing the value itself
 //   cachedInt32<&K::key, path...>, cachedDouble<...>   get: the port's cached value of a cache key member
 //   accepts<predicate>        check: the predicate of the value alone (-6000 when it refuses)
+//   within<min, max>          check: the value as an unsigned 32-bit word within [min, max]
 //   holds<&K::entries, path...>   check: the value is one of an enumeration table's
 #pragma once
 
@@ -104,6 +105,11 @@ class BoundComponent : public ParameterComponent {
     template <auto Predicate>
     static std::int32_t accepts(const C& /*c*/, const SetCall& call) {
         return valueCheckCode(acceptsValue(Predicate, call.value));
+    }
+    template <std::uint32_t Min, std::uint32_t Max>
+    static std::int32_t within(const C& /*c*/, const SetCall& call) {
+        const auto value = static_cast<std::uint32_t>(call.value.int32);
+        return valueCheckCode(value >= Min && value <= Max);
     }
     template <auto Entries, auto... Path>
     static std::int32_t holds(const C& c, const SetCall& call) {
