@@ -17,8 +17,9 @@ namespace tarv::kit::test {
 namespace {
 
 bool served(Operation operation) {
-    const Table<Operation> ops = AreaTrigger::operationList();
-    return std::find(ops.begin(), ops.end(), operation) != ops.end();
+    const Table<AreaTrigger::Row> rows = AreaTrigger::operationRows();
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const AreaTrigger::Row& row) { return row.operation == operation; });
 }
 
 // Catches a dispatch row routed to the trigger with an instance beyond Brelmont's generators or outputs,

@@ -1,6 +1,7 @@
 #include "tarv/kit/components/area_trigger.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/component_support.h"
@@ -17,26 +18,34 @@ constexpr std::int32_t kAccessReadWrite = 7;
 constexpr std::int32_t kAccessReadOnly = 1;
 constexpr tarv::framework::WaitDuration kPulseSpacing{0, 80};  // between software trigger pulses
 
-[[noreturn]] void invalid() {
-    throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
+// The cached value of a trigger key (of the call's instance for a family's keys).
+template <auto Key>
+void cached(AreaTrigger& trigger, const GetCall& call) {
+    TriggerContext& context = trigger.context();
+    const auto& key = context.keys.*Key;
+    std::int32_t value;
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(key)>>) {
+        value = context.int32(call.port, key[call.instance]);
+    } else {
+        value = context.int32(call.port, key);
+    }
+    std::memcpy(call.value, &value, sizeof value);
 }
 
-template <class T>
-T valueAs(const void* value) {
-    T v;
-    std::memcpy(&v, value, sizeof v);
-    return v;
-}
-
-template <class T>
-void store(void* out, T v) {
-    std::memcpy(out, &v, sizeof v);
+// The value is one of an enumeration of the trigger configuration.
+template <EnumerationTable TriggerEnumerations::*Entries>
+std::int32_t oneOf(const AreaTrigger& trigger, const SetCall& call) {
+    return valueCheckCode(holdsValue(trigger.context().config.enumerations.*Entries, call.value.int32));
 }
 
 }  // namespace
 
 AreaTrigger::AreaTrigger(const ComponentContext& context, const TriggerConfig& config)
-    : context_(context, config), input_(context_), pulseForms_(context_), outputs_(context_) {}
+    : BoundComponent(context, FG_ERR_INVALID_PARAMETER),
+      context_(context, config),
+      input_(context_),
+      pulseForms_(context_),
+      outputs_(context_) {}
 
 // ---- modes, states and their transitions ------------------------------------------------------------
 
@@ -257,295 +266,88 @@ std::uint32_t AreaTrigger::exceededPeriodLimits(int port) {
 
 // ---- operations ---------------------------------------------------------------------------------------
 
-namespace {
-constexpr Operation kOperations[] = {
-    Operation::AreaTriggerMode,
-    Operation::TriggerState,
-    Operation::TriggerRate,
-    Operation::ExceededPeriodLimits,
-    Operation::ClearExceededPeriodLimits,
-    Operation::TriggerInDebounce,
-    Operation::DigitalInputs,
-    Operation::CameraTriggerInput,
-    Operation::CameraGpiInputs,
-    Operation::TriggerInSource,
-    Operation::TriggerInPolarity,
-    Operation::TriggerInDownscale,
-    Operation::TriggerInDownscalePhase,
-    Operation::TriggerInBypassSource,
-    Operation::SendSoftwareTrigger,
-    Operation::SoftwareTriggerBusy,
-    Operation::SoftwareTriggerQueueFillLevel,
-    Operation::TriggerInPulseCount,
-    Operation::ClearTriggerInPulseCount,
-    Operation::TriggerInFrequency,
-    Operation::TriggerMultiplyPulses,
-    Operation::TriggerQueueMode,
-    Operation::TriggerQueueFillLevel,
-    Operation::PulseFormGenDownscale,
-    Operation::PulseFormGenDownscalePhase,
-    Operation::PulseFormGenDelay,
-    Operation::PulseFormGenWidth,
-    Operation::CameraTriggerOutSource,
-    Operation::CameraGpoSource,
-    Operation::TriggerOutSource,
-    Operation::TriggerOutStatsSource,
-    Operation::TriggerOutPulseCount,
-    Operation::ClearTriggerOutPulseCount,
-    Operation::MissingFrameResponse,
-    Operation::ClearMissingFrameResponse,
-};
-
-// The number of instances of a family operation; 1 for the others.
-int instanceCount(Operation operation, const TriggerConfig& config) {
-    switch (operation) {
-        case Operation::PulseFormGenDownscale:
-        case Operation::PulseFormGenDownscalePhase:
-        case Operation::PulseFormGenDelay:
-        case Operation::PulseFormGenWidth:
-            return config.generatorCount;
-        case Operation::CameraGpoSource:
-            return kCameraGpoCount;
-        case Operation::TriggerOutSource:
-            return config.triggerOutputCount;
-        default:
-            return 1;
-    }
-}
-}  // namespace
-
-Table<Operation> AreaTrigger::operationList() {
-    return kOperations;
-}
-
 // What each value must be whatever the other values are (downscales against their phases, pulse forms
 // against the trigger period and the software trigger against the queue mode are partner checks).
-std::optional<std::int32_t> AreaTrigger::checkValue(Operation operation, const SetCall& call) const {
-    const int port = call.port;
-    if (port < 0 || port >= context_.portCount() || call.instance < 0 ||
-        call.instance >= instanceCount(operation, context_.config)) {
-        return FG_ERR_INVALID_PARAMETER;
-    }
-    const TriggerEnumerations& e = context_.config.enumerations;
-    const std::int32_t i32 = call.value.int32;
-    const auto u32 = static_cast<std::uint32_t>(i32);
-    const double real = call.value.real;
-    switch (operation) {
-        case Operation::AreaTriggerMode:
-            return valueCheckCode(holdsValue(context_.modeEntries(port), i32));
-        case Operation::TriggerState:
-            return valueCheckCode(holdsValue(e.states, i32));
-        case Operation::TriggerRate:
-            return valueCheckCode(trigger::rateAccepted(real));
-        case Operation::ClearExceededPeriodLimits:
-        case Operation::ClearTriggerInPulseCount:
-        case Operation::ClearTriggerOutPulseCount:
-        case Operation::ClearMissingFrameResponse:
-            return valueCheckCode(holdsValue(e.apply, i32));
-        case Operation::TriggerQueueMode:
-            return valueCheckCode(holdsValue(e.onOff, i32));
-        case Operation::SendSoftwareTrigger:
-            return valueCheckCode(u32 >= 1 && u32 <= kQueueDepth);
-        case Operation::TriggerInDebounce:
-            return valueCheckCode(trigger::debounceAccepted(real));
-        case Operation::TriggerInSource:
-        case Operation::TriggerInBypassSource:
-            return valueCheckCode(holdsValue(e.inputSources, i32));
-        case Operation::TriggerInPolarity:
-            return valueCheckCode(holdsValue(e.inputPolarities, i32));
-        case Operation::TriggerInDownscale:
-            return valueCheckCode(u32 >= 1 && u32 <= TriggerInput::kMaximumDownscale);
-        case Operation::TriggerInDownscalePhase:
-            return valueCheckCode(u32 < TriggerInput::kMaximumDownscale);
-        case Operation::TriggerMultiplyPulses:
-            return valueCheckCode(TriggerInput::multiplyPulsesAccepted(i32));
-        case Operation::PulseFormGenDownscale:
-            return valueCheckCode(u32 >= 1 && u32 <= PulseFormGenerators::kMaximumDownscale);
-        case Operation::PulseFormGenDownscalePhase:
-            return valueCheckCode(u32 < PulseFormGenerators::kMaximumDownscale);
-        case Operation::PulseFormGenDelay:
-            return valueCheckCode(PulseFormGenerators::delayTicks(real).has_value());
-        case Operation::PulseFormGenWidth:
-            return valueCheckCode(pulseForms_.widthTicks(call.instance, real).has_value());
-        case Operation::CameraTriggerOutSource:
-        case Operation::CameraGpoSource:
-        case Operation::TriggerOutSource:
-            return valueCheckCode(findOutputSource(context_.config, i32) != nullptr);
-        case Operation::TriggerOutStatsSource:
-            return valueCheckCode(holdsValue(e.statsSources, i32));
-        default:
-            return std::nullopt;
-    }
-}
-
-std::int32_t AreaTrigger::set(Operation operation, const SetCall& call) {
-    const int port = call.port;
-    if (port < 0 || port >= context_.portCount() || call.instance < 0 ||
-        call.instance >= instanceCount(operation, context_.config)) {
-        invalid();
-    }
-    const bool t = call.throwOnError;
-    const std::int32_t i32 = call.value.int32;
-    const auto u32 = static_cast<std::uint32_t>(i32);
-    const double real = call.value.real;
-    switch (operation) {
-        case Operation::AreaTriggerMode:
-            return setMode(port, i32, t);
-        case Operation::TriggerState:
-            return setState(port, i32, t);
-        case Operation::TriggerRate:
-            return setRate(port, real, t);
-        case Operation::ClearExceededPeriodLimits:
-            return clearExceededPeriodLimits(port, i32, t);
-        case Operation::TriggerQueueMode:
-            return setQueueMode(port, i32, t);
-        case Operation::SendSoftwareTrigger:
-            return sendSoftwareTrigger(port, u32, t);
-        case Operation::TriggerInDebounce:
-            return input_.setDebounce(port, real, t);
-        case Operation::TriggerInSource:
-            return input_.setSource(port, i32, t);
-        case Operation::TriggerInPolarity:
-            return input_.setPolarity(port, i32, t);
-        case Operation::TriggerInBypassSource:
-            return input_.setBypassSource(port, i32, t);
-        case Operation::TriggerInDownscale:
-            return input_.setDownscale(port, u32, t);
-        case Operation::TriggerInDownscalePhase:
-            return input_.setPhase(port, u32, t);
-        case Operation::ClearTriggerInPulseCount:
-            return input_.clearPulseCount(port, i32, t);
-        case Operation::TriggerMultiplyPulses:
-            return input_.setMultiplyPulses(port, i32, t);
-        case Operation::CameraTriggerOutSource:
-            return outputs_.setCameraTrigger(port, i32, t);
-        case Operation::TriggerOutStatsSource:
-            return outputs_.setStatsSource(port, i32, t);
-        case Operation::ClearTriggerOutPulseCount:
-            return outputs_.clearPulseCount(port, i32, t);
-        case Operation::ClearMissingFrameResponse:
-            return outputs_.clearMissingFrame(port, i32, t);
-        default:
-            return setInstance(operation, call);
-    }
-}
-
-std::int32_t AreaTrigger::setInstance(Operation operation, const SetCall& call) {
-    const int port = call.port;
-    const int k = call.instance;
-    const bool t = call.throwOnError;
-    const auto u32 = static_cast<std::uint32_t>(call.value.int32);
-    switch (operation) {
-        case Operation::PulseFormGenDownscale:
-            return pulseForms_.setDownscale(port, k, u32, t);
-        case Operation::PulseFormGenDownscalePhase:
-            return pulseForms_.setPhase(port, k, u32, t);
-        case Operation::PulseFormGenDelay:
-            return pulseForms_.setDelay(port, k, call.value.real, t);
-        case Operation::PulseFormGenWidth:
-            return pulseForms_.setWidth(port, k, call.value.real, t);
-        case Operation::CameraGpoSource:
-            return outputs_.setGpo(port, k, call.value.int32, t);
-        case Operation::TriggerOutSource:
-            return outputs_.setTriggerOut(port, k, call.value.int32, t);
-        default:
-            invalid();  // read-only or not a trigger operation
-    }
-}
-
-void AreaTrigger::get(Operation operation, const GetCall& call) {
-    const int port = call.port;
-    void* value = call.value;
-    if (value == nullptr || port < 0 || port >= context_.portCount() || call.instance < 0 ||
-        call.instance >= instanceCount(operation, context_.config)) {
-        invalid();
-    }
-    const TriggerKeys& k = context_.keys;
-    const auto cached = [&](CacheKey key) { store(value, context_.int32(port, key)); };
-    switch (operation) {
-        case Operation::AreaTriggerMode:
-            return cached(k.areaTriggerMode);
-        case Operation::TriggerState:
-            return cached(k.triggerState);
-        case Operation::TriggerRate:
-            return store(value, rate(port));
-        case Operation::ExceededPeriodLimits:
-            return store(value, exceededPeriodLimits(port));
-        case Operation::ClearExceededPeriodLimits:
-            return cached(k.exceededPeriodLimitsClear);
-        case Operation::TriggerQueueMode:
-            return cached(k.queueMode);
-        case Operation::TriggerQueueFillLevel:
-            return store(value, queueFillLevel(port));
-        case Operation::SendSoftwareTrigger:
-            return cached(k.sendSoftwareTrigger);
-        case Operation::SoftwareTriggerBusy:
-            return store(value, softwareTriggerBusy(port));
-        case Operation::SoftwareTriggerQueueFillLevel:
-            return store(value, softwareTriggerQueueFillLevel(port));
-        case Operation::TriggerInDebounce:
-            return store(value, input_.debounce(port));
-        case Operation::DigitalInputs:
-            return input_.readDigitalInputs(port, value);
-        case Operation::CameraTriggerInput:
-            return input_.readCameraTriggerInput(port, value);
-        case Operation::CameraGpiInputs:
-            return input_.readCameraGpiInputs(port, value);
-        case Operation::TriggerInSource:
-            return cached(k.inSource);
-        case Operation::TriggerInPolarity:
-            return cached(k.inPolarity);
-        case Operation::TriggerInBypassSource:
-            return cached(k.inBypassSource);
-        case Operation::TriggerInDownscale:
-            return cached(k.inDownscale);
-        case Operation::TriggerInDownscalePhase:
-            return cached(k.inDownscalePhase);
-        case Operation::TriggerInPulseCount:
-            return input_.readPulseCount(port, value);
-        case Operation::ClearTriggerInPulseCount:
-            return cached(k.inPulseCountClear);
-        case Operation::TriggerInFrequency:
-            return store(value, input_.frequency(port));
-        case Operation::TriggerMultiplyPulses:
-            return cached(k.multiplyPulses);
-        case Operation::CameraTriggerOutSource:
-            return cached(k.cameraOutSelect);
-        case Operation::TriggerOutStatsSource:
-            return cached(k.outStatsSource);
-        case Operation::TriggerOutPulseCount:
-            return outputs_.readPulseCount(port, value);
-        case Operation::ClearTriggerOutPulseCount:
-            return cached(k.outPulseCountClear);
-        case Operation::MissingFrameResponse:
-            return store(value, outputs_.missingFrame(port));
-        case Operation::ClearMissingFrameResponse:
-            return cached(k.missingFrameClear);
-        default:
-            return getInstance(operation, call);
-    }
-}
-
-void AreaTrigger::getInstance(Operation operation, const GetCall& call) {
-    const int port = call.port;
-    const int i = call.instance;
-    const TriggerKeys& k = context_.keys;
-    switch (operation) {
-        case Operation::PulseFormGenDownscale:
-            return store(call.value, context_.int32(port, k.genDownscale[i]));
-        case Operation::PulseFormGenDownscalePhase:
-            return store(call.value, context_.int32(port, k.genPhase[i]));
-        case Operation::PulseFormGenDelay:
-            return store(call.value, pulseForms_.delay(port, i));
-        case Operation::PulseFormGenWidth:
-            return store(call.value, pulseForms_.width(port, i));
-        case Operation::CameraGpoSource:
-            return store(call.value, context_.int32(port, k.cameraGpo[i]));
-        case Operation::TriggerOutSource:
-            return store(call.value, context_.int32(port, k.triggerOut[i]));
-        default:
-            invalid();
-    }
+Table<AreaTrigger::Row> AreaTrigger::operationRows() {
+    using A = AreaTrigger;
+    using I = TriggerInput;
+    using P = PulseFormGenerators;
+    using O = TriggerOutputs;
+    using E = TriggerEnumerations;
+    using K = TriggerKeys;
+    static constexpr auto outputSource = [](const A& t, const SetCall& call) {
+        return valueCheckCode(findOutputSource(t.context_.config, call.value.int32) != nullptr);
+    };
+    static constexpr auto generators = [](const A& t) { return t.context_.config.generatorCount; };
+    static const Row rows[] = {
+        {Operation::AreaTriggerMode, handler<&A::setMode>, cached<&K::areaTriggerMode>,
+         [](const A& t, const SetCall& call) {
+             return valueCheckCode(holdsValue(t.context_.modeEntries(call.port), call.value.int32));
+         }},
+        {Operation::TriggerState, handler<&A::setState>, cached<&K::triggerState>, oneOf<&E::states>},
+        {Operation::TriggerRate, handler<&A::setRate>, getter<&A::rate>, accepts<&trigger::rateAccepted>},
+        {Operation::ExceededPeriodLimits, nullptr, getter<&A::exceededPeriodLimits>},
+        {Operation::ClearExceededPeriodLimits, handler<&A::clearExceededPeriodLimits>,
+         cached<&K::exceededPeriodLimitsClear>, oneOf<&E::apply>},
+        {Operation::TriggerInDebounce, handler<&I::setDebounce, &A::input_>, getter<&I::debounce, &A::input_>,
+         accepts<&trigger::debounceAccepted>},
+        {Operation::DigitalInputs, nullptr, getter<&I::readDigitalInputs, &A::input_>},
+        {Operation::CameraTriggerInput, nullptr, getter<&I::readCameraTriggerInput, &A::input_>},
+        {Operation::CameraGpiInputs, nullptr, getter<&I::readCameraGpiInputs, &A::input_>},
+        {Operation::TriggerInSource, handler<&I::setSource, &A::input_>, cached<&K::inSource>,
+         oneOf<&E::inputSources>},
+        {Operation::TriggerInPolarity, handler<&I::setPolarity, &A::input_>, cached<&K::inPolarity>,
+         oneOf<&E::inputPolarities>},
+        {Operation::TriggerInDownscale, handler<&I::setDownscale, &A::input_>, cached<&K::inDownscale>,
+         within<1, I::kMaximumDownscale>},
+        {Operation::TriggerInDownscalePhase, handler<&I::setPhase, &A::input_>, cached<&K::inDownscalePhase>,
+         within<0, I::kMaximumDownscale - 1>},
+        {Operation::TriggerInBypassSource, handler<&I::setBypassSource, &A::input_>,
+         cached<&K::inBypassSource>, oneOf<&E::inputSources>},
+        {Operation::SendSoftwareTrigger, handler<&A::sendSoftwareTrigger>, cached<&K::sendSoftwareTrigger>,
+         within<1, kQueueDepth>},
+        {Operation::SoftwareTriggerBusy, nullptr, getter<&A::softwareTriggerBusy>},
+        {Operation::SoftwareTriggerQueueFillLevel, nullptr, getter<&A::softwareTriggerQueueFillLevel>},
+        {Operation::TriggerInPulseCount, nullptr, getter<&I::readPulseCount, &A::input_>},
+        {Operation::ClearTriggerInPulseCount, handler<&I::clearPulseCount, &A::input_>,
+         cached<&K::inPulseCountClear>, oneOf<&E::apply>},
+        {Operation::TriggerInFrequency, nullptr, getter<&I::frequency, &A::input_>},
+        {Operation::TriggerMultiplyPulses, handler<&I::setMultiplyPulses, &A::input_>,
+         cached<&K::multiplyPulses>, accepts<&I::multiplyPulsesAccepted>},
+        {Operation::TriggerQueueMode, handler<&A::setQueueMode>, cached<&K::queueMode>, oneOf<&E::onOff>},
+        {Operation::TriggerQueueFillLevel, nullptr, getter<&A::queueFillLevel>},
+        {Operation::PulseFormGenDownscale, handler<&P::setDownscale, &A::pulseForms_>,
+         cached<&K::genDownscale>, within<1, P::kMaximumDownscale>, generators},
+        {Operation::PulseFormGenDownscalePhase, handler<&P::setPhase, &A::pulseForms_>, cached<&K::genPhase>,
+         within<0, P::kMaximumDownscale - 1>, generators},
+        {Operation::PulseFormGenDelay, handler<&P::setDelay, &A::pulseForms_>,
+         getter<&P::delay, &A::pulseForms_>,
+         [](const A&, const SetCall& call) {
+             return valueCheckCode(P::delayTicks(call.value.real).has_value());
+         },
+         generators},
+        {Operation::PulseFormGenWidth, handler<&P::setWidth, &A::pulseForms_>,
+         getter<&P::width, &A::pulseForms_>,
+         [](const A& t, const SetCall& call) {
+             return valueCheckCode(t.pulseForms_.widthTicks(call.instance, call.value.real).has_value());
+         },
+         generators},
+        {Operation::CameraTriggerOutSource, handler<&O::setCameraTrigger, &A::outputs_>,
+         cached<&K::cameraOutSelect>, outputSource},
+        {Operation::CameraGpoSource, handler<&O::setGpo, &A::outputs_>, cached<&K::cameraGpo>, outputSource,
+         [](const A&) { return kCameraGpoCount; }},
+        {Operation::TriggerOutSource, handler<&O::setTriggerOut, &A::outputs_>, cached<&K::triggerOut>,
+         outputSource, [](const A& t) { return t.context_.config.triggerOutputCount; }},
+        {Operation::TriggerOutStatsSource, handler<&O::setStatsSource, &A::outputs_>,
+         cached<&K::outStatsSource>, oneOf<&E::statsSources>},
+        {Operation::TriggerOutPulseCount, nullptr, getter<&O::readPulseCount, &A::outputs_>},
+        {Operation::ClearTriggerOutPulseCount, handler<&O::clearPulseCount, &A::outputs_>,
+         cached<&K::outPulseCountClear>, oneOf<&E::apply>},
+        {Operation::MissingFrameResponse, nullptr, getter<&O::missingFrame, &A::outputs_>},
+        {Operation::ClearMissingFrameResponse, handler<&O::clearMissingFrame, &A::outputs_>,
+         cached<&K::missingFrameClear>, oneOf<&E::apply>},
+    };
+    return rows;
 }
 
 }  // namespace tarv::kit

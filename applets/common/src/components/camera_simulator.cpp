@@ -17,14 +17,6 @@ namespace {
 
 using camsim::State;
 
-constexpr Operation kOperations[] = {
-    Operation::SimEnable,         Operation::SimWidth,        Operation::SimLineGap,
-    Operation::SimHeight,         Operation::SimFrameGap,     Operation::SimPattern,
-    Operation::SimPatternOffset,  Operation::SimRoll,         Operation::SimSelectMode,
-    Operation::SimPixelFrequency, Operation::SimLineRate,     Operation::SimFrameRate,
-    Operation::SimTriggerMode,    Operation::SimActivePixels, Operation::SimPassivePixels,
-};
-
 // Pattern value -> the x-enable and y-divisor words of the pattern generator.
 struct PatternRow {
     std::int32_t value;
@@ -115,7 +107,7 @@ void setRateMaximum(ParameterNode* node, double maximum) {
 }  // namespace
 
 CameraSimulator::CameraSimulator(const ComponentContext& context, const CameraSimulatorConfig& config)
-    : config_(config), registers_(context.io), cache_(context.cache) {
+    : BoundComponent(context, FG_ERR_INVALID_PARAMETER), config_(config), registers_(context.io) {
     resolve(context);
 }
 
@@ -193,114 +185,6 @@ std::uint32_t CameraSimulator::read(int port, std::size_t slot) {
 
 // ---- ParameterComponent --------------------------------------------------------------------------------
 
-Table<Operation> CameraSimulator::operations() const {
-    return kOperations;
-}
-
-std::int32_t CameraSimulator::set(Operation operation, const SetCall& call) {
-    const int port = call.port;
-    const bool t = call.throwOnError;
-    const std::int32_t i = call.value.int32;
-    const auto u = static_cast<std::uint32_t>(i);
-    switch (operation) {
-        case Operation::SimEnable:
-            return setEnable(port, i, t);
-        case Operation::SimWidth:
-            return setWidth(port, u, t);
-        case Operation::SimLineGap:
-            return setLineGap(port, u, t);
-        case Operation::SimHeight:
-            return setHeight(port, u, t);
-        case Operation::SimFrameGap:
-            return setFrameGap(port, u, t);
-        case Operation::SimPattern:
-            return setPattern(port, i, t);
-        case Operation::SimPatternOffset:
-            return setPatternOffset(port, i, t);
-        case Operation::SimRoll:
-            return setRoll(port, i, t);
-        case Operation::SimSelectMode:
-            return setSelectMode(port, i, t);
-        case Operation::SimPixelFrequency:
-            return setPixelFrequency(port, call.value.real, t);
-        case Operation::SimLineRate:
-            return setLineRate(port, call.value.real, t);
-        case Operation::SimFrameRate:
-            return setFrameRate(port, call.value.real, t);
-        case Operation::SimTriggerMode:
-            return setTriggerMode(port, i, t);
-        case Operation::SimActivePixels:
-        case Operation::SimPassivePixels:
-            return SetFrame(t).refuse(FG_ERR_NOT_AVAILABLE);
-        default:
-            return SetFrame(t).refuse(FG_ERR_INVALID_PARAMETER);
-    }
-}
-
-void CameraSimulator::get(Operation operation, const GetCall& call) {
-    if (call.value == nullptr) throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
-    at(call.port);
-    getValue(operation, call.port, call.value);
-}
-
-void CameraSimulator::getValue(Operation operation, int port, void* value) {
-    const Port& p = at(port);
-    auto* u = static_cast<std::uint32_t*>(value);
-    auto* i = static_cast<std::int32_t*>(value);
-    auto* d = static_cast<double*>(value);
-    const std::int32_t m = mode(port);
-    switch (operation) {
-        case Operation::SimWidth:
-            *u = p.width;
-            return;
-        case Operation::SimLineGap:
-            *u = m == 0 ? p.lineGap : 0;
-            return;
-        case Operation::SimHeight:
-            *u = cachedUint32(port, keys_.height);
-            return;
-        case Operation::SimFrameGap:
-            *u = m == 2 ? 0 : p.frameGap;
-            return;
-        case Operation::SimSelectMode:
-            *i = m;
-            return;
-        case Operation::SimPixelFrequency:
-            *d = pixelFrequency(port, m);
-            return;
-        case Operation::SimLineRate:
-            *d = lineRate(port, m);
-            return;
-        case Operation::SimFrameRate:
-            *d = frameRate(port, m);
-            return;
-        // The slot counts mean something only in pixel-frequency mode; elsewhere the caller's value stays.
-        case Operation::SimActivePixels:
-            if (m == 0) registers_.read(p.slots.activePixels, value, port, FG_PARAM_TYPE_UINT32_T);
-            return;
-        case Operation::SimPassivePixels:
-            if (m == 0) *u = camsim::kSlotCount - read(port, p.slots.activePixels);
-            return;
-        case Operation::SimEnable:
-            *i = cache_.int32(port, keys_.enable);
-            return;
-        case Operation::SimPattern:
-            *i = cache_.int32(port, keys_.pattern);
-            return;
-        case Operation::SimPatternOffset:
-            *i = cache_.int32(port, keys_.patternOffset);
-            return;
-        case Operation::SimRoll:
-            *i = cache_.int32(port, keys_.roll);
-            return;
-        case Operation::SimTriggerMode:
-            *i = cache_.int32(port, keys_.triggerMode);
-            return;
-        default:
-            throw static_cast<int>(FG_ERR_INVALID_PARAMETER);
-    }
-}
-
 void CameraSimulator::attachTree(FgQmWrapper::ParameterMap& nodes) {
     for (int port = 0; port < portCount(); ++port) {
         ports_[static_cast<std::size_t>(port)].nodes =
@@ -336,41 +220,84 @@ bool rateAtLeastMinimum(double hertz) {
 }  // namespace
 
 // What each value must be whatever the other values are: the geometry's single values within the
-// geometry limit, rates at least the minimum, the pixel frequency one the clock can make.
-std::optional<std::int32_t> CameraSimulator::checkValue(Operation operation, const SetCall& call) const {
-    const std::int32_t i = call.value.int32;
-    const auto u = static_cast<std::uint32_t>(i);
-    switch (operation) {
-        case Operation::SimEnable:
-        case Operation::SimRoll:
-            return valueCheckCode(isSwitch(i));
-        case Operation::SimPattern:
-            return valueCheckCode(findRow(kPatterns, i) != nullptr);
-        case Operation::SimPatternOffset:
-            return valueCheckCode(patternOffsetAccepted(i));
-        case Operation::SimTriggerMode:
-            return valueCheckCode(findRow(kTriggerModes, i) != nullptr);
-        case Operation::SimSelectMode:
-            return valueCheckCode(selectModeAccepted(i));
-        case Operation::SimWidth:
-        case Operation::SimHeight:
-            return valueCheckCode(u >= 1 && fits(u, camsim::kGeometryLimit));
-        case Operation::SimLineGap:
-        case Operation::SimFrameGap:
-            return valueCheckCode(fits(u, camsim::kGeometryLimit));
-        case Operation::SimPixelFrequency:
-            try {
-                camsim::activeSlotsFor(call.value.real, config_);
-                return FG_OK;
-            } catch (int code) {
-                return code;
-            }
-        case Operation::SimLineRate:
-        case Operation::SimFrameRate:
-            return valueCheckCode(rateAtLeastMinimum(call.value.real));
-        default:
-            return std::nullopt;
-    }
+// geometry limit, rates at least the minimum, the pixel frequency one the clock can make. The slot
+// counts are read-only (-12); they mean something only in pixel-frequency mode, elsewhere the caller's
+// value stays.
+Table<CameraSimulator::Row> CameraSimulator::operationRows() {
+    using S = CameraSimulator;
+    static constexpr auto sizeCheck = [](const S&, const SetCall& call) {
+        const auto u = static_cast<std::uint32_t>(call.value.int32);
+        return valueCheckCode(u >= 1 && fits(u, camsim::kGeometryLimit));
+    };
+    static constexpr auto gapCheck = [](const S&, const SetCall& call) {
+        return valueCheckCode(fits(static_cast<std::uint32_t>(call.value.int32), camsim::kGeometryLimit));
+    };
+    static constexpr auto readOnly = [](S&, const SetCall& call) {
+        return SetFrame(call.throwOnError).refuse(FG_ERR_NOT_AVAILABLE);
+    };
+    static const Row rows[] = {
+        {Operation::SimEnable, handler<&S::setEnable>, cachedInt32<&Keys::enable, &S::keys_>,
+         accepts<&isSwitch>},
+        {Operation::SimWidth, handler<&S::setWidth>,
+         [](S& s, const GetCall& call) { answer(call.value, s.at(call.port).width); }, sizeCheck},
+        {Operation::SimLineGap, handler<&S::setLineGap>,
+         [](S& s, const GetCall& call) {
+             answer(call.value, s.mode(call.port) == 0 ? s.at(call.port).lineGap : 0u);
+         },
+         gapCheck},
+        {Operation::SimHeight, handler<&S::setHeight>, cachedInt32<&Keys::height, &S::keys_>, sizeCheck},
+        {Operation::SimFrameGap, handler<&S::setFrameGap>,
+         [](S& s, const GetCall& call) {
+             answer(call.value, s.mode(call.port) == 2 ? 0u : s.at(call.port).frameGap);
+         },
+         gapCheck},
+        {Operation::SimPattern, handler<&S::setPattern>, cachedInt32<&Keys::pattern, &S::keys_>,
+         [](const S&, const SetCall& call) {
+             return valueCheckCode(findRow(kPatterns, call.value.int32) != nullptr);
+         }},
+        {Operation::SimPatternOffset, handler<&S::setPatternOffset>,
+         cachedInt32<&Keys::patternOffset, &S::keys_>, accepts<&patternOffsetAccepted>},
+        {Operation::SimRoll, handler<&S::setRoll>, cachedInt32<&Keys::roll, &S::keys_>, accepts<&isSwitch>},
+        {Operation::SimSelectMode, handler<&S::setSelectMode>, cachedInt32<&Keys::selectMode, &S::keys_>,
+         accepts<&selectModeAccepted>},
+        {Operation::SimPixelFrequency, handler<&S::setPixelFrequency>,
+         [](S& s, const GetCall& call) {
+             answer(call.value, s.pixelFrequency(call.port, s.mode(call.port)));
+         },
+         [](const S& s, const SetCall& call) -> std::int32_t {
+             try {
+                 camsim::activeSlotsFor(call.value.real, s.config_);
+             } catch (int code) {
+                 return code;
+             }
+             return FG_OK;
+         }},
+        {Operation::SimLineRate, handler<&S::setLineRate>,
+         [](S& s, const GetCall& call) { answer(call.value, s.lineRate(call.port, s.mode(call.port))); },
+         accepts<&rateAtLeastMinimum>},
+        {Operation::SimFrameRate, handler<&S::setFrameRate>,
+         [](S& s, const GetCall& call) { answer(call.value, s.frameRate(call.port, s.mode(call.port))); },
+         accepts<&rateAtLeastMinimum>},
+        {Operation::SimTriggerMode, handler<&S::setTriggerMode>, cachedInt32<&Keys::triggerMode, &S::keys_>,
+         [](const S&, const SetCall& call) {
+             return valueCheckCode(findRow(kTriggerModes, call.value.int32) != nullptr);
+         }},
+        {Operation::SimActivePixels, readOnly,
+         [](S& s, const GetCall& call) {
+             if (s.mode(call.port) == 0) {
+                 s.registers_.read(s.at(call.port).slots.activePixels, call.value, call.port,
+                                   FG_PARAM_TYPE_UINT32_T);
+             }
+         }},
+        {Operation::SimPassivePixels, readOnly,
+         [](S& s, const GetCall& call) {
+             if (s.mode(call.port) == 0) {
+                 answer(call.value,
+                        camsim::kSlotCount - s.read(call.port, s.at(call.port).slots.activePixels));
+             }
+         }},
+    };
+    return rows;
 }
 
 // ---- image source and pattern --------------------------------------------------------------------------

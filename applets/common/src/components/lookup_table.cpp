@@ -18,22 +18,8 @@ namespace tarv::kit {
 
 namespace {
 
-constexpr Operation kOperations[] = {
-    Operation::LutType,          Operation::LutImplementationType,
-    Operation::LutInBits,        Operation::LutOutBits,
-    Operation::LutValue,         Operation::LutCustomFile,
-    Operation::LutSaveFile,      Operation::ProcessingOffset,
-    Operation::ProcessingGain,   Operation::ProcessingGamma,
-    Operation::ProcessingInvert,
-};
-
 constexpr std::int32_t kReadWrite = 7;
 constexpr std::int32_t kReadOnly = 1;
-
-void answerDouble(void* value, double answer) {
-    if (value == nullptr) throwCode(FG_ERR_INVALID_PARAMETER);
-    std::memcpy(value, &answer, sizeof answer);
-}
 
 // Written so that a value that is not a number fails the check.
 bool inRange(double value, double min, double max) {
@@ -63,7 +49,7 @@ bool rangeFits(std::uint32_t first, std::uint32_t count, std::size_t n) {
 }  // namespace
 
 LookupTable::LookupTable(const ComponentContext& context, const LookupTableConfig& config)
-    : config_(config), registers_(context.io), cache_(context.cache) {
+    : BoundComponent(context, FG_ERR_NOT_AVAILABLE), config_(config), registers_(context.io) {
     resolve(context);
 }
 
@@ -92,10 +78,6 @@ void LookupTable::resolve(const ComponentContext& context) {
     saved_.resize(entryCount_);
 }
 
-Table<Operation> LookupTable::operations() const {
-    return kOperations;
-}
-
 std::vector<std::uint32_t>& LookupTable::table(int port) {
     return cache_.array(port, keys_.values);
 }
@@ -117,82 +99,55 @@ void LookupTable::attachTree(FgQmWrapper::ParameterMap& map) {
     }
 }
 
-std::int32_t LookupTable::set(Operation operation, const SetCall& call) {
-    const int port = call.port;
-    const bool t = call.throwOnError;
-    const ParameterValue& v = call.value;
-    switch (operation) {
-        case Operation::LutType:
-            return setType(port, v.int32, t);
-        case Operation::ProcessingOffset:
-            return setOffset(port, v.real, t);
-        case Operation::ProcessingGain:
-            return setGain(port, v.real, t);
-        case Operation::ProcessingGamma:
-            return setGamma(port, v.real, t);
-        case Operation::ProcessingInvert:
-            return setInvert(port, v.int32, t);
-        case Operation::LutCustomFile:
-            return setCustomFile(port, static_cast<const char*>(v.pointer), t);
-        case Operation::LutSaveFile:
-            return setSaveFile(port, static_cast<const char*>(v.pointer), t);
-        case Operation::LutValue:
-            if (call.block) return setEntries(port, static_cast<const BlockAccess*>(v.pointer), t);
-            return setEntry(port, static_cast<const ElementAccess32*>(v.pointer), t);
-        default:
-            return SetFrame(t).refuse(FG_ERR_NOT_AVAILABLE);
-    }
-}
-
-void LookupTable::get(Operation operation, const GetCall& call) {
-    const int port = call.port;
-    switch (operation) {
-        case Operation::LutType:
-            return answerInt32(call.value, cache_.int32(port, keys_.type));
-        case Operation::ProcessingOffset:
-            return answerDouble(call.value, cache_.real(port, keys_.offset));
-        case Operation::ProcessingGain:
-            return answerDouble(call.value, cache_.real(port, keys_.gain));
-        case Operation::ProcessingGamma:
-            return answerDouble(call.value, cache_.real(port, keys_.gamma));
-        case Operation::ProcessingInvert:
-            return answerInt32(call.value, cache_.int32(port, keys_.invert));
-        case Operation::LutImplementationType:
-            return answerInt32(call.value, config_.implementationType);
-        case Operation::LutInBits:
-            return answerInt32(call.value, static_cast<std::int32_t>(config_.inBits));
-        case Operation::LutOutBits:
-            return answerInt32(call.value, static_cast<std::int32_t>(config_.outBits));
-        case Operation::LutCustomFile:
-            return getText(port, keys_.customFile, call.value);
-        case Operation::LutSaveFile:
-            return getText(port, keys_.saveFile, call.value);
-        case Operation::LutValue:
-            return call.block ? getEntries(port, call.value) : getEntry(port, call.value);
-        default:
-            throwCode(FG_ERR_NOT_AVAILABLE);
-    }
-}
-
-std::optional<std::int32_t> LookupTable::checkValue(Operation operation, const SetCall& call) const {
-    const ParameterValue& v = call.value;
-    switch (operation) {
-        case Operation::LutType:
-            return valueCheckCode(holdsValue(config_.types, v.int32));
-        case Operation::ProcessingOffset:
-            return valueCheckCode(inRange(v.real, config_.offsetMin, config_.offsetMax));
-        case Operation::ProcessingGain:
-            return valueCheckCode(inRange(v.real, config_.gainMin, config_.gainMax));
-        case Operation::ProcessingGamma:
-            return valueCheckCode(inRange(v.real, config_.gammaMin, config_.gammaMax));
-        case Operation::ProcessingInvert:
-            return valueCheckCode(holdsValue(config_.invertEntries, v.int32));
-        case Operation::LutCustomFile:
-        case Operation::LutSaveFile:
-            return valueCheckCode(storableFileName(static_cast<const char*>(v.pointer)));
-        default:
-            return std::nullopt;
-    }
+Table<LookupTable::Row> LookupTable::operationRows() {
+    using L = LookupTable;
+    using C = LookupTableConfig;
+    static constexpr auto inRangeOf = [](double value, double min, double max) {
+        return valueCheckCode(inRange(value, min, max));
+    };
+    static constexpr auto fileName = [](const L&, const SetCall& call) {
+        return valueCheckCode(storableFileName(static_cast<const char*>(call.value.pointer)));
+    };
+    static const Row rows[] = {
+        {Operation::LutType, handler<&L::setType>, cachedInt32<&Keys::type, &L::keys_>,
+         holds<&C::types, &L::config_>},
+        {Operation::LutImplementationType, nullptr,
+         [](L& l, const GetCall& call) { answer(call.value, l.config_.implementationType); }},
+        {Operation::LutInBits, nullptr,
+         [](L& l, const GetCall& call) { answer(call.value, static_cast<std::int32_t>(l.config_.inBits)); }},
+        {Operation::LutOutBits, nullptr,
+         [](L& l, const GetCall& call) { answer(call.value, static_cast<std::int32_t>(l.config_.outBits)); }},
+        {Operation::LutValue,
+         [](L& l, const SetCall& call) {
+             const void* record = call.value.pointer;
+             return call.block
+                        ? l.setEntries(call.port, static_cast<const BlockAccess*>(record), call.throwOnError)
+                        : l.setEntry(call.port, static_cast<const ElementAccess32*>(record),
+                                     call.throwOnError);
+         },
+         [](L& l, const GetCall& call) {
+             call.block ? l.getEntries(call.port, call.value) : l.getEntry(call.port, call.value);
+         }},
+        {Operation::LutCustomFile, handler<&L::setCustomFile>,
+         [](L& l, const GetCall& call) { l.getText(call.port, l.keys_.customFile, call.value); }, fileName},
+        {Operation::LutSaveFile, handler<&L::setSaveFile>,
+         [](L& l, const GetCall& call) { l.getText(call.port, l.keys_.saveFile, call.value); }, fileName},
+        {Operation::ProcessingOffset, handler<&L::setOffset>, cachedDouble<&Keys::offset, &L::keys_>,
+         [](const L& l, const SetCall& call) {
+             return inRangeOf(call.value.real, l.config_.offsetMin, l.config_.offsetMax);
+         }},
+        {Operation::ProcessingGain, handler<&L::setGain>, cachedDouble<&Keys::gain, &L::keys_>,
+         [](const L& l, const SetCall& call) {
+             return inRangeOf(call.value.real, l.config_.gainMin, l.config_.gainMax);
+         }},
+        {Operation::ProcessingGamma, handler<&L::setGamma>, cachedDouble<&Keys::gamma, &L::keys_>,
+         [](const L& l, const SetCall& call) {
+             return inRangeOf(call.value.real, l.config_.gammaMin, l.config_.gammaMax);
+         }},
+        {Operation::ProcessingInvert, handler<&L::setInvert>, cachedInt32<&Keys::invert, &L::keys_>,
+         holds<&C::invertEntries, &L::config_>},
+    };
+    return rows;
 }
 
 // ---- set handlers ---------------------------------------------------------------------------------------
@@ -383,7 +338,6 @@ void LookupTable::getEntries(int port, void* value) const {
 }
 
 void LookupTable::getText(int port, CacheKey key, void* value) const {
-    if (value == nullptr) throwCode(FG_ERR_INVALID_PARAMETER);
     const std::string& text = cache_.text(port, key);
     std::memcpy(value, text.c_str(), text.size() + 1);
 }

@@ -7,16 +7,9 @@
 
 namespace tarv::kit {
 
-namespace {
-
-constexpr Operation kOperations[] = {Operation::PixelFormat, Operation::CxpTriggerPacketMode,
-                                     Operation::Timeout, Operation::Format, Operation::BitAlignment};
-
-}  // namespace
-
 OutputFormat::OutputFormat(const ComponentContext& context, const OutputFormatConfig& config)
-    : io_(context.io),
-      cache_(context.cache),
+    : BoundComponent(context, FG_ERR_NOT_AVAILABLE),
+      io_(context.io),
       config_(config),
       timeoutId_(context.idOf(Operation::Timeout)),
       pixelFormat_(cache_.require(context.idOf(Operation::PixelFormat), CacheForm::Int32)),
@@ -26,69 +19,29 @@ OutputFormat::OutputFormat(const ComponentContext& context, const OutputFormatCo
       bitAlignment_(cache_.require(context.idOf(Operation::BitAlignment), CacheForm::Int32)),
       triggerPacketModeSlots_(context.slotsPerPort(RegisterRole::TxTriggerPacketMode)) {}
 
-Table<Operation> OutputFormat::operations() const {
-    return kOperations;
+Table<OutputFormat::Row> OutputFormat::operationRows() {
+    using F = OutputFormat;
+    using C = OutputFormatConfig;
+    static const Row rows[] = {
+        {Operation::PixelFormat, handler<&F::setKept<&F::pixelFormat_, &C::pixelFormats>>,
+         cachedInt32<&F::pixelFormat_>, holds<&C::pixelFormats, &F::config_>},
+        {Operation::CxpTriggerPacketMode, handler<&F::setCxpTriggerPacketMode>,
+         cachedInt32<&F::cxpTriggerPacketMode_>, holds<&C::cxpTriggerPacketModes, &F::config_>},
+        {Operation::Timeout, handler<&F::setTimeout>, cachedInt32<&F::timeout_>,
+         [](const F& f, const SetCall& call) { return valueCheckCode(f.timeoutAccepted(call.value.int32)); }},
+        {Operation::Format, handler<&F::setKept<&F::format_, &C::formats>>, cachedInt32<&F::format_>,
+         holds<&C::formats, &F::config_>},
+        {Operation::BitAlignment, handler<&F::setKept<&F::bitAlignment_, &C::bitAlignments>>,
+         cachedInt32<&F::bitAlignment_>, holds<&C::bitAlignments, &F::config_>},
+    };
+    return rows;
 }
 
-std::int32_t OutputFormat::set(Operation operation, const SetCall& call) {
-    const std::int32_t v = call.value.int32;
-    switch (operation) {
-        case Operation::PixelFormat:
-            return setCachedEntry(pixelFormat_, config_.pixelFormats, call.port, v, call.throwOnError);
-        case Operation::CxpTriggerPacketMode:
-            return setCxpTriggerPacketMode(call.port, v, call.throwOnError);
-        case Operation::Timeout:
-            return setTimeout(call.port, v, call.throwOnError);
-        case Operation::Format:
-            return setCachedEntry(format_, config_.formats, call.port, v, call.throwOnError);
-        case Operation::BitAlignment:
-            return setCachedEntry(bitAlignment_, config_.bitAlignments, call.port, v, call.throwOnError);
-        default:
-            return SetFrame(call.throwOnError).refuse(FG_ERR_NOT_AVAILABLE);
-    }
-}
-
-std::optional<std::int32_t> OutputFormat::checkValue(Operation operation, const SetCall& call) const {
-    const std::int32_t v = call.value.int32;
-    switch (operation) {
-        case Operation::PixelFormat:
-            return valueCheckCode(holdsValue(config_.pixelFormats, v));
-        case Operation::CxpTriggerPacketMode:
-            return valueCheckCode(holdsValue(config_.cxpTriggerPacketModes, v));
-        case Operation::Timeout:
-            return valueCheckCode(timeoutAccepted(v));
-        case Operation::Format:
-            return valueCheckCode(holdsValue(config_.formats, v));
-        case Operation::BitAlignment:
-            return valueCheckCode(holdsValue(config_.bitAlignments, v));
-        default:
-            return std::nullopt;
-    }
-}
-
-void OutputFormat::get(Operation operation, const GetCall& call) {
-    const ParameterCache& cache = cache_;
-    switch (operation) {
-        case Operation::PixelFormat:
-            return answerInt32(call.value, cache.int32(call.port, pixelFormat_));
-        case Operation::CxpTriggerPacketMode:
-            return answerInt32(call.value, cache.int32(call.port, cxpTriggerPacketMode_));
-        case Operation::Timeout:
-            return answerInt32(call.value, cache.int32(call.port, timeout_));
-        case Operation::Format:
-            return answerInt32(call.value, cache.int32(call.port, format_));
-        case Operation::BitAlignment:
-            return answerInt32(call.value, cache.int32(call.port, bitAlignment_));
-        default:
-            throwCode(FG_ERR_NOT_AVAILABLE);
-    }
-}
-
-std::int32_t OutputFormat::setCachedEntry(CacheKey key, EnumerationTable entries, std::int32_t port,
-                                          std::int32_t value, bool throwOnError) {
+template <CacheKey OutputFormat::*Key, EnumerationTable OutputFormatConfig::*Entries>
+std::int32_t OutputFormat::setKept(std::int32_t port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!holdsValue(entries, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    return frame.store(cache_.int32(port, key), value);
+    if (!holdsValue(config_.*Entries, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.store(cache_.int32(port, this->*Key), value);
 }
 
 std::int32_t OutputFormat::setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError) {

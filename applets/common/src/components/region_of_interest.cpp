@@ -8,10 +8,6 @@ namespace tarv::kit {
 
 namespace {
 
-constexpr Operation kOperations[] = {Operation::RoiWidth,          Operation::RoiHeight,
-                                     Operation::RoiXOffset,        Operation::RoiYOffset,
-                                     Operation::ImageSelectPeriod, Operation::ImageSelect};
-
 constexpr RegisterRole kRoles[] = {RegisterRole::RoiWidth,          RegisterRole::RoiHeight,
                                    RegisterRole::RoiXOffset,        RegisterRole::RoiYOffset,
                                    RegisterRole::ImageSelectPeriod, RegisterRole::ImageSelectPhase};
@@ -19,69 +15,55 @@ constexpr RegisterRole kRoles[] = {RegisterRole::RoiWidth,          RegisterRole
 }  // namespace
 
 RegionOfInterest::RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config)
-    : io_(context.io), cache_(context.cache), portCount_(context.portCount), config_(config) {
+    : BoundComponent(context, FG_ERR_NOT_AVAILABLE),
+      io_(context.io),
+      portCount_(context.portCount),
+      config_(config) {
     for (int v = 0; v < kValues; ++v) {
-        ids_[v] = context.idOf(kOperations[v]);
+        ids_[v] = context.idOf(operationRows()[static_cast<std::size_t>(v)].operation);
         keys_[v] = cache_.require(ids_[v], CacheForm::Int32);
         slots_[v] = context.slotsPerPort(kRoles[v]);
     }
 }
 
-Table<Operation> RegionOfInterest::operations() const {
-    return kOperations;
+// In the order of Value.
+Table<RegionOfInterest::Row> RegionOfInterest::operationRows() {
+    using R = RegionOfInterest;
+    static const Row rows[] = {
+        {Operation::RoiWidth, handler<&R::setWidth>, getter<&R::cachedValue<Width>>,
+         [](const R& r, const SetCall& call) {
+             return r.alignedWithin(static_cast<std::uint32_t>(call.value.int32), r.config_.widthMin,
+                                    r.config_.xExtent);
+         }},
+        {Operation::RoiHeight, handler<&R::setHeight>, getter<&R::cachedValue<Height>>,
+         [](const R& r, const SetCall& call) {
+             const auto value = static_cast<std::uint32_t>(call.value.int32);
+             return valueCheckCode(value >= r.config_.heightMin && value <= r.config_.yExtent);
+         }},
+        {Operation::RoiXOffset, handler<&R::setXOffset>, getter<&R::cachedValue<XOffset>>,
+         [](const R& r, const SetCall& call) {
+             return r.alignedWithin(static_cast<std::uint32_t>(call.value.int32), 0, r.config_.xExtent);
+         }},
+        {Operation::RoiYOffset, handler<&R::setYOffset>, getter<&R::cachedValue<YOffset>>,
+         [](const R& r, const SetCall& call) {
+             return valueCheckCode(static_cast<std::uint32_t>(call.value.int32) <= r.config_.yExtent);
+         }},
+        {Operation::ImageSelectPeriod, handler<&R::setSelectPeriod>, getter<&R::cachedValue<SelectPeriod>>,
+         [](const R& r, const SetCall& call) {
+             return valueCheckCode(r.periodAccepted(static_cast<std::uint32_t>(call.value.int32)));
+         }},
+        {Operation::ImageSelect, handler<&R::setSelect>, getter<&R::cachedValue<Select>>,
+         [](const R& r, const SetCall& call) {
+             return valueCheckCode(r.phaseAccepted(static_cast<std::uint32_t>(call.value.int32)));
+         }},
+    };
+    return rows;
 }
 
 void RegionOfInterest::attachTree(FgQmWrapper::ParameterMap& nodes) {
     for (std::size_t v = 0; v < nodes_.size(); ++v) {
         nodes_[v] = nodesPerPort(nodes, ids_[v], portCount_);
     }
-}
-
-std::int32_t RegionOfInterest::set(Operation operation, const SetCall& call) {
-    const auto v = static_cast<std::uint32_t>(call.value.int32);
-    switch (operation) {
-        case Operation::RoiWidth:
-            return setWidth(call.port, v, call.throwOnError);
-        case Operation::RoiHeight:
-            return setHeight(call.port, v, call.throwOnError);
-        case Operation::RoiXOffset:
-            return setXOffset(call.port, v, call.throwOnError);
-        case Operation::RoiYOffset:
-            return setYOffset(call.port, v, call.throwOnError);
-        case Operation::ImageSelectPeriod:
-            return setSelectPeriod(call.port, v, call.throwOnError);
-        case Operation::ImageSelect:
-            return setSelect(call.port, v, call.throwOnError);
-        default:
-            return SetFrame(call.throwOnError).refuse(FG_ERR_NOT_AVAILABLE);
-    }
-}
-
-void RegionOfInterest::get(Operation operation, const GetCall& call) {
-    Value which = Width;
-    switch (operation) {
-        case Operation::RoiWidth:
-            which = Width;
-            break;
-        case Operation::RoiHeight:
-            which = Height;
-            break;
-        case Operation::RoiXOffset:
-            which = XOffset;
-            break;
-        case Operation::RoiYOffset:
-            which = YOffset;
-            break;
-        case Operation::ImageSelectPeriod:
-            which = SelectPeriod;
-            break;
-        case Operation::ImageSelect:
-            which = Select;
-            break;
-        default:
-            throwCode(FG_ERR_NOT_AVAILABLE);
-    }
-    answerInt32(call.value, static_cast<std::int32_t>(cached(call.port, which)));
 }
 
 std::uint32_t RegionOfInterest::cached(std::int32_t port, Value which) const {
@@ -102,27 +84,7 @@ std::uint32_t RegionOfInterest::roomBeside(std::uint32_t extent, std::uint32_t p
     return partner < extent ? extent - partner : 0;
 }
 
-// The single value inside the buffer and aligned, whatever its partner.
-std::optional<std::int32_t> RegionOfInterest::checkValue(Operation operation, const SetCall& call) const {
-    const auto value = static_cast<std::uint32_t>(call.value.int32);
-    switch (operation) {
-        case Operation::RoiWidth:
-            return alignedWithin(value, config_.widthMin, config_.xExtent);
-        case Operation::RoiXOffset:
-            return alignedWithin(value, 0, config_.xExtent);
-        case Operation::RoiHeight:
-            return value >= config_.heightMin && value <= config_.yExtent ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
-        case Operation::RoiYOffset:
-            return value <= config_.yExtent ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
-        case Operation::ImageSelectPeriod:
-            return periodAccepted(value) ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
-        case Operation::ImageSelect:
-            return phaseAccepted(value) ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
-        default:
-            return std::nullopt;
-    }
-}
-
+// FG_OK for a value within [min, max] and aligned, whatever its partner.
 std::int32_t RegionOfInterest::alignedWithin(std::uint32_t value, std::uint32_t min,
                                              std::uint32_t max) const {
     if (value < min || value > max) return FG_ERR_VALUE_OUT_OF_RANGE;

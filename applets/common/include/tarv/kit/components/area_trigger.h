@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/components/pulse_form_generators.h"
 #include "tarv/kit/components/trigger_context.h"
@@ -20,24 +21,19 @@
 #include "tarv/kit/components/trigger_outputs.h"
 #include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/components/trigger_transitions.h"
-#include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
 
-class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps {
+class AreaTrigger final : public BoundComponent<AreaTrigger>, public TriggerStartupSteps {
   public:
     static constexpr std::uint32_t kQueueDepth = 2040;
     static constexpr std::uint32_t kQueueOffPeriod = 10;  // minimum-period word while the queue is off
 
     AreaTrigger(const ComponentContext& context, const TriggerConfig& config);
 
-    // ---- ParameterComponent: an unknown operation, instance or port is -2070 ---------------------------
-    Table<Operation> operations() const override { return operationList(); }
-    static Table<Operation> operationList();
-    std::int32_t set(Operation operation, const SetCall& call) override;
-    void get(Operation operation, const GetCall& call) override;
-    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
+    // ---- ParameterComponent: an operation without a row is -2070 ----------------------------------------
+    static Table<Row> operationRows();
     void attachTree(FgQmWrapper::ParameterMap& nodes) override { context_.attachTree(nodes); }
     TriggerStartupSteps* triggerStartupSteps() override { return this; }
 
@@ -76,14 +72,13 @@ class AreaTrigger final : public ParameterComponent, public TriggerStartupSteps 
     PulseFormGenerators& pulseForms() { return pulseForms_; }
     TriggerOutputs& outputs() { return outputs_; }
     TriggerContext& context() { return context_; }
+    const TriggerContext& context() const { return context_; }
 
   private:
     void transition(int port, std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
                     std::int32_t newState);
     void startGenerator(int port, bool queued);
     void reapplyRate(int port);
-    std::int32_t setInstance(Operation operation, const SetCall& call);
-    void getInstance(Operation operation, const GetCall& call);
 
     TriggerContext context_;
     TriggerInput input_;

@@ -22,17 +22,17 @@
 
 #include "tarv/abi/records.h"
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/components/camera_simulator_math.h"
 #include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
-#include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
 
-class CameraSimulator final : public ParameterComponent {
+class CameraSimulator final : public BoundComponent<CameraSimulator> {
   public:
     static constexpr std::uint32_t kStartWidth = 1024;
     static constexpr double kStartFrameRate = 10.0;  // retained frame rate until a timing sets it
@@ -41,11 +41,8 @@ class CameraSimulator final : public ParameterComponent {
     // std::logic_error when the applet's tables lack one (a build fault, found at start-up).
     CameraSimulator(const ComponentContext& context, const CameraSimulatorConfig& config);
 
-    // ---- ParameterComponent ----------------------------------------------------------------------------
-    Table<Operation> operations() const override;
-    std::int32_t set(Operation operation, const SetCall& call) override;
-    void get(Operation operation, const GetCall& call) override;
-    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
+    // ---- ParameterComponent: an operation without a row is -2070 ----------------------------------------
+    static Table<Row> operationRows();
     // Keeps the port's nodes of width, gaps, height and the three timings (null when the tree lacks one).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
@@ -134,12 +131,10 @@ class CameraSimulator final : public ParameterComponent {
     // The three rate nodes' maxima, never below the reading of the current mode.
     void updateRateLimits(int port) noexcept;
     void setTimingAccess(int port, std::int32_t mode);
-    void getValue(Operation operation, int port, void* value);
 
     CameraSimulatorConfig config_;
     Ids ids_{};
     RegisterIo& registers_;
-    ParameterCache& cache_;
     Keys keys_;
     std::vector<Port> ports_;
 };

@@ -23,9 +23,9 @@
 
 #include "tarv/abi/records.h"
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_cache.h"
-#include "tarv/kit/parameter_component.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
@@ -45,17 +45,14 @@ struct LookupTableConfig {
     double offsetMin, offsetMax, gainMin, gainMax, gammaMin, gammaMax;
 };
 
-class LookupTable final : public ParameterComponent {
+class LookupTable final : public BoundComponent<LookupTable> {
   public:
     // Resolves the table register of every port (role LutContent) and the cache keys; std::logic_error
     // when the applet's tables lack one, std::invalid_argument for unsupported widths or a cached array
     // shorter than the table.
     LookupTable(const ComponentContext& context, const LookupTableConfig& config);
 
-    Table<Operation> operations() const override;
-    std::int32_t set(Operation operation, const SetCall& call) override;
-    void get(Operation operation, const GetCall& call) override;
-    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
+    static Table<Row> operationRows();
     // Keeps each port's nodes of the file name and the processing values (their access follows the type).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
@@ -109,7 +106,6 @@ class LookupTable final : public ParameterComponent {
     LookupTableConfig config_;
     RegisterIo& registers_;
     Ids ids_{};
-    ParameterCache& cache_;
     std::size_t entryCount_;
     std::uint32_t maxValue_;
     Keys keys_{};

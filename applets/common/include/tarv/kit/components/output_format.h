@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_cache.h"
-#include "tarv/kit/parameter_component.h"
 
 namespace tarv::kit {
 
@@ -23,14 +23,11 @@ struct OutputFormatConfig {
     std::int32_t timeoutMax;
 };
 
-class OutputFormat final : public ParameterComponent {
+class OutputFormat final : public BoundComponent<OutputFormat> {
   public:
     OutputFormat(const ComponentContext& context, const OutputFormatConfig& config);
 
-    Table<Operation> operations() const override;
-    std::int32_t set(Operation operation, const SetCall& call) override;
-    void get(Operation operation, const GetCall& call) override;
-    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
+    static Table<Row> operationRows();
 
     std::int32_t setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError);
     std::int32_t setTimeout(std::int32_t port, std::int32_t value, bool throwOnError);
@@ -40,11 +37,10 @@ class OutputFormat final : public ParameterComponent {
         return value >= config_.timeoutMin && value <= config_.timeoutMax;
     }
     // A value of an enumeration that is only kept (pixel format, format, alignment).
-    std::int32_t setCachedEntry(CacheKey key, EnumerationTable entries, std::int32_t port, std::int32_t value,
-                                bool throwOnError);
+    template <CacheKey OutputFormat::*Key, EnumerationTable OutputFormatConfig::*Entries>
+    std::int32_t setKept(std::int32_t port, std::int32_t value, bool throwOnError);
 
     RegisterIo& io_;
-    ParameterCache& cache_;
     OutputFormatConfig config_;
     std::int32_t timeoutId_;
     CacheKey pixelFormat_, cxpTriggerPacketMode_, timeout_, format_, bitAlignment_;

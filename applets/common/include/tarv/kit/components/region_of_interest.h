@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
-#include "tarv/kit/parameter_component.h"
 
 namespace tarv::kit {
 
@@ -28,14 +28,11 @@ struct RegionOfInterestConfig {
     std::uint32_t periodMax;  // 256
 };
 
-class RegionOfInterest final : public ParameterComponent {
+class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
   public:
     RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config);
 
-    Table<Operation> operations() const override;
-    std::int32_t set(Operation operation, const SetCall& call) override;
-    void get(Operation operation, const GetCall& call) override;
-    std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const override;
+    static Table<Row> operationRows();
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
 
     std::int32_t setWidth(std::int32_t port, std::uint32_t value, bool throwOnError);
@@ -49,6 +46,10 @@ class RegionOfInterest final : public ParameterComponent {
     enum Value { Width, Height, XOffset, YOffset, SelectPeriod, Select, kValues };
 
     std::uint32_t cached(std::int32_t port, Value which) const;
+    template <Value which>
+    std::uint32_t cachedValue(std::int32_t port) const {
+        return cached(port, which);
+    }
     std::int32_t& cacheOf(std::int32_t port, Value which);
     // Caches the value and writes it to the port's register of that value.
     std::int32_t storeAndWrite(const SetFrame& frame, std::int32_t port, Value which, std::uint32_t value);
@@ -61,7 +62,6 @@ class RegionOfInterest final : public ParameterComponent {
     void updateMaximum(std::int32_t port, Value node, std::uint32_t maximum);
 
     RegisterIo& io_;
-    ParameterCache& cache_;
     int portCount_;
     RegionOfInterestConfig config_;
     std::array<std::int32_t, kValues> ids_;

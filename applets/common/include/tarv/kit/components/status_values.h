@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
-#include "tarv/kit/parameter_component.h"
 
 namespace tarv::kit {
 
@@ -24,7 +24,7 @@ struct StatusValuesConfig {
     std::uint32_t channelCount;      // CoaXPress channels of the current and voltage monitors
 };
 
-class StatusValues final : public ParameterComponent {
+class StatusValues final : public BoundComponent<StatusValues> {
   public:
     // Board monitors in the order of their dispatch instances.
     static constexpr int kBoardMonitors = 8;
@@ -32,10 +32,8 @@ class StatusValues final : public ParameterComponent {
     // The DMA status is the SDK's own parameter of the id the dispatch rows give the operation.
     StatusValues(const ComponentContext& context, const StatusValuesConfig& config);
 
-    Table<Operation> operations() const override;
     // Every value here is read-only: -12.
-    std::int32_t set(Operation operation, const SetCall& call) override;
-    void get(Operation operation, const GetCall& call) override;
+    static Table<Row> operationRows();
 
     // Buffer fill level in percent; 100 while the overflow flag reads 1.
     std::uint32_t fillLevel(std::int32_t port) const;
@@ -44,7 +42,12 @@ class StatusValues final : public ParameterComponent {
 
   private:
     void readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const;
-    void readChannels(std::size_t slot, const GetCall& call) const;
+    // A value read from the slot member as the value type.
+    template <std::size_t StatusValues::*Slot, std::int32_t valueType>
+    static void read(StatusValues& s, const GetCall& call) {
+        s.readInto(s.*Slot, call.value, call.port, valueType);
+    }
+    static void readChannels(std::size_t slot, const StatusValues& s, const GetCall& call);
 
     RegisterIo& io_;
     StatusValuesConfig config_;
