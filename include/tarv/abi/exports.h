@@ -53,8 +53,8 @@ TARV_APPLET_EXPORT int32_t Fg_stopAcquireEx(FgQmWrapper** handle, int32_t dmaInd
 TARV_APPLET_EXPORT int64_t Fg_getLastPicNumberEx(FgQmWrapper** handle, int32_t dmaIndex, uint64_t memory);
 TARV_APPLET_EXPORT int64_t Fg_getLastPicNumberBlockingEx(FgQmWrapper** handle, uint64_t pictureNumber,
                                                          int32_t dmaIndex, int32_t timeout, uint64_t memory);
-TARV_APPLET_EXPORT int64_t Fg_getStatusEx(FgQmWrapper** handle, int32_t param, uint64_t data, int32_t dmaIndex,
-                                          uint64_t memory);
+TARV_APPLET_EXPORT int64_t Fg_getStatusEx(FgQmWrapper** handle, int32_t param, uint64_t data,
+                                          int32_t dmaIndex, uint64_t memory);
 
 /* Shading: Fg_AllocShading takes three arguments after the handle (the superset the shading applets
  * use: an unused selector, the camera port, an unused word). */
@@ -65,8 +65,8 @@ TARV_APPLET_EXPORT int32_t Shad_SetSubValueLine(FgQmWrapper** handle, ShadingAcc
                                                 int32_t channel, float value);
 TARV_APPLET_EXPORT int32_t Shad_SetMultValueLine(FgQmWrapper** handle, ShadingAccess* access, int32_t x,
                                                  int32_t channel, float value);
-TARV_APPLET_EXPORT int32_t Shad_SetFixedPatternNoiseLine(FgQmWrapper** handle, ShadingAccess* access, int32_t x,
-                                                         int32_t channel, int32_t on);
+TARV_APPLET_EXPORT int32_t Shad_SetFixedPatternNoiseLine(FgQmWrapper** handle, ShadingAccess* access,
+                                                         int32_t x, int32_t channel, int32_t on);
 TARV_APPLET_EXPORT int32_t Shad_GetMaxLine(FgQmWrapper** handle, ShadingAccess* access);
 TARV_APPLET_EXPORT int32_t Shad_GetAccess(FgQmWrapper** handle, ShadingAccess* access);
 TARV_APPLET_EXPORT int32_t Shad_FreeAccess(FgQmWrapper** handle, ShadingAccess* access);

@@ -37,27 +37,27 @@ typedef struct ParameterNode {
     int32_t id;            /* 36 */
     union {                /* 40..79 */
         struct {
-            int32_t childCount;             /* 40 */
-            int32_t unused44;               /* 44 */
+            int32_t childCount;              /* 40 */
+            int32_t unused44;                /* 44 */
             struct ParameterNode** children; /* 48 */
-            int32_t nextChildIndex;         /* 56 */
-            int32_t zero60;                 /* 60 */
-            int64_t unused64;               /* 64 */
-            int64_t zero72;                 /* 72 */
+            int32_t nextChildIndex;          /* 56 */
+            int32_t zero60;                  /* 60 */
+            int64_t unused64;                /* 64 */
+            int64_t zero72;                  /* 72 */
         } category;
         struct {
-            int32_t min, max;   /* 40, 44 */
+            int32_t min, max;    /* 40, 44 */
             int32_t inc, zero52; /* 48, 52 */
-            int64_t zero56;     /* 56 */
-            int64_t unused64;   /* 64 */
-            int64_t zero72;     /* 72 */
-        } int32Value; /* kinds 1 and 11 */
+            int64_t zero56;      /* 56 */
+            int64_t unused64;    /* 64 */
+            int64_t zero72;      /* 72 */
+        } int32Value;            /* kinds 1 and 11 */
         struct {
-            int32_t entryCount;       /* 40 */
-            int32_t unused44;         /* 44 */
-            const char** entryNames;  /* 48 */
-            int32_t* entryValues;     /* 56 */
-            int64_t unused64;         /* 64 */
+            int32_t entryCount;        /* 40 */
+            int32_t unused44;          /* 44 */
+            const char** entryNames;   /* 48 */
+            int32_t* entryValues;      /* 56 */
+            int64_t unused64;          /* 64 */
             const char** entryFgNames; /* 72 */
         } enumeration;
         struct {
@@ -73,17 +73,17 @@ typedef struct ParameterNode {
             int64_t zero72;       /* 72 */
         } doubleValue;
         struct {
-            int32_t min, max;       /* 40, 44 */
-            int32_t count, zero52;  /* 48, 52 */
+            int32_t min, max;        /* 40, 44 */
+            int32_t count, zero52;   /* 48, 52 */
             int32_t minCopy, zero60; /* 56, 60 */
-            int64_t unused64;       /* 64 */
-            int64_t zero72;         /* 72 */
-        } int32Array; /* kinds 7 and 13 */
+            int64_t unused64;        /* 64 */
+            int64_t zero72;          /* 72 */
+        } int32Array;                /* kinds 7 and 13 */
         struct {
-            double min, max;        /* 40, 48 */
-            int32_t count, zero60;  /* 56, 60 */
-            double minCopy;         /* 64 */
-            int64_t zero72;         /* 72 */
+            double min, max;       /* 40, 48 */
+            int32_t count, zero60; /* 56, 60 */
+            double minCopy;        /* 64 */
+            int64_t zero72;        /* 72 */
         } doubleArray;
         struct {
             uint64_t min, max, inc; /* 40, 48, 56 */
@@ -127,11 +127,11 @@ typedef struct ElementAccess64 {
 
 /* Event descriptor handed out by the hardware-applet runtime (only the name and kind are read). */
 typedef struct HardwareAppletEvent {
-    uint64_t eventId;   /* 0 */
-    const char* name;   /* 8 */
-    uint32_t index;     /* 16 */
-    int32_t kind;       /* 20: only kind 1 is reported by name */
-    uint64_t reserved;  /* 24 */
+    uint64_t eventId;  /* 0 */
+    const char* name;  /* 8 */
+    uint32_t index;    /* 16 */
+    int32_t kind;      /* 20: only kind 1 is reported by name */
+    uint64_t reserved; /* 24 */
 } HardwareAppletEvent;
 
 #ifdef __cplusplus

@@ -16,16 +16,16 @@ typedef struct SdkHandle SdkHandle;
 
 /* Handle creation and tear-down. */
 typedef SdkHandle* (*PFN_Fg_InitHandleSlaveAware)(const char* hardwareAppletFile, void* boardHandle,
-                                                   void* hardwareAppletHandle, int32_t flags);
+                                                  void* hardwareAppletHandle, int32_t flags);
 typedef SdkHandle* (*PFN_Fg_InitHandle)(const char* hardwareAppletFile, void* boardHandle,
-                                         void* hardwareAppletHandle);
+                                        void* hardwareAppletHandle);
 typedef int32_t (*PFN_Fg_FreeGrabber)(SdkHandle* sdk);
 typedef int32_t (*PFN_Fg_getLastErrorNumber)(SdkHandle* sdk);
 
 /* Design-parameter access. */
 typedef int32_t (*PFN_Fg_getParameterIdByName)(SdkHandle* sdk, const char* name);
-typedef int32_t (*PFN_Fg_setParameterWithType)(SdkHandle* sdk, int32_t id, const void* value, int32_t dmaIndex,
-                                               int32_t valueType);
+typedef int32_t (*PFN_Fg_setParameterWithType)(SdkHandle* sdk, int32_t id, const void* value,
+                                               int32_t dmaIndex, int32_t valueType);
 typedef int32_t (*PFN_Fg_getParameterWithType)(SdkHandle* sdk, int32_t id, void* value, int32_t dmaIndex,
                                                int32_t valueType);
 typedef int32_t (*PFN_Fg_setParameter)(SdkHandle* sdk, int32_t id, const void* value, int32_t dmaIndex);
@@ -52,8 +52,10 @@ typedef int64_t (*PFN_Fg_getStatusEx)(SdkHandle* sdk, int32_t param, uint64_t da
 /* Shading (looked up and kept; the applets never call them). */
 typedef void* (*PFN_Fg_AllocShading)(SdkHandle* sdk, int32_t set, int32_t port, int32_t reserved);
 typedef int32_t (*PFN_Fg_FreeShading)(SdkHandle* sdk, void* access);
-typedef int32_t (*PFN_Shad_SetSubValueLine)(SdkHandle* sdk, void* access, int32_t x, int32_t channel, float value);
-typedef int32_t (*PFN_Shad_SetMultValueLine)(SdkHandle* sdk, void* access, int32_t x, int32_t channel, float value);
+typedef int32_t (*PFN_Shad_SetSubValueLine)(SdkHandle* sdk, void* access, int32_t x, int32_t channel,
+                                            float value);
+typedef int32_t (*PFN_Shad_SetMultValueLine)(SdkHandle* sdk, void* access, int32_t x, int32_t channel,
+                                             float value);
 typedef int32_t (*PFN_Shad_SetFixedPatternNoiseLine)(SdkHandle* sdk, void* access, int32_t x, int32_t channel,
                                                      int32_t on);
 typedef int32_t (*PFN_Shad_GetMaxLine)(SdkHandle* sdk, void* access);
