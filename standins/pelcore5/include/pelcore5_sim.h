@@ -23,16 +23,38 @@ extern "C" {
 #define PELCORE5_SIM_MAX_TEXT 255
 
 /* X-macro of the SDK functions pelcore5.so exports (the names the applets look up). */
-#define PELCORE5_SDK_FUNCTIONS(X)                                                                           \
-    X(Fg_InitHandleSlaveAware)                                                                              \
-    X(Fg_InitHandle)                                                                                        \
-    X(Fg_FreeGrabber) X(Fg_getLastErrorNumber) X(Fg_getParameterIdByName) X(Fg_setParameterWithType)        \
-        X(Fg_getParameterWithType) X(Fg_setParameter) X(Fg_getParameter) X(Fg_getParameterInfo)             \
-            X(Fg_saveConfig) X(Fg_loadConfig) X(Fg_getAppletId) X(Fg_Acquire) X(Fg_stopAcquire)             \
-                X(Fg_AcquireEx) X(Fg_stopAcquireEx) X(Fg_getLastPicNumberEx)                                \
-                    X(Fg_getLastPicNumberBlockingEx) X(Fg_getStatusEx) X(Fg_AllocShading) X(Fg_FreeShading) \
-                        X(Shad_SetSubValueLine) X(Shad_SetMultValueLine) X(Shad_SetFixedPatternNoiseLine)   \
-                            X(Shad_GetMaxLine) X(Shad_GetAccess) X(Shad_FreeAccess) X(Shad_WriteActLine)
+// clang-format off
+#define PELCORE5_SDK_FUNCTIONS(X) \
+    X(Fg_InitHandleSlaveAware) \
+    X(Fg_InitHandle) \
+    X(Fg_FreeGrabber) \
+    X(Fg_getLastErrorNumber) \
+    X(Fg_getParameterIdByName) \
+    X(Fg_setParameterWithType) \
+    X(Fg_getParameterWithType) \
+    X(Fg_setParameter) \
+    X(Fg_getParameter) \
+    X(Fg_getParameterInfo) \
+    X(Fg_saveConfig) \
+    X(Fg_loadConfig) \
+    X(Fg_getAppletId) \
+    X(Fg_Acquire) \
+    X(Fg_stopAcquire) \
+    X(Fg_AcquireEx) \
+    X(Fg_stopAcquireEx) \
+    X(Fg_getLastPicNumberEx) \
+    X(Fg_getLastPicNumberBlockingEx) \
+    X(Fg_getStatusEx) \
+    X(Fg_AllocShading) \
+    X(Fg_FreeShading) \
+    X(Shad_SetSubValueLine) \
+    X(Shad_SetMultValueLine) \
+    X(Shad_SetFixedPatternNoiseLine) \
+    X(Shad_GetMaxLine) \
+    X(Shad_GetAccess) \
+    X(Shad_FreeAccess) \
+    X(Shad_WriteActLine)
+// clang-format on
 
 /* Error answered by Fg_getLastPicNumberBlockingEx for a picture that will not arrive. */
 #define PELCORE5_SIM_ERR_TIMEOUT (-2120)

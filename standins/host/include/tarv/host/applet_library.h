@@ -12,18 +12,40 @@
 namespace tarv::host {
 
 // X-macro of the 31 exports, in the order of exports.h.
-#define TARV_HOST_APPLET_EXPORTS(X)                                                                      \
-    X(Std_entry)                                                                                         \
-    X(Info)                                                                                              \
-    X(Fg_setParameterWithType)                                                                           \
-    X(Fg_getParameterWithType) X(Fg_getNrOfParameter) X(Fg_getParameterName) X(Fg_getParameterId)        \
-        X(Fg_getParameterIdByName) X(Fg_getParameterInfo) X(Fg_getParameterInfoXML) X(Fg_saveConfig)     \
-            X(Fg_loadConfig) X(Fg_getEventMask) X(Fg_getEventName) X(Fg_getLastErrorNumber)              \
-                X(Fg_FreeGrabber) X(Fg_getAppletId) X(Fg_AcquireEx) X(Fg_stopAcquireEx)                  \
-                    X(Fg_getLastPicNumberEx) X(Fg_getLastPicNumberBlockingEx) X(Fg_getStatusEx)          \
-                        X(Fg_AllocShading) X(Fg_FreeShading) X(Shad_SetSubValueLine)                     \
-                            X(Shad_SetMultValueLine) X(Shad_SetFixedPatternNoiseLine) X(Shad_GetMaxLine) \
-                                X(Shad_GetAccess) X(Shad_FreeAccess) X(Shad_WriteActLine)
+// clang-format off
+#define TARV_HOST_APPLET_EXPORTS(X) \
+    X(Std_entry) \
+    X(Info) \
+    X(Fg_setParameterWithType) \
+    X(Fg_getParameterWithType) \
+    X(Fg_getNrOfParameter) \
+    X(Fg_getParameterName) \
+    X(Fg_getParameterId) \
+    X(Fg_getParameterIdByName) \
+    X(Fg_getParameterInfo) \
+    X(Fg_getParameterInfoXML) \
+    X(Fg_saveConfig) \
+    X(Fg_loadConfig) \
+    X(Fg_getEventMask) \
+    X(Fg_getEventName) \
+    X(Fg_getLastErrorNumber) \
+    X(Fg_FreeGrabber) \
+    X(Fg_getAppletId) \
+    X(Fg_AcquireEx) \
+    X(Fg_stopAcquireEx) \
+    X(Fg_getLastPicNumberEx) \
+    X(Fg_getLastPicNumberBlockingEx) \
+    X(Fg_getStatusEx) \
+    X(Fg_AllocShading) \
+    X(Fg_FreeShading) \
+    X(Shad_SetSubValueLine) \
+    X(Shad_SetMultValueLine) \
+    X(Shad_SetFixedPatternNoiseLine) \
+    X(Shad_GetMaxLine) \
+    X(Shad_GetAccess) \
+    X(Shad_FreeAccess) \
+    X(Shad_WriteActLine)
+// clang-format on
 
 // One function pointer per export, typed by its declaration in exports.h; null when not exported.
 struct AppletExports {

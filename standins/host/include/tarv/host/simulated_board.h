@@ -102,12 +102,25 @@ class SimulatedBoard {
 
     void* module_ = nullptr;
 #define TARV_HOST_SIM_FIELD(name) decltype(&::pelcore5_sim_##name) name##_ = nullptr;
-#define TARV_HOST_SIM_FUNCTIONS(X)                                                                           \
-    X(trace_count)                                                                                           \
-    X(trace_entry)                                                                                           \
-    X(trace_format)                                                                                          \
-    X(trace_clear) X(trace_enable) X(script_read) X(fail_set) X(fail_get) X(fail_init) X(hide_name) X(reset) \
-        X(read_register) X(write_count) X(dump_written) X(live_handles) X(acquiring)
+// clang-format off
+#define TARV_HOST_SIM_FUNCTIONS(X) \
+    X(trace_count) \
+    X(trace_entry) \
+    X(trace_format) \
+    X(trace_clear) \
+    X(trace_enable) \
+    X(script_read) \
+    X(fail_set) \
+    X(fail_get) \
+    X(fail_init) \
+    X(hide_name) \
+    X(reset) \
+    X(read_register) \
+    X(write_count) \
+    X(dump_written) \
+    X(live_handles) \
+    X(acquiring)
+    // clang-format on
     TARV_HOST_SIM_FUNCTIONS(TARV_HOST_SIM_FIELD)
 #undef TARV_HOST_SIM_FIELD
 };
