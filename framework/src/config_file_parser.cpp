@@ -176,7 +176,7 @@ void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
-    writeConfigFileValue(key, platform::formatDouble(value, 12).c_str());
+    writeConfigFileValue(key, platform::formatDouble(value, kDoubleDigits).c_str());
 }
 
 std::string Fg_ConfigFileParser::portSectionName(int port) {

@@ -35,12 +35,9 @@ class Configuration : public ConformanceTest {
                     if (s.id != key.id) continue;
                     Value current;
                     if (readValue(*applet, s, &current) != 0) break;
-                    // A double at its tree limit is left out: twelve significant digits in the file
-                    // can put it just outside the limit, and the load then refuses it.
-                    std::vector<Value> values;
-                    for (const Value& v : candidates(s, current, ""))
-                        if (v.type != FG_PARAM_TYPE_DOUBLE || (v.real != s.dmin && v.real != s.dmax))
-                            values.push_back(v);
+                    // Doubles at their tree limits included: the file's twelve digits cannot hold every
+                    // limit exactly, and the load still takes it.
+                    const std::vector<Value> values = candidates(s, current, "");
                     if (values.empty()) break;
                     for (std::size_t i = 0; i < values.size(); ++i) {
                         const Value& v = values[(i + static_cast<std::size_t>(port)) % values.size()];

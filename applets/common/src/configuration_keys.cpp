@@ -8,6 +8,7 @@
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/component_support.h"
+#include "tarv/platform/platform.h"
 
 namespace tarv::kit {
 
@@ -63,6 +64,19 @@ const TreeRow* treeRowOf(Table<TreeRow> tree, std::int32_t id, int port) {
         if (row.id == id && (row.ports & (1u << port)) != 0) return &row;
     }
     return nullptr;
+}
+
+// A double limit the file's digits cannot hold exactly (the smallest trigger rate) is written as a value
+// just outside it: a file value that is a limit as the file writes it stands for that limit, so a saved
+// file loads again.
+double limitAsWritten(Table<TreeRow> tree, std::int32_t id, int port, double value) {
+    const TreeRow* row = treeRowOf(tree, id, port);
+    if (row == nullptr || row->kind != NodeKind::Double) return value;
+    for (const double limit : {row->min, row->max}) {
+        const std::string written = platform::formatDouble(limit, Fg_ConfigFileParser::kDoubleDigits);
+        if (platform::parseDouble(written.c_str()) == value) return limit;
+    }
+    return value;
 }
 
 bool within(Table<TreeRow> tree, const ConfigKeyRow& key, int port, const KeyValue& value) {
@@ -153,7 +167,7 @@ class PortLoad {
             const ConfigKeyRow& r = row(i);
             if (r.load == ConfigLoad::Skip || r.load == ConfigLoad::HandlerOnly) continue;
             KeyValue value;
-            if (!readKey(parser_, port_, r, value)) return false;
+            if (!readKeyOf(r, value)) return false;
             // Only a value its own parameter accepts reaches the cache: a handler that applies it later
             // (its own or another's) never writes what the parameter's own handler would refuse.
             if (!accepted(r, value)) continue;
@@ -162,6 +176,12 @@ class PortLoad {
             store(i);
             pending_[i] = true;
         }
+        return true;
+    }
+
+    bool readKeyOf(const ConfigKeyRow& r, KeyValue& value) {
+        if (!readKey(parser_, port_, r, value)) return false;
+        if (r.form == ConfigForm::Double) value.real = limitAsWritten(tables_.tree, r.id, port_, value.real);
         return true;
     }
 
@@ -178,7 +198,7 @@ class PortLoad {
             const ConfigKeyRow& r = row(i);
             if (r.load != ConfigLoad::Handler && r.load != ConfigLoad::HandlerOnly) continue;
             KeyValue value;
-            if (!readKey(parser_, port_, r, value)) return false;
+            if (!readKeyOf(r, value)) return false;
             const bool applied = parameters_.apply(r.id, port_, handlerValue(r, value)) == FG_OK;
             pending_[i] = false;
             if (!applied) putBack(i);

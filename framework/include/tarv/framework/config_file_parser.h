@@ -36,6 +36,9 @@ bool token(const std::string& text, const char* delimiters, std::size_t index, s
 
 class Fg_ConfigFileParser {
   public:
+    // Significant digits of a double value in the file.
+    static constexpr int kDoubleDigits = 12;
+
     // Opens nothing unless the name passes checkFileType and checkFileExist; then opens it for reading
     // ("r") when readOnly, else for reading and writing ("r+"), when it is a regular file within the
     // readers' bound (text::openRegularFile).
