@@ -79,17 +79,7 @@ void expectLibtiffRoundTrip(const std::string& file) {
     EXPECT_EQ(std::memcmp(c.bytes.data(), samples.data(), c.bytes.size()), 0)
         << "libtiff reads other samples";
 
-    void* buffer = nullptr;
-    int32_t w = 0, h = 0, b = 0, spp = 0;
-    ASSERT_NE(gatrix_read_image(file.c_str(), &buffer, &w, &h, &b, &spp), 0);
-    EXPECT_EQ(gatrix_sim_live_buffers(), 1);
-    EXPECT_EQ(w, width);
-    EXPECT_EQ(h, height);
-    EXPECT_EQ(b, bits);
-    EXPECT_EQ(spp, 1);
-    EXPECT_EQ(std::memcmp(buffer, samples.data(), samples.size() * sizeof(T)), 0)
-        << "reader hands out other samples";
-    gatrix_free_buffer(buffer);
+    expectGatrixReads(file, samples, width, height);
 }
 
 // Catches 16-bit samples written or read in the wrong byte order, a stride other than the width, or

@@ -50,14 +50,12 @@ class GatrixFiles : public ::testing::Test {
     std::vector<std::string> paths_;
 };
 
-// Writes a picture through gatrix and reads it back through gatrix: same size, depth and samples.
-template <typename T>
-void expectGatrixRoundTrip(const std::string& file) {
-    const int32_t width = 301;  // odd, so a padded stride would show
-    const int32_t height = 77;
+// The image gatrix's reader hands out: its geometry, one sample per pixel and exactly these samples with
+// a row stride of the width; the buffer released again.
+template <class T>
+void expectGatrixReads(const std::string& file, const std::vector<T>& samples, int32_t width,
+                       int32_t height) {
     constexpr int32_t bits = sizeof(T) * 8;
-    const std::vector<T> samples = pattern<T>(width, height);
-    ASSERT_EQ(gatrix_write_image(file.c_str(), samples.data(), width, height, bits, 1), 0);
     void* buffer = nullptr;
     int32_t w = 0, h = 0, b = 0, spp = 0;
     ASSERT_NE(gatrix_read_image(file.c_str(), &buffer, &w, &h, &b, &spp), 0);
@@ -69,6 +67,17 @@ void expectGatrixRoundTrip(const std::string& file) {
     EXPECT_EQ(std::memcmp(buffer, samples.data(), samples.size() * sizeof(T)), 0)
         << "reader hands out other samples";
     gatrix_free_buffer(buffer);
+}
+
+// Writes a picture through gatrix and reads it back through gatrix: same size, depth and samples.
+template <typename T>
+void expectGatrixRoundTrip(const std::string& file) {
+    const int32_t width = 301;  // odd, so a padded stride would show
+    const int32_t height = 77;
+    constexpr int32_t bits = sizeof(T) * 8;
+    const std::vector<T> samples = pattern<T>(width, height);
+    ASSERT_EQ(gatrix_write_image(file.c_str(), samples.data(), width, height, bits, 1), 0);
+    expectGatrixReads(file, samples, width, height);
 }
 
 }  // namespace gatrix_test
