@@ -1,4 +1,4 @@
-// Pieces each operating-system side provides to the code both sides share.
+// What each operating-system side provides to the code both sides share.
 #pragma once
 
 #include <string>

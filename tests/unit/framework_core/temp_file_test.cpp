@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tarv/platform/platform.h"
+#include "tarv/test_support/device_files.h"
 #include "tarv/test_support/scratch_dir.h"
-#include "tarv/test_support/special_files.h"
 
 using tarv::framework::createUniqueFile;
 using tarv::framework::makeTempFileNameIn;

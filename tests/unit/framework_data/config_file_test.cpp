@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tarv/test_support/device_files.h"
 #include "tarv/test_support/scratch_dir.h"
-#include "tarv/test_support/special_files.h"
 
 using tarv::framework::Fg_ConfigFileParser;
 using tarv::test_support::readFile;

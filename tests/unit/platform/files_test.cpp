@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tarv/test_support/special_files.h"
+#include "tarv/test_support/device_files.h"
 
 namespace tarv::platform {
 namespace {

@@ -1,4 +1,4 @@
-// Small pieces every feature component uses: checking enumerated values, answering a caller's value and
+// Small helpers every feature component uses: checking enumerated values, answering a caller's value and
 // finding and changing tree nodes.
 #pragma once
 

@@ -1,6 +1,6 @@
 #include <sys/stat.h>
 
-#include "tarv/test_support/special_files.h"
+#include "tarv/test_support/device_files.h"
 
 namespace tarv::test_support {
 

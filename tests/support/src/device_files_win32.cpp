@@ -1,4 +1,4 @@
-#include "tarv/test_support/special_files.h"
+#include "tarv/test_support/device_files.h"
 
 namespace tarv::test_support {
 
