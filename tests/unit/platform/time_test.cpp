@@ -8,13 +8,15 @@ namespace tarv::platform {
 namespace {
 
 // Catches counters that do not advance with real time or a frequency that does not match the counter.
+// The Windows tick count moves in steps of up to 16 ms, so it is held to the sleep less one step.
 TEST(Time, CountersAdvanceWithSleep) {
+    constexpr std::uint32_t kTickStepMs = 16;
     std::uint32_t ticks = tickCountMs();
     std::int64_t counter = performanceCounter();
     sleepMs(30);
     std::uint32_t elapsedMs = tickCountMs() - ticks;  // wraps like the target's tick count
     double elapsedSeconds = static_cast<double>(performanceCounter() - counter) / performanceFrequency();
-    EXPECT_GE(elapsedMs, 29u);
+    EXPECT_GE(elapsedMs, 30u - kTickStepMs);
     EXPECT_LT(elapsedMs, 5000u);
     EXPECT_GE(elapsedSeconds, 0.029);
     EXPECT_LT(elapsedSeconds, 5.0);
