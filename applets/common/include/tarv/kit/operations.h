@@ -110,6 +110,21 @@ enum class Operation : uint16_t {
     ClearTriggerOutPulseCount,
     MissingFrameResponse,
     ClearMissingFrameResponse,
+    // Trigger input chain: minimum and maximum input frequency
+    TriggerInMinFrequency,
+    TriggerInMaxFrequency,
+    ClearTriggerInMinMaxFrequency,
+    // Noise filter
+    NoiseFilter,
+    // Shading correction
+    ShadingGrayFile,
+    ShadingBlackFile,
+    ShadingDeadPixelInterpolation,
+    ShadingDeadPixelThreshold,
+    ShadingGainCorrectionMode,
+    ShadingApplySettings,
+    ShadingGainNormalizationValue,
+    ShadingEnable,
     Count,  // number of operations; stays last
 };
 

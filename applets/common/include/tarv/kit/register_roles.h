@@ -99,10 +99,27 @@ enum class RegisterRole : uint16_t {
     InputStatsPulseCount,
     InputStatsClearPulses,
     InputStatsPeriod,
+    InputStatsReadMax,  // longest period seen: the minimum frequency
+    InputStatsReadMin,  // shortest period seen: the maximum frequency
+    InputStatsClearMinMax,
     // Trigger output statistics
     OutputStatsSource,
     OutputStatsPulseCount,
     OutputStatsClearPulses,
+    // Noise filter
+    NoiseFilterSelect,
+    // Shading correction; instance = coefficient buffer (CoefficientFile, LoadCoefficients)
+    ShadingEnable,
+    ShadingVirtualTrash,
+    DeadPixelReplacement,
+    ShadingCoefficientFile,
+    ShadingLoadCoefficients,
+    // Shading-buffer window that follows the region of interest; instance = window
+    ShadingWindowXLength,
+    ShadingWindowYLength,
+    ShadingWindowXOffset,
+    ShadingWindowYOffset,
+    ShadingWindowUpdateRoi,
     Count,  // number of roles; stays last
 };
 
