@@ -5,6 +5,7 @@
 #include "export_guard.h"
 #include "tarv/abi/exports.h"
 #include "tarv/abi/value_types.h"
+#include "tarv/framework/locks.h"
 
 using tarv::framework::SdkFunctionTable;
 using tarv::framework::exports::callApplet;
@@ -32,11 +33,18 @@ auto forwardToSdk(FgQmWrapper** handle, Entry SdkFunctionTable::*entry, Args... 
     });
 }
 
-// The shading slots report their result as the last error too.
+// The shading slots run under the applet object's parameter lock (a coefficient computation, which is a
+// parameter write, and the line operations of a port exclude each other) and report their result as the
+// last error too.
 template <typename Body>
 std::int32_t shadingCall(FgQmWrapper** handle, Body&& body) noexcept {
-    return callApplet<std::int32_t>(handle, kNullHandle,
-                                    [&](FgQmWrapper& object) { return object.setLastError(body(object)); });
+    return callApplet<std::int32_t>(handle, kNullHandle, [&](FgQmWrapper& object) {
+        const std::int32_t result = [&] {
+            tarv::templates::platform::CriticalSectionGuard guard(&object.parameterLock());
+            return body(object);
+        }();
+        return object.setLastError(result);
+    });
 }
 
 }  // namespace
@@ -176,7 +184,10 @@ int64_t Fg_getStatusEx(FgQmWrapper** handle, int32_t param, uint64_t data, int32
 // A null shading object is reported as -1, an object as 0.
 ShadingAccess* Fg_AllocShading(FgQmWrapper** handle, int32_t set, int32_t port, int32_t reserved) {
     return callApplet<ShadingAccess*>(handle, nullptr, [&](FgQmWrapper& object) {
-        ShadingAccess* access = object.allocShading(set, port, reserved);
+        ShadingAccess* access = [&] {
+            tarv::templates::platform::CriticalSectionGuard guard(&object.parameterLock());
+            return object.allocShading(set, port, reserved);
+        }();
         object.setLastError(access == nullptr ? FG_ERR_IMAGE_WRITE_FAILED : FG_OK);
         return access;
     });

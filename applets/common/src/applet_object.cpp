@@ -67,7 +67,55 @@ AppletObject::AppletObject(const AppletDefinition& definition)
     for (const ComponentEntry& entry : definition.components) {
         components_.push_back(entry.make(context, entry.config));
         parameters_.add(*components_.back());
+        if (shading_ == nullptr) shading_ = components_.back()->shadingSlots();
     }
+}
+
+// ---- slots 17..25 ---------------------------------------------------------------------------------------
+// The framework's shading exports hold the parameter lock around each of these.
+
+ShadingAccess* AppletObject::allocShading(std::int32_t set, std::int32_t port, std::int32_t reserved) {
+    return shading_ != nullptr ? shading_->allocShading(port)
+                               : FgQmWrapper::allocShading(set, port, reserved);
+}
+
+std::int32_t AppletObject::freeShading(ShadingAccess* access) {
+    return shading_ != nullptr ? shading_->freeShading(access) : FgQmWrapper::freeShading(access);
+}
+
+std::int32_t AppletObject::setSubValueLine(ShadingAccess* access, std::int32_t x, std::int32_t channel,
+                                           float value) {
+    return shading_ != nullptr ? shading_->setSubValueLine(access, x, channel, value)
+                               : FgQmWrapper::setSubValueLine(access, x, channel, value);
+}
+
+std::int32_t AppletObject::setMultValueLine(ShadingAccess* access, std::int32_t x, std::int32_t channel,
+                                            float value) {
+    return shading_ != nullptr ? shading_->setMultValueLine(access, x, channel, value)
+                               : FgQmWrapper::setMultValueLine(access, x, channel, value);
+}
+
+std::int32_t AppletObject::setFixedPatternNoiseLine(ShadingAccess* access, std::int32_t x,
+                                                    std::int32_t channel, std::int32_t on) {
+    return shading_ != nullptr ? shading_->setFixedPatternNoiseLine(access, x, channel, on)
+                               : FgQmWrapper::setFixedPatternNoiseLine(access, x, channel, on);
+}
+
+std::int32_t AppletObject::getMaxLine(ShadingAccess* access) {
+    return shading_ != nullptr ? shading_->getMaxLine(access) : FgQmWrapper::getMaxLine(access);
+}
+
+std::int32_t AppletObject::getAccess(ShadingAccess* access) {
+    return shading_ != nullptr ? shading_->getAccess(access) : FgQmWrapper::getAccess(access);
+}
+
+std::int32_t AppletObject::freeAccess(ShadingAccess* access) {
+    return shading_ != nullptr ? shading_->freeAccess(access) : FgQmWrapper::freeAccess(access);
+}
+
+std::int32_t AppletObject::writeActLine(ShadingAccess* access, std::int32_t line) {
+    return shading_ != nullptr ? shading_->writeActLine(access, line)
+                               : FgQmWrapper::writeActLine(access, line);
 }
 
 void AppletObject::postTreeInit() {

@@ -134,6 +134,38 @@ typedef struct HardwareAppletEvent {
     uint64_t reserved; /* 24 */
 } HardwareAppletEvent;
 
+/* One pixel and channel of the line a shading access record edits (12 bytes). A valid byte is 1 once
+ * its value was set for the pending line. */
+typedef struct ShadingLineRecord {
+    float subValue;                  /* 0: offset, in the coefficient format's pixel units */
+    float multValue;                 /* 4: gain, 1.0 = unity */
+    unsigned char fixedPatternNoise; /* 8: 1 marks the pixel dead */
+    unsigned char subValid;          /* 9 */
+    unsigned char multValid;         /* 10 */
+    unsigned char fpnValid;          /* 11 */
+} ShadingLineRecord;
+
+/* The shading access record Fg_AllocShading hands out (88 bytes, zero-filled before the fields are set).
+ * The applet keeps the records it handed out and works only on its own copy of what they describe: the
+ * fields show the record's geometry and formats, the buffers it edits and its state; nothing the applet
+ * does goes through the pointers or the upload field of the caller's memory. */
+typedef struct ShadingAccess {
+    int32_t width;                     /* 0: pixels per line */
+    int32_t maxLine;                   /* 4: what Shad_GetMaxLine answers */
+    int32_t channels;                  /* 8: values per pixel */
+    int32_t subBits;                   /* 12: offset coefficient width */
+    int32_t subFractionBits;           /* 16 */
+    int32_t multBits;                  /* 20: gain coefficient width */
+    int32_t multFractionBits;          /* 24 */
+    int32_t reserved28;                /* 28 */
+    void* offsetBuffer;                /* 32: the port's offset coefficients (the applet's) */
+    void* gainBuffer;                  /* 40: the port's gain coefficients (the applet's) */
+    ShadingLineRecord* lineRecords;    /* 48: width x channels records of the pending line */
+    unsigned char uploadOperation[24]; /* 56: the upload Shad_FreeAccess runs: the port (int32) */
+    unsigned char accessAcquired;      /* 80: 1 between Shad_GetAccess and Shad_FreeAccess */
+    unsigned char reserved81[7];       /* 81 */
+} ShadingAccess;
+
 #ifdef __cplusplus
 }
 #endif
@@ -192,6 +224,28 @@ TARV_ABI_ASSERT(offsetof(ElementAccess32, index) == 4, "index");
 TARV_ABI_ASSERT(sizeof(ElementAccess64) == 16, "ElementAccess64 size");
 TARV_ABI_ASSERT(offsetof(ElementAccess64, value) == 0, "value");
 TARV_ABI_ASSERT(offsetof(ElementAccess64, index) == 8, "index");
+
+TARV_ABI_ASSERT(sizeof(ShadingLineRecord) == 12, "ShadingLineRecord size");
+TARV_ABI_ASSERT(offsetof(ShadingLineRecord, subValue) == 0, "subValue");
+TARV_ABI_ASSERT(offsetof(ShadingLineRecord, multValue) == 4, "multValue");
+TARV_ABI_ASSERT(offsetof(ShadingLineRecord, fixedPatternNoise) == 8, "fixedPatternNoise");
+TARV_ABI_ASSERT(offsetof(ShadingLineRecord, subValid) == 9, "subValid");
+TARV_ABI_ASSERT(offsetof(ShadingLineRecord, multValid) == 10, "multValid");
+TARV_ABI_ASSERT(offsetof(ShadingLineRecord, fpnValid) == 11, "fpnValid");
+
+TARV_ABI_ASSERT(sizeof(ShadingAccess) == 88, "ShadingAccess size");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, width) == 0, "width");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, maxLine) == 4, "maxLine");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, channels) == 8, "channels");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, subBits) == 12, "subBits");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, subFractionBits) == 16, "subFractionBits");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, multBits) == 20, "multBits");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, multFractionBits) == 24, "multFractionBits");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, offsetBuffer) == 32, "offsetBuffer");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, gainBuffer) == 40, "gainBuffer");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, lineRecords) == 48, "lineRecords");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, uploadOperation) == 56, "uploadOperation");
+TARV_ABI_ASSERT(offsetof(ShadingAccess, accessAcquired) == 80, "accessAcquired");
 
 TARV_ABI_ASSERT(offsetof(HardwareAppletEvent, name) == 8, "event name");
 TARV_ABI_ASSERT(offsetof(HardwareAppletEvent, kind) == 20, "event kind");

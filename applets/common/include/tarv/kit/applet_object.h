@@ -68,6 +68,20 @@ class AppletObject : public FgQmWrapper {
     std::uint64_t getEventMask(const char* name) override;
     const char* getEventName(std::uint64_t mask) override;
 
+    // ---- slots 17..25: the shading component of the list, else the base's answers -------------------
+    ShadingAccess* allocShading(std::int32_t set, std::int32_t port, std::int32_t reserved) override;
+    std::int32_t freeShading(ShadingAccess* access) override;
+    std::int32_t setSubValueLine(ShadingAccess* access, std::int32_t x, std::int32_t channel,
+                                 float value) override;
+    std::int32_t setMultValueLine(ShadingAccess* access, std::int32_t x, std::int32_t channel,
+                                  float value) override;
+    std::int32_t setFixedPatternNoiseLine(ShadingAccess* access, std::int32_t x, std::int32_t channel,
+                                          std::int32_t on) override;
+    std::int32_t getMaxLine(ShadingAccess* access) override;
+    std::int32_t getAccess(ShadingAccess* access) override;
+    std::int32_t freeAccess(ShadingAccess* access) override;
+    std::int32_t writeActLine(ShadingAccess* access, std::int32_t line) override;
+
     // ---- slots 29, 30 --------------------------------------------------------------------------------
     const char* getAppletTypeName() override { return definition_.typeName; }
     const char* getVersion() override { return definition_.version; }
@@ -117,6 +131,7 @@ class AppletObject : public FgQmWrapper {
     AppletRegisterIo io_;
     AppletParameters parameters_;
     std::vector<std::unique_ptr<ParameterComponent>> components_;
+    ShadingSlots* shading_ = nullptr;  // the first component of the list that serves slots 17..25
 };
 
 }  // namespace tarv::kit

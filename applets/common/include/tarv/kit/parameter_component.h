@@ -8,6 +8,7 @@
 
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/kit/components/trigger_startup.h"
+#include "tarv/kit/shading_slots.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -68,6 +69,8 @@ class ParameterComponent {
     virtual void postTreeInit(TriggerStartupSteps* /*trigger*/) noexcept {}
     // The component's trigger start-up steps, when it is the applet's trigger.
     virtual TriggerStartupSteps* triggerStartupSteps() { return nullptr; }
+    // The shading operations (slots 17..25), when the component serves them.
+    virtual ShadingSlots* shadingSlots() { return nullptr; }
 };
 
 }  // namespace tarv::kit
