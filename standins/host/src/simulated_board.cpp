@@ -148,4 +148,16 @@ bool SimulatedBoard::acquiring(int32_t dma, const void* board) const {
     return acquiring_(board, dma) != 0;
 }
 
+int32_t SimulatedBoard::coefficientSpots(const std::vector<Pelcore5SimSpot>& spots) {
+    return coefficient_spots_(spots.data(), static_cast<int32_t>(spots.size()));
+}
+
+std::optional<Pelcore5SimLoadedFile> SimulatedBoard::loadedCoefficients(const std::string& fileRegister,
+                                                                        int32_t dma,
+                                                                        const void* board) const {
+    Pelcore5SimLoadedFile file{};
+    if (loaded_coefficients_(board, fileRegister.c_str(), dma, &file) != 0) return std::nullopt;
+    return file;
+}
+
 }  // namespace tarv::host

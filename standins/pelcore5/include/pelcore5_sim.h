@@ -19,8 +19,9 @@ extern "C" {
 #define PELCORE5_SIM_DESIGN_ID_BASE 10000000
 /* DMA indices 0..PELCORE5_SIM_DMA_COUNT-1 have a register file each (board-wide registers have one cell). */
 #define PELCORE5_SIM_DMA_COUNT 8
-/* Longest text a text register holds (callers read texts into buffers without a size). */
-#define PELCORE5_SIM_MAX_TEXT 255
+/* Longest text a text register holds (callers read texts into buffers without a size): a temporary
+ * coefficient file name (242-character directory and "coef-XXXXXX.tiff"). */
+#define PELCORE5_SIM_MAX_TEXT 258
 
 /* X-macro of the SDK functions pelcore5.so exports (the names the applets look up). */
 // clang-format off
@@ -163,6 +164,33 @@ int32_t pelcore5_sim_write_count(const void* board, const char* registerName, in
  * line per cell: "<name> <dma or *> <value>" (arrays: all elements, blank-separated; texts quoted).
  * snprintf rules: returns the full length; -1 when there is no such board. */
 int64_t pelcore5_sim_dump_written(const void* board, char* buffer, size_t size);
+/* ---- shading coefficient loads ----------------------------------------------------------------------- */
+/* Writing 1 to a register named "<buffer>LoadCoefficients" makes the board read, through gatrix, the files
+ * named in that DMA index's "<buffer>CoefficientFile <k>" registers (also "_<k>"; k = 0, 1, ... while the
+ * register exists), as the hardware does; a file that cannot be read fails the write (-2076) and stores
+ * nothing. Of each file the board keeps its size and the samples at the spots named here. */
+#define PELCORE5_SIM_MAX_SPOTS 16
+typedef struct Pelcore5SimSpot {
+    int32_t x;
+    int32_t y;
+} Pelcore5SimSpot;
+/* The spots later loads keep (replacing earlier ones; none after pelcore5_sim_reset). 0, or -6000 for a
+ * count outside 0..PELCORE5_SIM_MAX_SPOTS or null spots with a count. */
+int32_t pelcore5_sim_coefficient_spots(const Pelcore5SimSpot* spots, int32_t count);
+typedef struct Pelcore5SimLoadedFile {
+    int32_t loads; /* loads that read the file of this register and DMA index */
+    int32_t width;
+    int32_t height;
+    int32_t bitsPerSample;
+    int32_t spotCount;
+    uint32_t samples[PELCORE5_SIM_MAX_SPOTS]; /* the sample at each spot; 0 outside the image */
+    char fileName[PELCORE5_SIM_MAX_TEXT + 1];
+} Pelcore5SimLoadedFile;
+/* What the latest load read through a coefficient-file register (exact name) of a DMA index: 0; -1 when no
+ * load read it; -2070 for an unknown register or a null record; -2001 when there is no such board. */
+int32_t pelcore5_sim_loaded_coefficients(const void* board, const char* fileRegisterName, int32_t dmaIndex,
+                                         Pelcore5SimLoadedFile* out);
+
 /* SDK handles alive in the process (created and not yet freed). */
 int32_t pelcore5_sim_live_handles(void);
 /* Acquisition state of a DMA index: 1 while started. */

@@ -248,9 +248,14 @@ int32_t setParameter(int32_t function, SdkHandle* sdk, int32_t id, const void* v
         Board& board = *sdk->board;
         const Register* reg = designRegister(board, id);
         e.registerName = reg ? reg->name : sdkParameterName(id);
-        if (e.registerName != nullptr && (rc = s.controls.takeFailure(e.registerName, true)) == 0)
-            rc = reg ? board.registers.write(*reg, dma, value, type)
-                     : writeSdkParameter(board, id, dma, value, type);
+        if (e.registerName != nullptr && (rc = s.controls.takeFailure(e.registerName, true)) == 0) {
+            // A load command reads the coefficient files first; a file it cannot read fails the write.
+            if (reg && CoefficientLoads::isLoad(*reg, value, type) && dma >= 0 && dma < kDmaCount)
+                rc = board.coefficients.load(board.registers, *reg, dma, s.coefficientSpots);
+            if (rc == FG_OK)
+                rc = reg ? board.registers.write(*reg, dma, value, type)
+                         : writeSdkParameter(board, id, dma, value, type);
+        }
         if (e.registerName == nullptr) rc = FG_ERR_INVALID_PARAMETER;
         sdk->lastError = rc;
     }

@@ -1,5 +1,6 @@
 // The simulation-only interface (pelcore5_sim.h): trace access, scripts, injected failures and the view
 // of the register files. Exported from every variant of the library.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -123,6 +124,7 @@ PELCORE5_SIM_EXPORT void pelcore5_sim_hide_name(const char* name) {
 PELCORE5_SIM_EXPORT void pelcore5_sim_reset(void) {
     locked(0, [](State& s) {
         s.controls.clear();
+        s.coefficientSpots.clear();
         s.trace.clear();
         s.trace.enable(true);
         return 0;
@@ -163,5 +165,35 @@ PELCORE5_SIM_EXPORT int32_t pelcore5_sim_acquiring(const void* board, int32_t dm
     return locked(0, [&](State& s) {
         const Board* b = s.findBoard(board);
         return b && dmaIndex >= 0 && dmaIndex < kDmaCount && b->acquisition[dmaIndex].started ? 1 : 0;
+    });
+}
+
+PELCORE5_SIM_EXPORT int32_t pelcore5_sim_coefficient_spots(const Pelcore5SimSpot* spots, int32_t count) {
+    if (count < 0 || count > PELCORE5_SIM_MAX_SPOTS || (count > 0 && spots == nullptr))
+        return FG_ERR_VALUE_OUT_OF_RANGE;
+    return locked(static_cast<int32_t>(FG_ERR_OUT_OF_MEMORY), [&](State& s) {
+        s.coefficientSpots.assign(spots, spots + count);
+        return static_cast<int32_t>(FG_OK);
+    });
+}
+
+PELCORE5_SIM_EXPORT int32_t pelcore5_sim_loaded_coefficients(const void* board, const char* name,
+                                                             int32_t dmaIndex, Pelcore5SimLoadedFile* out) {
+    return locked(static_cast<int32_t>(FG_ERR_INVALID_APPLET_HANDLE), [&](State& s) {
+        const Board* b = s.findBoard(board);
+        if (b == nullptr) return static_cast<int32_t>(FG_ERR_INVALID_APPLET_HANDLE);
+        const Register* reg = name ? b->registers.byName(name) : nullptr;
+        if (reg == nullptr || out == nullptr) return static_cast<int32_t>(FG_ERR_INVALID_PARAMETER);
+        const LoadedCoefficientFile* file = b->coefficients.loaded(*reg, dmaIndex);
+        if (file == nullptr) return -1;
+        *out = Pelcore5SimLoadedFile{};
+        out->loads = file->loads;
+        out->width = file->width;
+        out->height = file->height;
+        out->bitsPerSample = file->bitsPerSample;
+        out->spotCount = static_cast<int32_t>(file->samples.size());
+        std::copy(file->samples.begin(), file->samples.end(), out->samples);
+        std::snprintf(out->fileName, sizeof out->fileName, "%s", file->fileName.c_str());
+        return static_cast<int32_t>(FG_OK);
     });
 }

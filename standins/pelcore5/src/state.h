@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "coefficients.h"
 #include "controls.h"
 #include "parameter_tree.h"
 #include "register_file.h"
@@ -37,6 +38,7 @@ struct Board {
     std::array<uint64_t, kDmaCount> timeout{};
     std::array<uint64_t, kDmaCount> apcStopTimeout{};
     std::array<Acquisition, kDmaCount> acquisition{};
+    CoefficientLoads coefficients;
 
     Board() {
         timeout.fill(kTimeoutStart);
@@ -57,6 +59,7 @@ struct State {
     std::atomic<int32_t> liveHandles{0};
     Trace trace;
     Controls controls;
+    std::vector<Pelcore5SimSpot> coefficientSpots;  // what coefficient loads keep of each file
 
     // The board of a board handle; null selects the board of the latest handle. Null when unknown.
     Board* findBoard(const void* key);

@@ -69,7 +69,7 @@ TEST_F(TreeTest, TreeHasEveryKindAndResolvableNames) {
         EXPECT_EQ(id(leaf->fgName), leaf->id) << leaf->fgName;
         EXPECT_EQ(leaf->port, 0);
     }
-    EXPECT_EQ(w.leaves.size(), 14u);
+    EXPECT_EQ(w.leaves.size(), 17u);
     for (int32_t kind : {1, 3, 5, 6, 7, 8, 9, 11, 12}) EXPECT_TRUE(byKind.count(kind)) << "kind " << kind;
 
     const ParameterNode* enumeration = byKind.at(PARAMETER_NODE_ENUM);

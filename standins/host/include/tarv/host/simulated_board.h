@@ -95,6 +95,13 @@ class SimulatedBoard {
     int32_t liveHandles() const;
     bool acquiring(int32_t dma, const void* board = nullptr) const;
 
+    // ---- shading coefficient loads
+    // The spots later loads keep of each coefficient file; 0, or -6000 for more than the board keeps.
+    int32_t coefficientSpots(const std::vector<Pelcore5SimSpot>& spots);
+    // What the latest load read through a coefficient-file register of a DMA index; nullopt when none did.
+    std::optional<Pelcore5SimLoadedFile> loadedCoefficients(const std::string& fileRegister, int32_t dma,
+                                                            const void* board = nullptr) const;
+
     void* module() const { return module_; }
 
   private:
@@ -119,7 +126,9 @@ class SimulatedBoard {
     X(write_count) \
     X(dump_written) \
     X(live_handles) \
-    X(acquiring)
+    X(acquiring) \
+    X(coefficient_spots) \
+    X(loaded_coefficients)
     // clang-format on
     TARV_HOST_SIM_FUNCTIONS(TARV_HOST_SIM_FIELD)
 #undef TARV_HOST_SIM_FIELD
