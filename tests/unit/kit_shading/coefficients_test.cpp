@@ -222,8 +222,10 @@ TEST_F(ShadingTest, HandlersRefuseValuesOutsideTheirRanges) {
 // anything; and the start-up making the value writable.
 TEST_F(ShadingTest, GainCorrectionModeSetsTheNormalisationAndItsAccess) {
     make(eightBitConfig());
-    shading().postTreeInit(nullptr);
+    shading().postTreeInit(0);
     EXPECT_EQ(nodes_[0].access, 1);
+    EXPECT_EQ(nodes_[1].access, 7) << "one port at a time";
+    shading().postTreeInit(1);
     EXPECT_EQ(nodes_[1].access, 1);
     ASSERT_EQ(set(1, Operation::ShadingGainCorrectionMode, 2), FG_OK);
     EXPECT_EQ(cachedDouble(1, kNormalisation), 255.0);

@@ -202,8 +202,8 @@ void Shading::attachTree(FgQmWrapper::ParameterMap& map) {
     for (std::size_t port = 0; port < ports_.size(); ++port) ports_[port].normalisationNode = nodes[port];
 }
 
-void Shading::postTreeInit(TriggerStartupSteps* /*trigger*/) noexcept {
-    for (PortState& p : ports_) setNodeAccess(p.normalisationNode, kReadOnly);
+void Shading::postTreeInit(int port) {
+    setNodeAccess(state(port).normalisationNode, kReadOnly);
 }
 
 Table<Shading::Row> Shading::operationRows() {

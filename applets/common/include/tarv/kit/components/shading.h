@@ -100,8 +100,8 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     static Table<Row> operationRows();
     // Keeps each port's node of the normalisation value (its access follows the gain correction mode).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
-    // The normalisation value is read-only at start-up on every port (the start mode is not custom).
-    void postTreeInit(TriggerStartupSteps* trigger) noexcept override;
+    // The port's normalisation value is read-only at start-up (the start mode is not custom).
+    void postTreeInit(int port) override;
     ShadingSlots* shadingSlots() override { return this; }
 
     void setServices(const Services& services) { services_ = services; }
