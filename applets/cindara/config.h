@@ -6,6 +6,7 @@
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/region_of_interest.h"
+#include "tarv/kit/components/shading.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/components/trigger_context.h"
 
@@ -19,6 +20,7 @@ const kit::StatusValuesConfig& statusValuesConfig();
 const kit::TriggerConfig& triggerConfig();
 const kit::CameraSimulatorConfig& cameraSimulatorConfig();
 const kit::LookupTableConfig& lookupTableConfig();
+const kit::ShadingConfig& shadingConfig();
 
 const kit::AppletDefinition& definition();
 

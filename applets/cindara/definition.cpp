@@ -20,6 +20,7 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
         kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
+        kit::component<kit::Shading>(shadingConfig()),
         kit::component<kit::AreaTrigger>(triggerConfig()),
         kit::component<kit::LookupTable>(lookupTableConfig()),
     };
