@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "brelmont_test_support.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/parameter_tree.h"
 
 namespace brelmont_trigger_test {
 
@@ -74,20 +74,6 @@ inline std::vector<Write> accepted() {
     return out;
 }
 
-// The node of an id in a port's tree, or null.
-inline ParameterNode* findNode(ParameterNode* node, std::int32_t id, std::set<ParameterNode*>& seen) {
-    if (node == nullptr || !seen.insert(node).second) return nullptr;
-    if (node->kind != PARAMETER_NODE_CATEGORY) return node->id == id ? node : nullptr;
-    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
-        if (ParameterNode* found = findNode(node->value.category.children[i], id, seen)) return found;
-    }
-    if (node->depth == 0) {
-        if (ParameterNode* found = findNode(node->next, id, seen)) return found;
-        if (ParameterNode* found = findNode(node->previous, id, seen)) return found;
-    }
-    return nullptr;
-}
-
 class TriggerTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -106,10 +92,7 @@ class TriggerTest : public testing::Test {
         EXPECT_EQ(applet->get(id, &value, port), 0) << "get " << id;
         return value;
     }
-    ParameterNode* node(int port, std::int32_t id) {
-        std::set<ParameterNode*> seen;
-        return findNode(applet->parameterInfo(port), id, seen);
-    }
+    ParameterNode* node(int port, std::int32_t id) { return tarv::test_support::nodeOf(*applet, port, id); }
 
     std::unique_ptr<brelmont_test::Applet> applet;
 };
