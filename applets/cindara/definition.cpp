@@ -1,6 +1,7 @@
 // Cindara.so: two gray area-scan CoaXPress cameras, two links each, 8 bit.
 #include "config.h"
 #include "tables/cache.h"
+#include "tables/config_keys.h"
 #include "tables/defaults.h"
 #include "tables/dispatch.h"
 #include "tables/enumerations.h"
@@ -41,6 +42,7 @@ const kit::AppletDefinition& definition() {
         d.tree = treeRows;
         d.dispatch = dispatchRows;
         d.defaults = defaultRows;
+        d.configKeys = configKeys;
         d.info = infoAnswers;
         d.enumerations = enumerationTables;
         d.components = components;
