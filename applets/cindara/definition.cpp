@@ -1,6 +1,7 @@
 // Cindara.so: two gray area-scan CoaXPress cameras, two links each, 8 bit.
 #include "config.h"
 #include "tables/cache.h"
+#include "tables/config_keys.h"
 #include "tables/defaults.h"
 #include "tables/dispatch.h"
 #include "tables/enumerations.h"
@@ -12,8 +13,9 @@
 
 namespace tarv::cindara {
 
-// Start-up after the tree runs in list order on each port: the simulator's start values before the
-// trigger channel is brought to rest.
+// Start-up after the tree runs in list order on each port: the simulator's start values, then the shading
+// gain normalisation node made read-only (the shading component's place in the list), then the trigger
+// channel brought to rest.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
@@ -42,6 +44,7 @@ const kit::AppletDefinition& definition() {
         d.tree = treeRows;
         d.dispatch = dispatchRows;
         d.defaults = defaultRows;
+        d.configKeys = configKeys;
         d.info = infoAnswers;
         d.enumerations = enumerationTables;
         d.components = components;
