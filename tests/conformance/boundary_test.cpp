@@ -106,6 +106,7 @@ TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
     const std::int32_t count = applet->nrOfParameter();
     const std::int32_t ports = definition().portCount;
     const std::int32_t id = definition().parameters[0].id;
+    const bool shading = servesShading(under());
     ASSERT_GT(count, 0);
     std::int32_t value = 0;
     char small[4];
@@ -148,9 +149,18 @@ TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
         {"Fg_saveConfig null", [&] { return e.Fg_saveConfig(h, nullptr); }, FG_ERR_FILE_ACCESS_FAILED},
         {"Fg_saveConfig long", [&] { return e.Fg_saveConfig(h, (longName + ".kxp").c_str()); },
          FG_ERR_FILE_ACCESS_FAILED},
-        {"Fg_AllocShading (no shading)", [&] { return isSet(e.Fg_AllocShading(h, 0, 0, 0)); }, 0},
-        {"Shad_GetMaxLine (no shading)", [&] { return e.Shad_GetMaxLine(h, nullptr); },
-         FG_ERR_SHADING_NOT_SUPPORTED},
+        // A shading applet hands out a record for a port (freed again here) and refuses a null one; the
+        // others hand out none and refuse the line operations.
+        {"Fg_AllocShading port 0",
+         [&] {
+             ShadingAccess* access = e.Fg_AllocShading(h, 0, 0, 0);
+             if (access != nullptr) e.Fg_FreeShading(h, access);
+             return isSet(access);
+         },
+         shading ? 1 : 0},
+        {"Fg_AllocShading port count", [&] { return isSet(e.Fg_AllocShading(h, 0, ports, 0)); }, 0},
+        {"Shad_GetMaxLine null", [&] { return e.Shad_GetMaxLine(h, nullptr); },
+         shading ? kInvalid : FG_ERR_SHADING_NOT_SUPPORTED},
         {"Info unknown query, null outputs", [&] { return e.Info(0x7FFFFFFF, 0, 0, nullptr, nullptr); },
          -2130},
         {"Info unknown query", [&] { return e.Info(-1, ~0u, ~0u, &value, &text); }, -2130},

@@ -63,6 +63,15 @@ inline bool unserved(const AppletUnderTest& applet, std::int32_t id) {
     return false;
 }
 
+// Whether a component of the applet serves shading (slots 17..25 with it): its dispatch rows bind the
+// shading switch and no hint leaves it unserved.
+inline bool servesShading(const AppletUnderTest& applet) {
+    for (const tarv::kit::DispatchRow& row : applet.definition->dispatch) {
+        if (row.operation == tarv::kit::Operation::ShadingEnable) return !unserved(applet, row.id);
+    }
+    return false;
+}
+
 // Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
 // (a simulator gap is read-only outside its mode); the dispatch rows do not.
 inline bool writable(const AppletUnderTest& applet, std::int32_t id) {
