@@ -66,6 +66,9 @@ class ParameterComponent {
     // values. The trigger's start-up steps are those of the applet's trigger component (null without one).
     // Never fails towards start-up.
     virtual void postTreeInit(TriggerStartupSteps* /*trigger*/) noexcept {}
+    // A port's configuration was loaded: tree states that follow stored values (not applied through a
+    // handler) are brought in line with them. Never fails towards the load.
+    virtual void afterConfigurationLoad(int /*port*/) noexcept {}
     // The component's trigger start-up steps, when it is the applet's trigger.
     virtual TriggerStartupSteps* triggerStartupSteps() { return nullptr; }
 };
