@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "brelmont/config.h"
+#ifdef TARV_KIT_TESTS_WITH_CINDARA
+#include "cindara/config.h"
+#endif
 #include "role_registers.h"
 #include "tarv/abi/errors.h"
 
@@ -41,8 +44,9 @@ constexpr kit::CacheRow kCache[] = {
     {kPeriod, CacheForm::Int32, 1, 1},   {kSelect, CacheForm::Int32, 1, 0},
 };
 
-// The two-camera applets' region: 32 to 16384 pixels wide in 16-pixel steps, at least 2 lines, and one
-// shading buffer of 16384 x 8192 pixels per port, x counted in units of 8.
+// The region of the two-camera applets (Cindara's, where it is not built): 32 to 16384 pixels wide in
+// 16-pixel steps, at least 2 lines, and one shading buffer of 16384 x 8192 pixels per port, x counted in
+// units of 8; the single-camera shading applets' shape has two such buffers.
 constexpr kit::ShadingWindow kShadingBuffer{8, 16352, 8192, 8190};
 constexpr kit::ShadingWindow kOneWindow[] = {kShadingBuffer};
 constexpr kit::ShadingWindow kTwoWindows[] = {kShadingBuffer, kShadingBuffer};
@@ -98,7 +102,11 @@ std::vector<RoiSetup> setups() {
           {Operation::RoiHeight, 1, FG_OK},
           {Operation::RoiXOffset, 8, FG_ERR_WIDTH_NOT_ALIGNED},
           {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE}}},
+#ifdef TARV_KIT_TESTS_WITH_CINDARA
+        {"Cindara", cindara::regionOfInterestConfig(), 2, twoCamera},
+#else
         {"OneShadingWindow", twoCameraConfig(kOneWindow), 2, twoCamera},
+#endif
         {"TwoShadingWindows", twoCameraConfig(kTwoWindows), 1, twoCamera},
     };
 }
