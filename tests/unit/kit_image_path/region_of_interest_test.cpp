@@ -44,11 +44,9 @@ constexpr kit::CacheRow kCache[] = {
     {kPeriod, CacheForm::Int32, 1, 1},   {kSelect, CacheForm::Int32, 1, 0},
 };
 
-// The region of the two-camera applets (Cindara's, where it is not built): 32 to 16384 pixels wide in
-// 16-pixel steps, at least 2 lines, and one shading buffer of 16384 x 8192 pixels per port, x counted in
-// units of 8; the single-camera shading applets' shape has two such buffers.
+// The region of the single-camera shading applets: Cindara's (32 to 16384 pixels wide in 16-pixel steps,
+// at least 2 lines) with two shading buffers of 16384 x 8192 pixels, x counted in units of 8.
 constexpr kit::ShadingWindow kShadingBuffer{8, 16352, 8192, 8190};
-constexpr kit::ShadingWindow kOneWindow[] = {kShadingBuffer};
 constexpr kit::ShadingWindow kTwoWindows[] = {kShadingBuffer, kShadingBuffer};
 
 kit::RegionOfInterestConfig twoCameraConfig(kit::Table<kit::ShadingWindow> windows) {
@@ -104,8 +102,6 @@ std::vector<RoiSetup> setups() {
           {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE}}},
 #ifdef TARV_KIT_TESTS_WITH_CINDARA
         {"Cindara", cindara::regionOfInterestConfig(), 2, twoCamera},
-#else
-        {"OneShadingWindow", twoCameraConfig(kOneWindow), 2, twoCamera},
 #endif
         {"TwoShadingWindows", twoCameraConfig(kTwoWindows), 1, twoCamera},
     };
