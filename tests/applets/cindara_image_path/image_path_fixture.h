@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tarv/host/applet.h"
+#include "../cindara/cindara_test_support.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/host_session.h"
 
 namespace cindara_image_path_test {
 
@@ -20,9 +19,7 @@ using namespace tarv::kit::fg;  // FG ids
 
 constexpr int kPorts = 2;
 
-inline tarv::host::SimulatedBoard& board() {
-    return tarv::test_support::simulatedBoard();
-}
+using cindara_test::board;
 
 // A design parameter of the port's process: "Device1_Process<port>_" + rest.
 inline std::string process(int port, const std::string& rest) {
@@ -50,8 +47,7 @@ class ImagePathTest : public testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         board().reset();
-        applet = tarv::host::Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 0,
-                                           nullptr);
+        applet = cindara_test::start();
         ASSERT_NE(applet, nullptr);
         board().clearTrace();
     }
