@@ -40,11 +40,9 @@ const UpdaterReads kUpdaterReads[] = {
     {FG_CAMERASIMULATOR_LINE_GAP, 3},        {FG_CAMERASIMULATOR_FRAME_GAP, 3},
 };
 
-// The noise filter, the shading correction and the minimum and maximum input frequency have no component
-// in the list yet.
+// The shading correction and the minimum and maximum input frequency have no component in the list yet.
 using Op = tarv::kit::Operation;
 const Op kUnserved[] = {
-    Op::NoiseFilter,
     Op::ShadingGrayFile,
     Op::ShadingBlackFile,
     Op::ShadingDeadPixelInterpolation,

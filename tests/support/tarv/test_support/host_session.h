@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,25 @@ inline std::string textOf(host::Applet& applet, std::int32_t id, std::int32_t po
     std::vector<char> buffer(4096, '\0');
     EXPECT_EQ(applet.getText(id, buffer.data(), port), 0) << id << " port " << port;
     return buffer.data();
+}
+
+// The node of an id in a port's tree (the root the applet hands out for the port), or null.
+inline ParameterNode* findNode(ParameterNode* node, std::int32_t id, std::set<ParameterNode*>& seen) {
+    if (node == nullptr || !seen.insert(node).second) return nullptr;
+    if (node->kind != PARAMETER_NODE_CATEGORY) return node->id == id ? node : nullptr;
+    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
+        if (ParameterNode* found = findNode(node->value.category.children[i], id, seen)) return found;
+    }
+    if (node->depth == 0) {
+        if (ParameterNode* found = findNode(node->next, id, seen)) return found;
+        if (ParameterNode* found = findNode(node->previous, id, seen)) return found;
+    }
+    return nullptr;
+}
+
+inline ParameterNode* findNode(ParameterNode* root, std::int32_t id) {
+    std::set<ParameterNode*> seen;
+    return findNode(root, id, seen);
 }
 
 }  // namespace tarv::test_support
