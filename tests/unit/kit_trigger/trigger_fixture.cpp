@@ -49,12 +49,11 @@ void RecordingRegisters::read(std::size_t slot, void* value, int port, std::int3
 
 namespace {
 
-// ---- the four-generator set-up: two ports, port 1 with a slave mode ---------------------------------------
+// ---- the Cindara-shaped set-up: two ports, port 1 with a slave mode, four generators and outputs -------
 
-constexpr std::int32_t kGen2Downscale = 300224, kGen3Downscale = 300228;  // then phase, delay, width
-constexpr std::int32_t kTriggerOut2 = 300234, kTriggerOut3 = 300235;
+using namespace tarv::kit::fg;
 
-const Table<RegisterRow> fourGeneratorRegisters() {
+const Table<RegisterRow> cindaraShapedRegisters() {
     static std::deque<std::string> names;
     static std::vector<RegisterRow> rows;
     if (!rows.empty()) return {rows.data(), rows.size()};
@@ -111,14 +110,20 @@ const Table<RegisterRow> fourGeneratorRegisters() {
                              R::TriggerInputBypassSource,
                              R::InputStatsPulseCount,
                              R::InputStatsClearPulses,
-                             R::InputStatsPeriod}) {
+                             R::InputStatsPeriod,
+                             R::InputStatsReadMax,
+                             R::InputStatsReadMin,
+                             R::InputStatsClearMinMax}) {
             add(role, port, 0);
         }
     }
     return {rows.data(), rows.size()};
 }
 
-const Table<CacheRow> fourGeneratorCache() {
+constexpr std::int32_t kGen2Downscale = FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE;  // then phase, delay, width
+constexpr std::int32_t kGen3Downscale = FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE;
+
+const Table<CacheRow> cindaraShapedCache() {
     static std::vector<CacheRow> rows;
     if (!rows.empty()) return {rows.data(), rows.size()};
     rows.assign(std::begin(brelmont::cacheStartValues), std::end(brelmont::cacheStartValues));
@@ -128,11 +133,13 @@ const Table<CacheRow> fourGeneratorCache() {
         rows.push_back({first + 2, CacheForm::Double, 1, 0.0});
         rows.push_back({first + 3, CacheForm::Double, 1, 4.0});
     }
-    rows.push_back({kTriggerOut2, CacheForm::Int32, 1, 5});
-    rows.push_back({kTriggerOut3, CacheForm::Int32, 1, 5});
+    rows.push_back({FG_TRIGGEROUT_SELECT2, CacheForm::Int32, 1, 5});
+    rows.push_back({FG_TRIGGEROUT_SELECT3, CacheForm::Int32, 1, 5});
+    rows.push_back({FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, CacheForm::Int32, 1, 1});
     return {rows.data(), rows.size()};
 }
 
+// Twelve sources over codes 0 to 5: the generators 0 to 3, the input bypass 4, the constant level 5.
 constexpr OutputSourceRow kTwelveSources[] = {
     {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 5, 0},  {5, 5, 1},
     {6, 0, 1}, {7, 1, 1}, {8, 2, 1}, {9, 3, 1}, {10, 4, 0}, {11, 4, 1},
@@ -143,38 +150,79 @@ constexpr EnumerationEntry kFourGenerators[] = {
     {"Pulse Generator 2", 2, "PULSEGEN2"},
     {"Pulse Generator 3", 3, "PULSEGEN3"},
 };
+// The 42 nodes of a port, in the order the access update walks them.
+constexpr std::int32_t kCindaraAccessNodes[] = {
+    FG_AREATRIGGERMODE,
+    FG_TRIGGERSTATE,
+    FG_TRIGGER_FRAMESPERSECOND,
+    FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    FG_TRIGGERIN_DEBOUNCE,
+    FG_TRIGGERIN_SRC,
+    FG_TRIGGERIN_POLARITY,
+    FG_SENDSOFTWARETRIGGER,
+    FG_TRIGGERIN_DOWNSCALE,
+    FG_TRIGGERIN_DOWNSCALE_PHASE,
+    FG_TRIGGER_MULTIPLY_PULSES,
+    FG_TRIGGERQUEUE_MODE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN0_DELAY,
+    FG_TRIGGER_PULSEFORMGEN0_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN1_DELAY,
+    FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN2_DELAY,
+    FG_TRIGGER_PULSEFORMGEN2_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN3_DELAY,
+    FG_TRIGGER_PULSEFORMGEN3_WIDTH,
+    FG_TRIGGERCAMERA_OUT_SELECT,
+    FG_TRIGGERCAMERA_GPO0,
+    FG_TRIGGERCAMERA_GPO1,
+    FG_TRIGGERCAMERA_GPO2,
+    FG_TRIGGERCAMERA_GPO3,
+    FG_TRIGGERCAMERA_GPO4,
+    FG_TRIGGERCAMERA_GPO5,
+    FG_TRIGGERCAMERA_GPO6,
+    FG_TRIGGERCAMERA_GPO7,
+    FG_TRIGGEROUT_SELECT0,
+    FG_TRIGGEROUT_SELECT1,
+    FG_TRIGGEROUT_SELECT2,
+    FG_TRIGGEROUT_SELECT3,
+    FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
+};
 
-const TriggerConfig& fourGeneratorConfig() {
-    static std::vector<std::int32_t> access;
-    static TriggerConfig config = [] {
+const TriggerConfig& cindaraShapedConfig() {
+    static const TriggerConfig config = [] {
         TriggerConfig c = brelmont::triggerConfig();
         c.generatorCount = 4;
         c.triggerOutputCount = 4;
-        c.widthRounds[2] = true;  // rounding is per generator
-        c.widthRounds[3] = false;
+        c.widthRounds[0] = true;  // generator 0's width rounds, the others truncate
+        c.widthRounds[1] = c.widthRounds[2] = c.widthRounds[3] = false;
         c.outputSources = kTwelveSources;
         c.constantLevelCode = 5;
+        c.sourceCodeBits = 3;
         c.enumerations.statsSources = kFourGenerators;
-        access.assign(c.accessNodes.begin(), c.accessNodes.end());
-        for (const std::int32_t id :
-             {kGen2Downscale, kGen2Downscale + 1, kGen2Downscale + 2, kGen2Downscale + 3, kGen3Downscale,
-              kGen3Downscale + 1, kGen3Downscale + 2, kGen3Downscale + 3, kTriggerOut2, kTriggerOut3}) {
-            access.push_back(id);
-        }
-        c.accessNodes = {access.data(), access.size()};
+        c.accessNodes = kCindaraAccessNodes;
         return c;
     }();
     return config;
 }
 
-// Brelmont's rows and those of generators 2 and 3 and trigger outputs 2 and 3.
-const Table<DispatchRow> fourGeneratorDispatch() {
+// Brelmont's rows and those of generators 2 and 3, trigger outputs 2 and 3 and the minimum and maximum
+// input frequency.
+const Table<DispatchRow> cindaraShapedDispatch() {
     static std::vector<DispatchRow> rows;
     if (!rows.empty()) return {rows.data(), rows.size()};
     rows.assign(std::begin(brelmont::dispatchRows), std::end(brelmont::dispatchRows));
-    const auto add = [](std::int32_t id, ValueForm form, Operation operation, int instance) {
-        rows.push_back({id, form, DispatchRoute::Handler, DispatchRoute::Handler, operation,
-                        static_cast<std::int8_t>(instance)});
+    const auto add = [](std::int32_t id, ValueForm form, Operation operation, int instance,
+                        DispatchRoute set = DispatchRoute::Handler) {
+        rows.push_back(
+            {id, form, set, DispatchRoute::Handler, operation, static_cast<std::int8_t>(instance)});
     };
     for (int g = 2; g < 4; ++g) {
         const std::int32_t first = g == 2 ? kGen2Downscale : kGen3Downscale;
@@ -183,8 +231,14 @@ const Table<DispatchRow> fourGeneratorDispatch() {
         add(first + 2, ValueForm::Double, Operation::PulseFormGenDelay, g);
         add(first + 3, ValueForm::Double, Operation::PulseFormGenWidth, g);
     }
-    add(kTriggerOut2, ValueForm::Int32, Operation::TriggerOutSource, 2);
-    add(kTriggerOut3, ValueForm::Int32, Operation::TriggerOutSource, 3);
+    add(FG_TRIGGEROUT_SELECT2, ValueForm::Int32, Operation::TriggerOutSource, 2);
+    add(FG_TRIGGEROUT_SELECT3, ValueForm::Int32, Operation::TriggerOutSource, 3);
+    add(FG_TRIGGERIN_STATS_MINFREQUENCY, ValueForm::None, Operation::TriggerInMinFrequency, 0,
+        DispatchRoute::ReadOnly);
+    add(FG_TRIGGERIN_STATS_MAXFREQUENCY, ValueForm::None, Operation::TriggerInMaxFrequency, 0,
+        DispatchRoute::ReadOnly);
+    add(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, ValueForm::Int32, Operation::ClearTriggerInMinMaxFrequency,
+        0);
     return {rows.data(), rows.size()};
 }
 
@@ -194,8 +248,8 @@ std::vector<TriggerSetup> triggerSetups() {
     return {
         {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
          brelmont::dispatchRows, brelmont::kPortCount},
-        {"FourGenerators", &fourGeneratorConfig(), fourGeneratorRegisters(), fourGeneratorCache(),
-         fourGeneratorDispatch(), 2},
+        {"CindaraShaped", &cindaraShapedConfig(), cindaraShapedRegisters(), cindaraShapedCache(),
+         cindaraShapedDispatch(), 2},
     };
 }
 
@@ -239,6 +293,15 @@ std::int32_t TriggerFixture::codeOfInt(Operation op, int port, std::int32_t v, i
 std::int32_t TriggerFixture::codeOfReal(Operation op, int port, double v, int instance) {
     try {
         setReal(op, port, v, instance);
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+std::int32_t TriggerFixture::codeOfGet(Operation op, int port, void* value, int instance) {
+    try {
+        trigger->get(op, {port, instance, value, false});
     } catch (int code) {
         return code;
     }

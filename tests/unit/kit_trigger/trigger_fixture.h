@@ -1,6 +1,7 @@
 // A recording register double and the applet set-ups the trigger suites run over: Brelmont's own tables
-// and configuration, and a two-port set-up with four generators, four trigger outputs and a twelve-row
-// source table (the shape of the later applets), built from roles.
+// and configuration, and a two-port set-up of Cindara's shape (four generators, the first rounding its
+// width, four trigger outputs, a twelve-row source table over codes 0 to 5, the minimum and maximum input
+// frequency, a slave mode on port 1 only), built from roles.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -96,6 +97,8 @@ class TriggerFixture : public testing::TestWithParam<TriggerSetup> {
     // The code a throwing set ends with, 0 for success.
     std::int32_t codeOfInt(Operation op, int port, std::int32_t v, int instance = 0);
     std::int32_t codeOfReal(Operation op, int port, double v, int instance = 0);
+    // The code a get ends with, 0 for success.
+    std::int32_t codeOfGet(Operation op, int port, void* value, int instance = 0);
 
     static int waits;
     static std::int32_t countWait(tarv::framework::WaitDuration);
