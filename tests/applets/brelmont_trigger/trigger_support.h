@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/tarv/test_support/parameter_nodes.h"
 #include "brelmont_test_support.h"
 #include "tarv/kit/fg_ids.h"
 
@@ -74,19 +75,7 @@ inline std::vector<Write> accepted() {
     return out;
 }
 
-// The node of an id in a port's tree, or null.
-inline ParameterNode* findNode(ParameterNode* node, std::int32_t id, std::set<ParameterNode*>& seen) {
-    if (node == nullptr || !seen.insert(node).second) return nullptr;
-    if (node->kind != PARAMETER_NODE_CATEGORY) return node->id == id ? node : nullptr;
-    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
-        if (ParameterNode* found = findNode(node->value.category.children[i], id, seen)) return found;
-    }
-    if (node->depth == 0) {
-        if (ParameterNode* found = findNode(node->next, id, seen)) return found;
-        if (ParameterNode* found = findNode(node->previous, id, seen)) return found;
-    }
-    return nullptr;
-}
+using tarv::test_support::findNode;  // the node of an id in a port's tree, or null
 
 class TriggerTest : public testing::Test {
   protected:
