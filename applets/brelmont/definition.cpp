@@ -13,13 +13,15 @@
 
 namespace tarv::brelmont {
 
+// Start-up after the tree runs in list order on each port: the simulator's start values before the
+// trigger channel is brought to rest.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
         kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
-        kit::component<kit::AreaTrigger>(triggerConfig()),
         kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
+        kit::component<kit::AreaTrigger>(triggerConfig()),
         kit::component<kit::LookupTable>(lookupTableConfig()),
     };
     static const kit::AppletDefinition definition = [] {
@@ -32,6 +34,7 @@ const kit::AppletDefinition& definition() {
         d.icon = {tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
         d.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;  // bit 0 of Std_entry's flags skips them
         d.requiresParameterAccess = true;
+        d.settingsKeepCase = true;  // the "inspect.conf" section is the library's file name as written
         d.registers = registerList;
         d.parameters = parameterRegistry;
         d.eventAliases = eventAliases;

@@ -51,6 +51,9 @@ struct ExerciseHints {
     Table<Prerequisite> prerequisites;
     Table<UpdaterReads> updaterReads;
     Table<ReadBack> readBacks;
+    // Operations of the applet's dispatch rows that no component of its list serves yet: their rows answer
+    // -12 on both sides (checked), and the checks of working parameters leave them out.
+    Table<tarv::kit::Operation> unserved = {};
 };
 
 // The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds

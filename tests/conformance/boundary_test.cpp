@@ -211,7 +211,7 @@ TEST_P(Boundary, EveryValueTypeCodeOnEveryParameterAndPort) {
         const std::vector<Settable> nodes = parameters(under(), *applet, port, false);
         std::set<std::int32_t> treeIds;  // the port's FG nodes by the tables: the walk finds each
         for (const tarv::kit::TreeRow& row : definition().tree)
-            if ((row.ports >> port) & 1u) treeIds.insert(row.id);
+            if (((row.ports >> port) & 1u) != 0 && !unserved(under(), row.id)) treeIds.insert(row.id);
         ASSERT_GE(nodes.size(), treeIds.size());
         for (const Settable& s : nodes) {
             const bool forwarded = readsFromSdk(under(), s.id);

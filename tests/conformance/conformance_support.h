@@ -54,6 +54,15 @@ inline bool readsFromSdk(const AppletUnderTest& applet, std::int32_t id) {
     return row != nullptr && row->get == tarv::kit::DispatchRoute::Sdk;
 }
 
+// Ids whose operation no component of the applet serves yet (they answer -12 until one does).
+inline bool unserved(const AppletUnderTest& applet, std::int32_t id) {
+    const tarv::kit::DispatchRow* row = dispatchRow(applet, id);
+    if (row == nullptr || row->operation == tarv::kit::Operation::None) return false;
+    for (tarv::kit::Operation op : applet.hints.unserved)
+        if (op == row->operation) return true;
+    return false;
+}
+
 // Ids the set dispatcher refuses as read-only (-12). The tree's access flags change with the state
 // (a simulator gap is read-only outside its mode); the dispatch rows do not.
 inline bool writable(const AppletUnderTest& applet, std::int32_t id) {
@@ -222,7 +231,7 @@ inline std::vector<Settable> parameters(const AppletUnderTest& under, Applet& ap
     for (const Settable& s : all) {
         bool seen = false;
         for (const Settable& u : unique) seen = seen || u.id == s.id;
-        if (!seen && (!settableOnly || writable(under, s.id))) unique.push_back(s);
+        if (!seen && !unserved(under, s.id) && (!settableOnly || writable(under, s.id))) unique.push_back(s);
     }
     return unique;
 }

@@ -48,7 +48,7 @@ TEST_P(Dispatch, EveryGetAnswersOnEveryPort) {
         const std::vector<Settable> nodes = parameters(under(), *applet, port, false);
         for (const DispatchRow& r : definition().dispatch) {
             SCOPED_TRACE(::testing::Message() << "id " << r.id << " port " << port);
-            if (r.get == DispatchRoute::Description) continue;
+            if (r.get == DispatchRoute::Description || unserved(under(), r.id)) continue;
             alignas(8) unsigned char buffer[4096] = {};
             EXPECT_NE(applet->getParameterWithType(r.id, buffer, port, FG_PARAM_TYPE_INT32_T), -12);
             for (const Settable& s : nodes) {
@@ -57,6 +57,29 @@ TEST_P(Dispatch, EveryGetAnswersOnEveryPort) {
                 EXPECT_EQ(readValue(*applet, s, &value), 0) << s.fgName;
             }
         }
+    }
+}
+
+// Catches an operation listed as not served yet that a component serves (the list is out of date) or that
+// answers anything but -12, on either side, on some port, and a listed operation no row dispatches.
+TEST_P(Dispatch, UnservedOperationsAnswerNotAvailable) {
+    for (tarv::kit::Operation op : under().hints.unserved) {
+        std::size_t rows = 0;
+        for (const DispatchRow& r : definition().dispatch) {
+            if (r.operation != op) continue;
+            ++rows;
+            for (std::int32_t port = 0; port < definition().portCount; ++port) {
+                SCOPED_TRACE(::testing::Message() << "id " << r.id << " port " << port);
+                alignas(8) unsigned char buffer[4096] = {};
+                if (r.set != DispatchRoute::ReadOnly) {
+                    EXPECT_EQ(applet->setParameterWithType(r.id, buffer, port, FG_PARAM_TYPE_INT32_T), -12);
+                }
+                if (r.get == DispatchRoute::Handler || r.get == DispatchRoute::ByValueType) {
+                    EXPECT_EQ(applet->getParameterWithType(r.id, buffer, port, FG_PARAM_TYPE_INT32_T), -12);
+                }
+            }
+        }
+        EXPECT_GT(rows, 0u) << static_cast<int>(op);
     }
 }
 

@@ -37,7 +37,9 @@ class HostileInput : public ConformanceTest {
     std::vector<std::int32_t> settableTexts() const {
         std::vector<std::int32_t> ids;
         for (const tarv::kit::TreeRow& row : definition().tree)
-            if (row.kind == tarv::kit::NodeKind::Text && writable(under(), row.id)) ids.push_back(row.id);
+            if (row.kind == tarv::kit::NodeKind::Text && writable(under(), row.id) &&
+                !unserved(under(), row.id))
+                ids.push_back(row.id);
         return ids;
     }
 

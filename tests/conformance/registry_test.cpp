@@ -138,11 +138,17 @@ TEST_P(Registry, DirectRegisterAccessNames) {
 }
 
 // Catches the environment export switched by other words, missing a scalar design parameter of the SDK's
-// tree, exporting an array, ordering the names other than by bytes, or answering their ids by lookup.
+// tree, exporting an array, ordering the names other than by bytes, answering their ids by lookup, or
+// names in another letter case than the applet's settings keep (upper case unless they keep the case).
 TEST_P(Registry, EnvironmentExportsEveryScalarDesignParameter) {
     std::vector<std::string> expected;
     for (const ImageRegister& r : imageRegisters(under())) {
-        if (r.scalar) expected.push_back("DQMA_" + r.name);
+        if (!r.scalar) continue;
+        std::string name = r.name;
+        if (!definition().settingsKeepCase) {
+            for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        }
+        expected.push_back("DQMA_" + name);
     }
     std::sort(expected.begin(), expected.end());
     for (const SwitchCase& c : kSwitchCases) {

@@ -114,8 +114,10 @@ TEST_P(StartUp, DefaultsAreTheirHandlersCalls) {
     const auto bare = start(under().noDefaultsFlags);
     ASSERT_NE(bare, nullptr);
     for (std::int32_t port = 0; port < definition().portCount; ++port) {
-        for (const tarv::kit::DefaultRow& row : definition().defaults)
+        for (const tarv::kit::DefaultRow& row : definition().defaults) {
+            if (unserved(under(), row.id)) continue;  // refused with -12 by both start-ups alike
             EXPECT_EQ(applyDefault(*bare, row, port), 0) << row.id << " port " << port;
+        }
     }
     EXPECT_EQ(board().dumpWritten(bare->board()), withDefaults);
 }

@@ -3,35 +3,6 @@
 namespace tarv::brelmont {
 
 // clang-format off
-const kit::EnumerationEntry pixelFormatEntries[] = {
-    {"Mono8", 257, "Mono8"},
-};
-
-const kit::EnumerationEntry cxpTriggerPacketModeEntries[] = {
-    {"Standard", 0, "FG_STANDARD"},
-    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
-};
-
-const kit::EnumerationEntry formatEntries[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-};
-
-const kit::EnumerationEntry bitAlignmentEntries[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-};
-
-const kit::EnumerationEntry triggerInSourceEntries[] = {
-    {"Trigger Source 0", 0, "TRGINSRC_0"},
-    {"Trigger Source 1", 1, "TRGINSRC_1"},
-    {"Trigger Source 2", 2, "TRGINSRC_2"},
-    {"Trigger Source 3", 3, "TRGINSRC_3"},
-    {"Trigger Source 4", 4, "TRGINSRC_4"},
-    {"Trigger Source 5", 5, "TRGINSRC_5"},
-    {"Trigger Source 6", 6, "TRGINSRC_6"},
-    {"Trigger Source 7", 7, "TRGINSRC_7"},
-};
-
 const kit::EnumerationEntry triggerOutputSourceEntries[] = {
     {"Pulse Generator 0", 0, "PULSEGEN0"},
     {"Pulse Generator 1", 1, "PULSEGEN1"},

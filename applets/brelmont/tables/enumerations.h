@@ -8,11 +8,13 @@
 
 namespace tarv::brelmont {
 
-extern const kit::EnumerationEntry pixelFormatEntries[1];
-extern const kit::EnumerationEntry cxpTriggerPacketModeEntries[2];
-extern const kit::EnumerationEntry formatEntries[1];
-extern const kit::EnumerationEntry bitAlignmentEntries[2];
-extern const kit::EnumerationEntry triggerInSourceEntries[8];
+// Mono8 pixels, gray 8-bit output and eight trigger sources: the kit's tables.
+inline constexpr const kit::EnumerationEntry (&pixelFormatEntries)[1] = kit::pixelFormatMono8Entries;
+inline constexpr const kit::EnumerationEntry (&cxpTriggerPacketModeEntries)[2] =
+    kit::cxpTriggerPacketModeEntries;
+inline constexpr const kit::EnumerationEntry (&formatEntries)[1] = kit::grayFormatEntries;
+inline constexpr const kit::EnumerationEntry (&bitAlignmentEntries)[2] = kit::bitAlignmentEntries;
+inline constexpr const kit::EnumerationEntry (&triggerInSourceEntries)[8] = kit::triggerInSourceEntries;
 extern const kit::EnumerationEntry triggerOutputSourceEntries[8];
 extern const kit::EnumerationEntry pulseGeneratorEntries[2];
 

@@ -52,14 +52,12 @@ T fail(FgQmWrapper& applet, T answer) {
 
 AppletObject::AppletObject(const AppletDefinition& definition)
     : definition_(definition),
-      settings_(true, false),
+      settings_(true, definition.settingsKeepCase),
       registerHandles_(definition.registers),
       cache_(definition.cache, definition.portCount),
       io_(*this),
       parameters_(*this, definition.dispatch, TreeTables{definition.tree, definition.parameters}) {
     setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
-    // Section names and keys keep their case: the section is the library's file name.
-    settings_.setOptions(true, true);
     loadSettingsBesideLibrary();
     const ComponentContext context{
         definition.registers, io_, cache_, definition.portCount, definition.dispatch, definition.parameters};
@@ -71,11 +69,13 @@ AppletObject::AppletObject(const AppletDefinition& definition)
 }
 
 void AppletObject::postTreeInit() {
-    TriggerStartupSteps* trigger = nullptr;
-    for (const auto& component : components_) {
-        if (trigger == nullptr) trigger = component->triggerStartupSteps();
+    try {
+        for (int port = 0; port < definition_.portCount; ++port) {
+            for (const auto& component : components_) component->postTreeInit(port);
+        }
+    } catch (...) {
+        // Start-up goes on; the steps and ports not reached keep the values the constructors gave them.
     }
-    for (const auto& component : components_) component->postTreeInit(trigger);
 }
 
 namespace {

@@ -78,6 +78,35 @@ const EnumerationEntry lutImplementationTypeEntries[] = {
     {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
     {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
 };
+
+const EnumerationEntry triggerInSourceEntries[] = {
+    {"Trigger Source 0", 0, "TRGINSRC_0"},
+    {"Trigger Source 1", 1, "TRGINSRC_1"},
+    {"Trigger Source 2", 2, "TRGINSRC_2"},
+    {"Trigger Source 3", 3, "TRGINSRC_3"},
+    {"Trigger Source 4", 4, "TRGINSRC_4"},
+    {"Trigger Source 5", 5, "TRGINSRC_5"},
+    {"Trigger Source 6", 6, "TRGINSRC_6"},
+    {"Trigger Source 7", 7, "TRGINSRC_7"},
+};
+
+const EnumerationEntry pixelFormatMono8Entries[] = {
+    {"Mono8", 257, "Mono8"},
+};
+
+const EnumerationEntry cxpTriggerPacketModeEntries[] = {
+    {"Standard", 0, "FG_STANDARD"},
+    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
+};
+
+const EnumerationEntry grayFormatEntries[] = {
+    {"Gray 8bit", 3, "FG_GRAY"},
+};
+
+const EnumerationEntry bitAlignmentEntries[] = {
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
+};
 // clang-format on
 
 }  // namespace tarv::kit

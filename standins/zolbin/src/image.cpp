@@ -9,8 +9,10 @@
 // Fields may come in any order, each at most once. Defaults: scope=dma, kind=int, count=1, start 0
 // (0.0, ""), attr "". An int start is decimal, 0x hexadecimal or negative decimal and must fit the
 // width (negative values are stored as the width's two's complement); a double start is a finite
-// decimal; a text start has at most 255 bytes. Names are printable ASCII without space, '"', '=' or
-// '#'. A value is a bare word of the same characters or a "quoted" text with \" and \\ as escapes.
+// decimal; a text start has at most 255 bytes. A name is a bare word (printable ASCII without space, '"',
+// '=' or '#') or a "quoted" name of printable ASCII, blanks included (design registers such as
+// "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0"). A value is a bare word or a "quoted"
+// text. Quoted texts and names take \" and \\ as escapes.
 // '#' outside quotes starts a comment; blank lines, tabs and CRLF line ends are fine. Register names
 // and ids, event names and indices are unique; register order is kept, events are sorted by index.
 #include "image.h"
@@ -36,7 +38,8 @@ struct Field {
 // A statement split into its keyword, its optional name and its key=value fields.
 struct Statement {
     std::string_view keyword;
-    std::string_view name;
+    std::string name;
+    bool quotedName = false;
     std::vector<Field> fields;
 };
 
@@ -78,7 +81,15 @@ class LineLexer {
         skipSpace();
         if (atEnd()) return s;
         if (!isFieldStart()) {
-            s.name = word("name");
+            if (line_[pos_] == '"') {
+                s.name = quoted();
+                s.quotedName = true;
+                expectSeparator();
+                for (char c : s.name)
+                    if (c < 0x20 || c > 0x7e) fail("a quoted name holds printable characters only");
+            } else {
+                s.name = std::string(word("name"));
+            }
             skipSpace();
         }
         while (!atEnd()) {
@@ -249,7 +260,7 @@ T choose(const Fields& fields, std::string_view key,
 Register readRegister(const Statement& s) {
     Fields fields(s.fields, {"id", "width", "access", "scope", "kind", "count", "start", "attr"});
     Register r;
-    r.name = std::string(s.name);
+    r.name = s.name;
     r.id = static_cast<int32_t>(parseDecimal(fields.require("id"), 1, kMaxRegisterId));
     r.widthBits = static_cast<int32_t>(parseDecimal(fields.require("width"), 1, 64));
     fields.require("access");
@@ -281,7 +292,7 @@ Register readRegister(const Statement& s) {
 Event readEvent(const Statement& s) {
     Fields fields(s.fields, {"index", "kind"});
     Event e;
-    e.name = std::string(s.name);
+    e.name = s.name;
     e.index =
         static_cast<int32_t>(parseDecimal(fields.require("index"), 0, std::numeric_limits<int32_t>::max()));
     e.kind = static_cast<int32_t>(parseDecimal(fields.require("kind"), std::numeric_limits<int32_t>::min(),
@@ -310,7 +321,7 @@ class ImageReader {
     void statement(const Statement& s) {
         if (s.keyword.empty()) return;
         if (!headerSeen_) {
-            if (s.keyword != "hardware-applet" || s.name != "1" || !s.fields.empty())
+            if (s.keyword != "hardware-applet" || s.quotedName || s.name != "1" || !s.fields.empty())
                 fail("the image must start with 'hardware-applet 1'");
             headerSeen_ = true;
             return;

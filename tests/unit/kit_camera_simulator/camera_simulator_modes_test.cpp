@@ -147,60 +147,31 @@ INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorModes,
 
 // ---- start-up -------------------------------------------------------------------------------------------
 
-// Records the trigger steps of start-up; one step can be made to fail.
-class RecordingTriggerSteps final : public kit::TriggerStartupSteps {
-  public:
-    void outputsOff(int port) override { step("off", port); }
-    void stopGenerator(int port) override { step("stop", port); }
-    void outputsOn(int port) override { step("on", port); }
-
-    std::vector<std::string> steps;
-    std::string failAt;
-
-  private:
-    void step(const char* what, int port) {
-        steps.push_back(what + std::to_string(port));
-        if (steps.back() == failAt) throw static_cast<int>(kSdkFailure);
-    }
-};
-
 class CameraSimulatorStartup : public SimulatorFixture {};
 
-// Catches start-up steps out of order, a port skipped, or start values that do not reach every port.
-TEST_P(CameraSimulatorStartup, SetsEveryPortThenRunsItsTriggerSteps) {
-    ASSERT_EQ(sim->setSelectMode(0, 0, true), FG_OK);
-    ASSERT_EQ(sim->setWidth(0, 2000, true), FG_OK);
-    RecordingTriggerSteps trigger;
-    sim->postTreeInit(&trigger);
-    std::vector<std::string> expected;
+// Catches start values that do not reach the port started, or that reach another port.
+TEST_P(CameraSimulatorStartup, SetsThePortsStartValuesOnly) {
     for (int p = 0; p < kPorts; ++p) {
-        for (const char* s : {"off", "stop", "on"}) expected.push_back(s + std::to_string(p));
+        ASSERT_EQ(sim->setSelectMode(p, 0, true), FG_OK);
+        ASSERT_EQ(sim->setWidth(p, 2000, true), FG_OK);
+        node(p, kSimIds.pixelFrequency).value.doubleValue.max = -1.0;  // none of the values start-up sets
     }
-    EXPECT_EQ(trigger.steps, expected);
-    for (int p = 0; p < kPorts; ++p) {
-        const auto s = sim->state(p);
-        EXPECT_EQ(s.width, 1024u);
-        EXPECT_EQ(s.lineGap, 0u);
-        EXPECT_EQ(s.frameGap, 0u);
-        EXPECT_EQ(sim->rateLimit(p), config().rateLimit);
-        EXPECT_EQ(sim->retainedFrameRate(p), 10.0);
-        EXPECT_EQ(node(p, kSimIds.pixelFrequency).value.doubleValue.max, config().reportedPixelFrequency);
-    }
-}
-
-// Catches a failure that escapes start-up or lets it go on: the first failure ends it silently, and the
-// ports it did not reach keep the constructor's well-defined values.
-TEST_P(CameraSimulatorStartup, FirstFailureSkipsTheRest) {
-    RecordingTriggerSteps trigger;
-    trigger.failAt = "stop1";
-    sim->postTreeInit(&trigger);
-    EXPECT_EQ(trigger.steps, (std::vector<std::string>{"off0", "stop0", "on0", "off1", "stop1"}));
-    EXPECT_EQ(node(1, kSimIds.pixelFrequency).value.doubleValue.max, config().reportedPixelFrequency);
-    EXPECT_EQ(node(2, kSimIds.pixelFrequency).value.doubleValue.max, 4000.0);
-    for (int p = 2; p < kPorts; ++p) {
-        EXPECT_EQ(sim->state(p).width, 1024u);
-        EXPECT_EQ(sim->rateLimit(p), config().rateLimit);
-        EXPECT_EQ(sim->retainedFrameRate(p), 10.0);
+    for (int started = 0; started < kPorts; ++started) {
+        sim->postTreeInit(started);
+        for (int p = 0; p < kPorts; ++p) {
+            const bool done = p <= started;
+            const auto s = sim->state(p);
+            EXPECT_EQ(s.width == 1024u, done) << p;
+            EXPECT_EQ(
+                node(p, kSimIds.pixelFrequency).value.doubleValue.max == config().reportedPixelFrequency,
+                done)
+                << p;
+            if (!done) continue;
+            EXPECT_EQ(s.lineGap, 0u);
+            EXPECT_EQ(s.frameGap, 0u);
+            EXPECT_EQ(sim->rateLimit(p), config().rateLimit);
+            EXPECT_EQ(sim->retainedFrameRate(p), 10.0);
+        }
     }
 }
 

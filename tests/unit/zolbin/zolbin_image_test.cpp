@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"negative event index", "event E index=-1 kind=1\n"},
         Case{"duplicate event index", "event E index=3 kind=1\nevent F index=3 kind=1\n"},
         Case{"duplicate event name", "event E index=3 kind=1\nevent E index=4 kind=1\n"},
+        Case{"empty quoted name", "register \"\" id=1 width=8 access=rw\n"},
+        Case{"unterminated quoted name", "register \"R 0 id=1 width=8 access=rw\n"},
+        Case{"tab in quoted name", "register \"R\t0\" id=1 width=8 access=rw\n"},
+        Case{"no space after quoted name", "register \"R 0\"id=1 width=8 access=rw\n"},
+        Case{"quoted name twice",
+             "register \"R 0\" id=1 width=8 access=rw\nregister \"R 0\" id=2 width=8 access=rw\n"},
         Case{"second header", "hardware-applet 1\n"}, Case{"NUL byte", kGood + std::string(1, '\0') + "\n"}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
@@ -119,6 +125,25 @@ TEST(ImageReader, AcceptsLayoutVariationsAndRangeEdges) {
     ASSERT_EQ(parsed.events.size(), 1u);
     EXPECT_EQ(parsed.events[0].index, 2147483647);
     EXPECT_EQ(parsed.events[0].kind, -5);
+}
+
+// Catches a quoted register name cut at its blank or kept with its quotes, and a quoted header taken for
+// the header.
+TEST(ImageReader, TakesQuotedNamesWithBlanks) {
+    const std::string text = image(
+        "register \"Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0\" id=1 width=8 access=rw\n"
+        "register Device1_Process0_Shading_ShadingBuffer_CoefficientFile id=2 width=8 access=rw\n"
+        "event \"an \\\"event\\\"\" index=0 kind=1\n");
+    zolbin::Image parsed;
+    std::string error;
+    ASSERT_TRUE(zolbin::parseHardwareAppletImage(text.data(), text.size(), parsed, &error)) << error;
+    ASSERT_EQ(parsed.registers.size(), 2u);
+    EXPECT_EQ(parsed.registers[0].name, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
+    EXPECT_EQ(parsed.registers[1].name, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile");
+    ASSERT_EQ(parsed.events.size(), 1u);
+    EXPECT_EQ(parsed.events[0].name, "an \"event\"");
+    const std::string quotedHeader = "hardware-applet \"1\"\n";
+    EXPECT_FALSE(zolbin::parseHardwareAppletImage(quotedHeader.data(), quotedHeader.size(), parsed, nullptr));
 }
 
 // Catches an error report that does not say where the fault is.

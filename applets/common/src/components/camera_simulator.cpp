@@ -644,21 +644,11 @@ void CameraSimulator::updateRateLimits(int port) noexcept {
 
 // ---- start-up ------------------------------------------------------------------------------------------
 
-void CameraSimulator::postTreeInit(TriggerStartupSteps* trigger) noexcept {
-    try {
-        for (int port = 0; port < portCount(); ++port) {
-            Port& p = ports_[static_cast<std::size_t>(port)];
-            resetPort(p);
-            if (p.nodes.pixelFrequency != nullptr) {
-                p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
-            }
-            if (trigger == nullptr) continue;
-            trigger->outputsOff(port);
-            trigger->stopGenerator(port);
-            trigger->outputsOn(port);
-        }
-    } catch (...) {
-        // Start-up goes on; the ports not reached keep the values the constructor gave them.
+void CameraSimulator::postTreeInit(int port) {
+    Port& p = at(port);
+    resetPort(p);
+    if (p.nodes.pixelFrequency != nullptr) {
+        p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
     }
 }
 

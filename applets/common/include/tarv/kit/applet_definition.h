@@ -18,8 +18,8 @@ namespace tarv::kit {
 
 // One entry of the component list: a factory and the component's configuration (a struct of named
 // fields with static storage). The kit calls make(context, config) once per applet object, in list order;
-// the order is the order of postTreeInit and of the operations' binding (a later component binding an
-// operation replaces the earlier one).
+// the order is the order of each port's postTreeInit and of the operations' binding (a later component
+// binding an operation replaces the earlier one).
 struct ComponentEntry {
     std::unique_ptr<ParameterComponent> (*make)(const ComponentContext& context, const void* config);
     const void* config;
@@ -53,6 +53,7 @@ struct AppletDefinition {
     EmbeddedFile icon;
     tarv::framework::FlagBit0Policy flagBit0;
     bool requiresParameterAccess;  // see AppletDescriptor
+    bool settingsKeepCase;         // "inspect.conf": section and keys compared as written, else upper-cased
 
     Table<RegisterRow> registers;       // slot k for row k
     Table<ParameterRow> parameters;     // the registry, in enumeration order

@@ -4,9 +4,9 @@
 // unresolved register table, the parameter cache at its start values, and the parameters: the dispatchers
 // over the definition's dispatch rows and the components of its component list, made in list order.
 // initialise() runs the start-up steps after the SDK handle exists: the parameter registry, the register
-// handles, the parameter tree (slot 7) and postTreeInit() (each component's, in list order). The registry
-// lookups (slots 10..13, 26, 27) answer from the registry and report through the last error; slots 0 and 1
-// read and write the definition's configuration keys, slots 8 and 9 dispatch, and the defaults routine
+// handles, the parameter tree (slot 7) and postTreeInit() (per port, each component's in list order). The
+// registry lookups (slots 10..13, 26, 27) answer from the registry and report through the last error; slots 0
+// and 1 read and write the definition's configuration keys, slots 8 and 9 dispatch, and the defaults routine
 // applies the definition's defaults. An applet may derive from it to override a slot.
 #pragma once
 
@@ -102,7 +102,8 @@ class AppletObject : public FgQmWrapper {
     // Start-up steps, in initialise()'s order.
     void initParameterRegistry();
     void resolveRegisterHandles() { registerHandles_.resolve(*this); }
-    // After the tree: every component's postTreeInit, in list order.
+    // After the tree, port by port: every component's postTreeInit, in list order; the first failure ends
+    // it.
     virtual void postTreeInit();
 
   private:

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "tarv/framework/fg_qm_wrapper.h"
-#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -62,12 +61,10 @@ class ParameterComponent {
     // Called once after the parameter tree is built: the component keeps the nodes its updaters change.
     virtual void attachTree(FgQmWrapper::ParameterMap& /*nodes*/) {}
 
-    // Start-up after the tree, in component-list order: initial limits, access states and hardware start
-    // values. The trigger's start-up steps are those of the applet's trigger component (null without one).
-    // Never fails towards start-up.
-    virtual void postTreeInit(TriggerStartupSteps* /*trigger*/) noexcept {}
-    // The component's trigger start-up steps, when it is the applet's trigger.
-    virtual TriggerStartupSteps* triggerStartupSteps() { return nullptr; }
+    // Start-up after the tree, one port's part: initial limits, access states and hardware start values.
+    // The applet object runs it port by port, each port in component-list order, under one catch: the
+    // first failure (a thrown int code) ends the whole start-up step quietly.
+    virtual void postTreeInit(int /*port*/) {}
 };
 
 }  // namespace tarv::kit

@@ -1,6 +1,7 @@
 // Enumeration tables most applets share: on/off, apply, yes/no, the busy flag, the area trigger's modes
-// (without and with the synchronized mode) and states, input polarity, the camera simulator's modes and the
-// lookup table's type and implementation. An applet lists them among its own tables.
+// (without and with the synchronized mode) and states, input sources and polarity, the camera simulator's
+// modes, the lookup table's type and implementation, and the 8-bit gray output (Mono8 pixels, the gray
+// format, bit alignment, the CoaXPress trigger packet mode). An applet lists them among its own tables.
 #pragma once
 
 #include "tarv/kit/tables.h"
@@ -21,5 +22,10 @@ extern const EnumerationEntry cameraSimulatorSelectModeEntries[3];
 extern const EnumerationEntry cameraSimulatorTriggerModeEntries[3];
 extern const EnumerationEntry lutTypeEntries[2];
 extern const EnumerationEntry lutImplementationTypeEntries[2];
+extern const EnumerationEntry triggerInSourceEntries[8];
+extern const EnumerationEntry pixelFormatMono8Entries[1];
+extern const EnumerationEntry cxpTriggerPacketModeEntries[2];
+extern const EnumerationEntry grayFormatEntries[1];
+extern const EnumerationEntry bitAlignmentEntries[2];
 
 }  // namespace tarv::kit

@@ -19,13 +19,12 @@
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/components/trigger_input.h"
 #include "tarv/kit/components/trigger_outputs.h"
-#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/components/trigger_transitions.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
 
-class AreaTrigger final : public BoundComponent<AreaTrigger>, public TriggerStartupSteps {
+class AreaTrigger final : public BoundComponent<AreaTrigger> {
   public:
     static constexpr std::uint32_t kQueueDepth = 2040;
     static constexpr std::uint32_t kQueueOffPeriod = 10;  // minimum-period word while the queue is off
@@ -35,12 +34,16 @@ class AreaTrigger final : public BoundComponent<AreaTrigger>, public TriggerStar
     // ---- ParameterComponent: an operation without a row is -2070 ----------------------------------------
     static Table<Row> operationRows();
     void attachTree(FgQmWrapper::ParameterMap& nodes) override { context_.attachTree(nodes); }
-    TriggerStartupSteps* triggerStartupSteps() override { return this; }
-
-    // ---- TriggerStartupSteps: each throws the int code of a failed write ------------------------------
-    void outputsOff(int port) override { outputs_.park(port); }
-    void stopGenerator(int port) override;
-    void outputsOn(int port) override { outputs_.reapply(port); }
+    // Start-up after the tree brings the port's channel to rest: outputs parked, the generator stopped,
+    // outputs re-applied. A failed write throws its int code.
+    void postTreeInit(int port) override {
+        outputsOff(port);
+        stopGenerator(port);
+        outputsOn(port);
+    }
+    void outputsOff(int port) { outputs_.park(port); }
+    void stopGenerator(int port);
+    void outputsOn(int port) { outputs_.reapply(port); }
 
     // ---- set handlers: FG_OK, or the code (thrown instead when throwOnError is set) -------------------
     std::int32_t setMode(int port, std::int32_t mode, bool throwOnError);

@@ -25,7 +25,6 @@
 #include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/components/camera_simulator_math.h"
-#include "tarv/kit/components/trigger_startup.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/tables.h"
@@ -77,10 +76,9 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
     void updateLineRateLimit(int port) noexcept;
     void updateFrameRateLimit(int port) noexcept;
 
-    // Start-up, after the tree: per port, in port order, the simulator's start values, the
-    // pixel-frequency node maximum and the retained frame rate, then the trigger channel's steps (none
-    // without a trigger). The first failure ends it silently: the remaining steps and ports are skipped.
-    void postTreeInit(TriggerStartupSteps* trigger) noexcept override;
+    // Start-up, after the tree: the port's start values, its pixel-frequency node maximum and the
+    // retained frame rate.
+    void postTreeInit(int port) override;
 
     // ---- state, for getters, the configuration save and tests -----------------------------------------
     camsim::State state(int port) const;

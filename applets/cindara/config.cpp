@@ -1,0 +1,118 @@
+#include "config.h"
+
+#include "tables/enumerations.h"
+#include "tables/trigger.h"
+
+namespace tarv::cindara {
+
+// Mono8 only, gray 8-bit output; the timeout is the SDK's own, handed on for the port's DMA channel.
+const kit::OutputFormatConfig& outputFormatConfig() {
+    static const kit::OutputFormatConfig config = [] {
+        kit::OutputFormatConfig c{};
+        c.pixelFormats = kit::pixelFormatMono8Entries;
+        c.cxpTriggerPacketModes = kit::cxpTriggerPacketModeEntries;
+        c.formats = kit::grayFormatEntries;
+        c.bitAlignments = kit::bitAlignmentEntries;
+        c.timeoutMin = 2;
+        c.timeoutMax = 0x7FFFFFFE;
+        return c;
+    }();
+    return config;
+}
+
+// Two links per camera: lines of 32 up to 16384 pixels in 16-pixel words, at least 2 and up to 65535
+// lines; the image selector counts periods of up to 256 images.
+const kit::RegionOfInterestConfig& regionOfInterestConfig() {
+    static const kit::RegionOfInterestConfig config = [] {
+        kit::RegionOfInterestConfig c{};
+        c.widthMin = 32;
+        c.alignment = 16;
+        c.xExtent = 16384;
+        c.heightMin = 2;
+        c.yExtent = 65535;
+        c.periodMax = 256;
+        return c;
+    }();
+    return config;
+}
+
+// Version 3.0 of the hardware applet, 8-bit pixels, four CoaXPress channels on the board.
+const kit::StatusValuesConfig& statusValuesConfig() {
+    static const kit::StatusValuesConfig config = [] {
+        kit::StatusValuesConfig c{};
+        c.appletVersion = 3;
+        c.appletRevision = 0;
+        c.pixelDepth = 8;
+        c.hardwareAppletFile = kHardwareAppletFile;
+        c.channelCount = 4;
+        return c;
+    }();
+    return config;
+}
+
+// Four pulse-form generators and four trigger outputs per port over the twelve-row output-source table;
+// port 0 has no slave mode, so it cannot follow port 1. The transitions are the kit's.
+const kit::TriggerConfig& triggerConfig() {
+    static const kit::TriggerConfig config = [] {
+        kit::TriggerConfig c{};
+        c.generatorCount = 4;
+        c.triggerOutputCount = 4;
+        c.widthRounds[0] = true;  // generator 0's width rounds to the nearest tick, the others truncate
+        c.widthRounds[1] = false;
+        c.widthRounds[2] = false;
+        c.widthRounds[3] = false;
+        c.outputSources = outputSources;
+        c.constantLevelCode = kConstantLevelCode;
+        c.enumerations.modes = kit::areaTriggerModeEntries;
+        c.enumerations.modesWithSync = kit::areaTriggerModeWithSyncEntries;
+        c.enumerations.states = kit::triggerStateEntries;
+        c.enumerations.onOff = kit::onOffEntries;
+        c.enumerations.apply = kit::applyEntries;
+        c.enumerations.inputSources = kit::triggerInSourceEntries;
+        c.enumerations.inputPolarities = kit::triggerInPolarityEntries;
+        c.enumerations.statsSources = pulseGeneratorEntries;
+        c.accessNodes = triggerAccessNodes;
+        c.transitions = kit::defaultTriggerTransitions();
+        return c;
+    }();
+    return config;
+}
+
+// 12 pixels per 8 ns clock: 1.5 * 10^9 pixels per second, reported as 1500 MHz.
+const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
+    static const kit::CameraSimulatorConfig config = [] {
+        kit::CameraSimulatorConfig c{};
+        c.pixelsPerClock = 12;
+        c.rateLimit = 1.5e9;
+        c.reportedPixelFrequency = 1500.0;
+        return c;
+    }();
+    return config;
+}
+
+// 8 bits in, 8 bits out, one gray table of 256 entries per port: processing type 3, file type 0; files
+// carry table id 3 in a "[gray]" section; the hardware is a full table (implementation type 0).
+const kit::LookupTableConfig& lookupTableConfig() {
+    static const kit::LookupTableConfig config = [] {
+        kit::LookupTableConfig c{};
+        c.inBits = 8;
+        c.outBits = 8;
+        c.processingType = 3;
+        c.fileType = 0;
+        c.implementationType = 0;
+        c.fileTableId = 3;
+        c.fileSection = "[gray]";
+        c.types = kit::lutTypeEntries;
+        c.invertEntries = kit::onOffEntries;
+        c.offsetMin = -1.0;
+        c.offsetMax = 1.0;
+        c.gainMin = 0.0;
+        c.gainMax = 256.0;
+        c.gammaMin = -1000.0;
+        c.gammaMax = 1000.0;
+        return c;
+    }();
+    return config;
+}
+
+}  // namespace tarv::cindara

@@ -1,0 +1,20 @@
+// Cindara's own enumeration tables (the shared ones are the kit's): twelve output sources over four
+// pulse-form generators, the four generators of the output statistics and the shading gain modes.
+#pragma once
+
+#include "tarv/kit/shared_enumerations.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::cindara {
+
+extern const kit::EnumerationEntry triggerOutputSourceEntries[12];
+extern const kit::EnumerationEntry pulseGeneratorEntries[4];
+extern const kit::EnumerationEntry gainCorrectionModeEntries[4];
+
+// FG_AREATRIGGERMODE: port 0 uses areaTriggerModeEntries, port 1 the table with "Synchronized" (it can
+// follow port 0's trigger).
+
+// Every table whose FG names Info answers by value.
+extern const kit::EnumerationTable enumerationTables[22];
+
+}  // namespace tarv::cindara

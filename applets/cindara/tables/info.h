@@ -1,0 +1,10 @@
+// Cindara's Info answers, by query.
+#pragma once
+
+#include "tarv/kit/tables.h"
+
+namespace tarv::cindara {
+
+extern const kit::InfoRow infoAnswers[35];
+
+}  // namespace tarv::cindara
