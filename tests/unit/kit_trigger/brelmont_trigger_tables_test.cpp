@@ -5,11 +5,11 @@
 
 #include <stdexcept>
 
+#include "brelmont/config.h"
 #include "brelmont/tables/cache.h"
 #include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/registers.h"
 #include "brelmont/tables/tree.h"
-#include "config.h"
 #include "fake_register_io.h"
 #include "tarv/kit/components/area_trigger.h"
 

@@ -1,7 +1,7 @@
-// A recording register double and the applet set-ups the trigger suites run over: Brelmont's own tables
-// and configuration, and a two-port set-up of Cindara's shape (four generators, the first rounding its
-// width, four trigger outputs, a twelve-row source table over codes 0 to 5, the minimum and maximum input
-// frequency, a slave mode on port 1 only), built from roles.
+// A recording register double and the applet set-ups the trigger suites run over: Brelmont's and Cindara's
+// own tables and trigger configurations (four ports with two generators, two outputs and eight sources
+// over codes 0 to 3; two ports with four generators, the first rounding its width, four outputs, twelve
+// sources over codes 0 to 5, the minimum and maximum input frequency and a slave mode on port 1 only).
 #pragma once
 
 #include <gtest/gtest.h>
