@@ -92,8 +92,8 @@ TEST_F(CindaraTriggerValues, GeneratorDelaysAndWidths) {
 
 // ---- outputs ---------------------------------------------------------------------------------------------
 
-// Catches a line written with another row's source code or invert flag, or accepting a value outside the
-// twelve rows: every value on every line of both ports.
+// Catches a line written with another row's source code or invert flag, accepting a value outside the
+// twelve rows, or a select register too narrow for the code: every value on every line of both ports.
 TEST_F(CindaraTriggerValues, EverySourceOnEveryLine) {
     for (int port = 0; port < kPorts; ++port) {
         for (const Line& line : lines()) {
@@ -111,6 +111,9 @@ TEST_F(CindaraTriggerValues, EverySourceOnEveryLine) {
                 EXPECT_EQ(accepted(), (std::vector<Write>{{cam(port, line.select), port, s.code},
                                                           {cam(port, line.invert), port, s.invert}}));
                 EXPECT_EQ(get<std::int32_t>(line.id, port), value);
+                // The registers hold the whole code: the select is wide enough for the constant level.
+                EXPECT_EQ(board().read<std::uint32_t>(cam(port, line.select), port), s.code);
+                EXPECT_EQ(board().read<std::uint32_t>(cam(port, line.invert), port), s.invert);
             }
         }
     }
@@ -144,6 +147,7 @@ TEST_F(CindaraTriggerValues, StatisticsClearsAndMissingFrame) {
         EXPECT_EQ(setInt(FG_TRIGGEROUT_STATS_SOURCE, 4, port), -6000);
         ASSERT_EQ(setInt(FG_TRIGGEROUT_STATS_SOURCE, 3, port), 0);
         EXPECT_EQ(accepted(), (std::vector<Write>{{cam(port, "OutputStatistics_Select_Select"), port, 3}}));
+        EXPECT_EQ(board().read<std::uint32_t>(cam(port, "OutputStatistics_Select_Select"), port), 3u);
         const struct {
             std::int32_t id;
             std::string name;
