@@ -7,10 +7,12 @@
 #include "brelmont/tables/cache.h"
 #include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/registers.h"
+#include "brelmont/tables/tree.h"
 #include "cindara/config.h"
 #include "cindara/tables/cache.h"
 #include "cindara/tables/dispatch.h"
 #include "cindara/tables/registers.h"
+#include "cindara/tables/tree.h"
 #include "tarv/abi/value_types.h"
 
 namespace tarv::kit::test {
@@ -52,9 +54,9 @@ void RecordingRegisters::read(std::size_t slot, void* value, int port, std::int3
 std::vector<TriggerSetup> triggerSetups() {
     return {
         {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
-         brelmont::dispatchRows, brelmont::kPortCount},
+         brelmont::dispatchRows, brelmont::treeRows, brelmont::kPortCount},
         {"Cindara", &cindara::triggerConfig(), cindara::registerList, cindara::cacheStartValues,
-         cindara::dispatchRows, cindara::kPortCount},
+         cindara::dispatchRows, cindara::treeRows, cindara::kPortCount},
     };
 }
 

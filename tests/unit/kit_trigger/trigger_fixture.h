@@ -58,6 +58,7 @@ struct TriggerSetup {
     Table<RegisterRow> registers;
     Table<CacheRow> cache;
     Table<DispatchRow> dispatch;
+    Table<TreeRow> tree;
     int portCount;
 };
 std::ostream& operator<<(std::ostream& os, const TriggerSetup& s);
