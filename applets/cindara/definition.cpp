@@ -13,8 +13,9 @@
 
 namespace tarv::cindara {
 
-// Start-up after the tree runs in list order on each port: the simulator's start values before the
-// trigger channel is brought to rest.
+// Start-up after the tree runs in list order on each port: the simulator's start values, then the shading
+// gain normalisation node made read-only (the shading component's place in the list), then the trigger
+// channel brought to rest.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::OutputFormat>(outputFormatConfig()),

@@ -1,0 +1,177 @@
+// Cindara's tables: row counts and spot rows as the applet documents them (the tables' agreement with one
+// another is the conformance suite's).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "cindara/config.h"
+#include "cindara/tables/cache.h"
+#include "cindara/tables/config_keys.h"
+#include "cindara/tables/defaults.h"
+#include "cindara/tables/dispatch.h"
+#include "cindara/tables/enumerations.h"
+#include "cindara/tables/info.h"
+#include "cindara/tables/parameters.h"
+#include "cindara/tables/registers.h"
+#include "cindara/tables/tree.h"
+#include "tarv/kit/fg_ids.h"
+
+namespace {
+
+using namespace tarv::kit::fg;
+using tarv::cindara::registerList;
+using tarv::kit::kAllPorts;
+using R = tarv::kit::RegisterRole;
+
+// Catches a register list of another length or split, a slot moved, the blank of the coefficient-file
+// names lost, and a board-wide register marked for one port.
+TEST(CindaraTables, RegisterList) {
+    ASSERT_EQ(std::size(registerList), 249u);
+    std::map<std::string, int> perProcess;
+    for (const auto& row : registerList) ++perProcess[std::string(row.name).substr(8, 8)];
+    EXPECT_EQ(perProcess["Process0"], 52);
+    EXPECT_EQ(perProcess["Process1"], 39);
+    EXPECT_EQ(perProcess["Process2"], 158);
+
+    struct Slot {
+        std::size_t slot;
+        const char* name;
+        R role;
+        std::int8_t port;
+        std::int8_t instance;
+    };
+    const Slot slots[] = {
+        {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
+        {7, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 0, 0},
+        {8, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 0, 1},
+        {41, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 1, 0},
+        {42, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 1, 1},
+        {57, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", R::TriggerSlaveMode, 1, 0},
+        {71, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
+        {83, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
+        {85, "Device1_Process0_Shading_ShadingBuffer_XLength", R::ShadingWindowXLength, 0, 0},
+        {138, "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0},
+        {141, "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", R::TriggerInputDebounce,
+         kAllPorts, 0},
+        {146, "Device1_Process1_Camera_StatusGPICam_Status", R::CameraGpiStatus, 1, 0},
+        {174, "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value",
+         R::InputStatsClearMinMax, 1, 0},
+        {213, "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
+         R::PulseFormGenWidth, 0, 3},
+        {248, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", R::ClearMissingFrame, 1, 0},
+    };
+    for (const Slot& s : slots) {
+        SCOPED_TRACE(s.slot);
+        const auto& row = registerList[s.slot];
+        EXPECT_STREQ(row.name, s.name);
+        EXPECT_EQ(row.role, s.role);
+        EXPECT_EQ(row.port, s.port);
+        EXPECT_EQ(row.instance, s.instance);
+    }
+    std::size_t slaveModes = 0, boardWide = 0;
+    for (const auto& row : registerList) {
+        if (row.role == R::TriggerSlaveMode) ++slaveModes;
+        if (row.port == kAllPorts) ++boardWide;
+    }
+    EXPECT_EQ(slaveModes, 1u);          // port 0 cannot follow port 1
+    EXPECT_EQ(boardWide, 13u + 1 + 2);  // board status and properties, queue status, trigger input
+}
+
+// Catches a registry of another length or order, an id or description moved, and the texts' bytes
+// changed (the empty descriptions, the one that ends in a blank).
+TEST(CindaraTables, ParameterRegistry) {
+    using tarv::cindara::parameterRegistry;
+    ASSERT_EQ(std::size(parameterRegistry), 135u);
+    EXPECT_STREQ(parameterRegistry[0].fgName, "FG_PIXELFORMAT");
+    EXPECT_EQ(parameterRegistry[0].id, 200368);
+    EXPECT_STREQ(parameterRegistry[134].fgName, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
+    EXPECT_EQ(parameterRegistry[134].id, 300249);
+    EXPECT_STREQ(parameterRegistry[29].description, "Image width of the acquisition ROI.");
+    std::size_t empty = 0;
+    std::set<std::string> trailingBlank;
+    for (const auto& row : parameterRegistry) {
+        const std::size_t n = std::strlen(row.description);
+        if (n == 0) ++empty;
+        if (n > 0 && row.description[n - 1] == ' ') trailingBlank.insert(row.fgName);
+    }
+    EXPECT_EQ(empty, 7u);
+    EXPECT_EQ(trailingBlank, std::set<std::string>{"FG_SHADING_GAIN_CORRECTION_MODE"});
+    EXPECT_STREQ(tarv::cindara::eventAliases[0].alias, "FG_OVERFLOW_CAM0");
+    EXPECT_STREQ(tarv::cindara::eventAliases[1].eventName, "Device1_Process1_Overflow_Overflow");
+}
+
+// Catches dispatch rows lost or mis-routed: 88 writable and 48 read-only, the SDK's ids forwarded, the
+// description query last, and the forms that choose by value type.
+TEST(CindaraTables, DispatchRows) {
+    using tarv::cindara::dispatchRows;
+    using Route = tarv::kit::DispatchRoute;
+    ASSERT_EQ(std::size(dispatchRows), 136u);
+    std::size_t writable = 0;
+    std::set<std::int32_t> forwarded, byValueType;
+    for (const auto& row : dispatchRows) {
+        if (row.set != Route::ReadOnly) ++writable;
+        if (row.get == Route::Sdk) forwarded.insert(row.id);
+        if (row.get == Route::ByValueType) byValueType.insert(row.id);
+    }
+    EXPECT_EQ(writable, 88u);
+    EXPECT_EQ(forwarded, (std::set<std::int32_t>{601, 3050, 3060, 3070, 3080, 3090, 5210}));
+    EXPECT_EQ(byValueType, (std::set<std::int32_t>{FG_LUT_VALUE, FG_SYSTEMMONITOR_CHANNEL_CURRENT,
+                                                   FG_SYSTEMMONITOR_CHANNEL_VOLTAGE}));
+    EXPECT_EQ(dispatchRows[135].id, 24114);
+    EXPECT_EQ(dispatchRows[135].get, Route::Description);
+    EXPECT_EQ(dispatchRows[135].set, Route::ReadOnly);
+}
+
+// Catches cached start values lost or moved: 66 values, 88 ids once the generators, GPOs and outputs are
+// counted one by one; generator 0 starts with another width than the others.
+TEST(CindaraTables, CacheStartValues) {
+    using tarv::cindara::cacheStartValues;
+    ASSERT_EQ(std::size(cacheStartValues), 88u);
+    std::map<std::int32_t, double> start;
+    for (const auto& row : cacheStartValues) start[row.id] = row.start;
+    EXPECT_EQ(start[FG_TRIGGER_PULSEFORMGEN0_WIDTH], 4000.0);
+    EXPECT_EQ(start[FG_TRIGGER_PULSEFORMGEN3_WIDTH], 4.0);
+    EXPECT_EQ(start[FG_SHADING_GAIN_NORMALIZATION_VALUE], 255.0);
+    EXPECT_EQ(start[FG_TRIGGEROUT_SELECT1], 7.0);
+    EXPECT_EQ(start[FG_TRIGGEROUT_SELECT3], 5.0);
+    EXPECT_EQ(start[FG_SHADING_APPLY_SETTINGS], 1.0);
+}
+
+// Catches defaults lost, reordered or given as the wrong form: 63 calls per port.
+TEST(CindaraTables, Defaults) {
+    using tarv::cindara::defaultRows;
+    using Form = tarv::kit::ValueForm;
+    ASSERT_EQ(std::size(defaultRows), 63u);
+    EXPECT_EQ(defaultRows[0].id, FG_PIXELFORMAT);
+    EXPECT_EQ(defaultRows[0].int32, 257);
+    EXPECT_EQ(defaultRows[17].id, FG_NOISEFILTER);
+    EXPECT_EQ(defaultRows[23].id, FG_TRIGGER_FRAMESPERSECOND);
+    EXPECT_EQ(defaultRows[23].form, Form::Double);
+    EXPECT_EQ(defaultRows[23].real, 8.0);
+    EXPECT_EQ(defaultRows[36].id, FG_TRIGGER_PULSEFORMGEN0_WIDTH);
+    EXPECT_EQ(defaultRows[36].real, 4000.0);
+    EXPECT_EQ(defaultRows[40].real, 4.0);
+    EXPECT_EQ(defaultRows[57].id, FG_TRIGGERCAMERA_GPO7);
+    EXPECT_EQ(defaultRows[59].id, FG_TRIGGEROUT_SELECT1);
+    EXPECT_EQ(defaultRows[59].int32, 7);
+    EXPECT_EQ(defaultRows[62].id, FG_TRIGGEROUT_STATS_SOURCE);
+}
+
+// Catches enumeration tables and configuration keys of another size: the 22 tables hold the 61 names Info
+// answers, and a port section has 81 keys.
+TEST(CindaraTables, EnumerationsAndKeys) {
+    std::set<std::string> names;
+    for (const auto& table : tarv::cindara::enumerationTables)
+        for (const auto& entry : table) names.insert(entry.fgName);
+    EXPECT_EQ(std::size(tarv::cindara::enumerationTables), 22u);
+    EXPECT_EQ(names.size(), 61u);
+    EXPECT_EQ(std::size(tarv::cindara::configKeys), 81u);
+    EXPECT_EQ(std::size(tarv::cindara::infoAnswers), 35u);
+    EXPECT_EQ(std::size(tarv::cindara::treeRows), 129u);  // the trigger mode has a row per port
+}
+
+}  // namespace
