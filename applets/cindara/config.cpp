@@ -69,6 +69,7 @@ const kit::TriggerConfig& triggerConfig() {
         c.widthRounds[3] = false;
         c.outputSources = outputSources;
         c.constantLevelCode = kConstantLevelCode;
+        c.sourceCodeBits = 3;  // source codes 0 to 5
         c.enumerations.modes = kit::areaTriggerModeEntries;
         c.enumerations.modesWithSync = kit::areaTriggerModeWithSyncEntries;
         c.enumerations.states = kit::triggerStateEntries;

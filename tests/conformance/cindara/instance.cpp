@@ -40,7 +40,7 @@ const UpdaterReads kUpdaterReads[] = {
     {FG_CAMERASIMULATOR_LINE_GAP, 3},        {FG_CAMERASIMULATOR_FRAME_GAP, 3},
 };
 
-// The shading correction and the minimum and maximum input frequency have no component in the list yet.
+// The shading correction has no component in the list yet.
 using Op = tarv::kit::Operation;
 const Op kUnserved[] = {
     Op::ShadingGrayFile,
@@ -51,9 +51,6 @@ const Op kUnserved[] = {
     Op::ShadingApplySettings,
     Op::ShadingGainNormalizationValue,
     Op::ShadingEnable,
-    Op::TriggerInMinFrequency,
-    Op::TriggerInMaxFrequency,
-    Op::ClearTriggerInMinMaxFrequency,
 };
 
 const ReadBack kReadBacks[] = {

@@ -1,6 +1,7 @@
 // The host side for end-to-end tests: applet libraries loaded once per process, as the SDK loads them,
 // and the simulated board of the SDK instance they load, attached once per process. Both throw (a test
-// failure) when the library or the SDK cannot be loaded. And a text parameter read through the exports.
+// failure) when the library or the SDK cannot be loaded. And a text parameter read through the exports;
+// the parameter nodes of a port come from parameter_nodes.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,11 +9,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "parameter_nodes.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 #include "tarv/host/simulated_board.h"
@@ -45,25 +46,6 @@ inline std::string textOf(host::Applet& applet, std::int32_t id, std::int32_t po
     std::vector<char> buffer(4096, '\0');
     EXPECT_EQ(applet.getText(id, buffer.data(), port), 0) << id << " port " << port;
     return buffer.data();
-}
-
-// The node of an id in a port's tree (the root the applet hands out for the port), or null.
-inline ParameterNode* findNode(ParameterNode* node, std::int32_t id, std::set<ParameterNode*>& seen) {
-    if (node == nullptr || !seen.insert(node).second) return nullptr;
-    if (node->kind != PARAMETER_NODE_CATEGORY) return node->id == id ? node : nullptr;
-    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
-        if (ParameterNode* found = findNode(node->value.category.children[i], id, seen)) return found;
-    }
-    if (node->depth == 0) {
-        if (ParameterNode* found = findNode(node->next, id, seen)) return found;
-        if (ParameterNode* found = findNode(node->previous, id, seen)) return found;
-    }
-    return nullptr;
-}
-
-inline ParameterNode* findNode(ParameterNode* root, std::int32_t id) {
-    std::set<ParameterNode*> seen;
-    return findNode(root, id, seen);
 }
 
 }  // namespace tarv::test_support
