@@ -61,6 +61,7 @@ const kit::TriggerConfig& triggerConfig() {
         c.widthRounds[1] = false;
         c.outputSources = outputSources;
         c.constantLevelCode = kConstantLevelCode;
+        c.sourceCodeBits = 2;  // source codes 0 to 3
         c.enumerations.modes = kit::areaTriggerModeEntries;
         c.enumerations.modesWithSync = kit::areaTriggerModeWithSyncEntries;
         c.enumerations.states = kit::triggerStateEntries;

@@ -20,8 +20,13 @@ const kit::OutputFormatConfig& outputFormatConfig() {
     return config;
 }
 
+// The shading buffer of each camera covers 16384 x 8192 pixels, its x values in units of 8 pixels; the
+// window's offsets stop where a narrowest region (32 x 2) still fits.
+constexpr kit::ShadingWindow kShadingWindows[] = {{8, 16352, 8192, 8190}};
+
 // Two links per camera: lines of 32 up to 16384 pixels in 16-pixel words, at least 2 and up to 65535
-// lines; the image selector counts periods of up to 256 images.
+// lines; the image selector counts periods of up to 256 images. The part of the region inside the
+// shading buffer follows every region value.
 const kit::RegionOfInterestConfig& regionOfInterestConfig() {
     static const kit::RegionOfInterestConfig config = [] {
         kit::RegionOfInterestConfig c{};
@@ -31,6 +36,7 @@ const kit::RegionOfInterestConfig& regionOfInterestConfig() {
         c.heightMin = 2;
         c.yExtent = 65535;
         c.periodMax = 256;
+        c.shadingWindows = kShadingWindows;
         return c;
     }();
     return config;
@@ -63,6 +69,7 @@ const kit::TriggerConfig& triggerConfig() {
         c.widthRounds[3] = false;
         c.outputSources = outputSources;
         c.constantLevelCode = kConstantLevelCode;
+        c.sourceCodeBits = 3;  // source codes 0 to 5
         c.enumerations.modes = kit::areaTriggerModeEntries;
         c.enumerations.modesWithSync = kit::areaTriggerModeWithSyncEntries;
         c.enumerations.states = kit::triggerStateEntries;
@@ -132,6 +139,16 @@ const kit::ShadingConfig& shadingConfig() {
         c.onOff = kit::onOffEntries;
         c.apply = kit::applyEntries;
         c.gainCorrectionModes = gainCorrectionModeEntries;
+        return c;
+    }();
+    return config;
+}
+
+// The median noise filter of each port, switched On (1) or Off (0).
+const kit::NoiseFilterConfig& noiseFilterConfig() {
+    static const kit::NoiseFilterConfig config = [] {
+        kit::NoiseFilterConfig c{};
+        c.entries = kit::onOffEntries;
         return c;
     }();
     return config;

@@ -4,6 +4,7 @@
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/lookup_table.h"
+#include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/shading.h"
@@ -21,6 +22,7 @@ const kit::TriggerConfig& triggerConfig();
 const kit::CameraSimulatorConfig& cameraSimulatorConfig();
 const kit::LookupTableConfig& lookupTableConfig();
 const kit::ShadingConfig& shadingConfig();
+const kit::NoiseFilterConfig& noiseFilterConfig();
 
 const kit::AppletDefinition& definition();
 

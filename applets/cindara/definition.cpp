@@ -25,6 +25,7 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::Shading>(shadingConfig()),
         kit::component<kit::AreaTrigger>(triggerConfig()),
         kit::component<kit::LookupTable>(lookupTableConfig()),
+        kit::component<kit::NoiseFilter>(noiseFilterConfig()),
     };
     static const kit::AppletDefinition definition = [] {
         kit::AppletDefinition d{};

@@ -129,7 +129,7 @@ void AppletObject::postTreeInit() {
 namespace {
 
 ConfigurationTables configurationTables(const AppletDefinition& definition) {
-    return {definition.configKeys, definition.tree, definition.portCount};
+    return {definition.configKeys, definition.tree, definition.portCount, definition.configurationClosing};
 }
 
 }  // namespace
@@ -137,6 +137,10 @@ ConfigurationTables configurationTables(const AppletDefinition& definition) {
 bool AppletObject::readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) {
     AppletParameterAccess access(*this, parameters_);
     return kit::readConfiguration(parser, configurationTables(definition_), access);
+}
+
+void AppletObject::afterConfigurationLoad(int port) {
+    for (const auto& component : components_) component->afterConfigurationLoad(port);
 }
 
 void AppletObject::writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) {

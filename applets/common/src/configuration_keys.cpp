@@ -150,7 +150,10 @@ class PortLoad {
 
     bool run() {
         try {
-            if (firstPass() && secondPass()) return true;
+            if (firstPass() && secondPass()) {
+                close();
+                return true;
+            }
         } catch (int) {
         }
         putBackPending();
@@ -159,6 +162,11 @@ class PortLoad {
 
   private:
     const ConfigKeyRow& row(std::size_t i) const { return tables_.keys[i]; }
+
+    void close() {
+        for (const DefaultRow& call : tables_.closing) parameters_.apply(call.id, port_, defaultValue(call));
+        parameters_.loaded(port_);
+    }
     bool isCached(std::size_t i) const { return cache_.holds(row(i).id); }
     CacheKey keyOf(std::size_t i) const { return cache_.require(row(i).id, cacheFormOf(row(i).form)); }
 

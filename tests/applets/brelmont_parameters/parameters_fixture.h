@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "brelmont_test_support.h"
-#include "tarv/test_support/parameter_tree.h"
 
 namespace brelmont_parameters_test {
 
@@ -49,7 +48,20 @@ class BrelmontParameters : public brelmont_test::BrelmontTest {
 
     // The node of an id in the port's tree as the SDK reads it; null when absent.
     const ParameterNode* node(std::int32_t port, std::int32_t id) {
-        return tarv::test_support::nodeOf(*applet, port, id);
+        std::vector<const ParameterNode*> stack;
+        for (const ParameterNode* r = applet->parameterInfo(port); r != nullptr; r = r->next)
+            stack.push_back(r);
+        while (!stack.empty()) {
+            const ParameterNode* n = stack.back();
+            stack.pop_back();
+            if (n->kind != PARAMETER_NODE_CATEGORY) {
+                if (n->id == id) return n;
+                continue;
+            }
+            for (int i = 0; i < n->value.category.childCount; ++i)
+                stack.push_back(n->value.category.children[i]);
+        }
+        return nullptr;
     }
 
     std::unique_ptr<Applet> applet;

@@ -1,37 +1,29 @@
-// What the trigger's end-to-end tests share: a started Brelmont with the trigger's register names, the
-// writes the board accepted, and the parameter nodes of a port.
+// What the trigger's end-to-end tests share: a started Brelmont with the trigger's register names and the
+// outputs at their start values, over the applets' shared end-to-end support.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "../../unit/kit_trigger/trigger_end_to_end.h"
 #include "brelmont_test_support.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/parameter_tree.h"
 
 namespace brelmont_trigger_test {
 
 using namespace tarv::kit::fg;  // FG ids
 using brelmont_test::board;
+using tarv::test_support::findNode;  // the node of an id in a port's tree, or null
+using trigger_end_to_end::accepted;
+using trigger_end_to_end::lastWriteOf;
+using trigger_end_to_end::Write;
 
 // Register names by their documented pattern.
 inline std::string cam(int port, const std::string& rest) {
     return "Device1_Process4_Trigger_TriggerCam" + std::to_string(port) + "_" + rest;
-}
-
-struct Write {
-    std::string name;
-    std::int32_t dma;
-    std::uint64_t value;
-    bool operator==(const Write& o) const { return name == o.name && dma == o.dma && value == o.value; }
-};
-inline std::ostream& operator<<(std::ostream& os, const Write& w) {
-    return os << w.name << " [" << w.dma << "] = " << w.value;
 }
 
 // Outputs off: the constant level (3) to every output's source select.
@@ -67,14 +59,7 @@ inline std::vector<Write> reappliedOutputs(int port, bool triggerOutputs) {
     return w;
 }
 
-// The design-parameter writes the board accepted since the last clearTrace().
-inline std::vector<Write> accepted() {
-    std::vector<Write> out;
-    for (const auto& e : board().writes()) out.push_back({e.name, e.dma, e.intValue});
-    return out;
-}
-
-class TriggerTest : public testing::Test {
+class TriggerTest : public trigger_end_to_end::TriggerEndToEnd {
   protected:
     void SetUp() override {
         board().reset();
@@ -83,18 +68,6 @@ class TriggerTest : public testing::Test {
         board().clearTrace();
     }
     void TearDown() override { board().reset(); }
-
-    std::int32_t setInt(std::int32_t id, std::int32_t v, int port) { return applet->set(id, v, port); }
-    std::int32_t setReal(std::int32_t id, double v, int port) { return applet->set(id, v, port); }
-    template <class T>
-    T get(std::int32_t id, int port) {
-        T value{};
-        EXPECT_EQ(applet->get(id, &value, port), 0) << "get " << id;
-        return value;
-    }
-    ParameterNode* node(int port, std::int32_t id) { return tarv::test_support::nodeOf(*applet, port, id); }
-
-    std::unique_ptr<brelmont_test::Applet> applet;
 };
 
 }  // namespace brelmont_trigger_test

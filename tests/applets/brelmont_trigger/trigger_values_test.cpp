@@ -11,14 +11,6 @@ namespace {
 
 constexpr double kMinimumRate = 0.0291038304567337;
 
-std::uint64_t lastWriteOf(const std::string& name, int dma) {
-    std::uint64_t value = ~0ull;
-    for (const Write& w : accepted()) {
-        if (w.name == name && w.dma == dma) value = w.value;
-    }
-    return value;
-}
-
 using BrelmontTriggerValues = TriggerTest;
 
 // Catches a period word that rounds, loses the offset, or a read-back of the cached double. Started

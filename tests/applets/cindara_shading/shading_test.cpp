@@ -14,7 +14,7 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/platform/platform.h"
 #include "tarv/test_support/host_session.h"
-#include "tarv/test_support/parameter_tree.h"
+#include "tarv/test_support/parameter_nodes.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace {
@@ -92,6 +92,11 @@ class CindaraShading : public ::testing::Test {
         return path;
     }
 
+    // The port's node of the normalisation value.
+    ParameterNode* node(int port) {
+        return tarv::test_support::findNode(applet->parameterInfo(port), FG_SHADING_GAIN_NORMALIZATION_VALUE);
+    }
+
     // The upload's three writes on a port, in order, with the two names it used; the files are gone.
     void expectUpload(int port) {
         const std::vector<Write> writes = accepted();
@@ -143,21 +148,20 @@ TEST_F(CindaraShading, ParametersWithoutReferenceImages) {
             accepted(),
             (std::vector<Write>{
                 {enable, port, 1, {}}, {trash, port, 0, {}}, {enable, port, 0, {}}, {trash, port, 1, {}}}));
-        const ParameterNode* node =
-            tarv::test_support::nodeOf(*applet, port, FG_SHADING_GAIN_NORMALIZATION_VALUE);
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->access, 1) << "read-only after start-up, port " << port;
+        const ParameterNode* normalisation = node(port);
+        ASSERT_NE(normalisation, nullptr);
+        EXPECT_EQ(normalisation->access, 1) << "read-only after start-up, port " << port;
     }
 
     ASSERT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 2, 1), 0);
     EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE, 1), 255.0);
-    EXPECT_EQ(tarv::test_support::nodeOf(*applet, 1, FG_SHADING_GAIN_NORMALIZATION_VALUE)->access, 1);
+    EXPECT_EQ(node(1)->access, 1);
     ASSERT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 3, 1), 0);
-    EXPECT_EQ(tarv::test_support::nodeOf(*applet, 1, FG_SHADING_GAIN_NORMALIZATION_VALUE)->access, 7);
+    EXPECT_EQ(node(1)->access, 7);
     EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE, 1), 255.0);
     EXPECT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 4, 1), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(get<std::int32_t>(FG_SHADING_GAIN_CORRECTION_MODE, 1), 3);
-    EXPECT_EQ(tarv::test_support::nodeOf(*applet, 0, FG_SHADING_GAIN_NORMALIZATION_VALUE)->access, 1);
+    EXPECT_EQ(node(0)->access, 1);
 }
 
 // Catches coefficients that do not reach the board as computed (contents, port, file names), files left

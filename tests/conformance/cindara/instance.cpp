@@ -40,15 +40,6 @@ const UpdaterReads kUpdaterReads[] = {
     {FG_CAMERASIMULATOR_LINE_GAP, 3},        {FG_CAMERASIMULATOR_FRAME_GAP, 3},
 };
 
-// The noise filter and the minimum and maximum input frequency have no component in the list yet.
-using Op = tarv::kit::Operation;
-const Op kUnserved[] = {
-    Op::NoiseFilter,
-    Op::TriggerInMinFrequency,
-    Op::TriggerInMaxFrequency,
-    Op::ClearTriggerInMinMaxFrequency,
-};
-
 const ReadBack kReadBacks[] = {
     {FG_CAMERASIMULATOR_FRAMERATE, "_PixelFrequency_SequenceLength_ImageWidth"},
 };
@@ -60,7 +51,7 @@ const AppletUnderTest& appletUnderTest() {
         &tarv::cindara::definition(),
         CONFORMANCE_BUILT_FILES,
         1,  // flag bit 0 skips the defaults
-        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks, kUnserved}};
+        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
     return applet;
 }
 

@@ -165,6 +165,23 @@ TEST(CameraSimulatorBrelmontValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(frameGapMaximum(start), 0);
 }
 
+// The same for the two-camera applets (12 pixels per clock, 1.5e9 pixels per second): the start-up
+// geometry is the width 1024 raised to 1032, the smallest accepted frequency 0.375 MHz.
+TEST(CameraSimulatorTwoCameraValues, DocumentedDoublesAreExact) {
+    const CameraSimulatorConfig& c = tarv::test::twoCameraConfig();
+    EXPECT_EQ(roundUpToClock(1024, c.pixelsPerClock), 1032u);
+    const State start{1032, 0, 0, 1024, 2, c.rateLimit};
+    EXPECT_EQ(lineRateOfWidth(start, c), 1453488.3720930233);
+    EXPECT_EQ(frameRateOfSequence(12207, start), 10.000025600065536);
+    EXPECT_EQ(lineRateMaximum(start, c), 1436781.6091954024);
+    EXPECT_EQ(pixelFrequencyOf(53, c), 39.75);
+    EXPECT_EQ(pixelFrequencyOf(2000, c), 1500.0);
+    EXPECT_EQ(activeSlotsFor(0.375, c), 1u);
+    EXPECT_EQ(codeOf([&] { activeSlotsFor(0.3749, c); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(roundUpToClock(1000, c.pixelsPerClock), 1008u);
+    EXPECT_EQ(roundUpToClock(5, c.pixelsPerClock), 12u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorMath, ::testing::ValuesIn(tarv::test::simulatorCases()),
                          [](const auto& info) { return info.param.name; });
 

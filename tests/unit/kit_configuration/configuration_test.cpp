@@ -68,7 +68,7 @@ const ConfigKeyRow kKeys[] = {
     {"LEVEL", kLevel, ConfigForm::Double, ConfigSave::Getter, ConfigLoad::Handler, 0, 0, 0},
     {"ACTIVE", 99, ConfigForm::Int32, ConfigSave::Getter, ConfigLoad::Skip, 0, 0, 0},
 };
-const kit::ConfigurationTables kTables{kKeys, kTree, kPorts};
+const kit::ConfigurationTables kTables{kKeys, kTree, kPorts, {}};
 
 struct Call {
     std::int32_t id;
@@ -132,6 +132,7 @@ class FakeApplet final : public kit::ParameterAccess {
                 return std::nullopt;
         }
     }
+    void loaded(std::int32_t port) override { loadedPorts.push_back(port); }
     void read(std::int32_t id, std::int32_t port, void* value) override {
         if (failingReads) throw static_cast<int>(-4711);
         if (id == kRate || id == kLevel) *static_cast<double*>(value) = hardware[port][id];
@@ -162,6 +163,7 @@ class FakeApplet final : public kit::ParameterAccess {
     std::map<std::int32_t, std::int32_t> failing;  // id -> code its handler answers
     bool failOnce = false;
     bool failingReads = false;
+    std::vector<int> loadedPorts;
 };
 
 std::string slurp(const std::string& path) {
@@ -182,10 +184,11 @@ class ConfigurationTest : public ::testing::Test {
         EXPECT_TRUE(parser.close());
         return file;
     }
-    bool load(kit::ParameterAccess& applet, const std::string& file) {
+    bool load(kit::ParameterAccess& applet, const std::string& file,
+              const kit::ConfigurationTables& tables = kTables) {
         tarv::framework::Fg_ConfigFileParser parser(file.c_str(), true);
         EXPECT_TRUE(parser.isOpen());
-        return kit::readConfiguration(parser, kTables, applet);
+        return kit::readConfiguration(parser, tables, applet);
     }
     std::string writeText(const std::string& name, const std::string& text) {
         const std::string file = path(name);
@@ -249,6 +252,28 @@ TEST_F(ConfigurationTest, SaveLoadSaveIsIdentical) {
     const std::string second = save(fresh, "second");
     ASSERT_TRUE(load(applet_, second));
     EXPECT_EQ(slurp(save(applet_, "third")), slurp(second));
+}
+
+// Catches closing calls made before the port's keys are applied, made for a port that was not read whole,
+// or whose refusal fails the load; and an after-load step that is skipped or runs for such a port.
+TEST_F(ConfigurationTest, ClosingCallsFollowEachPortReadWhole) {
+    const kit::DefaultRow closing[] = {kit::intDefault(kTrigger, 2), kit::intDefault(kMode, 7)};
+    const kit::ConfigurationTables tables{kKeys, kTree, kPorts, closing};
+    FakeApplet whole;
+    ASSERT_TRUE(load(whole, save(applet_, "closing"), tables));
+    for (int port = 0; port < kPorts; ++port) {
+        const std::vector<Call> calls = whole.callsOf(port);
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[calls.size() - 2], (Call{kTrigger, port, 2}));
+        EXPECT_EQ(calls.back(), (Call{kMode, port, 7}));  // refused, and the load still succeeds
+    }
+    EXPECT_EQ(whole.integer(1, kTrigger), 2);
+    EXPECT_EQ(whole.loadedPorts, (std::vector<int>{0, 1}));
+
+    FakeApplet broken;
+    EXPECT_FALSE(load(broken, fileWith("closing_missing", "TRIGGER=1;", ""), tables));
+    EXPECT_EQ(broken.loadedPorts, std::vector<int>{0});
+    for (const Call& c : broken.callsOf(1)) EXPECT_NE(c.id, kTrigger);
 }
 
 // Catches a missing key in the first pass that leaves file values in the cache, or runs handlers.

@@ -7,10 +7,14 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "config.h"
+#include "brelmont/config.h"
+#ifdef TARV_KIT_TESTS_WITH_CINDARA
+#include "cindara/config.h"
+#endif
 #include "fake_register_io.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
@@ -25,11 +29,29 @@ using kit::Operation;
 // FG ids of the lookup-table parameters.
 constexpr std::int32_t kType = 110017, kValues = 300001, kCustomFile = 300000, kSaveFile = 110021,
                        kOffset = 300004, kGain = 300002, kGamma = 300003, kInvert = 300005;
-constexpr int kPorts = 4;
 constexpr std::int32_t kSdkFailure = -4711;
 
-// Brelmont's lookup table: 8 bits in, 8 out, processing type 3, file type 0, "[gray]" files of id 3.
-const kit::LookupTableConfig& kConfig = brelmont::lookupTableConfig();
+// An applet's lookup table on one of its ports. Brelmont's and Cindara's: 8 bits in, 8 out, processing
+// type 3, file type 0, "[gray]" files of id 3; four ports and two.
+struct LutSetup {
+    std::string applet;
+    const kit::LookupTableConfig* config;
+    int ports;
+    int port;
+};
+
+std::ostream& operator<<(std::ostream& os, const LutSetup& s) {
+    return os << s.applet << " port " << s.port;
+}
+
+std::vector<LutSetup> lutSetups() {
+    std::vector<LutSetup> setups;
+    for (int p = 0; p < 4; ++p) setups.push_back({"Brelmont", &brelmont::lookupTableConfig(), 4, p});
+#ifdef TARV_KIT_TESTS_WITH_CINDARA
+    for (int p = 0; p < 2; ++p) setups.push_back({"Cindara", &cindara::lookupTableConfig(), 2, p});
+#endif
+    return setups;
+}
 
 // The dispatch rows that name the lookup table's ids.
 constexpr kit::DispatchRow kDispatch[] = {
@@ -111,12 +133,13 @@ std::vector<std::uint32_t> identity() {
     return t;
 }
 
-class LookupTableTest : public ::testing::TestWithParam<int> {
+class LookupTableTest : public ::testing::TestWithParam<LutSetup> {
   protected:
     LookupTableTest()
-        : cache_(kCache, kPorts),
-          lut_(kit::ComponentContext{kRegisters, registers_, cache_, kPorts, kDispatch, {}}, kConfig) {
-        for (int p = 0; p < kPorts; ++p) {
+        : cache_(kCache, GetParam().ports),
+          lut_(kit::ComponentContext{kRegisters, registers_, cache_, GetParam().ports, kDispatch, {}},
+               *GetParam().config) {
+        for (int p = 0; p < GetParam().ports; ++p) {
             for (std::int32_t id : {kCustomFile, kOffset, kGain, kGamma, kInvert}) {
                 auto node = std::make_unique<ParameterNode>();
                 node->access = 7;
@@ -127,7 +150,7 @@ class LookupTableTest : public ::testing::TestWithParam<int> {
         lut_.attachTree(map_);
     }
 
-    int port() const { return GetParam(); }
+    int port() const { return GetParam().port; }
     std::size_t slot() const { return static_cast<std::size_t>(port()) + 1; }
     std::int32_t access(std::int32_t id) { return map_[port()][id]->access; }
     const std::vector<std::uint32_t>& table() const { return lut_.entries(port()); }
@@ -137,7 +160,7 @@ class LookupTableTest : public ::testing::TestWithParam<int> {
     }
     double cachedReal(std::int32_t id) { return cache_.real(port(), cache_.require(id, CacheForm::Double)); }
     std::string tempFile(const std::string& name) const {
-        return ::testing::TempDir() + "lut_" + std::to_string(port()) + "_" + name;
+        return ::testing::TempDir() + "lut_" + GetParam().applet + std::to_string(port()) + "_" + name;
     }
     // A LUT data file with `count` entries of value 200 - i.
     std::string writeFile(const std::string& name, int count, bool withCount = true) const {
@@ -435,7 +458,9 @@ TEST_P(LookupTableTest, Constants) {
     EXPECT_THROW(lut_.get(Operation::LutType, kit::GetCall{port(), 0, nullptr, false}), int);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, LookupTableTest, ::testing::Range(0, kPorts));
+INSTANTIATE_TEST_SUITE_P(Applets, LookupTableTest, ::testing::ValuesIn(lutSetups()), [](const auto& info) {
+    return info.param.applet + "_Port" + std::to_string(info.param.port);
+});
 
 }  // namespace
 }  // namespace tarv::test

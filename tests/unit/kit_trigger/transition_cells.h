@@ -91,6 +91,59 @@ inline std::string describe(const Cell& c) {
     return os.str();
 }
 
+// What the blocks of a cell write, expanded by a suite over its own register names or slots: one member
+// per building block. The queued restart is the input downscale clear, a queued start, the sequencer's
+// downscale clear, the chain clears and the outputs on.
+class TransitionBlocks {
+  public:
+    virtual void outputsOff() = 0;
+    virtual void outputsOn() = 0;
+    virtual void generatorStop() = 0;
+    virtual void generatorStart(bool queued) = 0;  // clear, queue, rate, pulse forms on, release
+    virtual void chainClears() = 0;                // missing-frame reset, every generator's downscale clear
+    virtual void inputDownscaleClear() = 0;
+    virtual void sequencerDownscaleClear() = 0;
+    virtual void externalSelect(bool on) = 0;
+    virtual void slaveMode(bool on) = 0;
+    virtual void pulseForms(bool on) = 0;
+
+  protected:
+    ~TransitionBlocks() = default;
+};
+
+// Expands a cell's blocks in order; false for a block name the list does not know.
+inline bool expandBlocks(const Cell& c, TransitionBlocks& to) {
+    std::istringstream words(c.blocks);
+    for (std::string b; words >> b;) {
+        if (b == "off") {
+            to.outputsOff();
+        } else if (b == "on") {
+            to.outputsOn();
+        } else if (b == "stop") {
+            to.generatorStop();
+        } else if (b == "start") {
+            to.generatorStart(false);
+        } else if (b == "clears") {
+            to.chainClears();
+        } else if (b == "restartQ") {
+            to.inputDownscaleClear();
+            to.generatorStart(true);
+            to.sequencerDownscaleClear();
+            to.chainClears();
+            to.outputsOn();
+        } else if (b == "extOn" || b == "extOff") {
+            to.externalSelect(b == "extOn");
+        } else if (b == "slaveOn" || b == "slaveOff") {
+            to.slaveMode(b == "slaveOn");
+        } else if (b == "pfOn" || b == "pfOff") {
+            to.pulseForms(b == "pfOn");
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The ports a cell runs on: both kinds of port, or only the one with a slave mode when the synchronized
 // mode takes part.
 inline std::vector<int> portsFor(const Cell& c, int portWithoutSlave, int slavePort) {

@@ -3,13 +3,17 @@
 #include <cstring>
 #include <ostream>
 
+#include "brelmont/config.h"
 #include "brelmont/tables/cache.h"
 #include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/enumerations.h"
 #include "brelmont/tables/registers.h"
-#include "config.h"
+#include "brelmont/tables/tree.h"
+#include "cindara/config.h"
+#include "cindara/tables/cache.h"
+#include "cindara/tables/dispatch.h"
+#include "cindara/tables/registers.h"
+#include "cindara/tables/tree.h"
 #include "tarv/abi/value_types.h"
-#include "tarv/kit/fg_ids.h"
 
 namespace tarv::kit::test {
 
@@ -47,155 +51,12 @@ void RecordingRegisters::read(std::size_t slot, void* value, int port, std::int3
     std::memcpy(value, &v, sizeof v);  // value type 2 moves 32 bits
 }
 
-namespace {
-
-// ---- the four-generator set-up: two ports, port 1 with a slave mode ---------------------------------------
-
-constexpr std::int32_t kGen2Downscale = 300224, kGen3Downscale = 300228;  // then phase, delay, width
-constexpr std::int32_t kTriggerOut2 = 300234, kTriggerOut3 = 300235;
-
-const Table<RegisterRow> fourGeneratorRegisters() {
-    static std::deque<std::string> names;
-    static std::vector<RegisterRow> rows;
-    if (!rows.empty()) return {rows.data(), rows.size()};
-    using R = RegisterRole;
-    const auto add = [](R role, int port, int instance) {
-        names.push_back("Cam" + std::to_string(port) + "_role" + std::to_string(static_cast<int>(role)) +
-                        "_" + std::to_string(instance));
-        rows.push_back({names.back().c_str(), role, static_cast<std::int8_t>(port),
-                        static_cast<std::int8_t>(instance), RegisterUse::WrittenAndRead});
-    };
-    for (const R role : {R::QueueStatus, R::TriggerInputDebounce, R::TriggerInputStatus})
-        add(role, kAllPorts, 0);
-    for (int port = 0; port < 2; ++port) {
-        for (int k = 0; k < 8; ++k) {
-            add(R::CameraGpoSource, port, k);
-            add(R::CameraGpoInvert, port, k);
-        }
-        for (int k = 0; k < 4; ++k) {
-            for (const R role : {R::TriggerOutSource, R::TriggerOutInvert, R::PulseFormGenClearDownscale,
-                                 R::PulseFormGenDownscale, R::PulseFormGenDownscalePhase,
-                                 R::PulseFormGenDelay, R::PulseFormGenWidth}) {
-                add(role, port, k);
-            }
-        }
-        if (port == 1) add(R::TriggerSlaveMode, port, 0);
-        for (const R role : {R::CameraTriggerOutSource,
-                             R::CameraTriggerOutInvert,
-                             R::OutputStatsSource,
-                             R::OutputStatsPulseCount,
-                             R::OutputStatsClearPulses,
-                             R::ClearMissingFrame,
-                             R::TriggerSelectExternal,
-                             R::PulseFormGenEnable,
-                             R::MissingFrameResetMode,
-                             R::ClearQueuePulse,
-                             R::EnableQueue,
-                             R::InputDownscaleClear,
-                             R::SequencerClearDownscale,
-                             R::GeneratorMinimumPeriod,
-                             R::GeneratorMaximumReached,
-                             R::QueueValue,
-                             R::QueueFullValue,
-                             R::QueueEnabled,
-                             R::ClearOverride,
-                             R::SequencerDownscale,
-                             R::SequencerSelectedPulse,
-                             R::SoftwareTrigger,
-                             R::CameraTriggerInputStatus,
-                             R::CameraGpiStatus,
-                             R::TriggerInputSource,
-                             R::TriggerInputInvert,
-                             R::TriggerInputDownscale,
-                             R::TriggerInputDownscalePhase,
-                             R::TriggerInputBypassSource,
-                             R::InputStatsPulseCount,
-                             R::InputStatsClearPulses,
-                             R::InputStatsPeriod}) {
-            add(role, port, 0);
-        }
-    }
-    return {rows.data(), rows.size()};
-}
-
-const Table<CacheRow> fourGeneratorCache() {
-    static std::vector<CacheRow> rows;
-    if (!rows.empty()) return {rows.data(), rows.size()};
-    rows.assign(std::begin(brelmont::cacheStartValues), std::end(brelmont::cacheStartValues));
-    for (const std::int32_t first : {kGen2Downscale, kGen3Downscale}) {
-        rows.push_back({first, CacheForm::Int32, 1, 1});
-        rows.push_back({first + 1, CacheForm::Int32, 1, 0});
-        rows.push_back({first + 2, CacheForm::Double, 1, 0.0});
-        rows.push_back({first + 3, CacheForm::Double, 1, 4.0});
-    }
-    rows.push_back({kTriggerOut2, CacheForm::Int32, 1, 5});
-    rows.push_back({kTriggerOut3, CacheForm::Int32, 1, 5});
-    return {rows.data(), rows.size()};
-}
-
-constexpr OutputSourceRow kTwelveSources[] = {
-    {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 5, 0},  {5, 5, 1},
-    {6, 0, 1}, {7, 1, 1}, {8, 2, 1}, {9, 3, 1}, {10, 4, 0}, {11, 4, 1},
-};
-constexpr EnumerationEntry kFourGenerators[] = {
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-};
-
-const TriggerConfig& fourGeneratorConfig() {
-    static std::vector<std::int32_t> access;
-    static TriggerConfig config = [] {
-        TriggerConfig c = brelmont::triggerConfig();
-        c.generatorCount = 4;
-        c.triggerOutputCount = 4;
-        c.widthRounds[2] = true;  // rounding is per generator
-        c.widthRounds[3] = false;
-        c.outputSources = kTwelveSources;
-        c.constantLevelCode = 5;
-        c.enumerations.statsSources = kFourGenerators;
-        access.assign(c.accessNodes.begin(), c.accessNodes.end());
-        for (const std::int32_t id :
-             {kGen2Downscale, kGen2Downscale + 1, kGen2Downscale + 2, kGen2Downscale + 3, kGen3Downscale,
-              kGen3Downscale + 1, kGen3Downscale + 2, kGen3Downscale + 3, kTriggerOut2, kTriggerOut3}) {
-            access.push_back(id);
-        }
-        c.accessNodes = {access.data(), access.size()};
-        return c;
-    }();
-    return config;
-}
-
-// Brelmont's rows and those of generators 2 and 3 and trigger outputs 2 and 3.
-const Table<DispatchRow> fourGeneratorDispatch() {
-    static std::vector<DispatchRow> rows;
-    if (!rows.empty()) return {rows.data(), rows.size()};
-    rows.assign(std::begin(brelmont::dispatchRows), std::end(brelmont::dispatchRows));
-    const auto add = [](std::int32_t id, ValueForm form, Operation operation, int instance) {
-        rows.push_back({id, form, DispatchRoute::Handler, DispatchRoute::Handler, operation,
-                        static_cast<std::int8_t>(instance)});
-    };
-    for (int g = 2; g < 4; ++g) {
-        const std::int32_t first = g == 2 ? kGen2Downscale : kGen3Downscale;
-        add(first, ValueForm::Int32, Operation::PulseFormGenDownscale, g);
-        add(first + 1, ValueForm::Int32, Operation::PulseFormGenDownscalePhase, g);
-        add(first + 2, ValueForm::Double, Operation::PulseFormGenDelay, g);
-        add(first + 3, ValueForm::Double, Operation::PulseFormGenWidth, g);
-    }
-    add(kTriggerOut2, ValueForm::Int32, Operation::TriggerOutSource, 2);
-    add(kTriggerOut3, ValueForm::Int32, Operation::TriggerOutSource, 3);
-    return {rows.data(), rows.size()};
-}
-
-}  // namespace
-
 std::vector<TriggerSetup> triggerSetups() {
     return {
         {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
-         brelmont::dispatchRows, brelmont::kPortCount},
-        {"FourGenerators", &fourGeneratorConfig(), fourGeneratorRegisters(), fourGeneratorCache(),
-         fourGeneratorDispatch(), 2},
+         brelmont::dispatchRows, brelmont::treeRows, brelmont::kPortCount},
+        {"Cindara", &cindara::triggerConfig(), cindara::registerList, cindara::cacheStartValues,
+         cindara::dispatchRows, cindara::treeRows, cindara::kPortCount},
     };
 }
 
@@ -239,6 +100,15 @@ std::int32_t TriggerFixture::codeOfInt(Operation op, int port, std::int32_t v, i
 std::int32_t TriggerFixture::codeOfReal(Operation op, int port, double v, int instance) {
     try {
         setReal(op, port, v, instance);
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+std::int32_t TriggerFixture::codeOfGet(Operation op, int port, void* value, int instance) {
+    try {
+        trigger->get(op, {port, instance, value, false});
     } catch (int code) {
         return code;
     }

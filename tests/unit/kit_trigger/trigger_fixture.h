@@ -1,6 +1,7 @@
-// A recording register double and the applet set-ups the trigger suites run over: Brelmont's own tables
-// and configuration, and a two-port set-up with four generators, four trigger outputs and a twelve-row
-// source table (the shape of the later applets), built from roles.
+// A recording register double and the applet set-ups the trigger suites run over: Brelmont's and Cindara's
+// own tables and trigger configurations (four ports with two generators, two outputs and eight sources
+// over codes 0 to 3; two ports with four generators, the first rounding its width, four outputs, twelve
+// sources over codes 0 to 5, the minimum and maximum input frequency and a slave mode on port 1 only).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ struct TriggerSetup {
     Table<RegisterRow> registers;
     Table<CacheRow> cache;
     Table<DispatchRow> dispatch;
+    Table<TreeRow> tree;
     int portCount;
 };
 std::ostream& operator<<(std::ostream& os, const TriggerSetup& s);
@@ -96,6 +98,8 @@ class TriggerFixture : public testing::TestWithParam<TriggerSetup> {
     // The code a throwing set ends with, 0 for success.
     std::int32_t codeOfInt(Operation op, int port, std::int32_t v, int instance = 0);
     std::int32_t codeOfReal(Operation op, int port, double v, int instance = 0);
+    // The code a get ends with, 0 for success.
+    std::int32_t codeOfGet(Operation op, int port, void* value, int instance = 0);
 
     static int waits;
     static std::int32_t countWait(tarv::framework::WaitDuration);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/trigger_timing.h"
@@ -384,6 +386,80 @@ TEST_P(TriggerHandlers, InputReadsAndFailures) {
     double value = 3.0;
     EXPECT_THROW(trigger->get(Op::TriggerInDebounce, {0, 0, &value, false}), int);
     EXPECT_EQ(value, 3.0);
+}
+
+// Catches the lowest and highest frequency read from the wrong period register, a clear that writes
+// instead of toggling, and the three answering where the register list has none of their registers.
+TEST_P(TriggerHandlers, MinimumAndMaximumInputFrequency) {
+    for (int port = 0; port < GetParam().portCount; ++port) {
+        SCOPED_TRACE(port);
+        const TriggerPortSlots& s = slots(port);
+        const SetCall clear{port, 0, ParameterValue::ofInt32(1), false, false};
+        if (!s.inputClearMinMax) {
+            double value = 0.0;
+            for (const Op op : {Op::TriggerInMinFrequency, Op::TriggerInMaxFrequency}) {
+                EXPECT_EQ(codeOfGet(op, port, &value), FG_ERR_INVALID_PARAMETER);
+            }
+            std::int32_t cached = 0;
+            EXPECT_EQ(codeOfGet(Op::ClearTriggerInMinMaxFrequency, port, &cached), FG_ERR_INVALID_PARAMETER);
+            EXPECT_EQ(trigger->checkValue(Op::ClearTriggerInMinMaxFrequency, clear),
+                      std::optional<std::int32_t>(FG_ERR_INVALID_PARAMETER));
+            EXPECT_EQ(trigger->set(Op::ClearTriggerInMinMaxFrequency, clear), FG_ERR_INVALID_PARAMETER);
+            EXPECT_EQ(registers.reads, 0);
+            EXPECT_TRUE(registers.writes.empty());
+            continue;
+        }
+        registers.set(*s.inputPeriodMax, port, 125000);  // the longest period: the lowest frequency
+        registers.set(*s.inputPeriodMin, port, 0);
+        EXPECT_EQ(get<double>(Op::TriggerInMinFrequency, port), 1000.0);
+        EXPECT_EQ(get<double>(Op::TriggerInMaxFrequency, port), std::numeric_limits<double>::infinity());
+        registers.set(*s.inputPeriodMin, port, 15625);
+        EXPECT_EQ(get<double>(Op::TriggerInMaxFrequency, port), 8000.0);
+
+        registers.writes.clear();
+        EXPECT_EQ(codeOfInt(Op::ClearTriggerInMinMaxFrequency, port, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(trigger->checkValue(Op::ClearTriggerInMinMaxFrequency, clear),
+                  std::optional<std::int32_t>(0));
+        setInt(Op::ClearTriggerInMinMaxFrequency, port, 1);
+        setInt(Op::ClearTriggerInMinMaxFrequency, port, 1);
+        registers.set(*s.inputClearMinMax, port, 7);  // anything but 0 counts as set
+        setInt(Op::ClearTriggerInMinMaxFrequency, port, 1);
+        const std::size_t slot = *s.inputClearMinMax;
+        EXPECT_EQ(registers.writes, (std::vector<Write>{{slot, port, 1}, {slot, port, 0}, {slot, port, 0}}));
+        EXPECT_EQ(get<std::int32_t>(Op::ClearTriggerInMinMaxFrequency, port), 1);
+
+        registers.writes.clear();
+        registers.failRead(1, -31);
+        EXPECT_EQ(codeOfInt(Op::ClearTriggerInMinMaxFrequency, port, 1), -31);
+        EXPECT_TRUE(registers.writes.empty());
+    }
+}
+
+// Catches a configuration the trigger cannot serve that is only found on the first write: a source code
+// beyond the select register's width, a parking level no source has, more generators than a port keeps,
+// or the minimum and maximum frequency with one of their registers missing.
+TEST_P(TriggerHandlers, ConfigurationFaultsAreFoundAtSetUp) {
+    const auto make = [&](const TriggerConfig& c, Table<RegisterRow> list) {
+        const ComponentContext ctx{list, registers, cache, GetParam().portCount, GetParam().dispatch, {}};
+        AreaTrigger made(ctx, c);
+    };
+    EXPECT_NO_THROW(make(config(), GetParam().registers));
+    TriggerConfig narrow = config();
+    narrow.sourceCodeBits = 1;  // every set-up has a code above 1
+    EXPECT_THROW(make(narrow, GetParam().registers), std::logic_error);
+    TriggerConfig unparked = config();
+    unparked.constantLevelCode = 6;
+    EXPECT_THROW(make(unparked, GetParam().registers), std::logic_error);
+    TriggerConfig tooMany = config();
+    tooMany.generatorCount = kMaxPulseFormGenerators + 1;
+    EXPECT_THROW(make(tooMany, GetParam().registers), std::logic_error);
+
+    std::vector<RegisterRow> withoutReadMin;
+    for (const RegisterRow& row : GetParam().registers) {
+        if (row.role != RegisterRole::InputStatsReadMin) withoutReadMin.push_back(row);
+    }
+    if (withoutReadMin.size() == GetParam().registers.size()) return;  // no minimum and maximum here
+    EXPECT_THROW(make(config(), {withoutReadMin.data(), withoutReadMin.size()}), std::logic_error);
 }
 
 // Catches a null value, an unknown instance or port, or an operation of another component reaching a handler.

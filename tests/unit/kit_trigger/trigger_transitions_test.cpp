@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -35,65 +34,65 @@ class TriggerTransitions : public TriggerFixture {
         return trigger->setState(port, c.toState, true);
     }
 
-    // The writes of the blocks, as the documented building blocks define them.
-    std::vector<Write> expected(int port, const Cell& c) {
-        std::vector<Write> w;
-        const TriggerPortSlots& s = slots(port);
-        const TriggerKeys& k = context().keys;
-        const auto add = [&](std::size_t slot, std::uint32_t v) { w.push_back({slot, port, v}); };
-        const auto out = [&](std::size_t source, std::size_t invert, CacheKey key) {
-            const OutputSourceRow* row = findOutputSource(config(), cachedInt(port, key));
+    // The writes of the blocks, as the documented building blocks define them, over the port's slots.
+    class SlotWrites final : public TransitionBlocks {
+      public:
+        SlotWrites(TriggerTransitions& t, int port, const Cell& c)
+            : t_(t), c_(t.config()), s_(t.slots(port)), k_(t.context().keys), port_(port), cell_(c) {}
+
+        void outputsOff() override {
+            for (int g = 0; g < kCameraGpoCount; ++g) add(s_.gpoSource[g], c_.constantLevelCode);
+            add(s_.cameraTriggerSource, c_.constantLevelCode);
+            for (int o = 0; o < c_.triggerOutputCount; ++o) add(s_.triggerOutSource[o], c_.constantLevelCode);
+        }
+        void outputsOn() override {
+            out(s_.cameraTriggerSource, s_.cameraTriggerInvert, k_.cameraOutSelect);
+            for (int g = 0; g < kCameraGpoCount; ++g) out(s_.gpoSource[g], s_.gpoInvert[g], k_.cameraGpo[g]);
+            if (cell_.toState == ASY) return;  // the trigger outputs wait while stopped asynchronously
+            for (int o = 0; o < c_.triggerOutputCount; ++o) {
+                out(s_.triggerOutSource[o], s_.triggerOutInvert[o], k_.triggerOut[o]);
+            }
+        }
+        void generatorStop() override { add(s_.clearQueuePulse, 1); }
+        void generatorStart(bool queued) override {
+            add(s_.clearQueuePulse, 1);
+            add(s_.enableQueue, queued ? 1 : 0);
+            add(s_.minimumPeriod, trigger::minimumPeriodWord(t_.cachedReal(port_, k_.rate)));
+            add(s_.pulseFormEnable, 1);
+            add(s_.clearQueuePulse, 0);
+        }
+        void chainClears() override {
+            add(s_.missingFrameReset, 2);
+            for (int g = 0; g < c_.generatorCount; ++g) add(s_.genClearDownscale[g], 2);
+        }
+        void inputDownscaleClear() override { add(s_.inputDownscaleClear, 2); }
+        void sequencerDownscaleClear() override { add(s_.sequencerClearDownscale, 2); }
+        void externalSelect(bool on) override { add(s_.selectExternal, on ? 1 : 0); }
+        void slaveMode(bool on) override { add(*s_.slaveMode, on ? 1 : 0); }
+        void pulseForms(bool on) override { add(s_.pulseFormEnable, on ? 1 : 0); }
+
+        std::vector<Write> writes;
+
+      private:
+        void add(std::size_t slot, std::uint32_t v) { writes.push_back({slot, port_, v}); }
+        void out(std::size_t source, std::size_t invert, CacheKey key) {
+            const OutputSourceRow* row = findOutputSource(c_, t_.cachedInt(port_, key));
             add(source, row->selectCode);
             add(invert, row->invert);
-        };
-        const auto start = [&](std::uint32_t queue) {
-            add(s.clearQueuePulse, 1);
-            add(s.enableQueue, queue);
-            add(s.minimumPeriod, trigger::minimumPeriodWord(cachedReal(port, k.rate)));
-            add(s.pulseFormEnable, 1);
-            add(s.clearQueuePulse, 0);
-        };
-        std::function<void(const std::string&)> block = [&](const std::string& b) {
-            if (b == "off") {
-                for (int g = 0; g < kCameraGpoCount; ++g) add(s.gpoSource[g], config().constantLevelCode);
-                add(s.cameraTriggerSource, config().constantLevelCode);
-                for (int o = 0; o < config().triggerOutputCount; ++o) {
-                    add(s.triggerOutSource[o], config().constantLevelCode);
-                }
-            } else if (b == "on") {
-                out(s.cameraTriggerSource, s.cameraTriggerInvert, k.cameraOutSelect);
-                for (int g = 0; g < kCameraGpoCount; ++g) out(s.gpoSource[g], s.gpoInvert[g], k.cameraGpo[g]);
-                if (c.toState != ASY) {
-                    for (int o = 0; o < config().triggerOutputCount; ++o) {
-                        out(s.triggerOutSource[o], s.triggerOutInvert[o], k.triggerOut[o]);
-                    }
-                }
-            } else if (b == "stop") {
-                add(s.clearQueuePulse, 1);
-            } else if (b == "start") {
-                start(0);
-            } else if (b == "clears") {
-                add(s.missingFrameReset, 2);
-                for (int g = 0; g < config().generatorCount; ++g) add(s.genClearDownscale[g], 2);
-            } else if (b == "restartQ") {
-                add(s.inputDownscaleClear, 2);
-                start(1);
-                add(s.sequencerClearDownscale, 2);
-                block("clears");
-                block("on");
-            } else if (b == "extOn" || b == "extOff") {
-                add(s.selectExternal, b == "extOn" ? 1 : 0);
-            } else if (b == "slaveOn" || b == "slaveOff") {
-                add(*s.slaveMode, b == "slaveOn" ? 1 : 0);
-            } else if (b == "pfOn" || b == "pfOff") {
-                add(s.pulseFormEnable, b == "pfOn" ? 1 : 0);
-            } else {
-                ADD_FAILURE() << "unknown block " << b;
-            }
-        };
-        std::istringstream words(c.blocks);
-        for (std::string b; words >> b;) block(b);
-        return w;
+        }
+
+        TriggerTransitions& t_;
+        const TriggerConfig& c_;
+        const TriggerPortSlots& s_;
+        const TriggerKeys& k_;
+        int port_;
+        const Cell& cell_;
+    };
+
+    std::vector<Write> expected(int port, const Cell& c) {
+        SlotWrites w(*this, port, c);
+        EXPECT_TRUE(expandBlocks(c, w)) << describe(c);
+        return w.writes;
     }
 
     void expectAccess(int port, std::int32_t mode) {

@@ -312,6 +312,15 @@ Table<AreaTrigger::Row> AreaTrigger::operationRows() {
         {Operation::ClearTriggerInPulseCount, handler<&I::clearPulseCount, &A::input_>,
          cached<&K::inPulseCountClear>, oneOf<&E::apply>},
         {Operation::TriggerInFrequency, nullptr, getter<&I::frequency, &A::input_>},
+        {Operation::TriggerInMinFrequency, nullptr, getter<&I::minFrequency, &A::input_>},
+        {Operation::TriggerInMaxFrequency, nullptr, getter<&I::maxFrequency, &A::input_>},
+        {Operation::ClearTriggerInMinMaxFrequency, handler<&I::clearMinMaxFrequency, &A::input_>,
+         getter<&I::minMaxFrequencyClear, &A::input_>,
+         [](const A& t, const SetCall& call) {
+             if (!t.input_.hasMinMaxFrequency(call.port))
+                 return static_cast<std::int32_t>(FG_ERR_INVALID_PARAMETER);
+             return valueCheckCode(holdsValue(t.context_.config.enumerations.apply, call.value.int32));
+         }},
         {Operation::TriggerMultiplyPulses, handler<&I::setMultiplyPulses, &A::input_>,
          cached<&K::multiplyPulses>, accepts<&I::multiplyPulsesAccepted>},
         {Operation::TriggerQueueMode, handler<&A::setQueueMode>, cached<&K::queueMode>, oneOf<&E::onOff>},

@@ -1,5 +1,8 @@
 #include "tarv/kit/components/region_of_interest.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/component_support.h"
 #include "tarv/kit/handler_frame.h"
@@ -23,6 +26,21 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
         ids_[v] = context.idOf(operationRows()[static_cast<std::size_t>(v)].operation);
         keys_[v] = cache_.require(ids_[v], CacheForm::Int32);
         slots_[v] = context.slotsPerPort(kRoles[v]);
+    }
+    windowSlots_.resize(static_cast<std::size_t>(portCount_));
+    for (int port = 0; port < portCount_; ++port) {
+        for (std::size_t w = 0; w < config_.shadingWindows.count; ++w) {
+            const ShadingWindow& shape = config_.shadingWindows[w];
+            if (shape.xUnit == 0 || shape.yOffsetMax >= shape.yExtent) {
+                throw std::invalid_argument("region of interest: a shading window without room");
+            }
+            const int window = static_cast<int>(w);
+            const auto slot = [&](RegisterRole role) { return context.slotOf(role, port, window); };
+            windowSlots_[static_cast<std::size_t>(port)].push_back(
+                {slot(RegisterRole::ShadingWindowXLength), slot(RegisterRole::ShadingWindowYLength),
+                 slot(RegisterRole::ShadingWindowXOffset), slot(RegisterRole::ShadingWindowYOffset),
+                 slot(RegisterRole::ShadingWindowUpdateRoi)});
+        }
     }
 }
 
@@ -76,8 +94,43 @@ std::int32_t& RegionOfInterest::cacheOf(std::int32_t port, Value which) {
 
 std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t port, Value which,
                                              std::uint32_t value) {
-    return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value),
-                       [&] { io_.write32(slots_[which][static_cast<std::size_t>(port)], value, port); });
+    return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value), [&] {
+        io_.write32(slots_[which][static_cast<std::size_t>(port)], value, port);
+        writeWindows(port, which);
+    });
+}
+
+// The window covers the part of the region inside the shading buffer. The y offset written is clamped so
+// that at least the buffer's last lines remain, and the y length never reaches past the buffer's end: it
+// follows the height and the y offset alike, so that a length clipped by a large offset grows back when
+// the offset drops.
+void RegionOfInterest::writeWindows(std::int32_t port, Value which) {
+    const auto& windows = windowSlots_[static_cast<std::size_t>(port)];
+    for (std::size_t w = 0; w < windows.size(); ++w) {
+        const ShadingWindow& window = config_.shadingWindows[w];
+        const WindowSlots& slots = windows[w];
+        const std::uint32_t yOffset = std::min(cached(port, YOffset), window.yOffsetMax);
+        const std::uint32_t yLength = std::min(cached(port, Height), window.yExtent - yOffset);
+        switch (which) {
+            case Width:
+                io_.write32(slots.xLength, cached(port, Width) / window.xUnit, port);
+                break;
+            case Height:
+                io_.write32(slots.yLength, yLength, port);
+                break;
+            case XOffset:
+                io_.write32(slots.xOffset, std::min(cached(port, XOffset), window.xOffsetMax) / window.xUnit,
+                            port);
+                break;
+            case YOffset:
+                io_.write32(slots.yLength, yLength, port);
+                io_.write32(slots.yOffset, yOffset, port);
+                break;
+            default:
+                return;
+        }
+        io_.write32(slots.updateRoi, 1, port);
+    }
 }
 
 std::uint32_t RegionOfInterest::roomBeside(std::uint32_t extent, std::uint32_t partner) {

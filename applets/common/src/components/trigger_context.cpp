@@ -77,10 +77,17 @@ TriggerPortSlots resolvePort(const TriggerConfig& config, const ComponentContext
     s.inputPulseCount = f.need(Role::InputStatsPulseCount);
     s.inputClearPulses = f.need(Role::InputStatsClearPulses);
     s.inputPeriod = f.need(Role::InputStatsPeriod);
+    s.inputPeriodMax = f.find(Role::InputStatsReadMax);
+    s.inputPeriodMin = f.find(Role::InputStatsReadMin);
+    s.inputClearMinMax = f.find(Role::InputStatsClearMinMax);
+    if (s.inputPeriodMax.has_value() != s.inputPeriodMin.has_value() ||
+        s.inputPeriodMax.has_value() != s.inputClearMinMax.has_value()) {
+        throw std::logic_error("trigger: the minimum and maximum input frequency need all three registers");
+    }
     return s;
 }
 
-TriggerKeys resolveKeys(const TriggerConfig& config, const ComponentContext& context) {
+TriggerKeys resolveKeys(const TriggerConfig& config, const ComponentContext& context, bool minMaxClear) {
     using Op = Operation;
     const ParameterCache& cache = context.cache;
     const auto i32 = [&](Op op, int instance = 0) {
@@ -104,6 +111,7 @@ TriggerKeys resolveKeys(const TriggerConfig& config, const ComponentContext& con
     k.inBypassSource = i32(Op::TriggerInBypassSource);
     k.inPulseCountClear = i32(Op::ClearTriggerInPulseCount);
     k.multiplyPulses = i32(Op::TriggerMultiplyPulses);
+    if (minMaxClear) k.inMinMaxClear = i32(Op::ClearTriggerInMinMaxFrequency);
     for (int g = 0; g < config.generatorCount; ++g) {
         k.genDownscale[g] = i32(Op::PulseFormGenDownscale, g);
         k.genPhase[g] = i32(Op::PulseFormGenDownscalePhase, g);
@@ -119,18 +127,45 @@ TriggerKeys resolveKeys(const TriggerConfig& config, const ComponentContext& con
     return k;
 }
 
+// True when a port of the applet has the clear of the minimum and maximum input frequency.
+bool anyPortClearsMinMax(const ComponentContext& context) {
+    for (int port = 0; port < context.portCount; ++port) {
+        if (context.findSlot(Role::InputStatsClearMinMax, port)) return true;
+    }
+    return false;
+}
+
+// The configuration, checked before anything is sized by it: the generator and output counts within the
+// slots kept per port, and every source code, the parking level's included, fitting the source-select
+// register.
+const TriggerConfig& checked(const TriggerConfig& config) {
+    if (config.generatorCount < 1 || config.generatorCount > kMaxPulseFormGenerators ||
+        config.triggerOutputCount < 0 || config.triggerOutputCount > kMaxTriggerOutputs) {
+        throw std::logic_error("trigger: generator or output count out of range");
+    }
+    if (config.sourceCodeBits < 1 || config.sourceCodeBits > 31) {
+        throw std::logic_error("trigger: source code width out of range");
+    }
+    const std::uint32_t limit = 1u << config.sourceCodeBits;
+    bool parkingLevelListed = false;
+    for (const OutputSourceRow& row : config.outputSources) {
+        if (row.selectCode >= limit || row.invert > 1) {
+            throw std::logic_error("trigger: output source row beyond the select register");
+        }
+        parkingLevelListed = parkingLevelListed || row.selectCode == config.constantLevelCode;
+    }
+    if (!parkingLevelListed) throw std::logic_error("trigger: the parking level is no output source");
+    return config;
+}
+
 }  // namespace
 
 TriggerContext::TriggerContext(const ComponentContext& context, const TriggerConfig& cfg)
-    : config(cfg),
-      keys(resolveKeys(cfg, context)),
+    : config(checked(cfg)),
+      keys(resolveKeys(cfg, context, anyPortClearsMinMax(context))),
       registers_(context.io),
       cache_(context.cache),
       wait_(context.wait) {
-    if (cfg.generatorCount < 1 || cfg.generatorCount > kMaxPulseFormGenerators ||
-        cfg.triggerOutputCount < 0 || cfg.triggerOutputCount > kMaxTriggerOutputs) {
-        throw std::logic_error("trigger: generator or output count out of range");
-    }
     nodeIds_.sendSoftwareTrigger = context.idOf(Operation::SendSoftwareTrigger);
     nodeIds_.inDownscale = context.idOf(Operation::TriggerInDownscale);
     nodeIds_.inDownscalePhase = context.idOf(Operation::TriggerInDownscalePhase);

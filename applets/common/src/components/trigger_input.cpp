@@ -48,6 +48,27 @@ std::int32_t TriggerInput::clearPulseCount(int port, std::int32_t value, bool th
     });
 }
 
+std::size_t TriggerInput::present(const std::optional<std::size_t>& slot) {
+    if (!slot) throwCode(FG_ERR_INVALID_PARAMETER);
+    return *slot;
+}
+
+std::int32_t TriggerInput::clearMinMaxFrequency(int port, std::int32_t value, bool throwOnError) {
+    if (!hasMinMaxFrequency(port)) return SetFrame(throwOnError).refuse(FG_ERR_INVALID_PARAMETER);
+    if (!holdsValue(c_.config.enumerations.apply, value)) {
+        return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    return SetFrame(throwOnError).apply(c_.int32(port, *c_.keys.inMinMaxClear), value, [&] {
+        const std::size_t slot = *c_.slots(port).inputClearMinMax;
+        c_.write(port, slot, c_.read64(port, slot) == 0 ? 1 : 0);
+    });
+}
+
+std::int32_t TriggerInput::minMaxFrequencyClear(int port) {
+    present(c_.slots(port).inputClearMinMax);
+    return c_.int32(port, *c_.keys.inMinMaxClear);
+}
+
 std::int32_t TriggerInput::setMultiplyPulses(int port, std::int32_t value, bool throwOnError) {
     if (!multiplyPulsesAccepted(value)) return SetFrame(throwOnError).refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     std::int32_t& cached = c_.int32(port, c_.keys.multiplyPulses);
@@ -95,6 +116,14 @@ double TriggerInput::debounce(int port) {
 
 double TriggerInput::frequency(int port) {
     return trigger::periodFrequency(c_.read64(port, c_.slots(port).inputPeriod));
+}
+
+double TriggerInput::minFrequency(int port) {
+    return trigger::periodFrequency(c_.read64(port, present(c_.slots(port).inputPeriodMax)));
+}
+
+double TriggerInput::maxFrequency(int port) {
+    return trigger::periodFrequency(c_.read64(port, present(c_.slots(port).inputPeriodMin)));
 }
 
 void TriggerInput::readPulseCount(int port, void* value) {

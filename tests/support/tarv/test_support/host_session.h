@@ -1,6 +1,7 @@
 // The host side for end-to-end tests: applet libraries loaded once per process, as the SDK loads them,
 // and the simulated board of the SDK instance they load, attached once per process. Both throw (a test
-// failure) when the library or the SDK cannot be loaded. And a text parameter read through the exports.
+// failure) when the library or the SDK cannot be loaded. And a text parameter read through the exports;
+// the parameter nodes of a port come from parameter_nodes.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "parameter_nodes.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 #include "tarv/host/simulated_board.h"

@@ -45,6 +45,8 @@ class AppletObject : public FgQmWrapper {
     // ---- slots 0, 1: the port sections of a camera configuration file --------------------------------
     bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
     void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
+    // Each component's step after a port's configuration was loaded.
+    void afterConfigurationLoad(int port);
 
     // ---- slot 7 and the dispatchers of slots 8 and 9 -------------------------------------------------
     void buildParameterTree() override { parameters_.buildTree(); }

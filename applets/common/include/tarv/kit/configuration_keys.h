@@ -14,7 +14,9 @@
 // their limits depend on each other). A value that a handler refuses or fails to write goes back to its
 // snapshot value, and so do the stored values that handler would have applied, unless a handler has
 // replaced the cached value since. A missing key ends the load with false after every value stored but
-// not yet applied went back to its snapshot. The load never throws an int code out.
+// not yet applied went back to its snapshot. A port read whole ends with the applet's closing calls
+// (their outcome is not the load's) and the components' after-load step. The load never throws an int
+// code out.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,7 @@ struct ConfigurationTables {
     Table<ConfigKeyRow> keys;
     Table<TreeRow> tree;  // static limits of the stored values
     int portCount;
+    Table<DefaultRow> closing;  // set calls after a port's keys were read whole (throw flag clear)
 };
 
 void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const ConfigurationTables& tables,

@@ -29,6 +29,8 @@ class ParameterAccess {
     virtual std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port,
                                                    ParameterValue value) = 0;
     virtual ParameterCache& cache() = 0;
+    // A port's keys were loaded whole and its closing calls made.
+    virtual void loaded(std::int32_t /*port*/) {}
 
   protected:
     ~ParameterAccess() = default;
@@ -49,6 +51,7 @@ class AppletParameterAccess final : public ParameterAccess {
         return parameters_.checkValue(id, port, value);
     }
     ParameterCache& cache() override { return applet_.cache(); }
+    void loaded(std::int32_t port) override { applet_.afterConfigurationLoad(port); }
 
   private:
     AppletObject& applet_;

@@ -68,6 +68,9 @@ class ParameterComponent {
     virtual void postTreeInit(int /*port*/) {}
     // The shading operations (slots 17..25), when the component serves them.
     virtual ShadingSlots* shadingSlots() { return nullptr; }
+    // A port's configuration was loaded: tree states that follow stored values (not applied through a
+    // handler) are brought in line with them. Never fails towards the load.
+    virtual void afterConfigurationLoad(int /*port*/) noexcept {}
 };
 
 }  // namespace tarv::kit

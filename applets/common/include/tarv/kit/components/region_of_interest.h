@@ -6,6 +6,11 @@
 // region value the partner's node maximum follows (the offset's for a size, the size's for an offset).
 // The selector keeps 0 <= phase < period <= periodMax; it caches before the partner check and puts the
 // old value back when that check refuses. All arithmetic is unsigned 32-bit, as the caller's word is.
+//
+// A region may be followed by shading-buffer windows (registers by role, instance = window): after each
+// value's buffer register, the part of the region that falls into the shading buffer is written to the
+// window's registers and the window is told to take it (UpdateRoi 1). A failed window write restores the
+// cached value like any other; the buffer register written before it stays.
 #pragma once
 
 #include <array>
@@ -19,13 +24,23 @@
 
 namespace tarv::kit {
 
+// A shading buffer that follows the region of interest. Its x lengths and offsets are counted in units of
+// xUnit pixels; offsets beyond the last place a narrowest region fits are written as that place.
+struct ShadingWindow {
+    std::uint32_t xUnit;       // 8
+    std::uint32_t xOffsetMax;  // 16352: pixels, the largest x offset written
+    std::uint32_t yExtent;     // 8192: lines of the buffer
+    std::uint32_t yOffsetMax;  // 8190: the largest y offset written
+};
+
 struct RegionOfInterestConfig {
-    std::uint32_t widthMin;   // 16
-    std::uint32_t alignment;  // 16: width and x offset
-    std::uint32_t xExtent;    // 16384: width + x offset at most
-    std::uint32_t heightMin;  // 1
-    std::uint32_t yExtent;    // 65535: height + y offset at most
-    std::uint32_t periodMax;  // 256
+    std::uint32_t widthMin;               // 16
+    std::uint32_t alignment;              // 16: width and x offset
+    std::uint32_t xExtent;                // 16384: width + x offset at most
+    std::uint32_t heightMin;              // 1
+    std::uint32_t yExtent;                // 65535: height + y offset at most
+    std::uint32_t periodMax;              // 256
+    Table<ShadingWindow> shadingWindows;  // none, or one per shading buffer of a port
 };
 
 class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
@@ -51,10 +66,12 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
         return cached(port, which);
     }
     std::int32_t& cacheOf(std::int32_t port, Value which);
-    // Caches the value and writes it to the port's register of that value.
+    // Caches the value and writes it to the port's register of that value, then to the shading windows.
     std::int32_t storeAndWrite(const SetFrame& frame, std::int32_t port, Value which, std::uint32_t value);
     // FG_OK for a value within [min, max] and aligned, else -6000 or -7080.
     std::int32_t alignedWithin(std::uint32_t value, std::uint32_t min, std::uint32_t max) const;
+    // The shading windows' share of a region value just cached (Width .. YOffset).
+    void writeWindows(std::int32_t port, Value which);
     bool periodAccepted(std::uint32_t value) const { return value >= 1 && value <= config_.periodMax; }
     bool phaseAccepted(std::uint32_t value) const { return value <= config_.periodMax - 1; }
     // The window's room left beside a partner value (0 when the partner already fills it).
@@ -68,6 +85,10 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
     std::array<CacheKey, kValues> keys_;
     std::array<std::vector<std::size_t>, kValues> slots_;
     std::array<std::vector<ParameterNode*>, 4> nodes_;  // width, height, x offset, y offset; per port
+    struct WindowSlots {
+        std::size_t xLength, yLength, xOffset, yOffset, updateRoi;
+    };
+    std::vector<std::vector<WindowSlots>> windowSlots_;  // per port, per window
 };
 
 }  // namespace tarv::kit

@@ -43,7 +43,8 @@ struct TriggerEnumerations {
 };
 
 // Per-applet constants of the area trigger. A port has the synchronized mode exactly when the applet's
-// register list gives it a slave-mode register.
+// register list gives it a slave-mode register, and the minimum and maximum input frequency with their
+// clear exactly when it gives it their registers.
 struct TriggerConfig {
     int generatorCount;                         // pulse-form generators per port
     int triggerOutputCount;                     // trigger outputs per port
@@ -51,6 +52,7 @@ struct TriggerConfig {
                                                 // truncates)
     Table<OutputSourceRow> outputSources;
     std::uint32_t constantLevelCode;  // the source code an output is parked on
+    int sourceCodeBits;               // width of an output's source-select register: every code fits it
     TriggerEnumerations enumerations;
     Table<std::int32_t> accessNodes;  // nodes every access update makes readable and writable, in order
     Table<TransitionRow> transitions = defaultTriggerTransitions();  // every cell of mode and state changes
@@ -78,6 +80,8 @@ struct TriggerPortSlots {
     std::size_t debounce, inputStatus, cameraTriggerInputStatus, cameraGpiStatus, inputSource, inputInvert;
     std::size_t inputDownscale, inputDownscalePhase, inputBypass, inputPulseCount, inputClearPulses,
         inputPeriod;
+    // longest and shortest input period seen and their clear; absent where the register list lacks them
+    std::optional<std::size_t> inputPeriodMax, inputPeriodMin, inputClearMinMax;
 };
 
 // The cache keys of the trigger parameters, the same on every port.
@@ -85,6 +89,7 @@ struct TriggerKeys {
     CacheKey areaTriggerMode, triggerState, rate, exceededPeriodLimitsClear, sendSoftwareTrigger, queueMode;
     CacheKey debounce, inSource, inPolarity, inDownscale, inDownscalePhase, inBypassSource, inPulseCountClear,
         multiplyPulses;
+    std::optional<CacheKey> inMinMaxClear;  // where a port has the minimum and maximum frequency's clear
     CacheKey genDownscale[kMaxPulseFormGenerators], genPhase[kMaxPulseFormGenerators],
         genDelay[kMaxPulseFormGenerators], genWidth[kMaxPulseFormGenerators];
     CacheKey cameraOutSelect, cameraGpo[kCameraGpoCount], triggerOut[kMaxTriggerOutputs];

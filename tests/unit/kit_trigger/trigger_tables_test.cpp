@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
-
 #include <stdexcept>
+#include <string>
 
+#include "brelmont/config.h"
 #include "brelmont/tables/cache.h"
 #include "brelmont/tables/dispatch.h"
 #include "brelmont/tables/registers.h"
-#include "brelmont/tables/tree.h"
-#include "config.h"
 #include "fake_register_io.h"
 #include "tarv/kit/components/area_trigger.h"
+#include "trigger_fixture.h"
 
 namespace tarv::kit::test {
 namespace {
@@ -22,12 +22,14 @@ bool served(Operation operation) {
                        [&](const AreaTrigger::Row& row) { return row.operation == operation; });
 }
 
-// Catches a dispatch row routed to the trigger with an instance beyond Brelmont's generators or outputs,
-// or a trigger operation of the rows the component does not serve.
-TEST(BrelmontTriggerTables, DispatchRowsAndInstancesFitTheConfiguration) {
-    const TriggerConfig& config = brelmont::triggerConfig();
+class TriggerTables : public testing::TestWithParam<TriggerSetup> {};
+
+// Catches a dispatch row routed to the trigger with an instance beyond the applet's generators or
+// outputs, or a trigger operation of the rows the component does not serve.
+TEST_P(TriggerTables, DispatchRowsAndInstancesFitTheConfiguration) {
+    const TriggerConfig& config = *GetParam().config;
     int rows = 0;
-    for (const DispatchRow& row : brelmont::dispatchRows) {
+    for (const DispatchRow& row : GetParam().dispatch) {
         if (!served(row.operation)) continue;
         ++rows;
         switch (row.operation) {
@@ -47,17 +49,23 @@ TEST(BrelmontTriggerTables, DispatchRowsAndInstancesFitTheConfiguration) {
                 EXPECT_EQ(row.instance, 0) << row.id;
         }
     }
-    EXPECT_EQ(rows, 47);  // every trigger id of the registry, GPOs and generators counted one by one
+    // Every trigger id of the registry, GPOs and generators counted one by one: Brelmont's 47, and
+    // Cindara's two more generators, two more outputs and the minimum and maximum input frequency.
+    EXPECT_EQ(rows, config.generatorCount == 2 ? 47 : 47 + 8 + 2 + 3);
 }
 
 // Catches an access-update node the tree does not have on every port (the update would silently skip it).
-TEST(BrelmontTriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
-    for (const std::int32_t id : brelmont::triggerConfig().accessNodes) {
+TEST_P(TriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
+    const unsigned everyPort = (1u << GetParam().portCount) - 1;
+    for (const std::int32_t id : GetParam().config->accessNodes) {
         unsigned ports = 0;  // a parameter may have one row per group of ports
-        for (const TreeRow& row : brelmont::treeRows) ports |= row.id == id ? row.ports : 0u;
-        EXPECT_EQ(ports & 0x0Fu, 0x0Fu) << id;
+        for (const TreeRow& row : GetParam().tree) ports |= row.id == id ? row.ports : 0u;
+        EXPECT_EQ(ports & everyPort, everyPort) << id;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerTables, testing::ValuesIn(triggerSetups()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarv::kit::test

@@ -1,7 +1,8 @@
-// Brelmont on the simulated board, each figure beside its floor measured in the same run: the SDK
+// One applet on the simulated board, each figure beside its floor measured in the same run: the SDK
 // calls the applet made for it, made again directly through pelcore5.so (names "<figure>/applet" and
 // "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
-// and bytes per second only. The trace is off while timing.
+// and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
+// TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -30,7 +31,7 @@ using tarv_bench::Sdk;
 
 constexpr std::int32_t FG_CXP_TRIGGER_PACKET_MODE = 200369;
 constexpr std::int32_t FG_LUT_VALUE = 300001;
-constexpr std::int32_t kPort = 2;
+constexpr std::int32_t kPort = TARV_BENCH_PORT;
 constexpr std::int32_t kSkipDefaults = 1;
 
 struct World {
@@ -50,7 +51,7 @@ World& world() {
         made.board = SimulatedBoard::attach(&error);
         if (!made.board) throw std::runtime_error(error);
         made.sdk = std::make_unique<Sdk>(made.board->module());
-        std::ifstream in(BRELMONT_IMAGE_PATH, std::ios::binary);
+        std::ifstream in(TARV_IMAGE_PATH, std::ios::binary);
         made.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         char pattern[] = "/tmp/tarv-bench-XXXXXX";
         if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -83,7 +84,7 @@ struct DirectHandle {
     explicit DirectHandle(std::int32_t flags = 0) {
         const std::string& image = world().image;
         applet = zolbin_load_memory(image.data(), image.size(), 1);
-        sdk = world().sdk->initSlaveAware("Brelmont.hap", Applet::defaultBoard(), applet, flags);
+        sdk = world().sdk->initSlaveAware(TARV_HAP_NAME, Applet::defaultBoard(), applet, flags);
     }
     ~DirectHandle() {
         if (sdk != nullptr) world().sdk->freeGrabber(sdk);

@@ -1,0 +1,330 @@
+#include "tarv/kit/components/region_of_interest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "brelmont/config.h"
+#ifdef TARV_KIT_TESTS_WITH_CINDARA
+#include "cindara/config.h"
+#endif
+#include "role_registers.h"
+#include "tarv/abi/errors.h"
+
+namespace tarv::test {
+namespace {
+
+using kit::CacheForm;
+using kit::Operation;
+using kit::RegisterRole;
+using Role = RegisterRole;
+
+// FG ids of the region and the selector, in the component's order.
+constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400, kPeriod = 25110,
+                       kSelect = 25111;
+constexpr Operation kOperations[] = {Operation::RoiWidth,          Operation::RoiHeight,
+                                     Operation::RoiXOffset,        Operation::RoiYOffset,
+                                     Operation::ImageSelectPeriod, Operation::ImageSelect};
+constexpr std::int32_t kIds[] = {kWidth, kHeight, kXOffset, kYOffset, kPeriod, kSelect};
+constexpr Role kValueRoles[] = {Role::RoiWidth,   Role::RoiHeight,         Role::RoiXOffset,
+                                Role::RoiYOffset, Role::ImageSelectPeriod, Role::ImageSelectPhase};
+constexpr Role kWindowRoles[] = {Role::ShadingWindowXLength, Role::ShadingWindowYLength,
+                                 Role::ShadingWindowXOffset, Role::ShadingWindowYOffset,
+                                 Role::ShadingWindowUpdateRoi};
+constexpr std::int32_t kSdkFailure = -4711;
+
+constexpr kit::CacheRow kCache[] = {
+    {kWidth, CacheForm::Int32, 1, 1024}, {kHeight, CacheForm::Int32, 1, 1024},
+    {kXOffset, CacheForm::Int32, 1, 0},  {kYOffset, CacheForm::Int32, 1, 0},
+    {kPeriod, CacheForm::Int32, 1, 1},   {kSelect, CacheForm::Int32, 1, 0},
+};
+
+// The region of the single-camera shading applets: Cindara's (32 to 16384 pixels wide in 16-pixel steps,
+// at least 2 lines) with two shading buffers of 16384 x 8192 pixels, x counted in units of 8.
+constexpr kit::ShadingWindow kShadingBuffer{8, 16352, 8192, 8190};
+constexpr kit::ShadingWindow kTwoWindows[] = {kShadingBuffer, kShadingBuffer};
+
+kit::RegionOfInterestConfig twoCameraConfig(kit::Table<kit::ShadingWindow> windows) {
+    kit::RegionOfInterestConfig c{};
+    c.widthMin = 32;
+    c.alignment = 16;
+    c.xExtent = 16384;
+    c.heightMin = 2;
+    c.yExtent = 65535;
+    c.periodMax = 256;
+    c.shadingWindows = windows;
+    return c;
+}
+
+struct Refusal {
+    Operation operation;
+    std::uint32_t value;
+    std::int32_t code;
+};
+
+struct RoiSetup {
+    std::string name;
+    kit::RegionOfInterestConfig config;
+    int ports;
+    std::vector<Refusal> refusals;  // with the start values (1024 x 1024 at 0, 0)
+};
+
+std::ostream& operator<<(std::ostream& os, const RoiSetup& s) {
+    return os << s.name;
+}
+
+std::vector<RoiSetup> setups() {
+    const std::vector<Refusal> twoCamera = {
+        {Operation::RoiWidth, 16, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiWidth, 40, FG_ERR_WIDTH_NOT_ALIGNED},
+        {Operation::RoiWidth, 16400, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiHeight, 1, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiHeight, 65535, FG_OK},
+        {Operation::RoiXOffset, 8, FG_ERR_WIDTH_NOT_ALIGNED},
+        {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiYOffset, 64512, FG_ERR_VALUE_OUT_OF_RANGE},
+    };
+    return {
+        {"Brelmont",
+         brelmont::regionOfInterestConfig(),
+         4,
+         {{Operation::RoiWidth, 8, FG_ERR_VALUE_OUT_OF_RANGE},
+          {Operation::RoiWidth, 16, FG_OK},
+          {Operation::RoiWidth, 1000, FG_ERR_WIDTH_NOT_ALIGNED},
+          {Operation::RoiHeight, 0, FG_ERR_VALUE_OUT_OF_RANGE},
+          {Operation::RoiHeight, 1, FG_OK},
+          {Operation::RoiXOffset, 8, FG_ERR_WIDTH_NOT_ALIGNED},
+          {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE}}},
+#ifdef TARV_KIT_TESTS_WITH_CINDARA
+        {"Cindara", cindara::regionOfInterestConfig(), 2, twoCamera},
+#endif
+        {"TwoShadingWindows", twoCameraConfig(kTwoWindows), 1, twoCamera},
+    };
+}
+
+class RegionOfInterestTest : public ::testing::TestWithParam<RoiSetup> {
+  protected:
+    RegionOfInterestTest() : cache_(kCache, ports()), registers_(list_) {
+        for (Role role : kValueRoles) list_.add(role, ports());
+        for (Role role : kWindowRoles) list_.add(role, ports(), windows());
+        for (std::size_t v = 0; v < std::size(kIds); ++v) {
+            dispatch_.push_back({kIds[v], kit::ValueForm::Int32, kit::DispatchRoute::Handler,
+                                 kit::DispatchRoute::Handler, kOperations[v], 0});
+        }
+        for (int p = 0; p < ports(); ++p) {
+            for (std::int32_t id : {kWidth, kHeight, kXOffset, kYOffset}) {
+                auto node = std::make_unique<ParameterNode>();
+                node->value.int32Value.max = -1;  // no updater has run
+                map_[p][id] = node.get();
+                nodes_.push_back(std::move(node));
+            }
+        }
+        const kit::ComponentContext context{
+            list_.table(), registers_, cache_, ports(), {dispatch_.data(), dispatch_.size()}, {}};
+        roi_ = std::make_unique<kit::RegionOfInterest>(context, GetParam().config);
+        roi_->attachTree(map_);
+    }
+
+    int ports() const { return GetParam().ports; }
+    int windows() const { return static_cast<int>(GetParam().config.shadingWindows.count); }
+    std::int32_t& cached(int port, std::int32_t id) {
+        return cache_.int32(port, cache_.require(id, CacheForm::Int32));
+    }
+    std::int32_t maximum(int port, std::int32_t id) { return map_[port][id]->value.int32Value.max; }
+    // The code thrown, or else the code returned.
+    std::int32_t set(int port, Operation op, std::uint32_t value, bool throwOnError = true) {
+        std::int32_t result = FG_OK;
+        const std::int32_t thrown =
+            thrownCode([&] { result = roi_->set(op, callOf(port, value, throwOnError)); });
+        return thrown != FG_OK ? thrown : result;
+    }
+    static kit::SetCall callOf(int port, std::uint32_t value, bool throwOnError) {
+        kit::SetCall call{port, 0, {}, false, throwOnError};
+        call.value.int32 = static_cast<std::int32_t>(value);
+        return call;
+    }
+    std::int32_t get(int port, Operation op) {
+        std::int32_t value = -1;
+        roi_->get(op, {port, 0, &value, false});
+        return value;
+    }
+
+    RoleRegisterList list_;
+    kit::ParameterCache cache_;
+    RoleRecordingRegisters registers_;
+    std::vector<kit::DispatchRow> dispatch_;
+    std::vector<std::unique_ptr<ParameterNode>> nodes_;
+    FgQmWrapper::ParameterMap map_;
+    std::unique_ptr<kit::RegionOfInterest> roi_;
+};
+
+Role roleOf(Operation op) {
+    for (std::size_t v = 0; v < std::size(kOperations); ++v) {
+        if (kOperations[v] == op) return kValueRoles[v];
+    }
+    return Role::Count;
+}
+
+// ---- shading windows ------------------------------------------------------------------------------------
+
+struct Region {
+    std::uint32_t width, height, xOffset, yOffset;
+};
+
+struct WindowCase {
+    const char* name;
+    Region start;
+    Operation operation;
+    std::uint32_t value;
+    std::vector<std::pair<Role, std::uint32_t>> window;  // before UpdateRoi 1
+};
+
+// x lengths and offsets in units of 8; the y offset kept to the buffer's last two lines and the y length
+// to what remains of the buffer below it, from the height and from the y offset alike.
+const WindowCase kWindowCases[] = {
+    {"WidthInUnitsOfEight",
+     {512, 1024, 0, 0},
+     Operation::RoiWidth,
+     1024,
+     {{Role::ShadingWindowXLength, 128}}},
+    {"LastXOffset", {32, 1024, 0, 0}, Operation::RoiXOffset, 16352, {{Role::ShadingWindowXOffset, 2044}}},
+    {"YOffsetBeyondTheBuffer",
+     {1024, 1024, 0, 0},
+     Operation::RoiYOffset,
+     9000,
+     {{Role::ShadingWindowYLength, 2}, {Role::ShadingWindowYOffset, 8190}}},
+    {"YOffsetInsideTheBuffer",
+     {1024, 1024, 0, 0},
+     Operation::RoiYOffset,
+     100,
+     {{Role::ShadingWindowYLength, 1024}, {Role::ShadingWindowYOffset, 100}}},
+    {"YLengthGrowsBackWithTheOffset",
+     {1024, 1024, 0, 9000},
+     Operation::RoiYOffset,
+     0,
+     {{Role::ShadingWindowYLength, 1024}, {Role::ShadingWindowYOffset, 0}}},
+    {"HeightClippedAtTheBufferEnd",
+     {1024, 1024, 0, 1000},
+     Operation::RoiHeight,
+     8000,
+     {{Role::ShadingWindowYLength, 7192}}},
+    {"HeightBelowAnOffsetBeyondTheBuffer",
+     {1024, 1024, 0, 9000},
+     Operation::RoiHeight,
+     100,
+     {{Role::ShadingWindowYLength, 2}}},
+    {"TallestRegion", {1024, 1024, 0, 0}, Operation::RoiHeight, 65535, {{Role::ShadingWindowYLength, 8192}}},
+};
+
+// Catches window values in pixels instead of units, offsets not clamped to the buffer, a y length that
+// wraps below an offset beyond the buffer or stays clipped after the offset drops, a window written
+// before the buffer register or without UpdateRoi, another port's or window's registers, and windows
+// written for an applet without them.
+TEST_P(RegionOfInterestTest, EachRegionValueIsFollowedByItsWindows) {
+    for (const WindowCase& c : kWindowCases) {
+        for (int port = 0; port < ports(); ++port) {
+            SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
+            cached(port, kWidth) = static_cast<std::int32_t>(c.start.width);
+            cached(port, kHeight) = static_cast<std::int32_t>(c.start.height);
+            cached(port, kXOffset) = static_cast<std::int32_t>(c.start.xOffset);
+            cached(port, kYOffset) = static_cast<std::int32_t>(c.start.yOffset);
+            registers_.writes.clear();
+            ASSERT_EQ(set(port, c.operation, c.value), FG_OK);
+            std::vector<RoleWrite> expected{{roleOf(c.operation), port, 0, c.value}};
+            for (int w = 0; w < windows(); ++w) {
+                for (const auto& [role, value] : c.window) expected.push_back({role, port, w, value});
+                expected.push_back({Role::ShadingWindowUpdateRoi, port, w, 1});
+            }
+            EXPECT_EQ(registers_.writes, expected);
+            EXPECT_EQ(get(port, c.operation), static_cast<std::int32_t>(c.value));
+        }
+    }
+}
+
+// Catches a failed window write that keeps the new value cached, skips the throw, runs the partner's
+// limit updater, or takes back the buffer register written before it; with the throw flag clear the
+// code is returned instead.
+TEST_P(RegionOfInterestTest, FailedWindowWriteRestoresTheValue) {
+    if (windows() == 0) GTEST_SKIP() << "no shading window";
+    const int port = ports() - 1;
+    for (bool throwOnError : {true, false}) {
+        registers_.writes.clear();
+        registers_.failWrite(1, kSdkFailure);
+        EXPECT_EQ(set(port, Operation::RoiWidth, 2048, throwOnError), kSdkFailure);
+        EXPECT_EQ(get(port, Operation::RoiWidth), 1024);
+        EXPECT_EQ(maximum(port, kXOffset), -1);
+        ASSERT_FALSE(registers_.writes.empty());
+        EXPECT_EQ(registers_.writes.front(), (RoleWrite{Role::RoiWidth, port, 0, 2048}));
+    }
+}
+
+// ---- limits -------------------------------------------------------------------------------------------
+
+// Catches the applet's minima, alignment or extents not taken from its configuration, the alignment
+// checked before the range, and a refusal that still caches or writes; the value-only check agrees with
+// the handler where the partners leave room.
+TEST_P(RegionOfInterestTest, RefusalsFollowTheConfiguration) {
+    for (const Refusal& r : GetParam().refusals) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(r.operation)) + " " + std::to_string(r.value));
+        const int port = ports() - 1;
+        const std::int32_t before = get(port, r.operation);
+        registers_.writes.clear();
+        EXPECT_EQ(set(port, r.operation, r.value), r.code);
+        if (r.code != FG_OK) {
+            EXPECT_EQ(get(port, r.operation), before);
+            EXPECT_TRUE(registers_.writes.empty());
+        } else {
+            EXPECT_EQ(get(port, r.operation), static_cast<std::int32_t>(r.value));
+        }
+        if (r.operation == Operation::RoiWidth || r.operation == Operation::RoiHeight) {
+            EXPECT_EQ(roi_->checkValue(r.operation, callOf(port, r.value, true)), r.code);
+        }
+        // Put the start values back for the next row.
+        for (std::size_t v = 0; v < std::size(kIds); ++v)
+            cached(port, kIds[v]) = static_cast<std::int32_t>(kCache[v].start);
+    }
+}
+
+// Catches a partner maximum written to another port, or an extent of the wrong axis.
+TEST_P(RegionOfInterestTest, PartnerMaximaFollowOnTheirPortOnly) {
+    const int port = ports() - 1;
+    ASSERT_EQ(set(port, Operation::RoiXOffset, 4096), FG_OK);
+    EXPECT_EQ(maximum(port, kWidth), 12288);
+    ASSERT_EQ(set(port, Operation::RoiHeight, 8000), FG_OK);
+    EXPECT_EQ(maximum(port, kYOffset), 57535);
+    ASSERT_EQ(set(port, Operation::RoiWidth, 1024), FG_OK);
+    EXPECT_EQ(maximum(port, kXOffset), 15360);
+    ASSERT_EQ(set(port, Operation::RoiYOffset, 100), FG_OK);
+    EXPECT_EQ(maximum(port, kHeight), 65435);
+    for (int other = 0; other < port; ++other) {
+        for (std::int32_t id : {kWidth, kHeight, kXOffset, kYOffset}) EXPECT_EQ(maximum(other, id), -1);
+    }
+}
+
+// Catches a selector that compares with the partner before caching and forgets to restore, or accepts a
+// phase equal to the period.
+TEST_P(RegionOfInterestTest, SelectorCrossChecks) {
+    const int port = ports() - 1;
+    EXPECT_EQ(set(port, Operation::ImageSelect, 1), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(set(port, Operation::ImageSelectPeriod, 4), FG_OK);
+    EXPECT_EQ(set(port, Operation::ImageSelect, 3), FG_OK);
+    registers_.writes.clear();
+    EXPECT_EQ(set(port, Operation::ImageSelectPeriod, 3), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(set(port, Operation::ImageSelect, 4), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(get(port, Operation::ImageSelectPeriod), 4);
+    EXPECT_EQ(get(port, Operation::ImageSelect), 3);
+    EXPECT_TRUE(registers_.writes.empty());
+    EXPECT_EQ(set(port, Operation::ImageSelectPeriod, 257), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(set(port, Operation::ImageSelectPeriod, 256), FG_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, RegionOfInterestTest, ::testing::ValuesIn(setups()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tarv::test

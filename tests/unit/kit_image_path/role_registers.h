@@ -1,0 +1,97 @@
+// A register list made from roles (ports in reverse order, so that a slot taken for the wrong port
+// shows) and a recording double over it that keeps every write by role, port and instance.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fake_register_io.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::test {
+
+struct RoleWrite {
+    kit::RegisterRole role;
+    int port;
+    int instance;
+    std::uint32_t value;
+    bool operator==(const RoleWrite& o) const {
+        return role == o.role && port == o.port && instance == o.instance && value == o.value;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const RoleWrite& w) {
+    return os << "{role " << static_cast<int>(w.role) << ", port " << w.port << ", instance " << w.instance
+              << ", " << w.value << "}";
+}
+
+// Rows for each role (instances 0 .. instances - 1) of every port.
+class RoleRegisterList {
+  public:
+    void add(kit::RegisterRole role, int ports, int instances = 1) {
+        for (int instance = 0; instance < instances; ++instance) {
+            for (int port = ports - 1; port >= 0; --port) {
+                names_.push_back(std::to_string(static_cast<int>(role)) + "_" + std::to_string(port) + "_" +
+                                 std::to_string(instance));
+                rows_.push_back({nullptr, role, static_cast<std::int8_t>(port),
+                                 static_cast<std::int8_t>(instance), kit::RegisterUse::Written});
+            }
+        }
+    }
+    // The rows, with their names in place (call once all roles are added).
+    kit::Table<kit::RegisterRow> table() {
+        for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].name = names_[i].c_str();
+        return {rows_.data(), rows_.size()};
+    }
+    const kit::RegisterRow& row(std::size_t slot) const { return rows_.at(slot); }
+
+  private:
+    std::vector<std::string> names_;
+    std::vector<kit::RegisterRow> rows_;
+};
+
+// Records 32-bit writes; the nth write from now can fail with a code.
+class RoleRecordingRegisters final : public FakeRegisterIo {
+  public:
+    explicit RoleRecordingRegisters(const RoleRegisterList& list) : list_(list) {}
+
+    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
+        EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
+        if (count_++ == failAt_) throw static_cast<int>(failCode_);
+        std::uint32_t word = 0;
+        std::memcpy(&word, value, sizeof word);
+        const kit::RegisterRow& row = list_.row(slot);
+        EXPECT_EQ(row.port, port) << "register of another port written";
+        writes.push_back({row.role, port, row.instance, word});
+    }
+    void read(std::size_t, void*, int, std::int32_t) override { ADD_FAILURE() << "nothing is read"; }
+
+    void failWrite(int nth, std::int32_t code) { failAt_ = count_ + nth, failCode_ = code; }
+
+    std::vector<RoleWrite> writes;
+
+  private:
+    const RoleRegisterList& list_;
+    int count_ = 0, failAt_ = -1;
+    std::int32_t failCode_ = 0;
+};
+
+// The int code a handler throws with the throw flag set, FG_OK when it returns.
+template <class Call>
+std::int32_t thrownCode(Call&& call) {
+    try {
+        call();
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+}  // namespace tarv::test
