@@ -46,6 +46,7 @@ const kit::AppletDefinition& definition() {
         d.dispatch = dispatchRows;
         d.defaults = defaultRows;
         d.configKeys = configKeys;
+        d.configurationClosing = configurationClosing;
         d.info = infoAnswers;
         d.enumerations = enumerationTables;
         d.components = components;

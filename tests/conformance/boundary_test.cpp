@@ -114,6 +114,7 @@ TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
     std::uint64_t length = 0;
     const std::string longName(100000, 'F');
     const void* text = nullptr;
+    ShadingAccess foreign{};
     expectRows({
         {"Fg_setParameterWithType null value",
          [&] { return e.Fg_setParameterWithType(h, id, nullptr, 0, 1); }, kInvalid},
@@ -160,6 +161,13 @@ TEST_P(Boundary, LookupsAndReadersRefuseWhatTheyDoNotKnow) {
          shading ? 1 : 0},
         {"Fg_AllocShading port count", [&] { return isSet(e.Fg_AllocShading(h, 0, ports, 0)); }, 0},
         {"Shad_GetMaxLine null", [&] { return e.Shad_GetMaxLine(h, nullptr); },
+         shading ? kInvalid : FG_ERR_SHADING_NOT_SUPPORTED},
+        // A record the applet never handed out is refused before anything is read through it.
+        {"Shad_GetAccess foreign record", [&] { return e.Shad_GetAccess(h, &foreign); },
+         shading ? kInvalid : FG_ERR_SHADING_NOT_SUPPORTED},
+        {"Shad_WriteActLine foreign record", [&] { return e.Shad_WriteActLine(h, &foreign, 0); },
+         shading ? kInvalid : FG_ERR_SHADING_NOT_SUPPORTED},
+        {"Fg_FreeShading foreign record", [&] { return e.Fg_FreeShading(h, &foreign); },
          shading ? kInvalid : FG_ERR_SHADING_NOT_SUPPORTED},
         {"Info unknown query, null outputs", [&] { return e.Info(0x7FFFFFFF, 0, 0, nullptr, nullptr); },
          -2130},

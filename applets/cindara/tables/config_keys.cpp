@@ -16,9 +16,10 @@ using kit::ConfigSave;
 constexpr int32_t kPixelFrequencyMode = 0;
 constexpr int32_t kFrameRateMode = 2;
 
-// A shading value the shading apply command brings into effect: stored by the first pass only.
+// A shading value the closing FG_SHADING_APPLY_SETTINGS computes the coefficients from: stored by the
+// first pass only, and kept whatever that call answers.
 constexpr ConfigKeyRow shadingKey(const char* key, int32_t id, ConfigForm form) {
-    return configKey(key, id, form, ConfigSave::Cached, ConfigLoad::Stored, FG_SHADING_APPLY_SETTINGS);
+    return configKey(key, id, form, ConfigSave::Cached, ConfigLoad::Stored);
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ const ConfigKeyRow configKeys[] = {
     lookupTableKey(KEY(FG_PROCESSING_GAMMA), F::Double),
     lookupTableKey(KEY(FG_PROCESSING_INVERT), F::Int32),
     cachedInt(KEY(FG_SHADING_ENABLE)),
-    shadingKey(KEY(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE), F::Int32),
+    // Applied through its handler, so that the register holds what a read reports.
+    cachedInt(KEY(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE)),
     shadingKey(KEY(FG_SHADING_BLACK_FILENAME), F::Text),
     shadingKey(KEY(FG_SHADING_GRAY_FILENAME), F::Text),
     shadingKey(KEY(FG_SHADING_GAIN_CORRECTION_MODE), F::Int32),
@@ -118,5 +120,10 @@ const ConfigKeyRow configKeys[] = {
 };
 
 #undef KEY
+
+// After each port section: the coefficients are computed and uploaded from the loaded shading values.
+const kit::DefaultRow configurationClosing[] = {
+    kit::intDefault(FG_SHADING_APPLY_SETTINGS, 1),
+};
 
 }  // namespace tarv::cindara

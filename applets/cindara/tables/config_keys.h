@@ -1,4 +1,5 @@
-// Cindara's configuration keys: the 81 keys of a port section, in file order.
+// Cindara's configuration keys: the 81 keys of a port section, in file order, and the call that closes
+// the load of a section.
 #pragma once
 
 #include "tarv/kit/tables_configuration.h"
@@ -6,5 +7,7 @@
 namespace tarv::cindara {
 
 extern const kit::ConfigKeyRow configKeys[81];
+// The set calls that close each port section's load.
+extern const kit::DefaultRow configurationClosing[1];
 
 }  // namespace tarv::cindara

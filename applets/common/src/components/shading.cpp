@@ -206,6 +206,11 @@ void Shading::postTreeInit(int port) {
     setNodeAccess(state(port).normalisationNode, kReadOnly);
 }
 
+void Shading::afterConfigurationLoad(int port) noexcept {
+    const bool custom = cache_.int32(port, keys_.mode) == kShadingCustomValue;
+    setNodeAccess(state(port).normalisationNode, custom ? kReadWrite : kReadOnly);
+}
+
 Table<Shading::Row> Shading::operationRows() {
     using S = Shading;
     using C = ShadingConfig;

@@ -102,6 +102,8 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
     // The port's normalisation value is read-only at start-up (the start mode is not custom).
     void postTreeInit(int port) override;
+    // The normalisation value's access follows the gain correction mode a configuration file stored.
+    void afterConfigurationLoad(int port) noexcept override;
     ShadingSlots* shadingSlots() override { return this; }
 
     void setServices(const Services& services) { services_ = services; }
