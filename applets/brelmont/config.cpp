@@ -62,14 +62,7 @@ const kit::TriggerConfig& triggerConfig() {
         c.outputSources = outputSources;
         c.constantLevelCode = kConstantLevelCode;
         c.sourceCodeBits = 2;  // source codes 0 to 3
-        c.enumerations.modes = kit::areaTriggerModeEntries;
-        c.enumerations.modesWithSync = kit::areaTriggerModeWithSyncEntries;
-        c.enumerations.states = kit::triggerStateEntries;
-        c.enumerations.onOff = kit::onOffEntries;
-        c.enumerations.apply = kit::applyEntries;
-        c.enumerations.inputSources = triggerInSourceEntries;
-        c.enumerations.inputPolarities = kit::triggerInPolarityEntries;
-        c.enumerations.statsSources = pulseGeneratorEntries;
+        c.enumerations = kit::sharedTriggerEnumerations(pulseGeneratorEntries);
         c.accessNodes = triggerAccessNodes;
         c.transitions = kit::defaultTriggerTransitions();
         return c;
@@ -85,31 +78,6 @@ const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
         c.pixelsPerClock = 8;
         c.rateLimit = 999999999.9999999;
         c.reportedPixelFrequency = 999.9999999999999;
-        return c;
-    }();
-    return config;
-}
-
-// 8 bits in, 8 bits out, one gray table of 256 entries per port: processing type 3, file type 0; files
-// carry table id 3 in a "[gray]" section; the hardware is a full table (implementation type 0).
-const kit::LookupTableConfig& lookupTableConfig() {
-    static const kit::LookupTableConfig config = [] {
-        kit::LookupTableConfig c{};
-        c.inBits = 8;
-        c.outBits = 8;
-        c.processingType = 3;
-        c.fileType = 0;
-        c.implementationType = 0;
-        c.fileTableId = 3;
-        c.fileSection = "[gray]";
-        c.types = kit::lutTypeEntries;
-        c.invertEntries = kit::onOffEntries;
-        c.offsetMin = -1.0;
-        c.offsetMax = 1.0;
-        c.gainMin = 0.0;
-        c.gainMax = 256.0;
-        c.gammaMin = -1000.0;
-        c.gammaMax = 1000.0;
         return c;
     }();
     return config;

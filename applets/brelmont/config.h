@@ -18,7 +18,6 @@ const kit::RegionOfInterestConfig& regionOfInterestConfig();
 const kit::StatusValuesConfig& statusValuesConfig();
 const kit::TriggerConfig& triggerConfig();
 const kit::CameraSimulatorConfig& cameraSimulatorConfig();
-const kit::LookupTableConfig& lookupTableConfig();
 
 const kit::AppletDefinition& definition();
 

@@ -22,7 +22,7 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::StatusValues>(statusValuesConfig()),
         kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
         kit::component<kit::AreaTrigger>(triggerConfig()),
-        kit::component<kit::LookupTable>(lookupTableConfig()),
+        kit::component<kit::LookupTable>(kit::grayLookupTable8()),
     };
     static const kit::AppletDefinition definition = [] {
         kit::AppletDefinition d{};

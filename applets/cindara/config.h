@@ -20,7 +20,6 @@ const kit::RegionOfInterestConfig& regionOfInterestConfig();
 const kit::StatusValuesConfig& statusValuesConfig();
 const kit::TriggerConfig& triggerConfig();
 const kit::CameraSimulatorConfig& cameraSimulatorConfig();
-const kit::LookupTableConfig& lookupTableConfig();
 const kit::ShadingConfig& shadingConfig();
 const kit::NoiseFilterConfig& noiseFilterConfig();
 

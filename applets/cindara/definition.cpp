@@ -24,7 +24,7 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
         kit::component<kit::Shading>(shadingConfig()),
         kit::component<kit::AreaTrigger>(triggerConfig()),
-        kit::component<kit::LookupTable>(lookupTableConfig()),
+        kit::component<kit::LookupTable>(kit::grayLookupTable8()),
         kit::component<kit::NoiseFilter>(noiseFilterConfig()),
     };
     static const kit::AppletDefinition definition = [] {

@@ -107,7 +107,8 @@ TEST_F(CindaraConfiguration, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(load("first_copy.kxp", first), 0);
     EXPECT_EQ(get<std::int32_t>(FG_WIDTH, 1), 512);
     EXPECT_EQ(get<std::int32_t>(FG_NOISEFILTER, 0), 1);
-    EXPECT_EQ(simulatedBoard().read<std::uint32_t>(process(0, "NoiseFilter_Select_Value"), 0).value_or(9), 1u);
+    EXPECT_EQ(simulatedBoard().read<std::uint32_t>(process(0, "NoiseFilter_Select_Value"), 0).value_or(9),
+              1u);
     EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE, 1), 127.5);
     EXPECT_EQ(get<std::int32_t>(FG_AREATRIGGERMODE, 1), 3);
     EXPECT_EQ(normalisationAccess(1), 7);
@@ -123,7 +124,8 @@ TEST_F(CindaraConfiguration, MissingKeyChangesNothing) {
     std::string text = replaceInPort(before, 0, "FG_WIDTH=1024;", "FG_WIDTH=512;");
     text = replaceInPort(text, 1, "FG_HEIGHT=1024;", "FG_HEIGHT=512;");
     text = replaceInPort(text, 0, "FG_TRIGGERIN_DEBOUNCE=", "FG_NOT_A_KEY=");
-    const std::string portAOnly = replaceInPort(text, 1, "FG_TRIGGERIN_DEBOUNCE=1.008;", "FG_TRIGGERIN_DEBOUNCE=0.504;");
+    const std::string portAOnly =
+        replaceInPort(text, 1, "FG_TRIGGERIN_DEBOUNCE=1.008;", "FG_TRIGGERIN_DEBOUNCE=0.504;");
     text = replaceInPort(text, 1, "FG_TRIGGERIN_DEBOUNCE=", "FG_NOT_A_KEY=");
     simulatedBoard().clearTrace();
     EXPECT_EQ(load("missing.kxp", text), -5000);
@@ -140,14 +142,16 @@ TEST_F(CindaraConfiguration, RefusedWidthKeepsTheWidthInEffect) {
     const std::string text = replaceInPort(save("base.kxp"), 0, "FG_WIDTH=1024;", "FG_WIDTH=1000;");
     EXPECT_EQ(load("width.kxp", text), 0);
     EXPECT_EQ(get<std::int32_t>(FG_WIDTH, 0), 1024);
-    EXPECT_EQ(simulatedBoard().read<std::uint32_t>(process(0, "Buffer_0_DRAM_A_0_XLength"), 0).value_or(0), 1024u);
+    EXPECT_EQ(simulatedBoard().read<std::uint32_t>(process(0, "Buffer_0_DRAM_A_0_XLength"), 0).value_or(0),
+              1024u);
 }
 
 // Catches the dead-pixel switch kept in the cache only: a read would report the file's value while the
 // register keeps the old one.
 TEST_F(CindaraConfiguration, DeadPixelSwitchReachesItsRegister) {
-    const std::string text = replaceInPort(save("base.kxp"), 1, "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE=0;",
-                                           "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE=1;");
+    const std::string text =
+        replaceInPort(save("base.kxp"), 1, "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE=0;",
+                      "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE=1;");
     EXPECT_EQ(load("dead_pixel.kxp", text), 0);
     EXPECT_EQ(get<std::int32_t>(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1), 1);
     EXPECT_EQ(simulatedBoard()
@@ -185,15 +189,18 @@ TEST_F(CindaraConfiguration, EachSectionEndsWithTheShadingUpload) {
     text = replaceInPort(text, 1, "FG_SHADING_GRAY_FILENAME='';",
                          "FG_SHADING_GRAY_FILENAME='" + flatImage("gray.tiff", 200) + "';");
     const std::string missing = dir.file("missing.tiff");
-    text = replaceInPort(text, 0, "FG_SHADING_GRAY_FILENAME='';", "FG_SHADING_GRAY_FILENAME='" + missing + "';");
+    text =
+        replaceInPort(text, 0, "FG_SHADING_GRAY_FILENAME='';", "FG_SHADING_GRAY_FILENAME='" + missing + "';");
     simulatedBoard().clearTrace();
     EXPECT_EQ(load("shading.kxp", text), 0);
     std::vector<std::int32_t> loads;
     for (const auto& w : simulatedBoard().writes()) {
-        if (w.name.find("_Shading_ShadingBuffer_LoadCoefficients") != std::string::npos) loads.push_back(w.dma);
+        if (w.name.find("_Shading_ShadingBuffer_LoadCoefficients") != std::string::npos)
+            loads.push_back(w.dma);
     }
     EXPECT_EQ(loads, std::vector<std::int32_t>{1}) << "port B uploads, port A's gray file is missing";
-    EXPECT_TRUE(simulatedBoard().loadedCoefficients(process(1, "Shading_ShadingBuffer_CoefficientFile 0"), 1));
+    EXPECT_TRUE(
+        simulatedBoard().loadedCoefficients(process(1, "Shading_ShadingBuffer_CoefficientFile 0"), 1));
     std::vector<char> name(2048, '\0');
     EXPECT_EQ(applet->getText(FG_SHADING_GRAY_FILENAME, name.data(), 0), 0);
     EXPECT_EQ(std::string(name.data()), missing);

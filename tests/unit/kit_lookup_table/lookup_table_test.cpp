@@ -46,9 +46,9 @@ std::ostream& operator<<(std::ostream& os, const LutSetup& s) {
 
 std::vector<LutSetup> lutSetups() {
     std::vector<LutSetup> setups;
-    for (int p = 0; p < 4; ++p) setups.push_back({"Brelmont", &brelmont::lookupTableConfig(), 4, p});
+    for (int p = 0; p < 4; ++p) setups.push_back({"Brelmont", &tarv::kit::grayLookupTable8(), 4, p});
 #ifdef TARV_KIT_TESTS_WITH_CINDARA
-    for (int p = 0; p < 2; ++p) setups.push_back({"Cindara", &cindara::lookupTableConfig(), 2, p});
+    for (int p = 0; p < 2; ++p) setups.push_back({"Cindara", &tarv::kit::grayLookupTable8(), 2, p});
 #endif
     return setups;
 }

@@ -13,6 +13,7 @@
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/configuration_keys.h"
 #include "tarv/kit/handler_frame.h"
+#include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::kit {
 
@@ -340,6 +341,29 @@ void LookupTable::getEntries(int port, void* value) const {
 void LookupTable::getText(int port, CacheKey key, void* value) const {
     const std::string& text = cache_.text(port, key);
     std::memcpy(value, text.c_str(), text.size() + 1);
+}
+
+const LookupTableConfig& grayLookupTable8() {
+    static const LookupTableConfig config = [] {
+        LookupTableConfig c{};
+        c.inBits = 8;
+        c.outBits = 8;
+        c.processingType = 3;
+        c.fileType = 0;
+        c.implementationType = 0;
+        c.fileTableId = 3;
+        c.fileSection = "[gray]";
+        c.types = lutTypeEntries;
+        c.invertEntries = onOffEntries;
+        c.offsetMin = -1.0;
+        c.offsetMax = 1.0;
+        c.gainMin = 0.0;
+        c.gainMax = 256.0;
+        c.gammaMin = -1000.0;
+        c.gammaMax = 1000.0;
+        return c;
+    }();
+    return config;
 }
 
 }  // namespace tarv::kit

@@ -6,6 +6,7 @@
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/components/component_support.h"
+#include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::kit {
 
@@ -212,6 +213,19 @@ void setNodeAccess(ParameterNode* node, std::int32_t access) {
 
 void setNodeMinimum(ParameterNode* node, std::uint32_t minimum) {
     if (node != nullptr) node->value.int32Value.min = static_cast<std::int32_t>(minimum);
+}
+
+TriggerEnumerations sharedTriggerEnumerations(EnumerationTable statsSources) {
+    TriggerEnumerations e{};
+    e.modes = areaTriggerModeEntries;
+    e.modesWithSync = areaTriggerModeWithSyncEntries;
+    e.states = triggerStateEntries;
+    e.onOff = onOffEntries;
+    e.apply = applyEntries;
+    e.inputSources = triggerInSourceEntries;
+    e.inputPolarities = triggerInPolarityEntries;
+    e.statsSources = statsSources;
+    return e;
 }
 
 }  // namespace tarv::kit

@@ -45,6 +45,11 @@ struct LookupTableConfig {
     double offsetMin, offsetMax, gainMin, gainMax, gammaMin, gammaMax;
 };
 
+// The 8-bit gray table of the gray applets: 8 bits in, 8 bits out, 256 entries per port; processing type
+// 3, file type 0; files carry table id 3 in a "[gray]" section; the hardware is a full table
+// (implementation type 0).
+const LookupTableConfig& grayLookupTable8();
+
 class LookupTable final : public BoundComponent<LookupTable> {
   public:
     // Resolves the table register of every port (role LutContent) and the cache keys; std::logic_error

@@ -42,6 +42,10 @@ struct TriggerEnumerations {
     EnumerationTable statsSources;  // output statistics: one row per pulse-form generator
 };
 
+// The kit's shared trigger enumerations (modes, states, on/off, apply, the eight input sources, polarity)
+// with the applet's statistics sources.
+TriggerEnumerations sharedTriggerEnumerations(EnumerationTable statsSources);
+
 // Per-applet constants of the area trigger. A port has the synchronized mode exactly when the applet's
 // register list gives it a slave-mode register, and the minimum and maximum input frequency with their
 // clear exactly when it gives it their registers.
