@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/tarv/test_support/board_writes.h"
 #include "../cindara/cindara_test_support.h"
 #include "tarv/kit/fg_ids.h"
 
@@ -26,22 +27,8 @@ inline std::string process(int port, const std::string& rest) {
     return "Device1_Process" + std::to_string(port) + "_" + rest;
 }
 
-struct Write {
-    std::string name;
-    std::int32_t dma;
-    std::uint64_t value;
-    bool operator==(const Write& o) const { return name == o.name && dma == o.dma && value == o.value; }
-};
-inline std::ostream& operator<<(std::ostream& os, const Write& w) {
-    return os << w.name << " [" << w.dma << "] = " << w.value;
-}
-
-// The design-parameter writes the board accepted since the last clearTrace().
-inline std::vector<Write> accepted() {
-    std::vector<Write> out;
-    for (const auto& e : board().writes()) out.push_back({e.name, e.dma, e.intValue});
-    return out;
-}
+using tarv::test_support::accepted;
+using tarv::test_support::Write;
 
 class ImagePathTest : public testing::TestWithParam<int> {
   protected:

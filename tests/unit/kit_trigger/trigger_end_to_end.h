@@ -15,6 +15,7 @@
 #include <vector>
 
 // By path from here: the suites include this header without linking the test-support target.
+#include "../../support/tarv/test_support/board_writes.h"
 #include "../../support/tarv/test_support/host_session.h"
 #include "../../support/tarv/test_support/parameter_nodes.h"
 #include "tarv/host/applet.h"
@@ -28,22 +29,8 @@ inline tarv::host::SimulatedBoard& board() {
     return tarv::test_support::simulatedBoard();
 }
 
-struct Write {
-    std::string name;
-    std::int32_t dma;
-    std::uint64_t value;
-    bool operator==(const Write& o) const { return name == o.name && dma == o.dma && value == o.value; }
-};
-inline std::ostream& operator<<(std::ostream& os, const Write& w) {
-    return os << w.name << " [" << w.dma << "] = " << w.value;
-}
-
-// The design-parameter writes the board accepted since the last clearTrace().
-inline std::vector<Write> accepted() {
-    std::vector<Write> out;
-    for (const auto& e : board().writes()) out.push_back({e.name, e.dma, e.intValue});
-    return out;
-}
+using tarv::test_support::accepted;
+using tarv::test_support::Write;
 
 // The last value accepted for a register with a DMA index, or all ones when none was.
 inline std::uint64_t lastWriteOf(const std::string& name, int dma) {
