@@ -2,7 +2,8 @@
 // calls the applet made for it, made again directly through pelcore5.so (names "<figure>/applet" and
 // "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
 // and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
-// TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured).
+// TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
+// TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no floor).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -254,6 +255,45 @@ void loadConfig(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileSize(file));
 }
 
+#ifdef TARV_BENCH_SHADING
+// ---- shading ---------------------------------------------------------------------------------------------
+
+// One upload of the port's coefficient buffers: access acquired and released through the exports, which
+// writes each buffer to a file and has the board load it. Bytes: the sizes of the files the board loaded.
+void shadingUpload(benchmark::State& state) {
+    auto applet = start(0);
+    ShadingAccess* access = applet->allocShading(0, kPort, 0);
+    if (access == nullptr) {
+        state.SkipWithError("Fg_AllocShading answers null");
+        return;
+    }
+    const auto upload = [&] {
+        const std::int32_t code = applet->shadGetAccess(access);
+        return code != FG_OK ? code : applet->shadFreeAccess(access);
+    };
+    SimulatedBoard& board = *world().board;
+    board.clearTrace();
+    board.enableTrace(true);
+    const std::int32_t code = upload();
+    board.enableTrace(false);
+    std::int64_t bytes = 0;
+    for (const auto& write : board.writes()) {
+        if (const auto file = board.loadedCoefficients(write.name, write.dma))
+            bytes += std::int64_t{file->width} * file->height * file->bitsPerSample / 8;
+    }
+    board.clearTrace();
+    if (code != FG_OK || bytes == 0) {
+        state.SkipWithError(("the upload answers " + std::to_string(code) + ", the board loaded " +
+                             std::to_string(bytes) + " bytes")
+                                .c_str());
+    } else {
+        for (auto _ : state) benchmark::DoNotOptimize(upload());
+        state.SetBytesProcessed(state.iterations() * bytes);
+    }
+    applet->freeShading(access);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,6 +315,10 @@ int main(int argc, char** argv) {
     RegisterBenchmark("Xml.Port0", xmlOfPort)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Save", saveConfig)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);
+#ifdef TARV_BENCH_SHADING
+    // Two buffers of 16384 x 8192 entries per upload: a few iterations.
+    RegisterBenchmark("Shading.Upload", shadingUpload)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
