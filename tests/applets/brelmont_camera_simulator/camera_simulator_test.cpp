@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -232,8 +231,7 @@ TEST(SimulatorStartUp, DefaultsSkipped) {
         EXPECT_EQ(pixelFrequency, 999.9999999999999);
         EXPECT_EQ(lineRate, 976562.4999999999);
         for (std::int32_t id : kTimingNodes) {
-            std::set<ParameterNode*> seen;
-            ParameterNode* n = brelmont_trigger_test::findNode(applet->parameterInfo(port), id, seen);
+            ParameterNode* n = brelmont_trigger_test::findNode(applet->parameterInfo(port), id);
             ASSERT_NE(n, nullptr);
             EXPECT_EQ(n->access, 7) << id;
             if (id == FG_CAMERASIMULATOR_PIXEL_FREQUENCY) {
@@ -252,9 +250,8 @@ TEST(SimulatorStartUp, FailedTriggerStepEndsTheSimulatorStepsSilently) {
     auto applet = brelmont_test::start(1);  // defaults skipped: only the post-tree steps ran
     ASSERT_NE(applet, nullptr);
     auto pixelFrequencyMaximum = [&](int port) {
-        std::set<ParameterNode*> seen;
-        ParameterNode* n = brelmont_trigger_test::findNode(applet->parameterInfo(port),
-                                                           FG_CAMERASIMULATOR_PIXEL_FREQUENCY, seen);
+        ParameterNode* n =
+            brelmont_trigger_test::findNode(applet->parameterInfo(port), FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
         return n == nullptr ? -1.0 : n->value.doubleValue.max;
     };
     EXPECT_EQ(pixelFrequencyMaximum(0), 999.9999999999999);

@@ -19,25 +19,9 @@ using namespace tarv::kit::fg;
 
 constexpr std::int32_t kInjected = -7;
 
-// The port's node of an id, by walking its tree; null when the tree lacks it.
-const ParameterNode* findNode(const ParameterNode* node, std::int32_t id) {
-    if (node == nullptr) return nullptr;
-    if (node->kind != PARAMETER_NODE_CATEGORY) return node->id == id ? node : nullptr;
-    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
-        if (const ParameterNode* hit = findNode(node->value.category.children[i], id)) return hit;
-    }
-    return nullptr;
-}
-
-const ParameterNode* nodeOf(Applet& applet, std::int32_t id, std::int32_t port) {
-    for (const ParameterNode* root = applet.parameterInfo(port); root != nullptr; root = root->next) {
-        if (const ParameterNode* hit = findNode(root, id)) return hit;
-    }
-    return nullptr;
-}
-
 double pixelFrequencyMaximum(Applet& applet, std::int32_t port) {
-    const ParameterNode* node = nodeOf(applet, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port);
+    const ParameterNode* node =
+        tarv::test_support::findNode(applet.parameterInfo(port), FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     return node != nullptr ? node->value.doubleValue.max : -1.0;
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -109,8 +108,7 @@ class TriggerEndToEnd : public testing::Test {
         return value;
     }
     ParameterNode* node(int port, std::int32_t id) {
-        std::set<ParameterNode*> seen;
-        return tarv::test_support::findNode(applet->parameterInfo(port), id, seen);
+        return tarv::test_support::findNode(applet->parameterInfo(port), id);
     }
 
     // Brings the port to (mode, state) through the exports, from wherever it is.
