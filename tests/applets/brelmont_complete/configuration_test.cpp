@@ -3,6 +3,7 @@
 
 #include "complete_fixture.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/config_text.h"
 
 namespace brelmont_complete_test {
 namespace {
@@ -11,14 +12,7 @@ constexpr std::int32_t kWidth = 100, kTimeout = 600, kSimWidth = 30102, kSimFram
                        kSimSelectMode = 200328, kSimPixelFrequency = 30106, kGain = 300002, kLutType = 110017,
                        kTriggerOut1 = 300233, kCxpPacketMode = 200369, kRate = 90;
 
-// Replaces the first occurrence of `from` after the section line of `port`.
-std::string replaceInPort(std::string text, int port, const std::string& from, const std::string& to) {
-    const std::size_t section = text.find(std::string("[Port ") + static_cast<char>('A' + port) + "]");
-    const std::size_t at = text.find(from, section);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using tarv::test_support::replaceInPort;
 
 class BrelmontConfiguration : public BrelmontComplete {
   protected:

@@ -12,6 +12,7 @@
 #include "gatrix_sim.h"
 #include "tarv/host/applet.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/config_text.h"
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/parameter_nodes.h"
 #include "tarv/test_support/scratch_dir.h"
@@ -28,14 +29,7 @@ std::string process(int port, const std::string& leaf) {
     return "Device1_Process" + std::to_string(port) + "_" + leaf;
 }
 
-// Replaces the first occurrence of `from` after the section line of `port`.
-std::string replaceInPort(std::string text, int port, const std::string& from, const std::string& to) {
-    const std::size_t section = text.find(std::string("[Port ") + static_cast<char>('A' + port) + "]");
-    const std::size_t at = text.find(from, section);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using tarv::test_support::replaceInPort;
 
 class CindaraConfiguration : public ::testing::Test {
   protected:
