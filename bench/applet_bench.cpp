@@ -3,7 +3,9 @@
 // "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
 // and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
-// TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no floor).
+// TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table, or one
+// colour of a colour applet's); TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no
+// floor).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 #include "tarv/host/simulated_board.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace {
 
@@ -30,8 +33,8 @@ using tarv::host::SimulatedBoard;
 using tarv_bench::Replay;
 using tarv_bench::Sdk;
 
-constexpr std::int32_t FG_CXP_TRIGGER_PACKET_MODE = 200369;
-constexpr std::int32_t FG_LUT_VALUE = 300001;
+using tarv::kit::fg::FG_CXP_TRIGGER_PACKET_MODE;
+constexpr std::int32_t kLutId = tarv::kit::fg::TARV_BENCH_LUT;
 constexpr std::int32_t kPort = TARV_BENCH_PORT;
 constexpr std::int32_t kSkipDefaults = 1;
 
@@ -196,16 +199,19 @@ const ParameterFigure kReadPacketMode{[](Applet& a, int) {
                                           return a.get(FG_CXP_TRIGGER_PACKET_MODE, &v, kPort);
                                       },
                                       "FG_CXP_TRIGGER_PACKET_MODE"};
+#define TARV_BENCH_TEXT(x) TARV_BENCH_TEXT_OF(x)
+#define TARV_BENCH_TEXT_OF(x) #x
+constexpr char kLutName[] = TARV_BENCH_TEXT(TARV_BENCH_LUT) " (256 entries)";
 const ParameterFigure kWriteLut{[](Applet& a, int i) {
                                     static std::vector<std::uint32_t> tables[2] = {
                                         std::vector<std::uint32_t>(256), std::vector<std::uint32_t>(256)};
                                     std::vector<std::uint32_t>& t = tables[i % 2];
                                     for (std::uint32_t k = 0; k < 256; ++k) t[k] = i % 2 ? 255 - k : k;
                                     BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, t.data()};
-                                    return a.setParameterWithType(FG_LUT_VALUE, &block, kPort,
+                                    return a.setParameterWithType(kLutId, &block, kPort,
                                                                   FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
                                 },
-                                "FG_LUT_VALUE (256 entries)"};
+                                kLutName};
 
 // ---- documents -------------------------------------------------------------------------------------------
 
