@@ -2,10 +2,12 @@
 // port sections, with where a save takes each value and what a load does with it.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::brelmont {
 
-extern const kit::ConfigKeyRow configKeys[63];
+extern const std::array<kit::ConfigKeyRow, 63> configKeys;
 
 }  // namespace tarv::brelmont

@@ -2,11 +2,13 @@
 // the load of a section.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::cindara {
 
-extern const kit::ConfigKeyRow configKeys[81];
+extern const std::array<kit::ConfigKeyRow, 81> configKeys;
 // The set calls that close each port section's load.
 extern const kit::DefaultRow configurationClosing[1];
 

@@ -1,10 +1,12 @@
 // Cindara's defaults: the calls of the defaults routine on each port, in order.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::cindara {
 
-extern const kit::DefaultRow defaultRows[63];
+extern const std::array<kit::DefaultRow, 63> defaultRows;
 
 }  // namespace tarv::cindara

@@ -1,10 +1,12 @@
 // Dovrakel's defaults: the calls of the defaults routine on each port, in order.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::dovrakel {
 
-extern const kit::Table<kit::DefaultRow> defaultRows;
+extern const std::array<kit::DefaultRow, 63> defaultRows;
 
 }  // namespace tarv::dovrakel

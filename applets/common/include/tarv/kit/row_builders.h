@@ -95,6 +95,10 @@ constexpr ConfigKeyRow configKey(const char* key, int32_t id, ConfigForm form, C
 constexpr ConfigKeyRow cachedInt(const char* key, int32_t id) {
     return configKey(key, id, ConfigForm::Int32, ConfigSave::Cached, ConfigLoad::Handler);
 }
+// A double saved from the cache, stored and applied by its handler.
+constexpr ConfigKeyRow cachedDouble(const char* key, int32_t id) {
+    return configKey(key, id, ConfigForm::Double, ConfigSave::Cached, ConfigLoad::Handler);
+}
 // A double saved from its get handler (the hardware's read-back), stored and applied by its handler.
 constexpr ConfigKeyRow liveDouble(const char* key, int32_t id) {
     return configKey(key, id, ConfigForm::Double, ConfigSave::Getter, ConfigLoad::Handler);
