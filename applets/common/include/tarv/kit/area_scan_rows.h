@@ -102,6 +102,8 @@ inline constexpr DefaultRow outputStatsDefaults[] = {
 
 #define TARV_KIT_KEY(id) #id, fg::id
 
+// clang-format off
+
 // The image: pixel format, region, output format, and the simulator's switch, geometry, pattern and
 // select mode.
 inline constexpr ConfigKeyRow imageAndSimulatorKeys[] = {
@@ -214,6 +216,7 @@ inline constexpr ConfigKeyRow output23Keys[] = {
 inline constexpr ConfigKeyRow outputStatsKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_STATS_SOURCE)),
 };
+// clang-format on
 
 #undef TARV_KIT_KEY
 
