@@ -26,6 +26,10 @@ enum class RegisterRole : uint16_t {
     SimTriggerValveMode,
     // Lookup table
     LutContent,
+    // Colour: BayerInit instance 0 is the white-balance stage's, 1 the Bayer stage's;
+    // WhiteBalanceCoefficient instance = colour (0 red, 1 green, 2 blue)
+    BayerInit,
+    WhiteBalanceCoefficient,
     // Camera outputs and trigger outputs; instance = output number
     CameraGpoSource,
     CameraGpoInvert,
@@ -50,6 +54,8 @@ enum class RegisterRole : uint16_t {
     PulseFormGenWidth,
     // CoaXPress camera control
     TxTriggerPacketMode,
+    // Pixel-depth selector of a camera path that takes several pixel depths
+    PixelDepthSelect,
     // Applet properties and board status
     AppletUid,
     AppletBuildTime,
