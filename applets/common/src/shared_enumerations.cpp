@@ -107,6 +107,39 @@ const EnumerationEntry bitAlignmentEntries[] = {
     {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
     {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
 };
+
+const EnumerationEntry pixelFormatBayer8Entries[] = {
+    {"BayerGR8", 785, "BayerGR8"},
+    {"BayerRG8", 801, "BayerRG8"},
+    {"BayerGB8", 817, "BayerGB8"},
+    {"BayerBG8", 833, "BayerBG8"},
+};
+
+const EnumerationEntry colorFormatEntries[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+};
+
+const EnumerationEntry fourGeneratorOutputSourceEntries[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
+    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
+    {"Input Bypass", 10, "INPUT_BYPASS"},
+    {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"},
+};
+
+const EnumerationEntry fourPulseGeneratorEntries[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+};
 // clang-format on
 
 }  // namespace tarv::kit
