@@ -4,12 +4,11 @@
 
 namespace tarv::dovrakel {
 
-// The four 8-bit Bayer phases in, 24-bit colour out; the timeout is the SDK's own, handed on for the
-// port's DMA channel.
+// 24-bit colour out; the pixel format is the Bayer phase's. The timeout is the SDK's own, handed on for
+// the port's DMA channel.
 const kit::OutputFormatConfig& outputFormatConfig() {
     static const kit::OutputFormatConfig config = [] {
         kit::OutputFormatConfig c{};
-        c.pixelFormats = kit::pixelFormatBayer8Entries;
         c.cxpTriggerPacketModes = kit::cxpTriggerPacketModeEntries;
         c.formats = kit::colorFormatEntries;
         c.bitAlignments = kit::bitAlignmentEntries;
@@ -17,6 +16,13 @@ const kit::OutputFormatConfig& outputFormatConfig() {
         c.timeoutMax = 0x7FFFFFFE;
         return c;
     }();
+    return config;
+}
+
+// The four 8-bit Bayer orders in (BayerGR8, BayerRG8, BayerGB8, BayerBG8); the camera path takes 8 bits
+// only, so there is no depth selector.
+const kit::BayerPhaseConfig& bayerPhaseConfig() {
+    static const kit::BayerPhaseConfig config{kit::bayerPixelFormats8, {}};
     return config;
 }
 

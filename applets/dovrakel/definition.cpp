@@ -18,6 +18,9 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
         kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
+        kit::component<kit::BayerPhase>(bayerPhaseConfig()),
+        kit::component<kit::WhiteBalance>(kit::whiteBalanceGains4095()),
+        kit::component<kit::LookupTable>(kit::colourLookupTable8()),
     };
     static const kit::AppletDefinition definition = [] {
         kit::AppletDefinition d{};

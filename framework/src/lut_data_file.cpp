@@ -12,28 +12,60 @@ namespace {
 
 constexpr const char* kHeader = "# Lut data file v1.1";
 
-// The value of the first line that holds the key and a second token when split at '=' and '\''.
-std::int32_t readKey(const std::vector<std::string>& lines, const char* key) {
+using Line = std::vector<std::string>::const_iterator;
+
+// The value of the first line of [first, last) that holds the key and a second token when split at '='
+// and '\''.
+std::int32_t readKey(Line first, Line last, const char* key) {
     std::string value;
-    for (const std::string& line : lines)
-        if (line.find(key) != std::string::npos && text::token(line, "='", 1, value))
+    for (; first != last; ++first)
+        if (first->find(key) != std::string::npos && text::token(*first, "='", 1, value))
             return platform::parseInt32(value.c_str());
     return 0;
 }
 
-// Entries after the first line holding the marker: entry i comes from the next line that holds "i,"
-// anywhere; the marker stays met, so a short section runs on into the next one.
-void readEntries(const std::vector<std::string>& lines, std::vector<std::int32_t>& values,
-                 const char* marker) {
-    auto line = lines.begin();
-    while (line != lines.end() && line->find(marker) == std::string::npos) ++line;
+// The first line that holds the marker, or last.
+Line findMarker(Line first, Line last, const char* marker) {
+    return std::find_if(first, last,
+                        [&](const std::string& line) { return line.find(marker) != std::string::npos; });
+}
+
+// Entries of [first, last): entry i comes from the next line that holds "i," anywhere.
+void readEntries(Line first, Line last, std::vector<std::int32_t>& values) {
     std::size_t index = 0;
     std::string value;
-    for (; line != lines.end() && index < values.size(); ++line) {
-        if (line->find(platform::formatInt(static_cast<std::int64_t>(index)) + ",") == std::string::npos)
+    for (; first != last && index < values.size(); ++first) {
+        if (first->find(platform::formatInt(static_cast<std::int64_t>(index)) + ",") == std::string::npos)
             continue;
-        values[index++] = text::token(*line, ",", 1, value) ? platform::parseInt32(value.c_str()) : 0;
+        values[index++] = text::token(*first, ",", 1, value) ? platform::parseInt32(value.c_str()) : 0;
     }
+}
+
+// The keys, then min(count, capacity) entries.
+void readRecord(Line keysFirst, Line entriesFirst, Line last, LutData& record, std::size_t capacity) {
+    record.id = readKey(keysFirst, last, "id");
+    record.nrOfElements = static_cast<std::uint32_t>(readKey(keysFirst, last, "nrOfElements"));
+    record.format = readKey(keysFirst, last, "format");
+    record.number = static_cast<std::uint8_t>(readKey(keysFirst, last, "number"));
+    record.values.assign(std::min<std::size_t>(record.nrOfElements, capacity), 0);
+    readEntries(entriesFirst, last, record.values);
+}
+
+// A line that opens a section: '[' first after leading blanks.
+bool opensSection(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string::npos && line[first] == '[';
+}
+
+// One colour's section: from its marker line to the next line that opens a section. Keys and entries
+// come from there only, so a colour never takes another's keys or runs on into the next section. A file
+// without the marker gives the colour no keys and no entries.
+void readColour(const std::vector<std::string>& lines, const char* marker, LutData& record,
+                std::size_t capacity) {
+    const Line first = findMarker(lines.begin(), lines.end(), marker);
+    const Line last =
+        first == lines.end() ? first : std::find_if(std::next(first), lines.end(), opensSection);
+    readRecord(first, first, last, record, capacity);
 }
 
 std::string section(const char* marker, const LutData& record) {
@@ -80,21 +112,20 @@ std::int32_t LutDataFile::readLut(const char* path, LutData& record, const char*
     record.values.clear();
     if (marker == nullptr || !open(path, "r")) return -1;
     const std::vector<std::string> lines = text::readLines(file_);
-    record.id = readKey(lines, "id");
-    record.nrOfElements = static_cast<std::uint32_t>(readKey(lines, "nrOfElements"));
-    record.format = readKey(lines, "format");
-    record.number = static_cast<std::uint8_t>(readKey(lines, "number"));
-    record.values.assign(std::min<std::size_t>(record.nrOfElements, capacity), 0);
-    readEntries(lines, record.values, marker);
+    // Keys from the top of the file; entries from the marker on, to the end of the file.
+    readRecord(lines.begin(), findMarker(lines.begin(), lines.end(), marker), lines.end(), record, capacity);
     return 0;
 }
 
 std::int32_t LutDataFile::readRgbLut(const char* path, LutData& red, LutData& green, LutData& blue,
                                      std::size_t capacity) {
-    std::int32_t result = readLut(path, red, "[red]", capacity);
-    if (result == 0) result = readLut(path, green, "[green]", capacity);
-    if (result == 0) result = readLut(path, blue, "[blue]", capacity);
-    return result;
+    for (LutData* colour : {&red, &green, &blue}) colour->values.clear();
+    if (!open(path, "r")) return -1;
+    const std::vector<std::string> lines = text::readLines(file_);
+    readColour(lines, "[red]", red, capacity);
+    readColour(lines, "[green]", green, capacity);
+    readColour(lines, "[blue]", blue, capacity);
+    return 0;
 }
 
 std::int32_t LutDataFile::writeDocument(const char* path, const std::string& document) {

@@ -59,8 +59,14 @@ AppletObject::AppletObject(const AppletDefinition& definition)
       parameters_(*this, definition.dispatch, TreeTables{definition.tree, definition.parameters}) {
     setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
     loadSettingsBesideLibrary();
-    const ComponentContext context{
-        definition.registers, io_, cache_, definition.portCount, definition.dispatch, definition.parameters};
+    const ComponentContext context{definition.registers,
+                                   io_,
+                                   cache_,
+                                   definition.portCount,
+                                   definition.dispatch,
+                                   definition.parameters,
+                                   &tarv::framework::busyWait,
+                                   &links_};
     components_.reserve(definition.components.size());
     for (const ComponentEntry& entry : definition.components) {
         components_.push_back(entry.make(context, entry.config));

@@ -14,8 +14,7 @@ const Prerequisite kPrerequisites[] = {
     {FG_IMG_SELECT, kImageSelectPeriod},
 };
 
-// The camera simulator, the trigger system, the lookup tables with their processing and the white
-// balance have no component in the list yet.
+// The camera simulator and the trigger system have no component in the list yet.
 using Op = tarv::kit::Operation;
 const Op kUnserved[] = {
     Op::SimEnable,
@@ -33,18 +32,6 @@ const Op kUnserved[] = {
     Op::SimTriggerMode,
     Op::SimActivePixels,
     Op::SimPassivePixels,
-    Op::LutType,
-    Op::LutImplementationType,
-    Op::LutInBits,
-    Op::LutOutBits,
-    Op::LutValue,
-    Op::LutCustomFile,
-    Op::LutSaveFile,
-    Op::ProcessingOffset,
-    Op::ProcessingGain,
-    Op::ProcessingGamma,
-    Op::ProcessingInvert,
-    Op::WhiteBalanceGain,
     Op::AreaTriggerMode,
     Op::TriggerState,
     Op::TriggerRate,
@@ -88,11 +75,10 @@ const Op kUnserved[] = {
 }  // namespace
 
 const AppletUnderTest& appletUnderTest() {
-    static const AppletUnderTest applet{
-        &tarv::dovrakel::definition(),
-        CONFORMANCE_BUILT_FILES,
-        1,  // flag bit 0 skips the defaults
-        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, {}, {}, kUnserved}};
+    static const AppletUnderTest applet{&tarv::dovrakel::definition(),
+                                        CONFORMANCE_BUILT_FILES,
+                                        1,  // flag bit 0 skips the defaults
+                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, {}, {}, kUnserved}};
     return applet;
 }
 

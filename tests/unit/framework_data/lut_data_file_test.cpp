@@ -59,13 +59,13 @@ TEST(LutDataFile, GrayRoundTrip) {
     EXPECT_EQ(read.values, written.values);
 }
 
-// Catches colour sections read from the wrong place, and keys taken from each colour's own section
-// (all three records carry the keys of the first, "[red]", section).
-TEST(LutDataFile, RgbRoundTripWithRedKeys) {
+// Catches colour sections read from the wrong place, and keys taken from another colour's section: each
+// record carries the keys of its own section.
+TEST(LutDataFile, RgbRoundTripWithOwnKeys) {
     ScratchDir dir;
     const std::string path = dir.file("rgb.lut");
     LutDataFile file;
-    ASSERT_EQ(file.writeRgbLut(path.c_str(), table(0, 16, 1), table(1, 16, 2), table(2, 16, 3)), 0);
+    ASSERT_EQ(file.writeRgbLut(path.c_str(), table(0, 16, 1), table(1, 16, 2, 5, 7), table(2, 16, 3)), 0);
     const std::string text = readTextFile(path);
     EXPECT_EQ(text.rfind("# Lut data file v1.1\n\n[red]\n\nid=0;\n", 0), 0u);
     EXPECT_NE(text.find("15,15;\n\n\n[green]\n\nid=1;\n"), std::string::npos);
@@ -75,12 +75,50 @@ TEST(LutDataFile, RgbRoundTripWithRedKeys) {
     EXPECT_EQ(red.values, table(0, 16, 1).values);
     EXPECT_EQ(green.values, table(1, 16, 2).values);
     EXPECT_EQ(blue.values, table(2, 16, 3).values);
-    for (const LutData* colour : {&red, &green, &blue}) EXPECT_EQ(colour->id, 0);
+    EXPECT_EQ(red.id, 0);
+    EXPECT_EQ(green.id, 1);
+    EXPECT_EQ(blue.id, 2);
+    EXPECT_EQ(green.format, 5);
+    EXPECT_EQ(green.number, 7);
+    EXPECT_EQ(blue.format, 0);
 
-    // A gray file read as colours: no marker, so every value stays 0; the call succeeds.
+    // A gray file read as colours: no colour's marker, so no keys and no entries; the call succeeds.
     ASSERT_EQ(file.writeLut(path.c_str(), table(3, 4, 5)), 0);
     ASSERT_EQ(file.readRgbLut(path.c_str(), red, green, blue, 16), 0);
-    EXPECT_EQ(red.values, std::vector<std::int32_t>(4, 0));
+    for (const LutData* colour : {&red, &green, &blue}) {
+        EXPECT_EQ(colour->nrOfElements, 0u);
+        EXPECT_TRUE(colour->values.empty());
+    }
+    LutData missing;
+    missing.values.assign(2, 1);
+    EXPECT_EQ(file.readRgbLut(dir.file("missing.lut").c_str(), missing, green, blue, 16), -1);
+    EXPECT_TRUE(missing.values.empty());
+}
+
+// Catches a colour's entries running on into the next section (a short green taking blue's entries)
+// and a colour taking the count of another section.
+TEST(LutDataFile, RgbSectionsEndAtTheNextMarker) {
+    ScratchDir dir;
+    LutData green100 = table(1, 100, 2);
+    LutDataFile file;
+    const std::string path = dir.file("short-green.lut");
+    ASSERT_EQ(file.writeRgbLut(path.c_str(), table(0, 256, 1), green100, table(2, 256, 3)), 0);
+    LutData red, green, blue;
+    ASSERT_EQ(file.readRgbLut(path.c_str(), red, green, blue, 256), 0);
+    EXPECT_EQ(green.nrOfElements, 100u);
+    EXPECT_EQ(green.values, green100.values);
+    EXPECT_EQ(red.values, table(0, 256, 1).values);
+    EXPECT_EQ(blue.values, table(2, 256, 3).values);
+
+    // A section whose count exceeds its lines: the entries it lacks stay 0, none come from the next one.
+    const std::string overstated =
+        dir.write("overstated.lut",
+                  "[red]\nnrOfElements=4;\n0,9;\n1,8;\n[green]\nnrOfElements=2;\n2,7;\n0,6;\n1,5;\n"
+                  "  [blue]\nnrOfElements=1;\n0,4;\n");
+    ASSERT_EQ(file.readRgbLut(overstated.c_str(), red, green, blue, 256), 0);
+    EXPECT_EQ(red.values, (std::vector<std::int32_t>{9, 8, 0, 0}));
+    EXPECT_EQ(green.values, (std::vector<std::int32_t>{6, 5}));
+    EXPECT_EQ(blue.values, (std::vector<std::int32_t>{4}));
 }
 
 namespace {

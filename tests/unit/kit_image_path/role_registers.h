@@ -14,6 +14,7 @@
 #include "fake_register_io.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/tables.h"
+#include "thrown_code.h"
 
 namespace tarv::test {
 
@@ -26,6 +27,22 @@ struct RoleWrite {
         return role == o.role && port == o.port && instance == o.instance && value == o.value;
     }
 };
+
+// A double written to a register (value type 5).
+struct RoleDoubleWrite {
+    kit::RegisterRole role;
+    int port;
+    int instance;
+    double value;
+    bool operator==(const RoleDoubleWrite& o) const {
+        return role == o.role && port == o.port && instance == o.instance && value == o.value;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const RoleDoubleWrite& w) {
+    return os << "{role " << static_cast<int>(w.role) << ", port " << w.port << ", instance " << w.instance
+              << ", " << w.value << "}";
+}
 
 inline std::ostream& operator<<(std::ostream& os, const RoleWrite& w) {
     return os << "{role " << static_cast<int>(w.role) << ", port " << w.port << ", instance " << w.instance
@@ -57,18 +74,24 @@ class RoleRegisterList {
     std::vector<kit::RegisterRow> rows_;
 };
 
-// Records 32-bit writes; the nth write from now can fail with a code.
+// Records 32-bit writes and doubles; the nth write from now can fail with a code.
 class RoleRecordingRegisters final : public FakeRegisterIo {
   public:
     explicit RoleRecordingRegisters(const RoleRegisterList& list) : list_(list) {}
 
     void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
-        EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
         if (count_++ == failAt_) throw static_cast<int>(failCode_);
-        std::uint32_t word = 0;
-        std::memcpy(&word, value, sizeof word);
         const kit::RegisterRow& row = list_.row(slot);
         EXPECT_EQ(row.port, port) << "register of another port written";
+        if (valueType == FG_PARAM_TYPE_DOUBLE) {
+            double real = 0.0;
+            std::memcpy(&real, value, sizeof real);
+            doubleWrites.push_back({row.role, port, row.instance, real});
+            return;
+        }
+        EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
+        std::uint32_t word = 0;
+        std::memcpy(&word, value, sizeof word);
         writes.push_back({row.role, port, row.instance, word});
     }
     void read(std::size_t, void*, int, std::int32_t) override { ADD_FAILURE() << "nothing is read"; }
@@ -76,22 +99,12 @@ class RoleRecordingRegisters final : public FakeRegisterIo {
     void failWrite(int nth, std::int32_t code) { failAt_ = count_ + nth, failCode_ = code; }
 
     std::vector<RoleWrite> writes;
+    std::vector<RoleDoubleWrite> doubleWrites;
 
   private:
     const RoleRegisterList& list_;
     int count_ = 0, failAt_ = -1;
     std::int32_t failCode_ = 0;
 };
-
-// The int code a handler throws with the throw flag set, FG_OK when it returns.
-template <class Call>
-std::int32_t thrownCode(Call&& call) {
-    try {
-        call();
-    } catch (int code) {
-        return code;
-    }
-    return 0;
-}
 
 }  // namespace tarv::test

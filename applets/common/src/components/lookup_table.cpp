@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "tarv/abi/errors.h"
@@ -27,21 +28,6 @@ bool inRange(double value, double min, double max) {
     return value >= min && value <= max;
 }
 
-// Changes the cached table and writes it whole; a write that fails puts back the entries that were in
-// effect, so that reads keep reporting what the hardware holds. `saved` holds the table's size.
-template <class Change, class Write>
-void replaceTable(std::vector<std::uint32_t>& entries, std::vector<std::uint32_t>& saved, Change&& change,
-                  Write&& write) {
-    std::copy(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(saved.size()), saved.begin());
-    change();
-    try {
-        write();
-    } catch (int) {
-        std::copy(saved.begin(), saved.end(), entries.begin());
-        throw;
-    }
-}
-
 // first < n && count <= n - first, without wrap-around.
 bool rangeFits(std::uint32_t first, std::uint32_t count, std::size_t n) {
     return first < n && count <= n - first;
@@ -54,37 +40,59 @@ LookupTable::LookupTable(const ComponentContext& context, const LookupTableConfi
     resolve(context);
 }
 
+// The sections the three-colour files hold, in their order.
+constexpr const char* kColourSections[] = {"[red]", "[green]", "[blue]"};
+
 void LookupTable::resolve(const ComponentContext& context) {
     if (config_.inBits > kMaxLutInBits || config_.outBits > kMaxLutOutBits)
         throw std::invalid_argument("lookup table: unsupported widths");
+    const std::size_t colours = config_.colours.size();
+    if (colours != 1 && colours != std::size(kColourSections))
+        throw std::invalid_argument("lookup table: one gray table or three colours");
+    for (std::size_t c = 0; colours > 1 && c < colours; ++c) {
+        const char* section = config_.colours[c].fileSection;
+        if (section == nullptr || std::strcmp(section, kColourSections[c]) != 0)
+            throw std::invalid_argument("lookup table: colours are red, green and blue");
+    }
+    if (config_.colours[0].fileSection == nullptr)
+        throw std::invalid_argument("lookup table: a table without a file section");
     entryCount_ = std::size_t{1} << config_.inBits;
     maxValue_ = static_cast<std::uint32_t>((std::uint64_t{1} << config_.outBits) - 1);
-    ids_ = Ids{context.idOf(Operation::LutType),          context.idOf(Operation::LutValue),
-               context.idOf(Operation::LutCustomFile),    context.idOf(Operation::LutSaveFile),
-               context.idOf(Operation::ProcessingOffset), context.idOf(Operation::ProcessingGain),
-               context.idOf(Operation::ProcessingGamma),  context.idOf(Operation::ProcessingInvert)};
+    ids_ = Ids{context.idOf(Operation::LutType),         context.idOf(Operation::LutCustomFile),
+               context.idOf(Operation::LutSaveFile),     context.idOf(Operation::ProcessingOffset),
+               context.idOf(Operation::ProcessingGain),  context.idOf(Operation::ProcessingGamma),
+               context.idOf(Operation::ProcessingInvert)};
     const Ids& ids = ids_;
     using F = CacheForm;
-    keys_ = Keys{cache_.require(ids.type, F::Int32),      cache_.require(ids.values, F::UInt32Array),
-                 cache_.require(ids.customFile, F::Text), cache_.require(ids.saveFile, F::Text),
-                 cache_.require(ids.offset, F::Double),   cache_.require(ids.gain, F::Double),
-                 cache_.require(ids.gamma, F::Double),    cache_.require(ids.invert, F::Int32)};
+    keys_ = Keys{cache_.require(ids.type, F::Int32),    cache_.require(ids.customFile, F::Text),
+                 cache_.require(ids.saveFile, F::Text), cache_.require(ids.offset, F::Double),
+                 cache_.require(ids.gain, F::Double),   cache_.require(ids.gamma, F::Double),
+                 cache_.require(ids.invert, F::Int32)};
     const int ports = cache_.portCount();
-    for (int port = 0; port < ports; ++port) {
-        if (table(port).size() < entryCount_)
-            throw std::invalid_argument("lookup table: the cached table is shorter than the table");
+    for (std::size_t c = 0; c < colours; ++c) {
+        const int colour = static_cast<int>(c);
+        values_.push_back(cache_.require(context.idOf(Operation::LutValue, colour), F::UInt32Array));
+        slots_.push_back(context.slotsPerPort(RegisterRole::LutContent, colour));
+        for (int port = 0; port < ports; ++port) {
+            if (table(port, colour).size() < entryCount_)
+                throw std::invalid_argument("lookup table: the cached table is shorter than the table");
+        }
     }
-    slots_ = context.slotsPerPort(RegisterRole::LutContent);
     nodes_.assign(static_cast<std::size_t>(ports), Nodes{});
     saved_.resize(entryCount_);
 }
 
-std::vector<std::uint32_t>& LookupTable::table(int port) {
-    return cache_.array(port, keys_.values);
+std::vector<std::uint32_t>& LookupTable::table(int port, int colour) {
+    return cache_.array(port, values_.at(static_cast<std::size_t>(colour)));
 }
 
-const std::vector<std::uint32_t>& LookupTable::entries(int port) const {
-    return static_cast<const ParameterCache&>(cache_).array(port, keys_.values);
+const std::vector<std::uint32_t>& LookupTable::entries(int port, int colour) const {
+    return static_cast<const ParameterCache&>(cache_).array(port,
+                                                            values_.at(static_cast<std::size_t>(colour)));
+}
+
+std::size_t LookupTable::slot(int port, int colour) const {
+    return slots_[static_cast<std::size_t>(colour)].at(static_cast<std::size_t>(port));
 }
 
 void LookupTable::attachTree(FgQmWrapper::ParameterMap& map) {
@@ -121,14 +129,16 @@ Table<LookupTable::Row> LookupTable::operationRows() {
         {Operation::LutValue,
          [](L& l, const SetCall& call) {
              const void* record = call.value.pointer;
-             return call.block
-                        ? l.setEntries(call.port, static_cast<const BlockAccess*>(record), call.throwOnError)
-                        : l.setEntry(call.port, static_cast<const ElementAccess32*>(record),
-                                     call.throwOnError);
+             return call.block ? l.setEntries(call.port, call.instance,
+                                              static_cast<const BlockAccess*>(record), call.throwOnError)
+                               : l.setEntry(call.port, call.instance,
+                                            static_cast<const ElementAccess32*>(record), call.throwOnError);
          },
          [](L& l, const GetCall& call) {
-             call.block ? l.getEntries(call.port, call.value) : l.getEntry(call.port, call.value);
-         }},
+             call.block ? l.getEntries(call.port, call.instance, call.value)
+                        : l.getEntry(call.port, call.instance, call.value);
+         },
+         nullptr, [](const L& l) { return l.colourCount(); }},
         {Operation::LutCustomFile, handler<&L::setCustomFile>,
          [](L& l, const GetCall& call) { l.getText(call.port, l.keys_.customFile, call.value); }, fileName},
         {Operation::LutSaveFile, handler<&L::setSaveFile>,
@@ -217,17 +227,16 @@ std::int32_t LookupTable::setSaveFile(int port, const char* path, bool throwOnEr
     return setFileName(port, keys_.saveFile, path, throwOnError, false);
 }
 
-std::int32_t LookupTable::setEntry(int port, const ElementAccess32* record, bool throwOnError) {
+std::int32_t LookupTable::setEntry(int port, int colour, const ElementAccess32* record, bool throwOnError) {
     const SetFrame frame(throwOnError);
     if (record == nullptr || record->value > maxValue_ || record->index >= entryCount_)
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    return frame.apply(table(port)[record->index], record->value, [&] {
-        registers_.writeRecord(slots_.at(static_cast<std::size_t>(port)), record, port,
-                               FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
+    return frame.apply(table(port, colour)[record->index], record->value, [&] {
+        registers_.writeRecord(slot(port, colour), record, port, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
     });
 }
 
-std::int32_t LookupTable::setEntries(int port, const BlockAccess* record, bool throwOnError) {
+std::int32_t LookupTable::setEntries(int port, int colour, const BlockAccess* record, bool throwOnError) {
     const SetFrame frame(throwOnError);
     if (record == nullptr || !rangeFits(record->firstIndex, record->count, entryCount_) ||
         (record->count > 0 && record->values == nullptr)) {
@@ -241,14 +250,13 @@ std::int32_t LookupTable::setEntries(int port, const BlockAccess* record, bool t
     if (std::any_of(values, values + record->count, [&](std::uint32_t v) { return v > maxValue_; }))
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
 
-    std::vector<std::uint32_t>& entries = table(port);
+    std::vector<std::uint32_t>& entries = table(port, colour);
     const std::size_t bytes = entries.size() * sizeof(std::uint32_t);
     const auto first = entries.begin() + record->firstIndex;
     std::copy(first, first + record->count, saved_.begin());
     tarv::framework::storeBlock(entries.data(), bytes, record);
     try {
-        registers_.writeRecord(slots_.at(static_cast<std::size_t>(port)), record, port,
-                               FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+        registers_.writeRecord(slot(port, colour), record, port, FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
     } catch (int code) {
         std::copy(saved_.begin(), saved_.begin() + record->count, first);
         return frame.refuse(code);
@@ -258,82 +266,105 @@ std::int32_t LookupTable::setEntries(int port, const BlockAccess* record, bool t
 
 // ---- hardware helpers -----------------------------------------------------------------------------------
 
-void LookupTable::writeTable(int port) {
-    std::vector<std::uint32_t>& entries = table(port);
+void LookupTable::writeTable(int port, int colour) {
+    std::vector<std::uint32_t>& entries = table(port, colour);
     const BlockAccess whole{BLOCK_ELEMENT_UINT32, 0, static_cast<std::uint32_t>(entryCount_), entries.data()};
-    registers_.writeRecord(slots_.at(static_cast<std::size_t>(port)), &whole, port,
-                           FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+    registers_.writeRecord(slot(port, colour), &whole, port, FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+}
+
+// Colour by colour: change(colour, entries), then the whole table to its register; a write that fails
+// puts back that table's entries (those before it stay written, those after it are not touched).
+template <class Change>
+void LookupTable::replaceTables(int port, Change&& change) {
+    for (int colour = 0; colour < colourCount(); ++colour) {
+        std::vector<std::uint32_t>& entries = table(port, colour);
+        std::copy(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entryCount_),
+                  saved_.begin());
+        change(colour, entries);
+        try {
+            writeTable(port, colour);
+        } catch (int) {
+            std::copy(saved_.begin(), saved_.end(), entries.begin());
+            throw;
+        }
+    }
 }
 
 void LookupTable::applyProcessing(int port) {
     if (cache_.int32(port, keys_.type) != config_.processingType) return;
-    std::vector<std::uint32_t>& entries = table(port);
-    replaceTable(
-        entries, saved_,
-        [&] {
-            buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
-                               cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
-                               cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
-        },
-        [&] { writeTable(port); });
+    // One curve for every colour.
+    replaceTables(port, [&](int, std::vector<std::uint32_t>& entries) {
+        buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
+                           cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
+                           cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));
+    });
 }
 
 void LookupTable::loadCustomFile(int port, const std::string& path) {
     if (cache_.int32(port, keys_.type) != config_.fileType || path.empty()) return;
     if (!tarv::framework::LutDataFile::fileExists(path.c_str())) throwCode(FG_ERR_FILE_NOT_FOUND);
-    tarv::framework::LutData record;
-    record.id = config_.fileTableId;
-    record.nrOfElements = static_cast<std::uint32_t>(entryCount_);
+    tarv::framework::LutData records[std::size(kColourSections)];
+    for (int colour = 0; colour < colourCount(); ++colour) {
+        records[colour].id = config_.colours[static_cast<std::size_t>(colour)].fileTableId;
+        records[colour].nrOfElements = static_cast<std::uint32_t>(entryCount_);
+    }
     {
         tarv::framework::LutDataFile file;
-        if (file.readLut(path.c_str(), record, config_.fileSection, entryCount_) != 0)
-            throwCode(FG_ERR_FILE_ACCESS_FAILED);
+        const std::int32_t read =
+            colourCount() == 1
+                ? file.readLut(path.c_str(), records[0], config_.colours[0].fileSection, entryCount_)
+                : file.readRgbLut(path.c_str(), records[0], records[1], records[2], entryCount_);
+        if (read != 0) throwCode(FG_ERR_FILE_ACCESS_FAILED);
     }
-    // An entry the table cannot hold refuses the whole file, as a single entry would be refused.
+    // An entry a table cannot hold refuses the whole file, as a single entry would be refused.
     const auto outside = [&](std::int32_t v) { return v < 0 || static_cast<std::uint32_t>(v) > maxValue_; };
-    if (std::any_of(record.values.begin(), record.values.end(), outside))
-        throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
-    // A short file changes only the entries it holds; a long one is cut to the table.
-    std::vector<std::uint32_t>& entries = table(port);
-    const std::size_t count = std::min(record.values.size(), entries.size());
-    replaceTable(
-        entries, saved_,
-        [&] {
-            for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(record.values[i]);
-        },
-        [&] { writeTable(port); });
+    for (int colour = 0; colour < colourCount(); ++colour) {
+        if (std::any_of(records[colour].values.begin(), records[colour].values.end(), outside))
+            throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    // A short section changes only the entries it holds; a long one is cut to the table.
+    replaceTables(port, [&](int colour, std::vector<std::uint32_t>& entries) {
+        const std::vector<std::int32_t>& values = records[colour].values;
+        const std::size_t count = std::min(values.size(), entryCount_);
+        for (std::size_t i = 0; i < count; ++i) entries[i] = static_cast<std::uint32_t>(values[i]);
+    });
 }
 
 void LookupTable::saveTable(int port, const char* path) {
     if (path == nullptr || *path == '\0') return;
-    const std::vector<std::uint32_t>& entries = table(port);
-    tarv::framework::LutData record;
-    record.values.assign(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entryCount_));
-    record.id = config_.fileTableId;
-    record.nrOfElements = static_cast<std::uint32_t>(entryCount_);
+    tarv::framework::LutData records[std::size(kColourSections)];
+    for (int colour = 0; colour < colourCount(); ++colour) {
+        const std::vector<std::uint32_t>& values = table(port, colour);
+        tarv::framework::LutData& record = records[colour];
+        record.values.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(entryCount_));
+        record.id = config_.colours[static_cast<std::size_t>(colour)].fileTableId;
+        record.nrOfElements = static_cast<std::uint32_t>(entryCount_);
+    }
     tarv::framework::LutDataFile file;
-    const std::int32_t written = file.writeLut(path, record);
+    const std::int32_t written = colourCount() == 1
+                                     ? file.writeLut(path, records[0])
+                                     : file.writeRgbLut(path, records[0], records[1], records[2]);
     // A file that did not reach the disk is a failed save.
     if (!file.close() || written != 0) throwCode(FG_ERR_FILE_ACCESS_FAILED);
 }
 
 // ---- get handlers ---------------------------------------------------------------------------------------
 
-void LookupTable::getEntry(int port, void* value) const {
+void LookupTable::getEntry(int port, int colour, void* value) const {
     auto* record = static_cast<ElementAccess32*>(value);
-    if (!tarv::framework::loadElement32(entries(port).data(), entryCount_, record))
+    if (!tarv::framework::loadElement32(entries(port, colour).data(), entryCount_, record))
         throwCode(FG_ERR_INVALID_PARAMETER);
 }
 
 // 64-bit element types would read 8-byte elements out of the 32-bit table: refused like a bad range.
-void LookupTable::getEntries(int port, void* value) const {
+void LookupTable::getEntries(int port, int colour, void* value) const {
     auto* record = static_cast<BlockAccess*>(value);
     if (record == nullptr || !rangeFits(record->firstIndex, record->count, entryCount_))
         throwCode(FG_ERR_INVALID_PARAMETER);
     const std::int32_t type = record->elementType;
     if (type == BLOCK_ELEMENT_INT64 || type == BLOCK_ELEMENT_UINT64 || type == BLOCK_ELEMENT_DOUBLE)
         throwCode(FG_ERR_INVALID_PARAMETER);
-    const std::vector<std::uint32_t>& table = entries(port);
+    const std::vector<std::uint32_t>& table = entries(port, colour);
     if (!tarv::framework::loadBlock(table.data(), entryCount_ * sizeof(std::uint32_t), record))
         throwCode(FG_ERR_INVALID_PARAMETER);
 }
@@ -343,6 +374,9 @@ void LookupTable::getText(int port, CacheKey key, void* value) const {
     std::memcpy(value, text.c_str(), text.size() + 1);
 }
 
+constexpr LutColour kGrayTable[] = {{"[gray]", 3}};
+constexpr LutColour kColourTables[] = {{"[red]", 0}, {"[green]", 1}, {"[blue]", 2}};
+
 const LookupTableConfig& grayLookupTable8() {
     static const LookupTableConfig config = [] {
         LookupTableConfig c{};
@@ -351,8 +385,7 @@ const LookupTableConfig& grayLookupTable8() {
         c.processingType = 3;
         c.fileType = 0;
         c.implementationType = 0;
-        c.fileTableId = 3;
-        c.fileSection = "[gray]";
+        c.colours = kGrayTable;
         c.types = lutTypeEntries;
         c.invertEntries = onOffEntries;
         c.offsetMin = -1.0;
@@ -361,6 +394,15 @@ const LookupTableConfig& grayLookupTable8() {
         c.gainMax = 256.0;
         c.gammaMin = -1000.0;
         c.gammaMax = 1000.0;
+        return c;
+    }();
+    return config;
+}
+
+const LookupTableConfig& colourLookupTable8() {
+    static const LookupTableConfig config = [] {
+        LookupTableConfig c = grayLookupTable8();
+        c.colours = kColourTables;
         return c;
     }();
     return config;

@@ -12,12 +12,17 @@ OutputFormat::OutputFormat(const ComponentContext& context, const OutputFormatCo
       io_(context.io),
       config_(config),
       timeoutId_(context.idOf(Operation::Timeout)),
-      pixelFormat_(cache_.require(context.idOf(Operation::PixelFormat), CacheForm::Int32)),
       cxpTriggerPacketMode_(cache_.require(context.idOf(Operation::CxpTriggerPacketMode), CacheForm::Int32)),
       timeout_(cache_.require(timeoutId_, CacheForm::Int32)),
       format_(cache_.require(context.idOf(Operation::Format), CacheForm::Int32)),
       bitAlignment_(cache_.require(context.idOf(Operation::BitAlignment), CacheForm::Int32)),
-      triggerPacketModeSlots_(context.slotsPerPort(RegisterRole::TxTriggerPacketMode)) {}
+      triggerPacketModeSlots_(context.slotsPerPort(RegisterRole::TxTriggerPacketMode)) {
+    if (config_.pixelFormats.size() == 0) {
+        withhold(Operation::PixelFormat);
+    } else {
+        pixelFormat_ = cache_.require(context.idOf(Operation::PixelFormat), CacheForm::Int32);
+    }
+}
 
 Table<OutputFormat::Row> OutputFormat::operationRows() {
     using F = OutputFormat;

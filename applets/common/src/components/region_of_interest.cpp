@@ -20,6 +20,7 @@ constexpr RegisterRole kRoles[] = {RegisterRole::RoiWidth,          RegisterRole
 RegionOfInterest::RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config)
     : BoundComponent(context, FG_ERR_NOT_AVAILABLE),
       io_(context.io),
+      links_(context.links),
       portCount_(context.portCount),
       config_(config) {
     for (int v = 0; v < kValues; ++v) {
@@ -97,6 +98,9 @@ std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t
     return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value), [&] {
         io_.write32(slots_[which][static_cast<std::size_t>(port)], value, port);
         writeWindows(port, which);
+        const bool offset = which == XOffset || which == YOffset;
+        if (offset && links_ != nullptr && links_->regionOffsets != nullptr)
+            links_->regionOffsets->regionOffsetChanged(port);
     });
 }
 

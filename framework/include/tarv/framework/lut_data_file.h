@@ -36,7 +36,10 @@ class LutDataFile {
     // the other fields then keep their values). Keys are looked up from the top of the file; missing
     // keys and entries read as 0.
     std::int32_t readLut(const char* path, LutData& record, const char* marker, std::size_t capacity);
-    // readLut for "[red]", "[green]" and "[blue]"; the first nonzero result, else 0.
+    // The "[red]", "[green]" and "[blue]" tables: 0, or -1 as readLut (values cleared first). Each
+    // colour's keys and entries come from its own section only, which ends at the next line opening a
+    // section ('[' after leading blanks); a colour whose marker is missing gets nrOfElements 0 and no
+    // entries.
     std::int32_t readRgbLut(const char* path, LutData& red, LutData& green, LutData& blue,
                             std::size_t capacity);
     // Write a "[gray]" file, or a three-colour file, beside the target and then in its place (a failed

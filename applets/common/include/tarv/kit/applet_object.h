@@ -133,6 +133,7 @@ class AppletObject : public FgQmWrapper {
     ParameterRegistry registry_;
     AppletRegisterIo io_;
     AppletParameters parameters_;
+    ComponentLinks links_;  // declared before the components, which it outlives
     std::vector<std::unique_ptr<ParameterComponent>> components_;
     ShadingSlots* shading_ = nullptr;  // the first component of the list that serves slots 17..25
 };

@@ -20,9 +20,14 @@
 //   accepts<predicate>        check: the predicate of the value alone (-6000 when it refuses)
 //   within<min, max>          check: the value as an unsigned 32-bit word within [min, max]
 //   holds<&K::entries, path...>   check: the value is one of an enumeration table's
+//
+// A component may withhold an operation of its rows when it is made (another component of the applet
+// serves it): the operation is then neither bound nor served.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -54,7 +59,7 @@ class BoundComponent : public ParameterComponent {
   public:
     using Row = OperationRow<C>;
 
-    Table<Operation> operations() const final { return {index().operations.data(), index().count}; }
+    Table<Operation> operations() const final { return {served_.data(), servedCount_}; }
 
     std::int32_t set(Operation operation, const SetCall& call) final {
         const Row* row = rowOf(operation);
@@ -83,7 +88,20 @@ class BoundComponent : public ParameterComponent {
     // `unserved`: the code of a side the component does not serve.
     BoundComponent(const ComponentContext& context, std::int32_t unserved)
         : cache_(context.cache), portCount_(context.portCount), unserved_(unserved) {
-        index();  // a table fault shows at construction
+        served_ = index().operations;  // a table fault shows at construction
+        servedCount_ = index().count;
+    }
+
+    // Leaves an operation of the rows to another component; call it from the constructor.
+    void withhold(Operation operation) {
+        const auto position = static_cast<std::size_t>(operation);
+        if (position >= kOperationCount || withheld_[position]) return;
+        withheld_.set(position);
+        const auto last = served_.begin() + static_cast<std::ptrdiff_t>(servedCount_);
+        const auto found = std::find(served_.begin(), last, operation);
+        if (found == last) return;
+        std::copy(found + 1, last, found);
+        --servedCount_;
     }
 
     template <auto Handler, auto... Path>
@@ -165,9 +183,10 @@ class BoundComponent : public ParameterComponent {
         return built;
     }
 
-    static const Row* rowOf(Operation operation) {
+    const Row* rowOf(Operation operation) const {
         const auto position = static_cast<std::size_t>(operation);
-        if (position >= kOperationCount || index().position[position] == kNoRow) return nullptr;
+        if (position >= kOperationCount || index().position[position] == kNoRow || withheld_[position])
+            return nullptr;
         return &index().rows[index().position[position]];
     }
 
@@ -209,6 +228,9 @@ class BoundComponent : public ParameterComponent {
 
     int portCount_;
     std::int32_t unserved_;
+    std::array<Operation, kOperationCount> served_{};
+    std::size_t servedCount_ = 0;
+    std::bitset<kOperationCount> withheld_;
 };
 
 }  // namespace tarv::kit

@@ -20,6 +20,23 @@ namespace tarv::kit {
 
 using BusyWaitFunction = std::int32_t (*)(tarv::framework::WaitDuration);
 
+// Follows the region's x and y offsets of a port: called after an offset's register was written, inside
+// the offset's set handler, so that a thrown int code fails that handler (its cached offset goes back).
+class RegionOffsetListener {
+  public:
+    virtual void regionOffsetChanged(int port) = 0;
+
+  protected:
+    ~RegionOffsetListener() = default;
+};
+
+// Where the components of one applet object find each other's hooks. The applet object owns it and
+// outlives its components; a component registers itself when it is made and looks the hooks up when it
+// calls them, so the order of the component list does not matter.
+struct ComponentLinks {
+    RegionOffsetListener* regionOffsets = nullptr;  // at most one per applet
+};
+
 struct ComponentContext {
     Table<RegisterRow> registers;
     RegisterIo& io;
@@ -28,6 +45,7 @@ struct ComponentContext {
     Table<DispatchRow> dispatch;
     Table<ParameterRow> parameters;  // the registry rows (FG name, id, description)
     BusyWaitFunction wait = &tarv::framework::busyWait;
+    ComponentLinks* links = nullptr;  // none: the components are used alone
 
     // The FG id the dispatch rows bind to an operation and instance; std::logic_error when no row does (a
     // wiring fault, found when the applet object is made).

@@ -54,6 +54,8 @@ enum class RegisterRole : uint16_t {
     PulseFormGenWidth,
     // CoaXPress camera control
     TxTriggerPacketMode,
+    // Pixel-depth selector of a camera path that takes several pixel depths
+    PixelDepthSelect,
     // Applet properties and board status
     AppletUid,
     AppletBuildTime,

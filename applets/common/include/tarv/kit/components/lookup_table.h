@@ -1,18 +1,21 @@
-// The lookup table of every camera port and the processing that computes it. The table lives in the
-// parameter cache (the array entry of the table's FG id) and in one design register per port, which is
-// always written whole after a computation or file load, and in the caller's records after an edit of
-// single entries or ranges. Where the table comes from is the table type: the processing curve
-// (offset, gain, gamma, invert; lookup_table_curve.h) or a LUT data file. A port's table can be saved to a
-// LUT data file at any time. The description constants (implementation type, in and out bits) are
-// read-only.
+// The lookup tables of every camera port and the processing that computes them: one gray table, or one
+// table per colour (red, green, blue). Each table lives in the parameter cache (the array entry of its
+// FG_LUT_VALUE id) and in one design register per port and colour (role LutContent, instance = colour),
+// which is always written whole after a computation or file load, and in the caller's records after an
+// edit of single entries or ranges. Where the tables come from is the table type: the processing curve
+// (offset, gain, gamma, invert; lookup_table_curve.h), the same for every colour, or a LUT data file with
+// a section per table. A port's tables can be saved to a LUT data file at any time. The description
+// constants (implementation type, in and out bits) are read-only.
 //
 // Handlers follow the set-handler frame (handler_frame.h). The type handler sets node access only after
 // it applied the type (file name writable for the file type, the processing values for the processing
 // type). File names above 1023 bytes are refused (-6000): they are copied into fixed buffers elsewhere;
-// so are names a configuration file cannot hold (control characters, ';', '=', '\''). A whole-table
-// write that fails puts the entries that were in effect back; a LUT file with an entry outside the
-// table's range is refused (-6000) before anything changes.
-// Non-finite processing values are out of range.
+// so are names a configuration file cannot hold (control characters, ';', '=', '\''). Whole tables are
+// written colour by colour in table order and the first failed write ends it: the tables written before
+// keep their new entries, the failed one gets back the entries that were in effect, the later ones are
+// not touched, so reads always report what the hardware holds. A LUT file with an entry outside the
+// table's range is refused (-6000) before anything changes. Non-finite processing values are out of
+// range.
 #pragma once
 
 #include <cstddef>
@@ -31,15 +34,22 @@
 
 namespace tarv::kit {
 
-// Per-applet constants of the lookup table (one colour).
+// One table of a port: its section of the LUT data files and the "id" key the applet writes there.
+struct LutColour {
+    const char* fileSection;  // "[gray]", or "[red]", "[green]", "[blue]"
+    std::int32_t fileTableId;
+};
+
+// Per-applet constants of the lookup tables.
 struct LookupTableConfig {
-    std::uint32_t inBits;   // entries: 2^inBits
+    std::uint32_t inBits;   // entries per table: 2^inBits
     std::uint32_t outBits;  // entry values 0 .. 2^outBits - 1
     std::int32_t processingType;
     std::int32_t fileType;
     std::int32_t implementationType;  // answered by the read-only implementation-type parameter
-    std::int32_t fileTableId;         // the "id" key of the LUT data files the applet writes
-    const char* fileSection;          // "[gray]"
+    // One gray table, or red, green and blue in this order (the order of uploads and of the files'
+    // sections); the table of instance c of FG_LUT_VALUE is colours[c].
+    Table<LutColour> colours;
     EnumerationTable types;
     EnumerationTable invertEntries;
     double offsetMin, offsetMax, gainMin, gainMax, gammaMin, gammaMax;
@@ -49,12 +59,15 @@ struct LookupTableConfig {
 // 3, file type 0; files carry table id 3 in a "[gray]" section; the hardware is a full table
 // (implementation type 0).
 const LookupTableConfig& grayLookupTable8();
+// The same for three 8-bit colour tables: sections "[red]", "[green]", "[blue]" with ids 0, 1, 2.
+const LookupTableConfig& colourLookupTable8();
 
 class LookupTable final : public BoundComponent<LookupTable> {
   public:
-    // Resolves the table register of every port (role LutContent) and the cache keys; std::logic_error
-    // when the applet's tables lack one, std::invalid_argument for unsupported widths or a cached array
-    // shorter than the table.
+    // Resolves the table register of every port and colour (role LutContent, instance = colour) and the
+    // cache keys; std::logic_error when the applet's tables lack one, std::invalid_argument for
+    // unsupported widths, a colour count other than 1 or 3, three colours whose sections are not the
+    // three-colour files' own, or a cached array shorter than the table.
     LookupTable(const ComponentContext& context, const LookupTableConfig& config);
 
     static Table<Row> operationRows();
@@ -69,43 +82,47 @@ class LookupTable final : public BoundComponent<LookupTable> {
     std::int32_t setInvert(int port, std::int32_t value, bool throwOnError);
     std::int32_t setCustomFile(int port, const char* path, bool throwOnError);
     std::int32_t setSaveFile(int port, const char* path, bool throwOnError);
-    std::int32_t setEntry(int port, const ElementAccess32* record, bool throwOnError);
-    std::int32_t setEntries(int port, const BlockAccess* record, bool throwOnError);
+    std::int32_t setEntry(int port, int colour, const ElementAccess32* record, bool throwOnError);
+    std::int32_t setEntries(int port, int colour, const BlockAccess* record, bool throwOnError);
 
     // ---- hardware helpers; throw int codes ------------------------------------------------------------
-    // With the processing type cached: computes the table and writes it whole (a failed write leaves the
-    // entries that were in effect).
+    // With the processing type cached: computes every table and writes it whole.
     void applyProcessing(int port);
     // With the file type cached and a non-empty path: -2076 for a missing file, -5001 for an unreadable
-    // one, -6000 for one with an entry outside the table's range; copies min(file's count, table size)
-    // entries from entry 0 and writes the table whole.
+    // one, -6000 for one with an entry outside the tables' range; copies min(section's count, table size)
+    // entries of each section from entry 0 and writes each table whole.
     void loadCustomFile(int port, const std::string& path);
-    // Writes the cached table to a LUT data file (-5001 when that fails); nothing for an empty path.
+    // Writes the cached tables to a LUT data file (-5001 when that fails); nothing for an empty path.
     void saveTable(int port, const char* path);
 
     std::size_t entryCount() const { return entryCount_; }
-    const std::vector<std::uint32_t>& entries(int port) const;
+    int colourCount() const { return static_cast<int>(config_.colours.size()); }
+    const std::vector<std::uint32_t>& entries(int port, int colour = 0) const;
 
   private:
     struct Ids {
-        std::int32_t type, values, customFile, saveFile, offset, gain, gamma, invert;
+        std::int32_t type, customFile, saveFile, offset, gain, gamma, invert;
     };
     struct Keys {
-        CacheKey type, values, customFile, saveFile, offset, gain, gamma, invert;
+        CacheKey type, customFile, saveFile, offset, gain, gamma, invert;
     };
     struct Nodes {
         ParameterNode *customFile, *offset, *gain, *gamma, *invert;
     };
 
     void resolve(const ComponentContext& context);
-    std::vector<std::uint32_t>& table(int port);
-    void writeTable(int port);
+    std::vector<std::uint32_t>& table(int port, int colour);
+    std::size_t slot(int port, int colour) const;
+    void writeTable(int port, int colour);
+    // Changes each table in turn and writes it whole (see the top of this file).
+    template <class Change>
+    void replaceTables(int port, Change&& change);
     std::int32_t setProcessingValue(int port, CacheKey key, double value, double min, double max,
                                     bool throwOnError);
     std::int32_t setFileName(int port, CacheKey key, const char* path, bool throwOnError, bool load);
     void setTypeAccess(int port, std::int32_t type);
-    void getEntry(int port, void* value) const;
-    void getEntries(int port, void* value) const;
+    void getEntry(int port, int colour, void* value) const;
+    void getEntries(int port, int colour, void* value) const;
     void getText(int port, CacheKey key, void* value) const;
 
     LookupTableConfig config_;
@@ -114,7 +131,8 @@ class LookupTable final : public BoundComponent<LookupTable> {
     std::size_t entryCount_;
     std::uint32_t maxValue_;
     Keys keys_{};
-    std::vector<std::size_t> slots_;
+    std::vector<CacheKey> values_;                 // per colour
+    std::vector<std::vector<std::size_t>> slots_;  // per colour, per port
     std::vector<Nodes> nodes_;
     std::vector<std::uint32_t> saved_;  // entries an edit puts back on failure (no allocation per call)
 };

@@ -1,7 +1,8 @@
 // What a port acquires and delivers: pixel format, CoaXPress trigger packet mode, acquisition timeout,
 // output format and bit alignment. Pixel format, format and alignment are only cached; the trigger packet
 // mode is written to the port's camera register; the timeout goes to the SDK's own timeout parameter of
-// the port's DMA channel. Each getter answers the cached value.
+// the port's DMA channel. Each getter answers the cached value. An applet whose pixel format sets the
+// Bayer phase (bayer_phase.h) gives no pixel formats here: that component serves the pixel format then.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace tarv::kit {
 
 // The timeout's FG id is also the SDK's own parameter the timeout is handed to.
 struct OutputFormatConfig {
-    EnumerationTable pixelFormats;
+    EnumerationTable pixelFormats;  // none: the pixel format is not served here
     EnumerationTable cxpTriggerPacketModes;
     EnumerationTable formats;
     EnumerationTable bitAlignments;
@@ -43,7 +44,8 @@ class OutputFormat final : public BoundComponent<OutputFormat> {
     RegisterIo& io_;
     OutputFormatConfig config_;
     std::int32_t timeoutId_;
-    CacheKey pixelFormat_, cxpTriggerPacketMode_, timeout_, format_, bitAlignment_;
+    CacheKey pixelFormat_{};  // when the pixel format is served here
+    CacheKey cxpTriggerPacketMode_, timeout_, format_, bitAlignment_;
     std::vector<std::size_t> triggerPacketModeSlots_;
 };
 

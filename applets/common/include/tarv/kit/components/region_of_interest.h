@@ -11,6 +11,10 @@
 // value's buffer register, the part of the region that falls into the shading buffer is written to the
 // window's registers and the window is told to take it (UpdateRoi 1). A failed window write restores the
 // cached value like any other; the buffer register written before it stays.
+//
+// After an offset's registers (and its windows') the applet's region-offset listener, where one is
+// linked (the Bayer phase), follows the new offset within the same steps: its failure restores the
+// cached offset, the registers already written stay.
 #pragma once
 
 #include <array>
@@ -79,6 +83,7 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
     void updateMaximum(std::int32_t port, Value node, std::uint32_t maximum);
 
     RegisterIo& io_;
+    ComponentLinks* links_;
     int portCount_;
     RegionOfInterestConfig config_;
     std::array<std::int32_t, kValues> ids_;

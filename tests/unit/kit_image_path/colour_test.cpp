@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "brelmont/config.h"
+#include "role_registers.h"
+#include "tarv/abi/errors.h"
+#include "tarv/kit/components/bayer_phase.h"
+#include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
+#include "tarv/kit/components/white_balance.h"
+#include "tarv/kit/shared_enumerations.h"
+
+namespace tarv::test {
+namespace {
+
+using kit::CacheForm;
+using kit::Operation;
+using Role = kit::RegisterRole;
+
+constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400, kPeriod = 25110,
+                       kSelect = 25111, kPixelFormat = 200368;
+// The white-balance gains of red, green and blue (the colour is the instance).
+constexpr std::int32_t kGainIds[] = {13000, 13030, 13010};
+constexpr std::int32_t kSdkFailure = -4711;
+constexpr std::int32_t kGR8 = 785, kRG8 = 801, kGB8 = 817, kBG8 = 833;
+
+// The 8- and 10-bit formats of a one-camera Bayer applet, whose camera path takes 8 bits (word 0) or 10
+// (word 1).
+constexpr kit::BayerPixelFormat kFormats10[] = {{785, 3, 8}, {786, 3, 10}, {801, 2, 8}, {802, 2, 10},
+                                                {817, 0, 8}, {818, 0, 10}, {833, 1, 8}, {834, 1, 10}};
+constexpr kit::PixelDepthWord kDepthWords10[] = {{8, 0}, {10, 1}};
+
+struct ColourSetup {
+    std::string name;
+    int ports;
+    kit::BayerPhaseConfig bayer;
+};
+
+std::ostream& operator<<(std::ostream& os, const ColourSetup& s) {
+    return os << s.name;
+}
+
+std::vector<ColourSetup> colourSetups() {
+    return {{"Bayer8TwoPorts", 2, {kit::bayerPixelFormats8, {}}},
+            {"Bayer10OnePortWithSelector", 1, {kFormats10, kDepthWords10}}};
+}
+
+// Brelmont's region with odd offsets allowed (alignment 1), so that both halves of the phase move.
+kit::RegionOfInterestConfig oddRegion() {
+    kit::RegionOfInterestConfig c = brelmont::regionOfInterestConfig();
+    c.widthMin = 1;
+    c.alignment = 1;
+    return c;
+}
+
+constexpr kit::CacheRow kCache[] = {
+    {kWidth, CacheForm::Int32, 1, 1024},      {kHeight, CacheForm::Int32, 1, 1024},
+    {kXOffset, CacheForm::Int32, 1, 0},       {kYOffset, CacheForm::Int32, 1, 0},
+    {kPeriod, CacheForm::Int32, 1, 1},        {kSelect, CacheForm::Int32, 1, 0},
+    {kPixelFormat, CacheForm::Int32, 1, 785}, {kGainIds[0], CacheForm::Double, 1, 1.0},
+    {kGainIds[1], CacheForm::Double, 1, 1.0}, {kGainIds[2], CacheForm::Double, 1, 1.0},
+};
+
+std::vector<kit::DispatchRow> colourDispatch() {
+    using R = kit::DispatchRoute;
+    using V = kit::ValueForm;
+    std::vector<kit::DispatchRow> rows = {
+        {kWidth, V::Int32, R::Handler, R::Handler, Operation::RoiWidth, 0},
+        {kHeight, V::Int32, R::Handler, R::Handler, Operation::RoiHeight, 0},
+        {kXOffset, V::Int32, R::Handler, R::Handler, Operation::RoiXOffset, 0},
+        {kYOffset, V::Int32, R::Handler, R::Handler, Operation::RoiYOffset, 0},
+        {kPeriod, V::Int32, R::Handler, R::Handler, Operation::ImageSelectPeriod, 0},
+        {kSelect, V::Int32, R::Handler, R::Handler, Operation::ImageSelect, 0},
+        {kPixelFormat, V::Int32, R::Handler, R::Handler, Operation::PixelFormat, 0}};
+    for (std::int8_t c = 0; c < 3; ++c)
+        rows.push_back({kGainIds[c], V::Double, R::Handler, R::Handler, Operation::WhiteBalanceGain, c});
+    return rows;
+}
+
+// A Bayer camera's image path: the region, the Bayer phase linked to it and the white balance.
+class ColourTest : public ::testing::TestWithParam<ColourSetup> {
+  protected:
+    ColourTest() : cache_(kCache, ports()), registers_(list_), dispatch_(colourDispatch()) {
+        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset, Role::RoiYOffset,
+                          Role::ImageSelectPeriod, Role::ImageSelectPhase})
+            list_.add(role, ports());
+        list_.add(Role::BayerInit, ports(), 2);
+        if (selector()) list_.add(Role::PixelDepthSelect, ports());
+        list_.add(Role::WhiteBalanceCoefficient, ports(), 3);
+        kit::ComponentContext context{
+            list_.table(), registers_, cache_, ports(), {dispatch_.data(), dispatch_.size()}, {}};
+        context.links = &links_;
+        roi_ = std::make_unique<kit::RegionOfInterest>(context, oddRegion());
+        bayer_ = std::make_unique<kit::BayerPhase>(context, GetParam().bayer);
+        whiteBalance_ = std::make_unique<kit::WhiteBalance>(context, kit::whiteBalanceGains4095());
+    }
+
+    int ports() const { return GetParam().ports; }
+    bool selector() const { return GetParam().bayer.depthWords.size() > 0; }
+
+    // The code thrown with the throw flag set, or FG_OK.
+    std::int32_t setOffset(int port, Operation op, std::uint32_t value) {
+        return thrownCode([&] {
+            roi_->set(op,
+                      {port, 0, kit::ParameterValue::ofInt32(static_cast<std::int32_t>(value)), false, true});
+        });
+    }
+    std::int32_t setFormat(int port, std::int32_t value) {
+        return thrownCode([&] {
+            bayer_->set(Operation::PixelFormat, {port, 0, kit::ParameterValue::ofInt32(value), false, true});
+        });
+    }
+    std::int32_t format(int port) {
+        std::int32_t value = -1;
+        bayer_->get(Operation::PixelFormat, {port, 0, &value, false});
+        return value;
+    }
+    std::int32_t cached(int port, std::int32_t id) {
+        return cache_.int32(port, cache_.require(id, CacheForm::Int32));
+    }
+    // The two BayerInit writes of a phase, white-balance stage first.
+    static std::vector<RoleWrite> phaseWrites(int port, std::uint32_t phase) {
+        return {{Role::BayerInit, port, 0, phase}, {Role::BayerInit, port, 1, phase}};
+    }
+    std::vector<RoleWrite> formatWrites(int port, std::uint32_t phase, std::uint32_t word) const {
+        std::vector<RoleWrite> writes = phaseWrites(port, phase);
+        if (selector()) writes.push_back({Role::PixelDepthSelect, port, 0, word});
+        return writes;
+    }
+
+    RoleRegisterList list_;
+    kit::ParameterCache cache_;
+    RoleRecordingRegisters registers_;
+    std::vector<kit::DispatchRow> dispatch_;
+    kit::ComponentLinks links_;
+    std::unique_ptr<kit::RegionOfInterest> roi_;
+    std::unique_ptr<kit::BayerPhase> bayer_;
+    std::unique_ptr<kit::WhiteBalance> whiteBalance_;
+};
+
+struct PhaseCase {
+    std::int32_t format;
+    std::uint32_t xOffset, yOffset;
+    std::uint32_t phase;
+};
+
+// Catches a phase that ignores an offset's parity, swaps the x and y halves, or uses another format's
+// pattern (RG8 2, GR8 3, GB8 0, BG8 1); every row is written to both stages of the port, white balance
+// first.
+TEST_P(ColourTest, FormatAndOffsetParityGiveThePhase) {
+    const PhaseCase cases[] = {
+        {kRG8, 0, 0, 2}, {kRG8, 1, 0, 3}, {kRG8, 1, 1, 1}, {kRG8, 0, 1, 0}, {kGR8, 0, 0, 3}, {kGR8, 1, 0, 2},
+        {kGR8, 0, 1, 1}, {kGB8, 2, 0, 0}, {kGB8, 3, 0, 1}, {kGB8, 3, 5, 3}, {kBG8, 0, 0, 1}, {kBG8, 1, 1, 2},
+    };
+    for (int port = 0; port < ports(); ++port) {
+        for (const PhaseCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.format) + " at " + std::to_string(c.xOffset) + ", " +
+                         std::to_string(c.yOffset) + " port " + std::to_string(port));
+            ASSERT_EQ(setOffset(port, Operation::RoiXOffset, c.xOffset), FG_OK);
+            ASSERT_EQ(setOffset(port, Operation::RoiYOffset, c.yOffset), FG_OK);
+            registers_.writes.clear();
+            EXPECT_EQ(setFormat(port, c.format), FG_OK);
+            EXPECT_EQ(registers_.writes, formatWrites(port, c.phase, 0));
+            EXPECT_EQ(format(port), c.format);
+        }
+    }
+}
+
+// Catches an offset change that keeps the old phase, recomputes it from another pattern than the kept
+// one (the start pattern 2 before any format), writes it before the offset or to another port.
+TEST_P(ColourTest, OffsetsMoveThePhaseOfTheKeptPattern) {
+    const int port = ports() - 1;
+    // Before any format: pattern 2.
+    ASSERT_EQ(setOffset(port, Operation::RoiYOffset, 1), FG_OK);
+    std::vector<RoleWrite> expected{{Role::RoiYOffset, port, 0, 1}};
+    for (const RoleWrite& w : phaseWrites(port, 0)) expected.push_back(w);
+    EXPECT_EQ(registers_.writes, expected);
+
+    ASSERT_EQ(setOffset(port, Operation::RoiYOffset, 0), FG_OK);
+    ASSERT_EQ(setOffset(port, Operation::RoiXOffset, 2), FG_OK);
+    ASSERT_EQ(setFormat(port, kGB8), FG_OK);
+    registers_.writes.clear();
+    ASSERT_EQ(setOffset(port, Operation::RoiXOffset, 3), FG_OK);
+    expected = {{Role::RoiXOffset, port, 0, 3}};
+    for (const RoleWrite& w : phaseWrites(port, 1)) expected.push_back(w);
+    EXPECT_EQ(registers_.writes, expected);
+    EXPECT_EQ(bayer_->pattern(port), 0);
+    for (int other = 0; other < port; ++other)
+        EXPECT_EQ(bayer_->pattern(other), kit::BayerPhase::kStartPattern);
+
+    // Width and height do not move the phase.
+    registers_.writes.clear();
+    ASSERT_EQ(setOffset(port, Operation::RoiWidth, 17), FG_OK);
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiWidth, port, 0, 17}}));
+
+    // A pattern outside 0..3 is written as it is.
+    registers_.writes.clear();
+    bayer_->writePhase(port, 7);
+    EXPECT_EQ(registers_.writes, phaseWrites(port, 7));
+}
+
+// Catches a format accepted outside the camera's rows (another depth, a neighbour value) and a refusal
+// that still caches or writes.
+TEST_P(ColourTest, UnknownFormatsAreRefused) {
+    for (std::int32_t value : {selector() ? 787 : 786, 0, 800, -785}) {
+        registers_.writes.clear();
+        EXPECT_EQ(setFormat(0, value), FG_ERR_VALUE_OUT_OF_RANGE) << value;
+        EXPECT_EQ(
+            bayer_->set(Operation::PixelFormat, {0, 0, kit::ParameterValue::ofInt32(value), false, false}),
+            FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(bayer_->checkValue(Operation::PixelFormat,
+                                     {0, 0, kit::ParameterValue::ofInt32(value), false, false}),
+                  FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_TRUE(registers_.writes.empty());
+        EXPECT_EQ(format(0), kGR8);
+    }
+}
+
+// Catches a depth selector not written after the phase, or with another depth's word.
+TEST_P(ColourTest, DepthSelectorFollowsThePhase) {
+    if (!selector()) GTEST_SKIP() << "no depth selector";
+    ASSERT_EQ(setFormat(0, 818), FG_OK);  // BayerGB10
+    EXPECT_EQ(registers_.writes, formatWrites(0, 0, 1));
+    registers_.writes.clear();
+    ASSERT_EQ(setFormat(0, 785), FG_OK);
+    EXPECT_EQ(registers_.writes, formatWrites(0, 3, 0));
+}
+
+// Catches a failed format write (either stage, or the selector) that keeps the new format or its
+// pattern: a later offset change would then write the phase of a format not in effect.
+TEST_P(ColourTest, FailedFormatPutsBackFormatAndPattern) {
+    const int port = ports() - 1;
+    ASSERT_EQ(setFormat(port, kGR8), FG_OK);
+    const int writesOfAFormat = selector() ? 3 : 2;
+    for (int failing = 0; failing < writesOfAFormat; ++failing) {
+        SCOPED_TRACE("write " + std::to_string(failing) + " fails");
+        registers_.writes.clear();
+        registers_.failWrite(failing, kSdkFailure);
+        EXPECT_EQ(setFormat(port, kRG8), kSdkFailure);
+        EXPECT_EQ(registers_.writes.size(), static_cast<std::size_t>(failing));  // earlier writes stay
+        EXPECT_EQ(format(port), kGR8);
+        EXPECT_EQ(bayer_->pattern(port), 3);
+        registers_.writes.clear();
+        ASSERT_EQ(setOffset(port, Operation::RoiYOffset, 1), FG_OK);
+        EXPECT_EQ(registers_.writes.back(), (RoleWrite{Role::BayerInit, port, 1, 1}));  // GR8's phase
+        ASSERT_EQ(setOffset(port, Operation::RoiYOffset, 0), FG_OK);
+    }
+    // With the throw flag clear the code is returned.
+    registers_.failWrite(1, kSdkFailure);
+    EXPECT_EQ(
+        bayer_->set(Operation::PixelFormat, {port, 0, kit::ParameterValue::ofInt32(kBG8), false, false}),
+        kSdkFailure);
+    EXPECT_EQ(format(port), kGR8);
+}
+
+// Catches a failed phase write after an offset that keeps the new offset cached, takes back the offset
+// register written before it, or still moves the partner's limit.
+TEST_P(ColourTest, FailedPhasePutsBackTheOffset) {
+    const int port = ports() - 1;
+    ASSERT_EQ(setFormat(port, kRG8), FG_OK);
+    for (Operation op : {Operation::RoiXOffset, Operation::RoiYOffset}) {
+        registers_.writes.clear();
+        registers_.failWrite(2, kSdkFailure);  // the Bayer stage's write
+        EXPECT_EQ(setOffset(port, op, 5), kSdkFailure);
+        EXPECT_EQ(cached(port, op == Operation::RoiXOffset ? kXOffset : kYOffset), 0);
+        ASSERT_EQ(registers_.writes.size(), 2u);
+        EXPECT_EQ(registers_.writes[0].value, 5u);
+        EXPECT_EQ(registers_.writes[1],
+                  (RoleWrite{Role::BayerInit, port, 0, op == Operation::RoiXOffset ? 3u : 0u}));
+    }
+}
+
+struct GainCase {
+    double value;
+    std::int32_t code;
+};
+
+// Catches gain bounds off by one step, NaN or infinities accepted (NaN fails every comparison), a gain
+// written to another colour's or port's register or not as the double given, and a refusal that writes.
+TEST_P(ColourTest, WhiteBalanceGains) {
+    const GainCase cases[] = {
+        {3.9990234375, FG_OK},
+        {0.0, FG_OK},
+        {1.5, FG_OK},
+        {3.9990234376, FG_ERR_VALUE_OUT_OF_RANGE},
+        {-0.0001, FG_ERR_VALUE_OUT_OF_RANGE},
+        {std::nan(""), FG_ERR_VALUE_OUT_OF_RANGE},
+        {std::numeric_limits<double>::infinity(), FG_ERR_VALUE_OUT_OF_RANGE},
+    };
+    for (int port = 0; port < ports(); ++port) {
+        for (int colour = 0; colour < 3; ++colour) {
+            for (const GainCase& c : cases) {
+                SCOPED_TRACE("port " + std::to_string(port) + " colour " + std::to_string(colour) + " " +
+                             std::to_string(c.value));
+                registers_.doubleWrites.clear();
+                double before = 0.0;
+                whiteBalance_->get(Operation::WhiteBalanceGain, {port, colour, &before, false});
+                const kit::SetCall call{port, colour, kit::ParameterValue::ofDouble(c.value), false, false};
+                EXPECT_EQ(whiteBalance_->set(Operation::WhiteBalanceGain, call), c.code);
+                EXPECT_EQ(whiteBalance_->checkValue(Operation::WhiteBalanceGain, call), c.code);
+                double after = 0.0;
+                whiteBalance_->get(Operation::WhiteBalanceGain, {port, colour, &after, false});
+                if (c.code == FG_OK) {
+                    EXPECT_EQ(registers_.doubleWrites,
+                              (std::vector<RoleDoubleWrite>{
+                                  {Role::WhiteBalanceCoefficient, port, colour, c.value}}));
+                    EXPECT_EQ(after, c.value);
+                } else {
+                    EXPECT_TRUE(registers_.doubleWrites.empty());
+                    EXPECT_EQ(after, before);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(registers_.writes.empty()) << "white balance wrote a 32-bit register";
+}
+
+// Catches a failed coefficient write that keeps the new gain, and a code lost with the throw flag set.
+TEST_P(ColourTest, FailedGainWritePutsBackTheGain) {
+    const int port = ports() - 1;
+    registers_.failWrite(0, kSdkFailure);
+    EXPECT_EQ(thrownCode([&] { whiteBalance_->setGain(port, 2, 2.5, true); }), kSdkFailure);
+    EXPECT_EQ(whiteBalance_->gain(port, 2), 1.0);
+    EXPECT_EQ(whiteBalance_->setGain(port, 2, 2.5, true), FG_OK);
+    EXPECT_EQ(whiteBalance_->gain(port, 2), 2.5);
+}
+
+// Catches a second region-offset listener silently replacing the first (one of them would stop
+// following the offsets), and a listener left linked after it is gone.
+TEST_P(ColourTest, OneOffsetListenerPerApplet) {
+    kit::ComponentContext context{
+        list_.table(), registers_, cache_, ports(), {dispatch_.data(), dispatch_.size()}, {}};
+    context.links = &links_;
+    EXPECT_THROW(kit::BayerPhase(context, GetParam().bayer), std::logic_error);
+    bayer_.reset();
+    EXPECT_EQ(links_.regionOffsets, nullptr);
+    registers_.writes.clear();
+    ASSERT_EQ(setOffset(0, Operation::RoiXOffset, 1), FG_OK);
+    EXPECT_EQ(registers_.writes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, ColourTest, ::testing::ValuesIn(colourSetups()),
+                         [](const auto& info) { return info.param.name; });
+
+// Catches a white balance that needs a Bayer stage or a region (the RGB line-scan applets have neither),
+// or that finds its registers by anything but role and colour.
+TEST(WhiteBalanceAlone, OnePortWithOnlyItsRegisters) {
+    RoleRegisterList list;
+    list.add(Role::WhiteBalanceCoefficient, 1, 3);
+    RoleRecordingRegisters registers(list);
+    const kit::CacheRow cache[] = {{kGainIds[0], CacheForm::Double, 1, 1.0},
+                                   {kGainIds[1], CacheForm::Double, 1, 1.0},
+                                   {kGainIds[2], CacheForm::Double, 1, 1.0}};
+    kit::ParameterCache values(cache, 1);
+    const std::vector<kit::DispatchRow> all = colourDispatch();
+    const std::vector<kit::DispatchRow> gains(all.end() - 3, all.end());
+    kit::WhiteBalance whiteBalance({list.table(), registers, values, 1, {gains.data(), gains.size()}, {}},
+                                   kit::whiteBalanceGains4095());
+    EXPECT_EQ(whiteBalance.setGain(0, 1, 0.5, true), FG_OK);
+    EXPECT_EQ(whiteBalance.setGain(0, 0, 3.0, true), FG_OK);
+    EXPECT_EQ(registers.doubleWrites,
+              (std::vector<RoleDoubleWrite>{{Role::WhiteBalanceCoefficient, 0, 1, 0.5},
+                                            {Role::WhiteBalanceCoefficient, 0, 0, 3.0}}));
+    double green = 0.0;
+    whiteBalance.get(Operation::WhiteBalanceGain, {0, 1, &green, false});
+    EXPECT_EQ(green, 0.5);
+    EXPECT_EQ(thrownCode([&] {
+                  whiteBalance.get(Operation::WhiteBalanceGain, {1, 0, &green, false});
+              }),
+              FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(thrownCode([&] {
+                  whiteBalance.get(Operation::WhiteBalanceGain, {0, 3, &green, false});
+              }),
+              FG_ERR_INVALID_PARAMETER);
+}
+
+// Catches an output format that still serves the pixel format where the Bayer phase does (the applet's
+// component list would then decide by its order which of the two handles FG_PIXELFORMAT).
+TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
+    RoleRegisterList list;
+    list.add(Role::TxTriggerPacketMode, 1);
+    RoleRecordingRegisters registers(list);
+    constexpr std::int32_t kPacketMode = 200369, kTimeout = 600, kFormat = 700, kAlignment = 4010;
+    const kit::CacheRow cache[] = {{kPacketMode, CacheForm::Int32, 1, 0},
+                                   {kTimeout, CacheForm::Int32, 1, 1000000},
+                                   {kFormat, CacheForm::Int32, 1, 2},
+                                   {kAlignment, CacheForm::Int32, 1, 1}};
+    kit::ParameterCache values(cache, 1);
+    using R = kit::DispatchRoute;
+    using V = kit::ValueForm;
+    const kit::DispatchRow dispatch[] = {
+        {kPixelFormat, V::Int32, R::Handler, R::Handler, Operation::PixelFormat, 0},
+        {kPacketMode, V::Int32, R::Handler, R::Handler, Operation::CxpTriggerPacketMode, 0},
+        {kTimeout, V::Int32, R::Handler, R::Handler, Operation::Timeout, 0},
+        {kFormat, V::Int32, R::Handler, R::Handler, Operation::Format, 0},
+        {kAlignment, V::Int32, R::Handler, R::Handler, Operation::BitAlignment, 0}};
+    kit::OutputFormatConfig config{};
+    config.cxpTriggerPacketModes = kit::cxpTriggerPacketModeEntries;
+    config.formats = kit::grayFormatEntries;
+    config.bitAlignments = kit::bitAlignmentEntries;
+    config.timeoutMin = 2;
+    config.timeoutMax = 0x7FFFFFFE;
+    kit::OutputFormat outputFormat({list.table(), registers, values, 1, dispatch, {}}, config);
+    for (Operation op : outputFormat.operations()) EXPECT_NE(op, Operation::PixelFormat);
+    EXPECT_EQ(outputFormat.operations().size(), 4u);
+    const kit::SetCall call{0, 0, kit::ParameterValue::ofInt32(kGR8), false, false};
+    EXPECT_EQ(outputFormat.set(Operation::PixelFormat, call), FG_ERR_NOT_AVAILABLE);
+    EXPECT_EQ(outputFormat.set(Operation::CxpTriggerPacketMode,
+                               {0, 0, kit::ParameterValue::ofInt32(1), false, false}),
+              FG_OK);
+}
+
+}  // namespace
+}  // namespace tarv::test
