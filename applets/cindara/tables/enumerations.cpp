@@ -3,28 +3,6 @@
 namespace tarv::cindara {
 
 // clang-format off
-const kit::EnumerationEntry triggerOutputSourceEntries[] = {
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
-    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
-    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
-    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
-    {"Input Bypass", 10, "INPUT_BYPASS"},
-    {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"},
-};
-
-const kit::EnumerationEntry pulseGeneratorEntries[] = {
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-};
-
 const kit::EnumerationEntry gainCorrectionModeEntries[] = {
     {"Maximum Value", 0, "FG_MAX_VALUE"},
     {"Mean Value", 1, "FG_MEAN_VALUE"},
@@ -41,9 +19,9 @@ const kit::EnumerationTable enumerationTables[] = {
     kit::busyFlagEntries,
     kit::applyEntries,
     kit::onOffEntries,
-    triggerOutputSourceEntries,
+    kit::fourGeneratorOutputSourceEntries,
     kit::yesNoEntries,
-    pulseGeneratorEntries,
+    kit::fourPulseGeneratorEntries,
     kit::areaTriggerModeEntries,
     kit::triggerStateEntries,
     gainCorrectionModeEntries,

@@ -1,5 +1,4 @@
-// Cindara's own enumeration tables (the shared ones are the kit's): twelve output sources over four
-// pulse-form generators, the four generators of the output statistics and the shading gain modes.
+// Cindara's own enumeration table (the shared ones are the kit's): the shading gain modes.
 #pragma once
 
 #include "tarv/kit/shared_enumerations.h"
@@ -7,8 +6,6 @@
 
 namespace tarv::cindara {
 
-extern const kit::EnumerationEntry triggerOutputSourceEntries[12];
-extern const kit::EnumerationEntry pulseGeneratorEntries[4];
 extern const kit::EnumerationEntry gainCorrectionModeEntries[4];
 
 // FG_AREATRIGGERMODE: port 0 uses areaTriggerModeEntries, port 1 the table with "Synchronized" (it can

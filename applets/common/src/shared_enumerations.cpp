@@ -90,6 +90,29 @@ const EnumerationEntry triggerInSourceEntries[] = {
     {"Trigger Source 7", 7, "TRGINSRC_7"},
 };
 
+// The outputs' sources and the output statistics' sources of a port with four pulse-form generators.
+const EnumerationEntry fourGeneratorOutputSourceEntries[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
+    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
+    {"Input Bypass", 10, "INPUT_BYPASS"},
+    {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"},
+};
+
+const EnumerationEntry fourPulseGeneratorEntries[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+};
+
 const EnumerationEntry pixelFormatMono8Entries[] = {
     {"Mono8", 257, "Mono8"},
 };

@@ -1,5 +1,5 @@
 // The simulator configurations the kit's simulator suite runs for: the four-camera applets' constants
-// and the two-camera applets' (12 pixels per clock, 1.5e9 pixels per second), each with the pixel
+// and the two-camera applets' preset (12 pixels per clock, 1.5e9 pixels per second), each with the pixel
 // frequencies its documentation gives with their slot counts and divisors.
 #pragma once
 
@@ -28,9 +28,9 @@ inline const kit::CameraSimulatorConfig& brelmontLikeConfig() {
     return config;
 }
 
+// The kit's preset that the two-camera applets use.
 inline const kit::CameraSimulatorConfig& twoCameraConfig() {
-    static const kit::CameraSimulatorConfig config{12, 1.5e9, 1500.0, {}};
-    return config;
+    return kit::twelvePixelsPerClockSimulator();
 }
 
 inline std::vector<SimulatorCase> simulatorCases() {
