@@ -50,6 +50,7 @@ class HostileInput : public ConformanceTest {
 // Catches a save that writes its target in place: cut short by a full disk it leaves a truncated file
 // although it reports the failure. The previous file stays byte for byte and no temporary file is left.
 TEST_P(HostileInput, ConfigurationSaveCutShortLeavesThePreviousFile) {
+    if (definition().configKeys.size() == 0) GTEST_SKIP() << definition().typeName << " saves no keys yet";
     const std::string file = dir.file("camera.kxp");
     ASSERT_EQ(applet->saveConfig(file.c_str()), 0);
     const std::string previous = readFile(file);

@@ -90,7 +90,35 @@ const EnumerationEntry triggerInSourceEntries[] = {
     {"Trigger Source 7", 7, "TRGINSRC_7"},
 };
 
-// The outputs' sources and the output statistics' sources of a port with four pulse-form generators.
+const EnumerationEntry pixelFormatMono8Entries[] = {
+    {"Mono8", 257, "Mono8"},
+};
+
+const EnumerationEntry cxpTriggerPacketModeEntries[] = {
+    {"Standard", 0, "FG_STANDARD"},
+    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
+};
+
+const EnumerationEntry grayFormatEntries[] = {
+    {"Gray 8bit", 3, "FG_GRAY"},
+};
+
+const EnumerationEntry bitAlignmentEntries[] = {
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
+};
+
+const EnumerationEntry pixelFormatBayer8Entries[] = {
+    {"BayerGR8", 785, "BayerGR8"},
+    {"BayerRG8", 801, "BayerRG8"},
+    {"BayerGB8", 817, "BayerGB8"},
+    {"BayerBG8", 833, "BayerBG8"},
+};
+
+const EnumerationEntry colorFormatEntries[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+};
+
 const EnumerationEntry fourGeneratorOutputSourceEntries[] = {
     {"Pulse Generator 0", 0, "PULSEGEN0"},
     {"Pulse Generator 1", 1, "PULSEGEN1"},
@@ -111,24 +139,6 @@ const EnumerationEntry fourPulseGeneratorEntries[] = {
     {"Pulse Generator 1", 1, "PULSEGEN1"},
     {"Pulse Generator 2", 2, "PULSEGEN2"},
     {"Pulse Generator 3", 3, "PULSEGEN3"},
-};
-
-const EnumerationEntry pixelFormatMono8Entries[] = {
-    {"Mono8", 257, "Mono8"},
-};
-
-const EnumerationEntry cxpTriggerPacketModeEntries[] = {
-    {"Standard", 0, "FG_STANDARD"},
-    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
-};
-
-const EnumerationEntry grayFormatEntries[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-};
-
-const EnumerationEntry bitAlignmentEntries[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
 };
 // clang-format on
 

@@ -19,7 +19,9 @@ class DovrakelSimulator : public TriggerTest {
     static std::string sim(int port, const std::string& rest) {
         return "Device1_Process" + std::to_string(port) + "_CameraSimulator_" + rest;
     }
-    static Write w(int port, const std::string& rest, std::uint64_t value) { return {sim(port, rest), port, value}; }
+    static Write w(int port, const std::string& rest, std::uint64_t value) {
+        return {sim(port, rest), port, value};
+    }
     void selectMode(int port, std::int32_t mode) {
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode, port), 0);
         board().clearTrace();
@@ -34,7 +36,8 @@ TEST_F(DovrakelSimulator, LineGeometryInWholeClocks) {
         SCOPED_TRACE(port);
         selectMode(port, 0);
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1000, port), 0);
-        EXPECT_EQ(accepted(), (std::vector<Write>{w(port, "Size_ImageWidth", 84), w(port, "LineGap_Number", 84)}));
+        EXPECT_EQ(accepted(),
+                  (std::vector<Write>{w(port, "Size_ImageWidth", 84), w(port, "LineGap_Number", 84)}));
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65532, port), 0);
         board().clearTrace();
         EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65535, port), -6000);  // 65544 once rounded
@@ -44,7 +47,8 @@ TEST_F(DovrakelSimulator, LineGeometryInWholeClocks) {
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1008, port), 0);
         board().clearTrace();
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 13, port), 0);
-        EXPECT_EQ(accepted(), (std::vector<Write>{w(port, "Size_ImageWidth", 86), w(port, "LineGap_Number", 84)}));
+        EXPECT_EQ(accepted(),
+                  (std::vector<Write>{w(port, "Size_ImageWidth", 86), w(port, "LineGap_Number", 84)}));
         EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH, port), 1008);
         EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_LINE_GAP, port), 24);
     }
@@ -93,9 +97,10 @@ TEST_F(DovrakelSimulator, PixelFrequency) {
                 EXPECT_TRUE(accepted().empty());
                 continue;
             }
-            EXPECT_EQ(accepted(), (std::vector<Write>{w(port, "PixelFrequency_ActivePixel_Number", c.slots),
-                                                      w(port, "PixelFrequency_RepeatPat_Divisor", c.divisor),
-                                                      w(port, "PixelFrequency_SequenceLength_ImageWidth", 2000)}));
+            EXPECT_EQ(accepted(),
+                      (std::vector<Write>{w(port, "PixelFrequency_ActivePixel_Number", c.slots),
+                                          w(port, "PixelFrequency_RepeatPat_Divisor", c.divisor),
+                                          w(port, "PixelFrequency_SequenceLength_ImageWidth", 2000)}));
             EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port), c.readBack);
         }
     }

@@ -52,8 +52,9 @@ TEST_F(DovrakelTriggerValues, RateWordsAndTheStartAtTheMinimum) {
 // not seeing the other port's write.
 TEST_F(DovrakelTriggerValues, DebounceSharedByBothPorts) {
     ASSERT_EQ(setReal(FG_TRIGGERIN_DEBOUNCE, 1.0, 1), 0);
-    EXPECT_EQ(accepted(),
-              (std::vector<Write>{{"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", 1, 42}}));
+    EXPECT_EQ(
+        accepted(),
+        (std::vector<Write>{{"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", 1, 42}}));
     EXPECT_EQ(get<double>(FG_TRIGGERIN_DEBOUNCE, 0), 1.008);
     EXPECT_EQ(get<double>(FG_TRIGGERIN_DEBOUNCE, 1), 1.008);
 }
@@ -79,7 +80,8 @@ TEST_F(DovrakelTriggerValues, PulseTicks) {
             SCOPED_TRACE(std::to_string(port) + " " + c.reg + " " + std::to_string(c.micros));
             board().clearTrace();
             ASSERT_EQ(setReal(c.id, c.micros, port), 0);
-            EXPECT_EQ(accepted(), (std::vector<Write>{{cam(port, generator(c.generator, c.reg)), port, c.ticks}}));
+            EXPECT_EQ(accepted(),
+                      (std::vector<Write>{{cam(port, generator(c.generator, c.reg)), port, c.ticks}}));
             EXPECT_EQ(get<double>(c.id, port), c.readBack);
         }
     }
@@ -90,7 +92,8 @@ TEST_F(DovrakelTriggerValues, PulseTicks) {
 TEST_F(DovrakelTriggerValues, PulseFormsFitTheTriggerPeriod) {
     for (int port = 0; port < kPorts; ++port) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 1000.0, port), -2079);  // the default width is 4000 µs
+        ASSERT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4000.0, port), 0);
+        EXPECT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 1000.0, port), -2079);
         ASSERT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 500.0, port), 0);
         ASSERT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 1000.0, port), 0);
         EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 999.9, port), 0);
@@ -217,8 +220,8 @@ TEST_F(DovrakelTriggerValues, QueueFillLevels) {
             std::int32_t mode, state;
             std::uint32_t status, queued, maximumReached, level;
         } cases[] = {
-            {GEN, ACT, full, 5, 1, 0},        {EXT, ASY, full, 5, 1, 0},         {EXT, ACT, full, 5, 1, 2040},
-            {EXT, ACT, ~full, 0, 0, 1},       {EXT, SST, ~full, 0, 1, 0},        {SW, ACT, ~full, 7, 1, 7},
+            {GEN, ACT, full, 5, 1, 0},  {EXT, ASY, full, 5, 1, 0},  {EXT, ACT, full, 5, 1, 2040},
+            {EXT, ACT, ~full, 0, 0, 1}, {EXT, SST, ~full, 0, 1, 0}, {SW, ACT, ~full, 7, 1, 7},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.state));

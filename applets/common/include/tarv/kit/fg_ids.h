@@ -143,6 +143,12 @@ constexpr int32_t FG_SHADING_GAIN_CORRECTION_MODE = 300106;
 constexpr int32_t FG_SHADING_APPLY_SETTINGS = 300107;
 constexpr int32_t FG_SHADING_GAIN_NORMALIZATION_VALUE = 300108;
 constexpr int32_t FG_SHADING_ENABLE = 300109;
+constexpr int32_t FG_LUT_VALUE_RED = 300009;
+constexpr int32_t FG_LUT_VALUE_GREEN = 300010;
+constexpr int32_t FG_LUT_VALUE_BLUE = 300011;
+constexpr int32_t FG_SCALINGFACTOR_RED = 13000;
+constexpr int32_t FG_SCALINGFACTOR_BLUE = 13010;
+constexpr int32_t FG_SCALINGFACTOR_GREEN = 13030;
 // clang-format on
 
 // Get-only id without an FG name: the value buffer holds an FG name on entry and its description on return.

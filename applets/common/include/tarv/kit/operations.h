@@ -71,6 +71,8 @@ enum class Operation : uint16_t {
     ProcessingGain,
     ProcessingGamma,
     ProcessingInvert,
+    // White balance; instance = colour: 0 red, 1 green, 2 blue
+    WhiteBalanceGain,
     // Area trigger: mode, state, rate, queue, software trigger
     AreaTriggerMode,
     TriggerState,

@@ -26,6 +26,10 @@ enum class RegisterRole : uint16_t {
     SimTriggerValveMode,
     // Lookup table
     LutContent,
+    // Colour: BayerInit instance 0 is the white-balance stage's, 1 the Bayer stage's;
+    // WhiteBalanceCoefficient instance = colour (0 red, 1 green, 2 blue)
+    BayerInit,
+    WhiteBalanceCoefficient,
     // Camera outputs and trigger outputs; instance = output number
     CameraGpoSource,
     CameraGpoInvert,

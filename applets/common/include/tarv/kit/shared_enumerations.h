@@ -1,8 +1,8 @@
 // Enumeration tables most applets share: on/off, apply, yes/no, the busy flag, the area trigger's modes
-// (without and with the synchronized mode) and states, input sources and polarity, the output sources of
-// four pulse-form generators, the camera simulator's modes, the lookup table's type and implementation,
-// and the 8-bit gray output (Mono8 pixels, the gray format, bit alignment, the CoaXPress trigger packet
-// mode). An applet lists them among its own tables.
+// (without and with the synchronized mode) and states, input sources and polarity, the camera simulator's
+// modes, the lookup table's type and implementation, the 8-bit gray output (Mono8 pixels, the gray
+// format, bit alignment, the CoaXPress trigger packet mode), the 8-bit Bayer input with colour output, and
+// the sources of a four-generator trigger. An applet lists them among its own tables.
 #pragma once
 
 #include "tarv/kit/tables.h"
@@ -24,13 +24,15 @@ extern const EnumerationEntry cameraSimulatorTriggerModeEntries[3];
 extern const EnumerationEntry lutTypeEntries[2];
 extern const EnumerationEntry lutImplementationTypeEntries[2];
 extern const EnumerationEntry triggerInSourceEntries[8];
-// Output sources (pulse-form generators 0 to 3, the constant levels, the input bypass, each also inverted)
-// and the output statistics' sources of the applets with four pulse-form generators per port.
-extern const EnumerationEntry fourGeneratorOutputSourceEntries[12];
-extern const EnumerationEntry fourPulseGeneratorEntries[4];
 extern const EnumerationEntry pixelFormatMono8Entries[1];
 extern const EnumerationEntry cxpTriggerPacketModeEntries[2];
 extern const EnumerationEntry grayFormatEntries[1];
 extern const EnumerationEntry bitAlignmentEntries[2];
+// 8-bit Bayer cameras with 24-bit colour output.
+extern const EnumerationEntry pixelFormatBayer8Entries[4];
+extern const EnumerationEntry colorFormatEntries[1];
+// The output sources and statistics sources of a trigger with four pulse-form generators.
+extern const EnumerationEntry fourGeneratorOutputSourceEntries[12];
+extern const EnumerationEntry fourPulseGeneratorEntries[4];
 
 }  // namespace tarv::kit

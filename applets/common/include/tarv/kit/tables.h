@@ -4,6 +4,7 @@
 // every table is constant-initialised and needs no start-up code.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +23,9 @@ struct Table {
     constexpr Table(const Row* first, std::size_t n) : rows(first), count(n) {}
     template <std::size_t N>
     constexpr Table(const Row (&array)[N]) : rows(array), count(N) {}  // NOLINT: implicit by design
+    template <std::size_t N>
+    constexpr Table(const std::array<Row, N>& array)  // NOLINT: implicit by design (kit::join's tables)
+        : rows(array.data()), count(N) {}
 
     constexpr const Row* begin() const { return rows; }
     constexpr const Row* end() const { return rows + count; }

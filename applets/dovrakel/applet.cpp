@@ -1,0 +1,7 @@
+// What the framework's exports know of Dovrakel: its definition.
+#include "config.h"
+
+const tarv::framework::AppletDescriptor& tarv::framework::appletDescriptor() {
+    static const AppletDescriptor descriptor = kit::makeDescriptor(dovrakel::definition());
+    return descriptor;
+}
