@@ -1,7 +1,6 @@
 #include "config.h"
 
 #include "tables/enumerations.h"
-#include "tables/trigger.h"
 
 namespace tarv::cindara {
 
@@ -57,37 +56,14 @@ const kit::StatusValuesConfig& statusValuesConfig() {
 }
 
 // Four pulse-form generators and four trigger outputs per port over the twelve-row output-source table;
-// port 0 has no slave mode, so it cannot follow port 1. The transitions are the kit's.
+// port 0 has no slave mode, so it cannot follow port 1.
 const kit::TriggerConfig& triggerConfig() {
-    static const kit::TriggerConfig config = [] {
-        kit::TriggerConfig c{};
-        c.generatorCount = 4;
-        c.triggerOutputCount = 4;
-        c.widthRounds[0] = true;  // generator 0's width rounds to the nearest tick, the others truncate
-        c.widthRounds[1] = false;
-        c.widthRounds[2] = false;
-        c.widthRounds[3] = false;
-        c.outputSources = outputSources;
-        c.constantLevelCode = kConstantLevelCode;
-        c.sourceCodeBits = 3;  // source codes 0 to 5
-        c.enumerations = kit::sharedTriggerEnumerations(pulseGeneratorEntries);
-        c.accessNodes = triggerAccessNodes;
-        c.transitions = kit::defaultTriggerTransitions();
-        return c;
-    }();
-    return config;
+    return kit::fourGeneratorTrigger();
 }
 
 // 12 pixels per 8 ns clock: 1.5 * 10^9 pixels per second, reported as 1500 MHz.
 const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
-    static const kit::CameraSimulatorConfig config = [] {
-        kit::CameraSimulatorConfig c{};
-        c.pixelsPerClock = 12;
-        c.rateLimit = 1.5e9;
-        c.reportedPixelFrequency = 1500.0;
-        return c;
-    }();
-    return config;
+    return kit::twelvePixelsPerClockSimulator();
 }
 
 // Shading: 16384 x 8192 entries of 8 bits per port; offsets in 8-bit levels (255 marks a dead pixel), gains

@@ -56,4 +56,15 @@ const kit::StatusValuesConfig& statusValuesConfig() {
     return config;
 }
 
+// 12 pixels per 8 ns clock: 1.5 * 10^9 pixels per second, reported as 1500 MHz.
+const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
+    return kit::twelvePixelsPerClockSimulator();
+}
+
+// Four pulse-form generators and four trigger outputs per port over the twelve-row output-source table;
+// only port 1 has a slave mode, so only it can follow port 0's trigger.
+const kit::TriggerConfig& triggerConfig() {
+    return kit::fourGeneratorTrigger();
+}
+
 }  // namespace tarv::dovrakel

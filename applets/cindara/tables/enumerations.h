@@ -1,5 +1,4 @@
-// Cindara's own enumeration table is the shading gain modes; the others are the kit's, among them the
-// twelve output sources over four pulse-form generators and the four generators of the output statistics.
+// Cindara's own enumeration table (the shared ones are the kit's): the shading gain modes.
 #pragma once
 
 #include "tarv/kit/shared_enumerations.h"
@@ -7,9 +6,6 @@
 
 namespace tarv::cindara {
 
-inline constexpr const kit::EnumerationEntry (&triggerOutputSourceEntries)[12] =
-    kit::fourGeneratorOutputSourceEntries;
-inline constexpr const kit::EnumerationEntry (&pulseGeneratorEntries)[4] = kit::fourPulseGeneratorEntries;
 extern const kit::EnumerationEntry gainCorrectionModeEntries[4];
 
 // FG_AREATRIGGERMODE: port 0 uses areaTriggerModeEntries, port 1 the table with "Synchronized" (it can

@@ -143,7 +143,7 @@ TEST(CameraSimulatorConversions, SaturateInDouble) {
 // Catches any change of evaluation order in Brelmont's documented timing values; readers compare them
 // exactly.
 TEST(CameraSimulatorBrelmontValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = tarv::test::brelmontLikeConfig();
+    const CameraSimulatorConfig& c = tarv::brelmont::cameraSimulatorConfig();
     const State start{1024, 0, 0, 1024, 2, c.rateLimit};
     EXPECT_EQ(lineRateOfWidth(start, c), 976562.4999999999);
     EXPECT_EQ(frameRateOfSequence(12207, start), 10.000025600065536);
@@ -165,8 +165,9 @@ TEST(CameraSimulatorBrelmontValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(frameGapMaximum(start), 0);
 }
 
-// The same for the two-camera applets (12 pixels per clock, 1.5e9 pixels per second): the start-up
-// geometry is the width 1024 raised to 1032, the smallest accepted frequency 0.375 MHz.
+// The same for the two-camera applets' preset (12 pixels per clock, 1.5e9 pixels per second, read as 1500
+// MHz outside pixel-frequency mode): the start-up geometry is the width 1024 raised to 1032, the smallest
+// accepted frequency 0.375 MHz.
 TEST(CameraSimulatorTwoCameraValues, DocumentedDoublesAreExact) {
     const CameraSimulatorConfig& c = tarv::test::twoCameraConfig();
     EXPECT_EQ(roundUpToClock(1024, c.pixelsPerClock), 1032u);
@@ -176,6 +177,9 @@ TEST(CameraSimulatorTwoCameraValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(lineRateMaximum(start, c), 1436781.6091954024);
     EXPECT_EQ(pixelFrequencyOf(53, c), 39.75);
     EXPECT_EQ(pixelFrequencyOf(2000, c), 1500.0);
+    EXPECT_EQ(c.reportedPixelFrequency, 1500.0);
+    EXPECT_EQ(activeSlotsFor(40.5, c), 54u);
+    EXPECT_EQ(pixelFrequencyOf(54, c), 40.5);
     EXPECT_EQ(activeSlotsFor(0.375, c), 1u);
     EXPECT_EQ(codeOf([&] { activeSlotsFor(0.3749, c); }), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(roundUpToClock(1000, c.pixelsPerClock), 1008u);

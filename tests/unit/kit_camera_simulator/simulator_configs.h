@@ -1,12 +1,15 @@
-// The simulator configurations the kit's simulator suite runs for: the four-camera applets' constants
-// and the two-camera applets' (12 pixels per clock, 1.5e9 pixels per second), each with the pixel
-// frequencies its documentation gives with their slot counts and divisors.
+// The simulator configurations the kit's simulator suite runs for: each applet's own (Brelmont's 8 pixels
+// per clock, the two-camera applets' preset of 12 pixels per clock and 1.5e9 pixels per second), each with
+// the pixel frequencies its documentation gives with their slot counts and divisors.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "brelmont/config.h"
+#include "cindara/config.h"
+#include "dovrakel/config.h"
 #include "tarv/kit/components/camera_simulator_math.h"
 
 namespace tarv::test {
@@ -23,22 +26,21 @@ struct SimulatorCase {
     std::vector<PixelFrequencyRow> pixelFrequencies;
 };
 
-inline const kit::CameraSimulatorConfig& brelmontLikeConfig() {
-    static const kit::CameraSimulatorConfig config{8, 999999999.9999999, 999.9999999999999, {}};
-    return config;
-}
-
+// The kit's preset that the two-camera applets use.
 inline const kit::CameraSimulatorConfig& twoCameraConfig() {
-    static const kit::CameraSimulatorConfig config{12, 1.5e9, 1500.0, {}};
-    return config;
+    return kit::twelvePixelsPerClockSimulator();
 }
 
+// Every applet's own simulator configuration.
 inline std::vector<SimulatorCase> simulatorCases() {
+    const std::vector<PixelFrequencyRow> twelvePixels{
+        {40.0, 53, 37}, {40.5, 54, 37}, {750.0, 1000, 2}, {1500.0, 2000, 1}};
     return {
-        {"EightPixelsPerClock",
-         brelmontLikeConfig(),
+        {"Brelmont",
+         brelmont::cameraSimulatorConfig(),
          {{40.0, 80, 25}, {40.25, 81, 24}, {1000.0, 2000, 1}, {4000.0, 8000, 0}}},
-        {"TwelvePixelsPerClock", twoCameraConfig(), {{40.0, 53, 37}, {750.0, 1000, 2}, {1500.0, 2000, 1}}},
+        {"Cindara", cindara::cameraSimulatorConfig(), twelvePixels},
+        {"Dovrakel", dovrakel::cameraSimulatorConfig(), twelvePixels},
     };
 }
 

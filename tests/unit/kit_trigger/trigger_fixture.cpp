@@ -13,6 +13,11 @@
 #include "cindara/tables/dispatch.h"
 #include "cindara/tables/registers.h"
 #include "cindara/tables/tree.h"
+#include "dovrakel/config.h"
+#include "dovrakel/tables/cache.h"
+#include "dovrakel/tables/dispatch.h"
+#include "dovrakel/tables/registers.h"
+#include "dovrakel/tables/tree.h"
 #include "tarv/abi/value_types.h"
 
 namespace tarv::kit::test {
@@ -57,6 +62,8 @@ std::vector<TriggerSetup> triggerSetups() {
          brelmont::dispatchRows, brelmont::treeRows, brelmont::kPortCount},
         {"Cindara", &cindara::triggerConfig(), cindara::registerList, cindara::cacheStartValues,
          cindara::dispatchRows, cindara::treeRows, cindara::kPortCount},
+        {"Dovrakel", &dovrakel::triggerConfig(), dovrakel::registerList, dovrakel::cacheStartValues,
+         dovrakel::dispatchRows, dovrakel::treeRows, dovrakel::kPortCount},
     };
 }
 

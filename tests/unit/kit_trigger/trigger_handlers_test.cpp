@@ -29,21 +29,58 @@ class TriggerHandlers : public TriggerFixture {
     }
 };
 
-// Catches a source decoded to the wrong select code or invert flag: Brelmont's rows as documented.
-TEST(TriggerOutputSources, BrelmontRowsAsDocumented) {
-    const TriggerConfig& c = *triggerSetups().front().config;
-    const struct {
+// Catches a source decoded to the wrong select code or invert flag, or a parking level other than the
+// constant level the GND and VCC rows drive: Brelmont's rows and the four-generator preset's as documented.
+TEST(TriggerOutputSources, RowsAsDocumented) {
+    struct Source {
         std::int32_t value;
         std::uint32_t code, invert;
-    } rows[] = {{0, 0, 0}, {1, 1, 0}, {4, 3, 0}, {5, 3, 1}, {6, 0, 1}, {7, 1, 1}, {10, 2, 0}, {11, 2, 1}};
-    ASSERT_EQ(c.outputSources.size(), std::size(rows));
-    for (const auto& r : rows) {
-        const OutputSourceRow* row = findOutputSource(c, r.value);
-        ASSERT_NE(row, nullptr) << r.value;
-        EXPECT_EQ(row->selectCode, r.code) << r.value;
-        EXPECT_EQ(row->invert, r.invert) << r.value;
+    };
+    const struct {
+        const TriggerConfig& config;
+        std::vector<Source> rows;
+        std::uint32_t constantLevel;
+    } cases[] = {
+        {*triggerSetups().front().config,
+         {{0, 0, 0}, {1, 1, 0}, {4, 3, 0}, {5, 3, 1}, {6, 0, 1}, {7, 1, 1}, {10, 2, 0}, {11, 2, 1}},
+         3},
+        {fourGeneratorTrigger(),
+         {{0, 0, 0},
+          {1, 1, 0},
+          {2, 2, 0},
+          {3, 3, 0},
+          {4, 5, 0},
+          {5, 5, 1},
+          {6, 0, 1},
+          {7, 1, 1},
+          {8, 2, 1},
+          {9, 3, 1},
+          {10, 4, 0},
+          {11, 4, 1}},
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.size());
+        ASSERT_EQ(c.config.outputSources.size(), c.rows.size());
+        for (const Source& r : c.rows) {
+            const OutputSourceRow* row = findOutputSource(c.config, r.value);
+            ASSERT_NE(row, nullptr) << r.value;
+            EXPECT_EQ(row->selectCode, r.code) << r.value;
+            EXPECT_EQ(row->invert, r.invert) << r.value;
+        }
+        EXPECT_EQ(c.config.constantLevelCode, c.constantLevel);
     }
-    EXPECT_EQ(c.constantLevelCode, 3u);
+}
+
+// Catches a four-generator preset with another count of generators, outputs or statistics sources, or a
+// generator width that rounds or truncates where it should not (only generator 0's rounds).
+TEST(TriggerOutputSources, FourGeneratorPresetCounts) {
+    const TriggerConfig& c = fourGeneratorTrigger();
+    EXPECT_EQ(c.generatorCount, 4);
+    EXPECT_EQ(c.triggerOutputCount, 4);
+    EXPECT_EQ(std::vector<bool>(std::begin(c.widthRounds), std::end(c.widthRounds)),
+              (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(c.enumerations.statsSources.size(), 4u);
 }
 
 // Catches an output handler writing another row's code, the invert before the select, or accepting a

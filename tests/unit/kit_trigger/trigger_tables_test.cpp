@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "brelmont/config.h"
 #include "brelmont/tables/cache.h"
@@ -11,6 +12,7 @@
 #include "brelmont/tables/registers.h"
 #include "fake_register_io.h"
 #include "tarv/kit/components/area_trigger.h"
+#include "tarv/kit/fg_ids.h"
 #include "trigger_fixture.h"
 
 namespace tarv::kit::test {
@@ -62,6 +64,34 @@ TEST_P(TriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
         for (const TreeRow& row : GetParam().tree) ports |= row.id == id ? row.ports : 0u;
         EXPECT_EQ(ports & everyPort, everyPort) << id;
     }
+}
+
+// Catches an access node of the four-generator preset left out, listed twice or out of the documented
+// order (the access update walks the list in order): the count, no repeats and the spot rows.
+TEST(FourGeneratorTriggerPreset, AccessNodesInTheDocumentedOrder) {
+    const Table<std::int32_t> ids = fourGeneratorTrigger().accessNodes;
+    ASSERT_EQ(ids.size(), 42u);
+    std::vector<std::int32_t> sorted(ids.begin(), ids.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    const struct {
+        std::size_t position;
+        std::int32_t id;
+    } spots[] = {{0, fg::FG_AREATRIGGERMODE},
+                 {1, fg::FG_TRIGGERSTATE},
+                 {2, fg::FG_TRIGGER_FRAMESPERSECOND},
+                 {7, fg::FG_SENDSOFTWARETRIGGER},
+                 {11, fg::FG_TRIGGERQUEUE_MODE},
+                 {12, fg::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE},
+                 {27, fg::FG_TRIGGER_PULSEFORMGEN3_WIDTH},
+                 {28, fg::FG_TRIGGERCAMERA_OUT_SELECT},
+                 {29, fg::FG_TRIGGERCAMERA_GPO0},
+                 {37, fg::FG_TRIGGEROUT_SELECT0},
+                 {40, fg::FG_TRIGGEROUT_SELECT3},
+                 {41, fg::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR}};
+    for (const auto& s : spots) EXPECT_EQ(ids[s.position], s.id) << s.position;
+    // The pulse-form nodes run generator by generator: downscale, phase, delay, width.
+    for (std::size_t k = 12; k < 28; ++k) EXPECT_EQ(ids[k], 300216 + static_cast<std::int32_t>(k - 12)) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerTables, testing::ValuesIn(triggerSetups()),

@@ -5,6 +5,15 @@
 
 #include "tarv/abi/errors.h"
 
+namespace tarv::kit {
+
+const CameraSimulatorConfig& twelvePixelsPerClockSimulator() {
+    static const CameraSimulatorConfig config{12, 1.5e9, 1500.0, {}};
+    return config;
+}
+
+}  // namespace tarv::kit
+
 namespace tarv::kit::camsim {
 
 namespace {

@@ -46,6 +46,10 @@ struct CameraSimulatorConfig {
     CameraSimulatorRoles roles;
 };
 
+// The simulator of the two-camera CoaXPress applets: 12 pixels per 8 ns clock, so 1.5e9 pixels per second,
+// reported as 1500 MHz.
+const CameraSimulatorConfig& twelvePixelsPerClockSimulator();
+
 namespace camsim {
 
 constexpr std::uint32_t kSlotCount = 2000;       // clock slots per pixel-frequency sequence

@@ -62,6 +62,13 @@ struct TriggerConfig {
     Table<TransitionRow> transitions = defaultTriggerTransitions();  // every cell of mode and state changes
 };
 
+// The area trigger of the applets with four pulse-form generators and four trigger outputs per port: the
+// twelve output sources over source codes 0 to 5 (5 the constant level the parked outputs rest on),
+// generator 0's width rounding to the nearest tick and the others' truncating, the shared enumerations
+// with the four generators as statistics sources, the 42 trigger nodes every access update makes
+// writable, and the kit's transitions.
+const TriggerConfig& fourGeneratorTrigger();
+
 // The register slots of one port's trigger channel.
 struct TriggerPortSlots {
     // outputs

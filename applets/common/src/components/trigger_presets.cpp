@@ -1,13 +1,17 @@
-#include "trigger.h"
-
+#include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/shared_enumerations.h"
 
-namespace tarv::cindara {
+namespace tarv::kit {
 
-using namespace kit::fg;
+namespace {
+
+using namespace fg;
 
 // Source codes 0 to 3 are the pulse-form generators, 4 the input bypass, 5 the constant level.
-const kit::OutputSourceRow outputSources[] = {
+constexpr std::uint32_t kConstantLevelCode = 5;
+
+constexpr OutputSourceRow kOutputSources[] = {
     {0, 0, 0},                   // PULSEGEN0
     {1, 1, 0},                   // PULSEGEN1
     {2, 2, 0},                   // PULSEGEN2
@@ -22,7 +26,7 @@ const kit::OutputSourceRow outputSources[] = {
     {11, 4, 1},                  // NOT_INPUT_BYPASS
 };
 
-const std::int32_t triggerAccessNodes[] = {
+constexpr std::int32_t kAccessNodes[] = {
     FG_AREATRIGGERMODE,
     FG_TRIGGERSTATE,
     FG_TRIGGER_FRAMESPERSECOND,
@@ -67,4 +71,26 @@ const std::int32_t triggerAccessNodes[] = {
     FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 
-}  // namespace tarv::cindara
+}  // namespace
+
+const TriggerConfig& fourGeneratorTrigger() {
+    static const TriggerConfig config = [] {
+        TriggerConfig c{};
+        c.generatorCount = 4;
+        c.triggerOutputCount = 4;
+        c.widthRounds[0] = true;
+        c.widthRounds[1] = false;
+        c.widthRounds[2] = false;
+        c.widthRounds[3] = false;
+        c.outputSources = kOutputSources;
+        c.constantLevelCode = kConstantLevelCode;
+        c.sourceCodeBits = 3;  // source codes 0 to 5
+        c.enumerations = sharedTriggerEnumerations(fourPulseGeneratorEntries);
+        c.accessNodes = kAccessNodes;
+        c.transitions = defaultTriggerTransitions();
+        return c;
+    }();
+    return config;
+}
+
+}  // namespace tarv::kit
