@@ -349,6 +349,16 @@ TEST_P(ColourTest, OneOffsetListenerPerApplet) {
 INSTANTIATE_TEST_SUITE_P(Cameras, ColourTest, ::testing::ValuesIn(colourSetups()),
                          [](const auto& info) { return info.param.name; });
 
+// Catches the Bayer phase's formats and the tree's pixel-format enumeration drifting apart (a format the
+// tree offers but the handler refuses, or the other way round).
+TEST(BayerPixelFormats8, AgreeWithThePixelFormatEnumeration) {
+    ASSERT_EQ(std::size(kit::bayerPixelFormats8), std::size(kit::pixelFormatBayer8Entries));
+    for (std::size_t i = 0; i < std::size(kit::bayerPixelFormats8); ++i) {
+        EXPECT_EQ(kit::bayerPixelFormats8[i].value, kit::pixelFormatBayer8Entries[i].value);
+        EXPECT_EQ(kit::bayerPixelFormats8[i].depth, 8);
+    }
+}
+
 // Catches a white balance that needs a Bayer stage or a region (the RGB line-scan applets have neither),
 // or that finds its registers by anything but role and colour.
 TEST(WhiteBalanceAlone, OnePortWithOnlyItsRegisters) {
@@ -401,12 +411,9 @@ TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
         {kTimeout, V::Int32, R::Handler, R::Handler, Operation::Timeout, 0},
         {kFormat, V::Int32, R::Handler, R::Handler, Operation::Format, 0},
         {kAlignment, V::Int32, R::Handler, R::Handler, Operation::BitAlignment, 0}};
-    kit::OutputFormatConfig config{};
-    config.cxpTriggerPacketModes = kit::cxpTriggerPacketModeEntries;
-    config.formats = kit::grayFormatEntries;
-    config.bitAlignments = kit::bitAlignmentEntries;
-    config.timeoutMin = 2;
-    config.timeoutMax = 0x7FFFFFFE;
+    // Brelmont's output format without pixel formats of its own.
+    kit::OutputFormatConfig config = brelmont::outputFormatConfig();
+    config.pixelFormats = {};
     kit::OutputFormat outputFormat({list.table(), registers, values, 1, dispatch, {}}, config);
     for (Operation op : outputFormat.operations()) EXPECT_NE(op, Operation::PixelFormat);
     EXPECT_EQ(outputFormat.operations().size(), 4u);

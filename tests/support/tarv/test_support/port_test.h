@@ -1,0 +1,70 @@
+// An end-to-end test of one camera port: the applet library started on a clean simulated board (trace
+// cleared after start-up), parameterised by the port, with the design-parameter names of a port's process
+// and reads and writes through the exports.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "board_writes.h"
+#include "host_session.h"
+#include "tarv/host/applet.h"
+
+namespace tarv::test_support {
+
+// A design parameter of a port's process: "Device1_Process<port>_" + rest.
+inline std::string process(int port, const std::string& rest) {
+    return "Device1_Process" + std::to_string(port) + "_" + rest;
+}
+
+class PortTest : public testing::TestWithParam<int> {
+  protected:
+    // The library of the applet under test; the ports 0 and 1 of a two-camera applet are each other's
+    // other port.
+    explicit PortTest(std::string libraryPath) : libraryPath_(std::move(libraryPath)) {}
+
+    void SetUp() override {
+        simulatedBoard().reset();
+        applet = host::Applet::start(appletLibrary(libraryPath_), nullptr, 0, nullptr);
+        ASSERT_NE(applet, nullptr);
+        simulatedBoard().clearTrace();
+    }
+    void TearDown() override {
+        applet.reset();
+        simulatedBoard().reset();
+    }
+
+    int port() const { return GetParam(); }
+    int otherPort() const { return 1 - port(); }
+    std::int32_t setInt(std::int32_t id, std::int32_t v, int onPort = -1) {
+        return applet->set(id, v, onPort < 0 ? port() : onPort);
+    }
+    std::int32_t setReal(std::int32_t id, double v) { return applet->set(id, v, port()); }
+    template <class T>
+    T get(std::int32_t id, int onPort = -1) {
+        T value{};
+        EXPECT_EQ(applet->get(id, &value, onPort < 0 ? port() : onPort), 0) << "get " << id;
+        return value;
+    }
+    // A write of the port's process with the port as DMA index.
+    Write w(const std::string& rest, std::uint64_t value) const {
+        return {process(port(), rest), port(), value};
+    }
+    ParameterNode& node(std::int32_t id, int onPort = -1) {
+        ParameterNode* n = findNode(applet->parameterInfo(onPort < 0 ? port() : onPort), id);
+        if (n == nullptr) throw std::runtime_error("no node " + std::to_string(id));
+        return *n;
+    }
+
+    std::unique_ptr<host::Applet> applet;
+
+  private:
+    std::string libraryPath_;
+};
+
+}  // namespace tarv::test_support
