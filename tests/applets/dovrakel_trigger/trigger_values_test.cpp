@@ -26,7 +26,8 @@ using DovrakelTriggerValues = TriggerTest;
 TEST_F(DovrakelTriggerValues, RateWordsAndTheStartAtTheMinimum) {
     for (int port = 0; port < kPorts; ++port) {
         SCOPED_TRACE(port);
-        restart(1);
+        static int freshBoard;  // a board of its own: the fixture's start-up may have written pulse widths
+        restart(1, &freshBoard);
         const std::string period = cam(port, "Generators_Generator_MinimumPeriod_Number");
         const struct {
             double hertz;
