@@ -85,7 +85,8 @@ TEST_F(DovrakelConfiguration, MissingLastKeyOfPortAChangesNothing) {
     const std::string before = save("before.kxp");
     std::string text = replaceInPort(before, 0, "FG_WIDTH=1024;", "FG_WIDTH=512;");
     text = replaceInPort(text, 0, "FG_SCALINGFACTOR_RED=1;", "FG_SCALINGFACTOR_RED=2;");
-    text = removeKeyInPort(removeKeyInPort(text, 0, "FG_TRIGGEROUT_STATS_SOURCE"), 1, "FG_TRIGGEROUT_STATS_SOURCE");
+    text = removeKeyInPort(removeKeyInPort(text, 0, "FG_TRIGGEROUT_STATS_SOURCE"), 1,
+                           "FG_TRIGGEROUT_STATS_SOURCE");
     simulatedBoard().clearTrace();
     EXPECT_EQ(load("missing.kxp", text), -5000);
     EXPECT_TRUE(simulatedBoard().writes().empty());

@@ -57,17 +57,20 @@ TEST_F(StartUpState, FlagBit0RunsOnlyThePostTreeSteps) {
     applet = start(1);
     ASSERT_NE(applet, nullptr);
     std::vector<std::string> writes;
-    for (const auto& w : simulatedBoard().writes()) writes.push_back(w.name + "[" + std::to_string(w.dma) + "]");
+    for (const auto& w : simulatedBoard().writes())
+        writes.push_back(w.name + "[" + std::to_string(w.dma) + "]");
     std::size_t at = 0;
     for (std::int32_t port = 0; port < kPorts; ++port) {
         SCOPED_TRACE(port);
         // Outputs off: the 13 output selects written 5, in register-list order.
         std::vector<std::string> selects;
         for (int k = 0; k < 8; ++k)
-            selects.push_back(triggerCam(port, "CameraControl_Select" + std::to_string(k) + "_Select_Select"));
+            selects.push_back(
+                triggerCam(port, "CameraControl_Select" + std::to_string(k) + "_Select_Select"));
         selects.push_back(triggerCam(port, "CameraControl_SelectTrigger_Select_Select"));
         for (int k = 0; k < 4; ++k)
-            selects.push_back(triggerCam(port, "TriggerOutput_Select" + std::to_string(k) + "_Select_Select"));
+            selects.push_back(
+                triggerCam(port, "TriggerOutput_Select" + std::to_string(k) + "_Select_Select"));
         for (const std::string& name : selects) {
             ASSERT_LT(at, writes.size());
             EXPECT_EQ(writes[at], name + "[" + std::to_string(port) + "]");
@@ -76,8 +79,8 @@ TEST_F(StartUpState, FlagBit0RunsOnlyThePostTreeSteps) {
         }
         // Generator stopped: the queue held in clear.
         ASSERT_LT(at, writes.size());
-        EXPECT_EQ(writes[at], triggerCam(port, "Generators_ClearQueuePulse_Mode") + "[" +
-                                  std::to_string(port) + "]");
+        EXPECT_EQ(writes[at],
+                  triggerCam(port, "Generators_ClearQueuePulse_Mode") + "[" + std::to_string(port) + "]");
         EXPECT_EQ(simulatedBoard().writes()[at].intValue, 1u);
         ++at;
         // Outputs on: each output's handler with its start value, its source then its invert.

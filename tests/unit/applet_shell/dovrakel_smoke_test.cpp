@@ -46,7 +46,8 @@ TEST(AppletShellDovrakel, LoadsAColourLutFileIntoOnePort) {
         for (int colour = 0; colour < 3; ++colour) {
             file << "\n[" << sections[colour] << "]\nid=" << colour
                  << ";\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
-            for (int i = 0; i < 256; ++i) file << i << ',' << (colour == 2 ? 255 - i : i / (colour + 1)) << ";\n";
+            for (int i = 0; i < 256; ++i)
+                file << i << ',' << (colour == 2 ? 255 - i : i / (colour + 1)) << ";\n";
         }
     }
     const Outcome loaded = runShell({"--applet", DOVRAKEL_APPLET, "lut", lut.path(), "1",
@@ -54,8 +55,8 @@ TEST(AppletShellDovrakel, LoadsAColourLutFileIntoOnePort) {
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to 0 on port 1\n"));
     for (const char* colour : {"R", "G", "B"}) {
-        EXPECT_THAT(loaded.out, HasSubstr(std::string("Device1_Process1_LookupTable_") + colour +
-                                          "_LUTcontent  dma 1"));
+        EXPECT_THAT(loaded.out,
+                    HasSubstr(std::string("Device1_Process1_LookupTable_") + colour + "_LUTcontent  dma 1"));
     }
     EXPECT_THAT(loaded.out, Not(HasSubstr("Device1_Process0_LookupTable_")));
     EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_VALUE_BLUE = 256 entries:\n  [0] 255 254 253 "));
