@@ -101,6 +101,26 @@ TEST_F(StartUpState, FlagBit0RunsOnlyThePostTreeSteps) {
     EXPECT_EQ(at, writes.size()) << "writes beyond the post-tree steps";
 }
 
+// Catches a post-tree failure that ends start-up or goes on with the next port: the first output write of
+// port 0 fails, so start-up succeeds, port 0 has the simulator's maximum and port 1 keeps the tree's.
+TEST_F(StartUpState, PostTreeFailureEndsThePostTreeStepsQuietly) {
+    applet.reset();
+    simulatedBoard().reset();
+    simulatedBoard().failSet(triggerCam(0, "CameraControl_Select0_Select_Select"), 1, -4711);
+    std::int32_t word = 99;
+    applet = Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 1, &word);
+    ASSERT_NE(applet, nullptr);
+    EXPECT_EQ(word, 0);
+    const double expected[kPorts] = {1500.0, 4000.0};
+    for (std::int32_t port = 0; port < kPorts; ++port) {
+        ParameterNode* node =
+            tarv::test_support::findNode(applet->parameterInfo(port), FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->value.doubleValue.max, expected[port]) << port;
+    }
+    for (const auto& w : simulatedBoard().writes()) EXPECT_EQ(w.dma, 0) << w.name;
+}
+
 // Catches an offset handler that computes the Bayer phase from the pixel format instead of the pattern
 // the start-up left: without defaults the pattern is 2, and a Y offset of 1 gives phase 2 ^ 2 = 0 in both
 // stages (the white-balance stage's first).
