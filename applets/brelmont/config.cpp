@@ -63,7 +63,7 @@ const kit::TriggerConfig& triggerConfig() {
         c.constantLevelCode = kConstantLevelCode;
         c.sourceCodeBits = 2;  // source codes 0 to 3
         c.enumerations = kit::sharedTriggerEnumerations(pulseGeneratorEntries);
-        c.accessNodes = triggerAccessNodes;
+        c.accessNodes = kit::triggerAccessNodes(c.generatorCount, c.triggerOutputCount);
         c.transitions = kit::defaultTriggerTransitions();
         return c;
     }();

@@ -1,5 +1,4 @@
-// Brelmont's trigger data: the output-source table (how each accepted source value selects its source)
-// and the trigger nodes every trigger-mode change makes readable and writable.
+// Brelmont's trigger data: the output-source table (how each accepted source value selects its source).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +11,5 @@ namespace tarv::brelmont {
 // VCC is its inversion).
 constexpr std::uint32_t kConstantLevelCode = 3;
 extern const kit::OutputSourceRow outputSources[8];
-
-extern const std::int32_t triggerAccessNodes[32];
 
 }  // namespace tarv::brelmont

@@ -66,32 +66,40 @@ TEST_P(TriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
     }
 }
 
-// Catches an access node of the four-generator preset left out, listed twice or out of the documented
-// order (the access update walks the list in order): the count, no repeats and the spot rows.
-TEST(FourGeneratorTriggerPreset, AccessNodesInTheDocumentedOrder) {
-    const Table<std::int32_t> ids = fourGeneratorTrigger().accessNodes;
-    ASSERT_EQ(ids.size(), 42u);
-    std::vector<std::int32_t> sorted(ids.begin(), ids.end());
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-    const struct {
-        std::size_t position;
-        std::int32_t id;
-    } spots[] = {{0, fg::FG_AREATRIGGERMODE},
-                 {1, fg::FG_TRIGGERSTATE},
-                 {2, fg::FG_TRIGGER_FRAMESPERSECOND},
-                 {7, fg::FG_SENDSOFTWARETRIGGER},
-                 {11, fg::FG_TRIGGERQUEUE_MODE},
-                 {12, fg::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE},
-                 {27, fg::FG_TRIGGER_PULSEFORMGEN3_WIDTH},
-                 {28, fg::FG_TRIGGERCAMERA_OUT_SELECT},
-                 {29, fg::FG_TRIGGERCAMERA_GPO0},
-                 {37, fg::FG_TRIGGEROUT_SELECT0},
-                 {40, fg::FG_TRIGGEROUT_SELECT3},
-                 {41, fg::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR}};
-    for (const auto& s : spots) EXPECT_EQ(ids[s.position], s.id) << s.position;
-    // The pulse-form nodes run generator by generator: downscale, phase, delay, width.
-    for (std::size_t k = 12; k < 28; ++k) EXPECT_EQ(ids[k], 300216 + static_cast<std::int32_t>(k - 12)) << k;
+// Catches an access node left out, listed twice, kept for a generator or output the port does not have, or
+// out of the documented order (the access update walks the list in order): the four-generator preset's
+// list and the two-generator one, by count, repeats and spot rows.
+TEST(TriggerAccessNodes, DocumentedOrderForTheGeneratorsAndOutputs) {
+    const Table<std::int32_t> four = fourGeneratorTrigger().accessNodes;
+    const Table<std::int32_t> two = triggerAccessNodes(2, 2);
+    ASSERT_EQ(four.size(), 42u);
+    ASSERT_EQ(two.size(), 32u);
+    for (const Table<std::int32_t>& ids : {four, two}) {
+        std::vector<std::int32_t> sorted(ids.begin(), ids.end());
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+        const std::int32_t head[] = {
+            fg::FG_AREATRIGGERMODE,         fg::FG_TRIGGERSTATE,
+            fg::FG_TRIGGER_FRAMESPERSECOND, fg::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+            fg::FG_TRIGGERIN_DEBOUNCE,      fg::FG_TRIGGERIN_SRC,
+            fg::FG_TRIGGERIN_POLARITY,      fg::FG_SENDSOFTWARETRIGGER,
+            fg::FG_TRIGGERIN_DOWNSCALE,     fg::FG_TRIGGERIN_DOWNSCALE_PHASE,
+            fg::FG_TRIGGER_MULTIPLY_PULSES, fg::FG_TRIGGERQUEUE_MODE};
+        for (std::size_t k = 0; k < std::size(head); ++k) EXPECT_EQ(ids[k], head[k]) << k;
+        EXPECT_EQ(ids[ids.size() - 1], fg::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR);
+    }
+    // The pulse-form nodes run generator by generator (downscale, phase, delay, width), then the camera
+    // trigger, the eight GPOs and the trigger outputs.
+    for (std::size_t k = 12; k < 28; ++k) EXPECT_EQ(four[k], 300216 + static_cast<std::int32_t>(k - 12)) << k;
+    for (std::size_t k = 12; k < 20; ++k) EXPECT_EQ(two[k], 300216 + static_cast<std::int32_t>(k - 12)) << k;
+    EXPECT_EQ(four[28], fg::FG_TRIGGERCAMERA_OUT_SELECT);
+    EXPECT_EQ(two[20], fg::FG_TRIGGERCAMERA_OUT_SELECT);
+    EXPECT_EQ(four[37], fg::FG_TRIGGEROUT_SELECT0);
+    EXPECT_EQ(four[40], fg::FG_TRIGGEROUT_SELECT3);
+    EXPECT_EQ(two[29], fg::FG_TRIGGEROUT_SELECT0);
+    EXPECT_EQ(two[30], fg::FG_TRIGGEROUT_SELECT1);
+    EXPECT_THROW(triggerAccessNodes(5, 4), std::logic_error);
+    EXPECT_THROW(triggerAccessNodes(4, 5), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerTables, testing::ValuesIn(triggerSetups()),

@@ -1,3 +1,7 @@
+#include <array>
+#include <stdexcept>
+#include <vector>
+
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/shared_enumerations.h"
@@ -26,6 +30,8 @@ constexpr OutputSourceRow kOutputSources[] = {
     {11, 4, 1},                  // NOT_INPUT_BYPASS
 };
 
+// Every trigger node of a port with four pulse-form generators and four trigger outputs, in the order the
+// access updates walk them.
 constexpr std::int32_t kAccessNodes[] = {
     FG_AREATRIGGERMODE,
     FG_TRIGGERSTATE,
@@ -71,7 +77,39 @@ constexpr std::int32_t kAccessNodes[] = {
     FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 
+// An id of the unit-numbered block from `first` (perUnit ids a unit, maxUnits units) past the first `units`.
+bool beyond(std::int32_t id, std::int32_t first, int perUnit, int units, int maxUnits) {
+    return id >= first + perUnit * units && id < first + perUnit * maxUnits;
+}
+
 }  // namespace
+
+Table<std::int32_t> triggerAccessNodes(int generators, int outputs) {
+    if (generators < 1 || generators > kMaxPulseFormGenerators || outputs < 0 ||
+        outputs > kMaxTriggerOutputs) {
+        throw std::logic_error("trigger: generator or output count out of range");
+    }
+    // One list per count pair, each filtered once from the full list.
+    static const auto lists = [] {
+        std::array<std::array<std::vector<std::int32_t>, kMaxTriggerOutputs + 1>, kMaxPulseFormGenerators + 1>
+            l;
+        for (int g = 1; g <= kMaxPulseFormGenerators; ++g) {
+            for (int o = 0; o <= kMaxTriggerOutputs; ++o) {
+                for (const std::int32_t id : kAccessNodes) {
+                    // Four nodes per generator from generator 0's downscale on, one per trigger output.
+                    if (beyond(id, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 4, g, kMaxPulseFormGenerators) ||
+                        beyond(id, FG_TRIGGEROUT_SELECT0, 1, o, kMaxTriggerOutputs)) {
+                        continue;
+                    }
+                    l[g][o].push_back(id);
+                }
+            }
+        }
+        return l;
+    }();
+    const std::vector<std::int32_t>& list = lists[generators][outputs];
+    return {list.data(), list.size()};
+}
 
 const TriggerConfig& fourGeneratorTrigger() {
     static const TriggerConfig config = [] {
@@ -86,7 +124,7 @@ const TriggerConfig& fourGeneratorTrigger() {
         c.constantLevelCode = kConstantLevelCode;
         c.sourceCodeBits = 3;  // source codes 0 to 5
         c.enumerations = sharedTriggerEnumerations(fourPulseGeneratorEntries);
-        c.accessNodes = kAccessNodes;
+        c.accessNodes = triggerAccessNodes(4, 4);
         c.transitions = defaultTriggerTransitions();
         return c;
     }();

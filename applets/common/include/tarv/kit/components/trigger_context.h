@@ -62,6 +62,13 @@ struct TriggerConfig {
     Table<TransitionRow> transitions = defaultTriggerTransitions();  // every cell of mode and state changes
 };
 
+// The trigger nodes every access update makes writable on a port with this many pulse-form generators
+// and trigger outputs, in the order the updates walk them: mode, state, rate and the input, queue and
+// software trigger nodes, each generator's downscale, phase, delay and width, the camera trigger and GPO
+// selections, each trigger output's selection, the missing-frame clear. std::logic_error for counts
+// beyond the kit's.
+Table<std::int32_t> triggerAccessNodes(int generators, int outputs);
+
 // The area trigger of the applets with four pulse-form generators and four trigger outputs per port: the
 // twelve output sources over source codes 0 to 5 (5 the constant level the parked outputs rest on),
 // generator 0's width rounding to the nearest tick and the others' truncating, the shared enumerations
