@@ -1,6 +1,7 @@
 #include "cache.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/cache.h"
 
 namespace tarv::brelmont {
 
@@ -8,54 +9,24 @@ using namespace kit::fg;
 
 using F = kit::CacheForm;
 
+namespace {
+
 // clang-format off
-const kit::CacheRow cacheStartValues[] = {
+constexpr kit::CacheRow kPixelFormat[] = {
     {FG_PIXELFORMAT, F::Int32, 1, 257},
-    {FG_CXP_TRIGGER_PACKET_MODE, F::Int32, 1, 0},
-    {FG_TIMEOUT, F::Int32, 1, 1000000},
-    {FG_WIDTH, F::Int32, 1, 1024},
-    {FG_HEIGHT, F::Int32, 1, 1024},
-    {FG_XOFFSET, F::Int32, 1, 0},
-    {FG_YOFFSET, F::Int32, 1, 0},
+};
+
+constexpr kit::CacheRow kFormatAlignment[] = {
     {FG_FORMAT, F::Int32, 1, 3},
     {FG_BITALIGNMENT, F::Int32, 1, 1},
-    {FG_CAMERASIMULATOR_ENABLE, F::Int32, 1, 0},
-    {FG_CAMERASIMULATOR_WIDTH, F::Int32, 1, 1024},
-    {FG_CAMERASIMULATOR_LINE_GAP, F::Int32, 1, 0},
-    {FG_CAMERASIMULATOR_HEIGHT, F::Int32, 1, 1024},
-    {FG_CAMERASIMULATOR_FRAME_GAP, F::Int32, 1, 0},
-    {FG_CAMERASIMULATOR_PATTERN, F::Int32, 1, 3},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, F::Int32, 1, 0},
-    {FG_CAMERASIMULATOR_ROLL, F::Int32, 1, 1},
-    {FG_CAMERASIMULATOR_SELECT_MODE, F::Int32, 1, 2},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, F::Double, 1, 40.0},
-    {FG_CAMERASIMULATOR_LINERATE, F::Double, 1, 10240.0},
-    {FG_CAMERASIMULATOR_FRAMERATE, F::Double, 1, 10.0},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, F::Int32, 1, 0},
-    {FG_IMG_SELECT_PERIOD, F::Int32, 1, 1},
-    {FG_IMG_SELECT, F::Int32, 1, 0},
+};
+
+constexpr kit::CacheRow kLutTypeValues[] = {
     {FG_LUT_TYPE, F::Int32, 1, 3},
     {FG_LUT_VALUE, F::UInt32Array, 256, 0},
-    {FG_LUT_CUSTOM_FILE, F::Text, 1, 0},
-    {FG_LUT_SAVE_FILE, F::Text, 1, 0},
-    {FG_PROCESSING_OFFSET, F::Double, 1, 0.0},
-    {FG_PROCESSING_GAIN, F::Double, 1, 1.0},
-    {FG_PROCESSING_GAMMA, F::Double, 1, 1.0},
-    {FG_PROCESSING_INVERT, F::Int32, 1, 0},
-    {FG_AREATRIGGERMODE, F::Int32, 1, 1},
-    {FG_TRIGGERSTATE, F::Int32, 1, 2},
-    {FG_TRIGGER_FRAMESPERSECOND, F::Double, 1, 8.0},
-    {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, F::Int32, 1, 1},
-    {FG_TRIGGERIN_DEBOUNCE, F::Double, 1, 1.0},
-    {FG_TRIGGERIN_SRC, F::Int32, 1, 0},
-    {FG_TRIGGERIN_POLARITY, F::Int32, 1, 0},
-    {FG_TRIGGERIN_DOWNSCALE, F::Int32, 1, 1},
-    {FG_TRIGGERIN_DOWNSCALE_PHASE, F::Int32, 1, 0},
-    {FG_TRIGGERIN_BYPASS_SRC, F::Int32, 1, 0},
-    {FG_SENDSOFTWARETRIGGER, F::Int32, 1, 1},
-    {FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, F::Int32, 1, 1},
-    {FG_TRIGGER_MULTIPLY_PULSES, F::Int32, 1, 1},
-    {FG_TRIGGERQUEUE_MODE, F::Int32, 1, 0},
+};
+
+constexpr kit::CacheRow kPulseFormGenerators[] = {
     {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, F::Int32, 1, 1},
     {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, F::Int32, 1, 0},
     {FG_TRIGGER_PULSEFORMGEN0_DELAY, F::Double, 1, 0.0},
@@ -64,21 +35,16 @@ const kit::CacheRow cacheStartValues[] = {
     {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, F::Int32, 1, 0},
     {FG_TRIGGER_PULSEFORMGEN1_DELAY, F::Double, 1, 0.0},
     {FG_TRIGGER_PULSEFORMGEN1_WIDTH, F::Double, 1, 4.0},
-    {FG_TRIGGERCAMERA_OUT_SELECT, F::Int32, 1, 0},
-    {FG_TRIGGERCAMERA_GPO0, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO1, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO2, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO3, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO4, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO5, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO6, F::Int32, 1, 4},
-    {FG_TRIGGERCAMERA_GPO7, F::Int32, 1, 4},
-    {FG_TRIGGEROUT_SELECT0, F::Int32, 1, 6},
-    {FG_TRIGGEROUT_SELECT1, F::Int32, 1, 7},
-    {FG_TRIGGEROUT_STATS_SOURCE, F::Int32, 1, 0},
-    {FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, F::Int32, 1, 1},
-    {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, F::Int32, 1, 1},
 };
 // clang-format on
+
+}  // namespace
+
+// The kit's groups where the start values are those of every applet, the applet's own between them.
+constexpr std::array<kit::CacheRow, 68> cacheStartValues =
+    kit::join(kPixelFormat, kit::rows::acquisitionCache, kFormatAlignment,
+              kit::rows::cameraSimulatorImageSelectCache, kLutTypeValues, kit::rows::lutFilesProcessingCache,
+              kit::rows::triggerInputCache, kit::rows::sequencerQueueCache, kPulseFormGenerators,
+              kit::rows::outputs01Cache, kit::rows::outputStatisticsCache);
 
 }  // namespace tarv::brelmont

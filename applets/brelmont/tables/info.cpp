@@ -1,47 +1,19 @@
 #include "info.h"
 
+#include "tarv/kit/rows/info.h"
+
 namespace tarv::brelmont {
 
-using A = kit::InfoAnswer;
-
-// clang-format off
-const kit::InfoRow infoAnswers[] = {
-    {848, A::Result, 0, nullptr},
-    {1040, A::Result, 0, nullptr},
-    {1041, A::Icon, 0, nullptr},
-    {1042, A::HardwareAppletImage, 0, nullptr},
-    {1043, A::Text, 0, "5c71d0e3-8a42-4f19-b6e5-93d2c7a18f04"},
-    {1044, A::Text, 0, "e8f3a615-2d7b-4c90-9e4a-61b05f7dc239"},
-    {1045, A::Result, 1, nullptr},
-    {1792, A::Result, 4, nullptr},
-    {1872, A::Result, 4, nullptr},
-    {1888, A::Result, 4, nullptr},
-    {2048, A::Result, 0x30000, nullptr},
-    {2160, A::Result, 0, nullptr},
-    {2176, A::Result, 2647, nullptr},  // the revision start-up passes to zolbin with a hardware-applet file
-    {2192, A::Result, 0, nullptr},
-    {2304, A::Value32, 0, nullptr},
-    {2560, A::Result, 0, nullptr},
-    {2816, A::Result, 1, nullptr},
-    {3072, A::Result, 0, nullptr},
-    {3328, A::Result, 0, nullptr},
-    {4096, A::Text, 0, "Ostravial with support of Rushline technology, 8 bit image processing and lookup table for four CoaXPress grayscale area scan cameras with 1 port (6.25GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {4112, A::Text, 0, "Ostravine:Area"},
-    {4128, A::Text, 0, "class=standard,family=acquisition,type=quad,sensortype=area,color=gray,interface=cxp,lag=1"},
-    {4144, A::BoardHandle, 0, nullptr},
-    {4160, A::HardwareAppletHandle, 0, nullptr},
-    {4176, A::Text, 0, "Brelmont"},
-    {4192, A::Text, 0, "3.0.2.4"},
-    {4208, A::Text, 0, "3.0.2.4.20170807.034000"},
-    {4352, A::EnumValueByName, 0, nullptr},
-    {4608, A::Result, 4, nullptr},
-    {4624, A::PerPortResult, 1, nullptr},
-    {4640, A::PerPortResult, 1, nullptr},
-    {4656, A::PerPortIndex, 0, nullptr},
-    {4672, A::PerPortIndex, 0, nullptr},
-    {4688, A::PerPortResult, 1, nullptr},
-    {4704, A::PerPortResult, 2, nullptr},
-};
-// clang-format on
+constexpr std::array<kit::InfoRow, 35> infoAnswers = kit::rows::standardInfoAnswers({
+    "5c71d0e3-8a42-4f19-b6e5-93d2c7a18f04",  // GUIDs
+    "e8f3a615-2d7b-4c90-9e4a-61b05f7dc239",
+    4,  // ports
+    "Ostravial with support of Rushline technology, 8 bit image processing and lookup table for four "
+    "CoaXPress grayscale area scan cameras with 1 port (6.25GB/s) and supported transfer speed of CXP-1 "
+    "(1.250 Gbps) to CXP-6 (6.250 Gbps).",
+    "class=standard,family=acquisition,type=quad,sensortype=area,color=gray,interface=cxp,lag=1", "Brelmont",
+    "3.0.2.4.20170807.034000",
+    2,  // bits per port
+});
 
 }  // namespace tarv::brelmont

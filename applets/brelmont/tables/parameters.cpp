@@ -2,136 +2,30 @@
 #include "parameters.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/parameters.h"
 
 namespace tarv::brelmont {
 
 using namespace kit::fg;
 
-// The FG name is spelled once, as the id constant's name.
-#define PARAMETER(name, description) \
-    { #name, name, description }
-
 // Seven names (FG_TRANSFER_LEN to FG_APC_STOP_TIMEOUT) have no description and no tree node: their reads
 // are the SDK's own.
+namespace {
+
 // clang-format off
-const kit::ParameterRow parameterRegistry[] = {
-    PARAMETER(FG_PIXELFORMAT, "Camera pixel format according to Pixel Format Naming Convention (PFNC)."),
-    PARAMETER(FG_CXP_TRIGGER_PACKET_MODE, "Allows to send trigger rising edges only. Used for extreme trigger rates. This parameter can violate the CXP standard."),
-    PARAMETER(FG_TIMEOUT, "Internal framegrabber image timeout. This is independend of the runtime timeout value."),
-    PARAMETER(FG_APPLET_VERSION, "Returns the applet version."),
-    PARAMETER(FG_APPLET_REVISION, "Returns the applet revision."),
-    PARAMETER(FG_APPLET_ID, "Returns the applet id."),
-    PARAMETER(FG_APPLET_BUILD_TIME, "Returns the timestamp, the hardware applet file has been generated."),
-    PARAMETER(FG_HAP_FILE, "The name of the Hardware-Applet (HAP) file on which this Ostravine is based."),
-    PARAMETER(FG_DMASTATUS, "Returns the status of the DMA transmission."),
-    PARAMETER(FG_CAMSTATUS, "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."),
-    PARAMETER(FG_CAMSTATUS_EXTENDED, "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"),
-    PARAMETER(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, "Returns the current FPGA die temperature."),
-    PARAMETER(FG_SYSTEMMONITOR_FPGA_VCC_INT, "Returns the current FPGA internal Vcc."),
-    PARAMETER(FG_SYSTEMMONITOR_FPGA_VCC_AUX, "Returns the current FPGA auxiliary Vcc."),
-    PARAMETER(FG_SYSTEMMONITOR_BOARD_POWER, "Returns the current board power consumption."),
-    PARAMETER(FG_SYSTEMMONITOR_CXP_CHIP_TEMPERATURE, "Returns the current CXP chip temperature."),
-    PARAMETER(FG_SYSTEMMONITOR_RAM_CHIP_TEMPERATURE, "Returns the current RAM chip temperature."),
-    PARAMETER(FG_SYSTEMMONITOR_CXP_POWER_REGULATOR_TEMPERATURE, "Returns the current CXP power regulator temperature."),
-    PARAMETER(FG_SYSTEMMONITOR_POWER_REGULATOR_TEMPERATURE, "Returns the current power regulator temperature."),
-    PARAMETER(FG_SYSTEMMONITOR_FPGA_DNA, "Returns the FPGA DNA."),
-    PARAMETER(FG_SYSTEMMONITOR_CHANNEL_CURRENT, "Returns the Channel Current."),
-    PARAMETER(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, "Returns the Channel Voltage."),
-    PARAMETER(FG_TRANSFER_LEN, ""),
-    PARAMETER(FG_NR_OF_PROCESSES, ""),
-    PARAMETER(FG_NR_OF_DMAS, ""),
-    PARAMETER(FG_NR_OF_CAMS, ""),
-    PARAMETER(FG_DMA_PORT, ""),
-    PARAMETER(FG_CAM_PORT, ""),
-    PARAMETER(FG_APC_STOP_TIMEOUT, ""),
-    PARAMETER(FG_WIDTH, "Image width of the acquisition ROI."),
-    PARAMETER(FG_HEIGHT, "Image height of the acquisition ROI."),
-    PARAMETER(FG_XOFFSET, "X-offset of the acquisition ROI."),
-    PARAMETER(FG_YOFFSET, "Y-offset of the acquisition ROI."),
-    PARAMETER(FG_FILLLEVEL, "Fill level of the buffers."),
-    PARAMETER(FG_OVERFLOW, "Signals if the image buffer is in overflow state."),
-    PARAMETER(FG_FORMAT, "Pixel format of the output image."),
-    PARAMETER(FG_BITALIGNMENT, "Defines if the output data are right aligned or left aligned."),
-    PARAMETER(FG_PIXELDEPTH, "Internal processing bit depth of the applet."),
-    PARAMETER(FG_CAMERASIMULATOR_ENABLE, "Use internal frame generator or Camera input."),
-    PARAMETER(FG_CAMERASIMULATOR_WIDTH, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."),
-    PARAMETER(FG_CAMERASIMULATOR_LINE_GAP, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."),
-    PARAMETER(FG_CAMERASIMULATOR_HEIGHT, "Image height of camera simulator."),
-    PARAMETER(FG_CAMERASIMULATOR_FRAME_GAP, "Line Gap between frames of camera simulator."),
-    PARAMETER(FG_CAMERASIMULATOR_PATTERN, "Camera simulator pattern selector."),
-    PARAMETER(FG_CAMERASIMULATOR_PATTERN_OFFSET, "Adds the defined value as an offset to the generated patterns."),
-    PARAMETER(FG_CAMERASIMULATOR_ROLL, "Select rolling or static pattern."),
-    PARAMETER(FG_CAMERASIMULATOR_SELECT_MODE, "Select input parameter for speed control."),
-    PARAMETER(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator."),
-    PARAMETER(FG_CAMERASIMULATOR_LINERATE, "Defines the line rate of the camera simulator."),
-    PARAMETER(FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate."),
-    PARAMETER(FG_CAMERASIMULATOR_TRIGGER_MODE, "Select the trigger module to trigger the camera simulator."),
-    PARAMETER(FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation."),
-    PARAMETER(FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation."),
-    PARAMETER(FG_IMG_SELECT_PERIOD, "Select the length of an image sequence. Only a single image of the sequence is grabbed."),
-    PARAMETER(FG_IMG_SELECT, "Defines which image in a sequence is grabbed."),
-    PARAMETER(FG_LUT_TYPE, "Enables the LUT to be load with custom values or use the applet's processor."),
-    PARAMETER(FG_LUT_IMPLEMENTATION_TYPE, "Type of LUT implementation."),
-    PARAMETER(FG_LUT_IN_BITS, "Pixel bit depth at LUT input."),
-    PARAMETER(FG_LUT_OUT_BITS, "Pixel bit depth at LUT output."),
-    PARAMETER(FG_LUT_VALUE, "Field with LUT Values."),
-    PARAMETER(FG_LUT_CUSTOM_FILE, "Filename with custom lookup table values."),
-    PARAMETER(FG_LUT_SAVE_FILE, "Save current LUT configuration."),
-    PARAMETER(FG_PROCESSING_OFFSET, "Offset correction value. Available when LUT functionality is enabled."),
-    PARAMETER(FG_PROCESSING_GAIN, "Gain correction value. Available when LUT functionality is enabled."),
-    PARAMETER(FG_PROCESSING_GAMMA, "Gamma correction value. Available when LUT functionality is enabled."),
-    PARAMETER(FG_PROCESSING_INVERT, "Invert output. Available when LUT functionality is enabled."),
-    PARAMETER(FG_AREATRIGGERMODE, "Trigger mode for the area trigger signal generation."),
-    PARAMETER(FG_TRIGGERSTATE, "State of the trigger system."),
-    PARAMETER(FG_TRIGGER_FRAMESPERSECOND, "Base frequency (=frame rate) of the trigger output."),
-    PARAMETER(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, "The trigger input signal frequency exceeds the allowed output frequency."),
-    PARAMETER(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "Clear the exceeded period limits register."),
-    PARAMETER(FG_TRIGGERIN_DEBOUNCE, "Set the debounce time for trigger input signals."),
-    PARAMETER(FG_DIGIO_INPUT, "Current input signal levels of all inputs (Bitmask)."),
-    PARAMETER(FG_TRIGGERCAMERA_INPUT_MONITOR, "Current input signal levels of the trigger sent by the camera."),
-    PARAMETER(FG_TRIGGERCAMERA_GPI_MONITOR, "Current input signal levels of the camera's general purpose inputs (Bitmask)."),
-    PARAMETER(FG_TRIGGERIN_SRC, "Select the trigger input source for external trigger mode."),
-    PARAMETER(FG_TRIGGERIN_POLARITY, "Polarity of the trigger input signal."),
-    PARAMETER(FG_TRIGGERIN_DOWNSCALE, "Downscale of the trigger input signals."),
-    PARAMETER(FG_TRIGGERIN_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."),
-    PARAMETER(FG_TRIGGERIN_BYPASS_SRC, "Select the trigger input source for external trigger mode."),
-    PARAMETER(FG_SENDSOFTWARETRIGGER, "Add pulses to trigger queue."),
-    PARAMETER(FG_SOFTWARETRIGGER_IS_BUSY, "Check if the trigger system is still processing software trigger pulses."),
-    PARAMETER(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, "Number of pulses in queue which have to be processed."),
-    PARAMETER(FG_TRIGGERIN_STATS_PULSECOUNT, "Pulse count of input."),
-    PARAMETER(FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "Clear the input signal pulse counter."),
-    PARAMETER(FG_TRIGGERIN_STATS_FREQUENCY, "Current Frequency of the input pulses."),
-    PARAMETER(FG_TRIGGER_MULTIPLY_PULSES, "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."),
-    PARAMETER(FG_TRIGGERQUEUE_MODE, "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."),
-    PARAMETER(FG_TRIGGERQUEUE_FILLLEVEL, "Filllevel of trigger queue."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, "Downscale factor of the pulse form generator input."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN0_DELAY, "Delay between the input and the output."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN0_WIDTH, "Signal Output Width."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, "Downscale factor of the pulse form generator input."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN1_DELAY, "Delay between the input and the output."),
-    PARAMETER(FG_TRIGGER_PULSEFORMGEN1_WIDTH, "Signal Output Width."),
-    PARAMETER(FG_TRIGGERCAMERA_OUT_SELECT, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO0, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO1, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO2, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO3, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO4, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO5, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO6, "Select the output source."),
-    PARAMETER(FG_TRIGGERCAMERA_GPO7, "Select the output source."),
-    PARAMETER(FG_TRIGGEROUT_SELECT0, "Select the output source. Note the differing pin allocation for each camera."),
-    PARAMETER(FG_TRIGGEROUT_SELECT1, "Select the output source. Note the differing pin allocation for each camera."),
-    PARAMETER(FG_TRIGGEROUT_STATS_SOURCE, "Select the pulse form generator which has to be analyzed."),
-    PARAMETER(FG_TRIGGEROUT_STATS_PULSECOUNT, "Pulse count."),
-    PARAMETER(FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "Clear pulse counter."),
-    PARAMETER(FG_MISSING_CAMERA_FRAME_RESPONSE, "Frame grabber received no frame for trigger pulse."),
-    PARAMETER(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "Clear Missing Camera Frame Response Register."),
+constexpr kit::ParameterRow kLutValue[] = {
+    {"FG_LUT_VALUE", FG_LUT_VALUE, "Field with LUT Values."},
 };
 // clang-format on
 
-#undef PARAMETER
+}  // namespace
+
+// The kit's groups where the rows are those of every applet, the applet's own rows between them.
+constexpr std::array<kit::ParameterRow, kParameterCount> parameterRegistry =
+    kit::join(kit::rows::acquisitionStatusParameters, kit::rows::lutPropertiesParameters, kLutValue,
+              kit::rows::lutFilesProcessingParameters, kit::rows::triggerInputParameters,
+              kit::rows::sequencerGenerators01Parameters, kit::rows::outputs01Parameters,
+              kit::rows::outputStatisticsParameters);
 
 // The overflow event of each port's buffer is also reported as FG_OVERFLOW_CAM<port>.
 const kit::EventAliasRow eventAliases[] = {

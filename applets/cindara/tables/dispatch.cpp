@@ -1,6 +1,7 @@
 #include "dispatch.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/dispatch.h"
 
 namespace tarv::cindara {
 
@@ -11,75 +12,22 @@ using R = kit::DispatchRoute;
 using O = kit::Operation;
 
 // The lookup-table and shading file names are read from the port's cache on both ports.
+namespace {
+
 // clang-format off
-const kit::DispatchRow dispatchRows[] = {
-    {FG_PIXELFORMAT, V::Int32, R::Handler, R::Handler, O::PixelFormat, 0},
-    {FG_CXP_TRIGGER_PACKET_MODE, V::Int32, R::Handler, R::Handler, O::CxpTriggerPacketMode, 0},
-    {FG_TIMEOUT, V::Int32, R::Handler, R::Handler, O::Timeout, 0},
-    {FG_APPLET_VERSION, V::None, R::ReadOnly, R::Handler, O::AppletVersion, 0},
-    {FG_APPLET_REVISION, V::None, R::ReadOnly, R::Handler, O::AppletRevision, 0},
-    {FG_APPLET_ID, V::None, R::ReadOnly, R::Handler, O::AppletId, 0},
-    {FG_APPLET_BUILD_TIME, V::None, R::ReadOnly, R::Handler, O::AppletBuildTime, 0},
-    {FG_HAP_FILE, V::None, R::ReadOnly, R::Handler, O::HapFile, 0},
-    {FG_DMASTATUS, V::None, R::ReadOnly, R::Handler, O::DmaStatus, 0},
-    {FG_CAMSTATUS, V::None, R::ReadOnly, R::Handler, O::CameraStatus, 0},
-    {FG_CAMSTATUS_EXTENDED, V::None, R::ReadOnly, R::Handler, O::CameraStatusExtended, 0},
-    {FG_SYSTEMMONITOR_FPGA_TEMPERATURE, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 0},
-    {FG_SYSTEMMONITOR_FPGA_VCC_INT, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 1},
-    {FG_SYSTEMMONITOR_FPGA_VCC_AUX, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 2},
-    {FG_SYSTEMMONITOR_BOARD_POWER, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 3},
-    {FG_SYSTEMMONITOR_CXP_CHIP_TEMPERATURE, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 4},
-    {FG_SYSTEMMONITOR_RAM_CHIP_TEMPERATURE, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 5},
-    {FG_SYSTEMMONITOR_CXP_POWER_REGULATOR_TEMPERATURE, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 6},
-    {FG_SYSTEMMONITOR_POWER_REGULATOR_TEMPERATURE, V::None, R::ReadOnly, R::Handler, O::BoardMonitor, 7},
-    {FG_SYSTEMMONITOR_FPGA_DNA, V::None, R::ReadOnly, R::Handler, O::FpgaDna, 0},
-    {FG_SYSTEMMONITOR_CHANNEL_CURRENT, V::None, R::ReadOnly, R::ByValueType, O::ChannelCurrent, 0},
-    {FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, V::None, R::ReadOnly, R::ByValueType, O::ChannelVoltage, 0},
-    {FG_TRANSFER_LEN, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_NR_OF_PROCESSES, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_NR_OF_DMAS, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_NR_OF_CAMS, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_DMA_PORT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_CAM_PORT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_APC_STOP_TIMEOUT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
-    {FG_WIDTH, V::Int32, R::Handler, R::Handler, O::RoiWidth, 0},
-    {FG_HEIGHT, V::Int32, R::Handler, R::Handler, O::RoiHeight, 0},
-    {FG_XOFFSET, V::Int32, R::Handler, R::Handler, O::RoiXOffset, 0},
-    {FG_YOFFSET, V::Int32, R::Handler, R::Handler, O::RoiYOffset, 0},
-    {FG_FILLLEVEL, V::None, R::ReadOnly, R::Handler, O::FillLevel, 0},
-    {FG_OVERFLOW, V::None, R::ReadOnly, R::Handler, O::Overflow, 0},
-    {FG_FORMAT, V::Int32, R::Handler, R::Handler, O::Format, 0},
-    {FG_BITALIGNMENT, V::Int32, R::Handler, R::Handler, O::BitAlignment, 0},
-    {FG_PIXELDEPTH, V::None, R::ReadOnly, R::Handler, O::PixelDepth, 0},
-    {FG_CAMERASIMULATOR_ENABLE, V::Int32, R::Handler, R::Handler, O::SimEnable, 0},
-    {FG_CAMERASIMULATOR_WIDTH, V::Int32, R::Handler, R::Handler, O::SimWidth, 0},
-    {FG_CAMERASIMULATOR_LINE_GAP, V::Int32, R::Handler, R::Handler, O::SimLineGap, 0},
+constexpr kit::DispatchRow kSimulatorHeight[] = {
     {FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::Handler, O::SimHeight, 0},
-    {FG_CAMERASIMULATOR_FRAME_GAP, V::Int32, R::Handler, R::Handler, O::SimFrameGap, 0},
-    {FG_CAMERASIMULATOR_PATTERN, V::Int32, R::Handler, R::Handler, O::SimPattern, 0},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, V::Int32, R::Handler, R::Handler, O::SimPatternOffset, 0},
-    {FG_CAMERASIMULATOR_ROLL, V::Int32, R::Handler, R::Handler, O::SimRoll, 0},
-    {FG_CAMERASIMULATOR_SELECT_MODE, V::Int32, R::Handler, R::Handler, O::SimSelectMode, 0},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, V::Double, R::Handler, R::Handler, O::SimPixelFrequency, 0},
-    {FG_CAMERASIMULATOR_LINERATE, V::Double, R::Handler, R::Handler, O::SimLineRate, 0},
-    {FG_CAMERASIMULATOR_FRAMERATE, V::Double, R::Handler, R::Handler, O::SimFrameRate, 0},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, V::Int32, R::Handler, R::Handler, O::SimTriggerMode, 0},
-    {FG_CAMERASIMULATOR_ACTIVE, V::None, R::ReadOnly, R::Handler, O::SimActivePixels, 0},
-    {FG_CAMERASIMULATOR_PASSIVE, V::None, R::ReadOnly, R::Handler, O::SimPassivePixels, 0},
-    {FG_IMG_SELECT_PERIOD, V::Int32, R::Handler, R::Handler, O::ImageSelectPeriod, 0},
-    {FG_IMG_SELECT, V::Int32, R::Handler, R::Handler, O::ImageSelect, 0},
+};
+
+constexpr kit::DispatchRow kNoiseFilter[] = {
     {FG_NOISEFILTER, V::Int32, R::Handler, R::Handler, O::NoiseFilter, 0},
-    {FG_LUT_TYPE, V::Int32, R::Handler, R::Handler, O::LutType, 0},
-    {FG_LUT_IMPLEMENTATION_TYPE, V::None, R::ReadOnly, R::Handler, O::LutImplementationType, 0},
-    {FG_LUT_IN_BITS, V::None, R::ReadOnly, R::Handler, O::LutInBits, 0},
-    {FG_LUT_OUT_BITS, V::None, R::ReadOnly, R::Handler, O::LutOutBits, 0},
+};
+
+constexpr kit::DispatchRow kLutValue[] = {
     {FG_LUT_VALUE, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 0},
-    {FG_LUT_CUSTOM_FILE, V::Pointer, R::Handler, R::CachedText, O::LutCustomFile, 0},
-    {FG_LUT_SAVE_FILE, V::Pointer, R::Handler, R::CachedText, O::LutSaveFile, 0},
-    {FG_PROCESSING_OFFSET, V::Double, R::Handler, R::Handler, O::ProcessingOffset, 0},
-    {FG_PROCESSING_GAIN, V::Double, R::Handler, R::Handler, O::ProcessingGain, 0},
-    {FG_PROCESSING_GAMMA, V::Double, R::Handler, R::Handler, O::ProcessingGamma, 0},
-    {FG_PROCESSING_INVERT, V::Int32, R::Handler, R::Handler, O::ProcessingInvert, 0},
+};
+
+constexpr kit::DispatchRow kShading[] = {
     {FG_SHADING_ENABLE, V::Int32, R::Handler, R::Handler, O::ShadingEnable, 0},
     {FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, V::Int32, R::Handler, R::Handler, O::ShadingDeadPixelInterpolation, 0},
     {FG_SHADING_BLACK_FILENAME, V::Pointer, R::Handler, R::CachedText, O::ShadingBlackFile, 0},
@@ -88,68 +36,15 @@ const kit::DispatchRow dispatchRows[] = {
     {FG_SHADING_GAIN_NORMALIZATION_VALUE, V::Double, R::Handler, R::Handler, O::ShadingGainNormalizationValue, 0},
     {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, V::Int32, R::Handler, R::Handler, O::ShadingDeadPixelThreshold, 0},
     {FG_SHADING_APPLY_SETTINGS, V::Int32, R::Handler, R::Handler, O::ShadingApplySettings, 0},
-    {FG_AREATRIGGERMODE, V::Int32, R::Handler, R::Handler, O::AreaTriggerMode, 0},
-    {FG_TRIGGERSTATE, V::Int32, R::Handler, R::Handler, O::TriggerState, 0},
-    {FG_TRIGGER_FRAMESPERSECOND, V::Double, R::Handler, R::Handler, O::TriggerRate, 0},
-    {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, V::None, R::ReadOnly, R::Handler, O::ExceededPeriodLimits, 0},
-    {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearExceededPeriodLimits, 0},
-    {FG_TRIGGERIN_DEBOUNCE, V::Double, R::Handler, R::Handler, O::TriggerInDebounce, 0},
-    {FG_DIGIO_INPUT, V::None, R::ReadOnly, R::Handler, O::DigitalInputs, 0},
-    {FG_TRIGGERCAMERA_INPUT_MONITOR, V::None, R::ReadOnly, R::Handler, O::CameraTriggerInput, 0},
-    {FG_TRIGGERCAMERA_GPI_MONITOR, V::None, R::ReadOnly, R::Handler, O::CameraGpiInputs, 0},
-    {FG_TRIGGERIN_SRC, V::Int32, R::Handler, R::Handler, O::TriggerInSource, 0},
-    {FG_TRIGGERIN_POLARITY, V::Int32, R::Handler, R::Handler, O::TriggerInPolarity, 0},
-    {FG_TRIGGERIN_DOWNSCALE, V::Int32, R::Handler, R::Handler, O::TriggerInDownscale, 0},
-    {FG_TRIGGERIN_DOWNSCALE_PHASE, V::Int32, R::Handler, R::Handler, O::TriggerInDownscalePhase, 0},
-    {FG_TRIGGERIN_BYPASS_SRC, V::Int32, R::Handler, R::Handler, O::TriggerInBypassSource, 0},
-    {FG_SENDSOFTWARETRIGGER, V::Int32, R::Handler, R::Handler, O::SendSoftwareTrigger, 0},
-    {FG_SOFTWARETRIGGER_IS_BUSY, V::None, R::ReadOnly, R::Handler, O::SoftwareTriggerBusy, 0},
-    {FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, V::None, R::ReadOnly, R::Handler, O::SoftwareTriggerQueueFillLevel, 0},
-    {FG_TRIGGERIN_STATS_PULSECOUNT, V::None, R::ReadOnly, R::Handler, O::TriggerInPulseCount, 0},
-    {FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearTriggerInPulseCount, 0},
-    {FG_TRIGGERIN_STATS_FREQUENCY, V::None, R::ReadOnly, R::Handler, O::TriggerInFrequency, 0},
-    {FG_TRIGGERIN_STATS_MINFREQUENCY, V::None, R::ReadOnly, R::Handler, O::TriggerInMinFrequency, 0},
-    {FG_TRIGGERIN_STATS_MAXFREQUENCY, V::None, R::ReadOnly, R::Handler, O::TriggerInMaxFrequency, 0},
-    {FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearTriggerInMinMaxFrequency, 0},
-    {FG_TRIGGER_MULTIPLY_PULSES, V::Int32, R::Handler, R::Handler, O::TriggerMultiplyPulses, 0},
-    {FG_TRIGGERQUEUE_MODE, V::Int32, R::Handler, R::Handler, O::TriggerQueueMode, 0},
-    {FG_TRIGGERQUEUE_FILLLEVEL, V::None, R::ReadOnly, R::Handler, O::TriggerQueueFillLevel, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscale, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscalePhase, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DELAY, V::Double, R::Handler, R::Handler, O::PulseFormGenDelay, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, V::Double, R::Handler, R::Handler, O::PulseFormGenWidth, 0},
-    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscale, 1},
-    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscalePhase, 1},
-    {FG_TRIGGER_PULSEFORMGEN1_DELAY, V::Double, R::Handler, R::Handler, O::PulseFormGenDelay, 1},
-    {FG_TRIGGER_PULSEFORMGEN1_WIDTH, V::Double, R::Handler, R::Handler, O::PulseFormGenWidth, 1},
-    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscale, 2},
-    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscalePhase, 2},
-    {FG_TRIGGER_PULSEFORMGEN2_DELAY, V::Double, R::Handler, R::Handler, O::PulseFormGenDelay, 2},
-    {FG_TRIGGER_PULSEFORMGEN2_WIDTH, V::Double, R::Handler, R::Handler, O::PulseFormGenWidth, 2},
-    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscale, 3},
-    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, V::Int32, R::Handler, R::Handler, O::PulseFormGenDownscalePhase, 3},
-    {FG_TRIGGER_PULSEFORMGEN3_DELAY, V::Double, R::Handler, R::Handler, O::PulseFormGenDelay, 3},
-    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, V::Double, R::Handler, R::Handler, O::PulseFormGenWidth, 3},
-    {FG_TRIGGERCAMERA_OUT_SELECT, V::Int32, R::Handler, R::Handler, O::CameraTriggerOutSource, 0},
-    {FG_TRIGGERCAMERA_GPO0, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 0},
-    {FG_TRIGGERCAMERA_GPO1, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 1},
-    {FG_TRIGGERCAMERA_GPO2, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 2},
-    {FG_TRIGGERCAMERA_GPO3, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 3},
-    {FG_TRIGGERCAMERA_GPO4, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 4},
-    {FG_TRIGGERCAMERA_GPO5, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 5},
-    {FG_TRIGGERCAMERA_GPO6, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 6},
-    {FG_TRIGGERCAMERA_GPO7, V::Int32, R::Handler, R::Handler, O::CameraGpoSource, 7},
-    {FG_TRIGGEROUT_SELECT0, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 0},
-    {FG_TRIGGEROUT_SELECT1, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 1},
-    {FG_TRIGGEROUT_SELECT2, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 2},
-    {FG_TRIGGEROUT_SELECT3, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 3},
-    {FG_TRIGGEROUT_STATS_SOURCE, V::Int32, R::Handler, R::Handler, O::TriggerOutStatsSource, 0},
-    {FG_TRIGGEROUT_STATS_PULSECOUNT, V::None, R::ReadOnly, R::Handler, O::TriggerOutPulseCount, 0},
-    {FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearTriggerOutPulseCount, 0},
-    {FG_MISSING_CAMERA_FRAME_RESPONSE, V::None, R::ReadOnly, R::Handler, O::MissingFrameResponse, 0},
-    {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearMissingFrameResponse, 0},
-    {kDescriptionQueryId, V::None, R::ReadOnly, R::Description, O::None, 0},
 };
 // clang-format on
+
+}  // namespace
+
+// The kit's groups where the rows are those of every applet, the applet's own rows between them.
+constexpr std::array<kit::DispatchRow, 136> dispatchRows = kit::join(
+    kit::rows::acquisitionStatusDispatch, kit::rows::cameraSimulatorSizeDispatch, kSimulatorHeight,
+    kit::rows::cameraSimulatorTimingDispatch, kNoiseFilter, kit::rows::lutPropertiesDispatch, kLutValue,
+    kit::rows::lutFilesProcessingDispatch, kShading, kit::rows::fourGeneratorTriggerDispatch);
 
 }  // namespace tarv::cindara

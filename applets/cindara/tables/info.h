@@ -1,10 +1,12 @@
 // Cindara's Info answers, by query.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables.h"
 
 namespace tarv::cindara {
 
-extern const kit::InfoRow infoAnswers[35];
+extern const std::array<kit::InfoRow, 35> infoAnswers;
 
 }  // namespace tarv::cindara

@@ -1,81 +1,25 @@
 #include "parameters.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/parameters.h"
 
 namespace tarv::cindara {
 
 using namespace kit::fg;
 
 // Descriptions are the same on both ports; the SDK's own parameters have none.
+namespace {
+
 // clang-format off
-const kit::ParameterRow parameterRegistry[] = {
-    {"FG_PIXELFORMAT", FG_PIXELFORMAT, "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
-    {"FG_CXP_TRIGGER_PACKET_MODE", FG_CXP_TRIGGER_PACKET_MODE, "Allows to send trigger rising edges only. Used for extreme trigger rates. This parameter can violate the CXP standard."},
-    {"FG_TIMEOUT", FG_TIMEOUT, "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-    {"FG_APPLET_VERSION", FG_APPLET_VERSION, "Returns the applet version."},
-    {"FG_APPLET_REVISION", FG_APPLET_REVISION, "Returns the applet revision."},
-    {"FG_APPLET_ID", FG_APPLET_ID, "Returns the applet id."},
-    {"FG_APPLET_BUILD_TIME", FG_APPLET_BUILD_TIME, "Returns the timestamp, the hardware applet file has been generated."},
-    {"FG_HAP_FILE", FG_HAP_FILE, "The name of the Hardware-Applet (HAP) file on which this Ostravine is based."},
-    {"FG_DMASTATUS", FG_DMASTATUS, "Returns the status of the DMA transmission."},
-    {"FG_CAMSTATUS", FG_CAMSTATUS, "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
-    {"FG_CAMSTATUS_EXTENDED", FG_CAMSTATUS_EXTENDED, "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", FG_SYSTEMMONITOR_FPGA_TEMPERATURE, "Returns the current FPGA die temperature."},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", FG_SYSTEMMONITOR_FPGA_VCC_INT, "Returns the current FPGA internal Vcc."},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", FG_SYSTEMMONITOR_FPGA_VCC_AUX, "Returns the current FPGA auxiliary Vcc."},
-    {"FG_SYSTEMMONITOR_BOARD_POWER", FG_SYSTEMMONITOR_BOARD_POWER, "Returns the current board power consumption."},
-    {"FG_SYSTEMMONITOR_CXP_CHIP_TEMPERATURE", FG_SYSTEMMONITOR_CXP_CHIP_TEMPERATURE, "Returns the current CXP chip temperature."},
-    {"FG_SYSTEMMONITOR_RAM_CHIP_TEMPERATURE", FG_SYSTEMMONITOR_RAM_CHIP_TEMPERATURE, "Returns the current RAM chip temperature."},
-    {"FG_SYSTEMMONITOR_CXP_POWER_REGULATOR_TEMPERATURE", FG_SYSTEMMONITOR_CXP_POWER_REGULATOR_TEMPERATURE, "Returns the current CXP power regulator temperature."},
-    {"FG_SYSTEMMONITOR_POWER_REGULATOR_TEMPERATURE", FG_SYSTEMMONITOR_POWER_REGULATOR_TEMPERATURE, "Returns the current power regulator temperature."},
-    {"FG_SYSTEMMONITOR_FPGA_DNA", FG_SYSTEMMONITOR_FPGA_DNA, "Returns the FPGA DNA."},
-    {"FG_SYSTEMMONITOR_CHANNEL_CURRENT", FG_SYSTEMMONITOR_CHANNEL_CURRENT, "Returns the Channel Current."},
-    {"FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, "Returns the Channel Voltage."},
-    {"FG_TRANSFER_LEN", FG_TRANSFER_LEN, ""},
-    {"FG_NR_OF_PROCESSES", FG_NR_OF_PROCESSES, ""},
-    {"FG_NR_OF_DMAS", FG_NR_OF_DMAS, ""},
-    {"FG_NR_OF_CAMS", FG_NR_OF_CAMS, ""},
-    {"FG_DMA_PORT", FG_DMA_PORT, ""},
-    {"FG_CAM_PORT", FG_CAM_PORT, ""},
-    {"FG_APC_STOP_TIMEOUT", FG_APC_STOP_TIMEOUT, ""},
-    {"FG_WIDTH", FG_WIDTH, "Image width of the acquisition ROI."},
-    {"FG_HEIGHT", FG_HEIGHT, "Image height of the acquisition ROI."},
-    {"FG_XOFFSET", FG_XOFFSET, "X-offset of the acquisition ROI."},
-    {"FG_YOFFSET", FG_YOFFSET, "Y-offset of the acquisition ROI."},
-    {"FG_FILLLEVEL", FG_FILLLEVEL, "Fill level of the buffers."},
-    {"FG_OVERFLOW", FG_OVERFLOW, "Signals if the image buffer is in overflow state."},
-    {"FG_FORMAT", FG_FORMAT, "Pixel format of the output image."},
-    {"FG_BITALIGNMENT", FG_BITALIGNMENT, "Defines if the output data are right aligned or left aligned."},
-    {"FG_PIXELDEPTH", FG_PIXELDEPTH, "Internal processing bit depth of the applet."},
-    {"FG_CAMERASIMULATOR_ENABLE", FG_CAMERASIMULATOR_ENABLE, "Use internal frame generator or Camera input."},
-    {"FG_CAMERASIMULATOR_WIDTH", FG_CAMERASIMULATOR_WIDTH, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},
-    {"FG_CAMERASIMULATOR_LINE_GAP", FG_CAMERASIMULATOR_LINE_GAP, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},
-    {"FG_CAMERASIMULATOR_HEIGHT", FG_CAMERASIMULATOR_HEIGHT, "Image height of camera simulator."},
-    {"FG_CAMERASIMULATOR_FRAME_GAP", FG_CAMERASIMULATOR_FRAME_GAP, "Line Gap between frames of camera simulator."},
-    {"FG_CAMERASIMULATOR_PATTERN", FG_CAMERASIMULATOR_PATTERN, "Camera simulator pattern selector."},
-    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", FG_CAMERASIMULATOR_PATTERN_OFFSET, "Adds the defined value as an offset to the generated patterns."},
-    {"FG_CAMERASIMULATOR_ROLL", FG_CAMERASIMULATOR_ROLL, "Select rolling or static pattern."},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", FG_CAMERASIMULATOR_SELECT_MODE, "Select input parameter for speed control."},
-    {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator."},
-    {"FG_CAMERASIMULATOR_LINERATE", FG_CAMERASIMULATOR_LINERATE, "Defines the line rate of the camera simulator."},
-    {"FG_CAMERASIMULATOR_FRAMERATE", FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate."},
-    {"FG_CAMERASIMULATOR_TRIGGER_MODE", FG_CAMERASIMULATOR_TRIGGER_MODE, "Select the trigger module to trigger the camera simulator."},
-    {"FG_CAMERASIMULATOR_ACTIVE", FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation."},
-    {"FG_CAMERASIMULATOR_PASSIVE", FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation."},
-    {"FG_IMG_SELECT_PERIOD", FG_IMG_SELECT_PERIOD, "Select the length of an image sequence. Only a single image of the sequence is grabbed."},
-    {"FG_IMG_SELECT", FG_IMG_SELECT, "Defines which image in a sequence is grabbed."},
+constexpr kit::ParameterRow kNoiseFilter[] = {
     {"FG_NOISEFILTER", FG_NOISEFILTER, "Enable or disable the noise filter."},
-    {"FG_LUT_TYPE", FG_LUT_TYPE, "Enables the LUT to be load with custom values or use the applet's processor."},
-    {"FG_LUT_IMPLEMENTATION_TYPE", FG_LUT_IMPLEMENTATION_TYPE, "Type of LUT implementation."},
-    {"FG_LUT_IN_BITS", FG_LUT_IN_BITS, "Pixel bit depth at LUT input."},
-    {"FG_LUT_OUT_BITS", FG_LUT_OUT_BITS, "Pixel bit depth at LUT output."},
+};
+
+constexpr kit::ParameterRow kLutValue[] = {
     {"FG_LUT_VALUE", FG_LUT_VALUE, "Field with LUT Values."},
-    {"FG_LUT_CUSTOM_FILE", FG_LUT_CUSTOM_FILE, "Filename with custom lookup table values."},
-    {"FG_LUT_SAVE_FILE", FG_LUT_SAVE_FILE, "Save current LUT configuration."},
-    {"FG_PROCESSING_OFFSET", FG_PROCESSING_OFFSET, "Offset correction value. Available when LUT functionality is enabled."},
-    {"FG_PROCESSING_GAIN", FG_PROCESSING_GAIN, "Gain correction value. Available when LUT functionality is enabled."},
-    {"FG_PROCESSING_GAMMA", FG_PROCESSING_GAMMA, "Gamma correction value. Available when LUT functionality is enabled."},
-    {"FG_PROCESSING_INVERT", FG_PROCESSING_INVERT, "Invert output. Available when LUT functionality is enabled."},
+};
+
+constexpr kit::ParameterRow kShading[] = {
     {"FG_SHADING_ENABLE", FG_SHADING_ENABLE, "Enables the shading correction."},
     {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE", FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, "Enables the dead pixel interpolation."},
     {"FG_SHADING_BLACK_FILENAME", FG_SHADING_BLACK_FILENAME, "Filename with black image for auto offset correction."},
@@ -84,68 +28,15 @@ const kit::ParameterRow parameterRegistry[] = {
     {"FG_SHADING_GAIN_NORMALIZATION_VALUE", FG_SHADING_GAIN_NORMALIZATION_VALUE, "The value to which pixels will be normalized."},
     {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, "Threshold for auto dead pixel interpolation."},
     {"FG_SHADING_APPLY_SETTINGS", FG_SHADING_APPLY_SETTINGS, "Load files and determine values for auto correction."},
-    {"FG_AREATRIGGERMODE", FG_AREATRIGGERMODE, "Trigger mode for the area trigger signal generation."},
-    {"FG_TRIGGERSTATE", FG_TRIGGERSTATE, "State of the trigger system."},
-    {"FG_TRIGGER_FRAMESPERSECOND", FG_TRIGGER_FRAMESPERSECOND, "Base frequency (=frame rate) of the trigger output."},
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, "The trigger input signal frequency exceeds the allowed output frequency."},
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "Clear the exceeded period limits register."},
-    {"FG_TRIGGERIN_DEBOUNCE", FG_TRIGGERIN_DEBOUNCE, "Set the debounce time for trigger input signals."},
-    {"FG_DIGIO_INPUT", FG_DIGIO_INPUT, "Current input signal levels of all inputs (Bitmask)."},
-    {"FG_TRIGGERCAMERA_INPUT_MONITOR", FG_TRIGGERCAMERA_INPUT_MONITOR, "Current input signal levels of the trigger sent by the camera."},
-    {"FG_TRIGGERCAMERA_GPI_MONITOR", FG_TRIGGERCAMERA_GPI_MONITOR, "Current input signal levels of the camera's general purpose inputs (Bitmask)."},
-    {"FG_TRIGGERIN_SRC", FG_TRIGGERIN_SRC, "Select the trigger input source for external trigger mode."},
-    {"FG_TRIGGERIN_POLARITY", FG_TRIGGERIN_POLARITY, "Polarity of the trigger input signal."},
-    {"FG_TRIGGERIN_DOWNSCALE", FG_TRIGGERIN_DOWNSCALE, "Downscale of the trigger input signals."},
-    {"FG_TRIGGERIN_DOWNSCALE_PHASE", FG_TRIGGERIN_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."},
-    {"FG_TRIGGERIN_BYPASS_SRC", FG_TRIGGERIN_BYPASS_SRC, "Select the trigger input source for external trigger mode."},
-    {"FG_SENDSOFTWARETRIGGER", FG_SENDSOFTWARETRIGGER, "Add pulses to trigger queue."},
-    {"FG_SOFTWARETRIGGER_IS_BUSY", FG_SOFTWARETRIGGER_IS_BUSY, "Check if the trigger system is still processing software trigger pulses."},
-    {"FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, "Number of pulses in queue which have to be processed."},
-    {"FG_TRIGGERIN_STATS_PULSECOUNT", FG_TRIGGERIN_STATS_PULSECOUNT, "Pulse count of input."},
-    {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "Clear the input signal pulse counter."},
-    {"FG_TRIGGERIN_STATS_FREQUENCY", FG_TRIGGERIN_STATS_FREQUENCY, "Current Frequency of the input pulses."},
-    {"FG_TRIGGERIN_STATS_MINFREQUENCY", FG_TRIGGERIN_STATS_MINFREQUENCY, "The detected minimum input frequency."},
-    {"FG_TRIGGERIN_STATS_MAXFREQUENCY", FG_TRIGGERIN_STATS_MAXFREQUENCY, "The detected maximum input frequency."},
-    {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, "Clear minimum and maximum frequency measurement."},
-    {"FG_TRIGGER_MULTIPLY_PULSES", FG_TRIGGER_MULTIPLY_PULSES, "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."},
-    {"FG_TRIGGERQUEUE_MODE", FG_TRIGGERQUEUE_MODE, "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."},
-    {"FG_TRIGGERQUEUE_FILLLEVEL", FG_TRIGGERQUEUE_FILLLEVEL, "Filllevel of trigger queue."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", FG_TRIGGER_PULSEFORMGEN0_DELAY, "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", FG_TRIGGER_PULSEFORMGEN0_WIDTH, "Signal Output Width."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", FG_TRIGGER_PULSEFORMGEN1_DELAY, "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", FG_TRIGGER_PULSEFORMGEN1_WIDTH, "Signal Output Width."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", FG_TRIGGER_PULSEFORMGEN2_DELAY, "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", FG_TRIGGER_PULSEFORMGEN2_WIDTH, "Signal Output Width."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", FG_TRIGGER_PULSEFORMGEN3_DELAY, "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", FG_TRIGGER_PULSEFORMGEN3_WIDTH, "Signal Output Width."},
-    {"FG_TRIGGERCAMERA_OUT_SELECT", FG_TRIGGERCAMERA_OUT_SELECT, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO0", FG_TRIGGERCAMERA_GPO0, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO1", FG_TRIGGERCAMERA_GPO1, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO2", FG_TRIGGERCAMERA_GPO2, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO3", FG_TRIGGERCAMERA_GPO3, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO4", FG_TRIGGERCAMERA_GPO4, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO5", FG_TRIGGERCAMERA_GPO5, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO6", FG_TRIGGERCAMERA_GPO6, "Select the output source."},
-    {"FG_TRIGGERCAMERA_GPO7", FG_TRIGGERCAMERA_GPO7, "Select the output source."},
-    {"FG_TRIGGEROUT_SELECT0", FG_TRIGGEROUT_SELECT0, "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT1", FG_TRIGGEROUT_SELECT1, "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT2", FG_TRIGGEROUT_SELECT2, "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT3", FG_TRIGGEROUT_SELECT3, "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_STATS_SOURCE", FG_TRIGGEROUT_STATS_SOURCE, "Select the pulse form generator which has to be analyzed."},
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT", FG_TRIGGEROUT_STATS_PULSECOUNT, "Pulse count."},
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "Clear pulse counter."},
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE", FG_MISSING_CAMERA_FRAME_RESPONSE, "Frame grabber received no frame for trigger pulse."},
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "Clear Missing Camera Frame Response Register."},
 };
 // clang-format on
+
+}  // namespace
+
+// The kit's groups where the rows are those of every applet, the applet's own rows between them.
+constexpr std::array<kit::ParameterRow, kParameterCount> parameterRegistry = kit::join(
+    kit::rows::acquisitionStatusParameters, kNoiseFilter, kit::rows::lutPropertiesParameters, kLutValue,
+    kit::rows::lutFilesProcessingParameters, kShading, kit::rows::fourGeneratorTriggerParameters);
 
 const kit::EventAliasRow eventAliases[] = {
     {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},

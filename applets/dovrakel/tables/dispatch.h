@@ -1,10 +1,12 @@
 // Dovrakel's dispatch rows: every registry id and the description query.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables.h"
 
 namespace tarv::dovrakel {
 
-extern const kit::DispatchRow dispatchRows[132];
+extern const std::array<kit::DispatchRow, 132> dispatchRows;
 
 }  // namespace tarv::dovrakel

@@ -1,48 +1,19 @@
 #include "info.h"
 
+#include "tarv/kit/rows/info.h"
+
 namespace tarv::dovrakel {
 
-using A = kit::InfoAnswer;
-
-// The icon and image sizes are those of the files embedded in the library.
-// clang-format off
-const kit::InfoRow infoAnswers[] = {
-    {848, A::Result, 0, nullptr},
-    {1040, A::Result, 0, nullptr},
-    {1041, A::Icon, 0, nullptr},
-    {1042, A::HardwareAppletImage, 0, nullptr},
-    {1043, A::Text, 0, "8e15ba13-1946-4d40-8c65-af6dc2b710a0"},
-    {1044, A::Text, 0, "c4f6b344-d83d-4db9-8ec4-edb57f2e3aa3"},
-    {1045, A::Result, 1, nullptr},
-    {1792, A::Result, 2, nullptr},
-    {1872, A::Result, 2, nullptr},
-    {1888, A::Result, 2, nullptr},
-    {2048, A::Result, 0x30000, nullptr},
-    {2160, A::Result, 0, nullptr},
-    {2176, A::Result, 2647, nullptr},  // the revision start-up passes to zolbin with a hardware-applet file
-    {2192, A::Result, 0, nullptr},
-    {2304, A::Value32, 0, nullptr},
-    {2560, A::Result, 0, nullptr},
-    {2816, A::Result, 1, nullptr},
-    {3072, A::Result, 0, nullptr},
-    {3328, A::Result, 0, nullptr},
-    {4096, A::Text, 0, "Ostravial with support of Rushline technology, 8 bit image processing (per color component), white balancing and lookup table for two CoaXPress Bayer area scan cameras with 2 ports (12.5GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {4112, A::Text, 0, "Ostravine:Area"},
-    {4128, A::Text, 0, "class=standard,family=acquisition,type=dual,sensortype=area,color=Bayer,interface=cxp,lag=2"},
-    {4144, A::BoardHandle, 0, nullptr},
-    {4160, A::HardwareAppletHandle, 0, nullptr},
-    {4176, A::Text, 0, "Dovrakel"},
-    {4192, A::Text, 0, "3.0.2.4"},
-    {4208, A::Text, 0, "3.0.2.4.20170807.033201"},
-    {4352, A::EnumValueByName, 0, nullptr},
-    {4608, A::Result, 2, nullptr},
-    {4624, A::PerPortResult, 1, nullptr},
-    {4640, A::PerPortResult, 1, nullptr},
-    {4656, A::PerPortIndex, 0, nullptr},
-    {4672, A::PerPortIndex, 0, nullptr},
-    {4688, A::PerPortResult, 1, nullptr},
-    {4704, A::PerPortResult, 8, nullptr},
-};
-// clang-format on
+constexpr std::array<kit::InfoRow, 35> infoAnswers = kit::rows::standardInfoAnswers({
+    "8e15ba13-1946-4d40-8c65-af6dc2b710a0",  // GUIDs
+    "c4f6b344-d83d-4db9-8ec4-edb57f2e3aa3",
+    2,  // ports
+    "Ostravial with support of Rushline technology, 8 bit image processing (per color component), white "
+    "balancing and lookup table for two CoaXPress Bayer area scan cameras with 2 ports (12.5GB/s) and "
+    "supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+    "class=standard,family=acquisition,type=dual,sensortype=area,color=Bayer,interface=cxp,lag=2", "Dovrakel",
+    "3.0.2.4.20170807.033201",
+    8,  // bits per port
+});
 
 }  // namespace tarv::dovrakel

@@ -1,6 +1,8 @@
 // Dovrakel's parameter registry: FG names, ids and descriptions in enumeration order, and event aliases.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables.h"
 
 namespace tarv::dovrakel {
@@ -8,7 +10,7 @@ namespace tarv::dovrakel {
 constexpr int kParameterCount = 131;
 
 // Row i is parameter index i. Descriptions are the same on both ports.
-extern const kit::ParameterRow parameterRegistry[kParameterCount];
+extern const std::array<kit::ParameterRow, kParameterCount> parameterRegistry;
 
 // The two buffer-overflow events, also reported as FG_OVERFLOW_CAM0 and FG_OVERFLOW_CAM1.
 extern const kit::EventAliasRow eventAliases[2];

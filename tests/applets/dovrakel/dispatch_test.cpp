@@ -61,11 +61,13 @@ TEST_F(DovrakelDispatch, DescriptionQuery) {
         char buffer[256];
         std::memset(buffer, 'x', sizeof buffer);
         std::strcpy(buffer, "FG_WIDTH");
-        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR), FG_OK);
+        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR),
+                  FG_OK);
         EXPECT_STREQ(buffer, "Image width of the acquisition ROI.");
         EXPECT_EQ(buffer[std::strlen(buffer) + 1], 'x');
         std::strcpy(buffer, "FG_SCALINGFACTOR_RED");
-        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR), FG_OK);
+        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR),
+                  FG_OK);
         EXPECT_STREQ(buffer, "Red gain of the Bayer white balancing.");
         for (const char* unknown : {"FG_NO_SUCH_NAME", "fg_width"}) {
             std::strcpy(buffer, unknown);

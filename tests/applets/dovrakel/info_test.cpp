@@ -58,10 +58,10 @@ TEST(DovrakelInfo, AnswersItsQueries) {
         SCOPED_TRACE(q.what);
         const void* text = nullptr;
         std::string name = q.name != nullptr ? q.name : "";
-        EXPECT_EQ(exports.Info(q.query, static_cast<std::uint32_t>(q.index),
-                               static_cast<std::uint32_t>(q.subIndex), q.name != nullptr ? name.data() : nullptr,
-                               &text),
-                  q.result);
+        EXPECT_EQ(
+            exports.Info(q.query, static_cast<std::uint32_t>(q.index), static_cast<std::uint32_t>(q.subIndex),
+                         q.name != nullptr ? name.data() : nullptr, &text),
+            q.result);
         if (q.text == nullptr) {
             EXPECT_EQ(text, nullptr);
         } else {

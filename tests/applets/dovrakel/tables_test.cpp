@@ -61,8 +61,10 @@ TEST(DovrakelTables, RegisterRolesFollowTheNames) {
         std::int8_t port, instance;
     };
     const Spot spots[] = {
-        {"Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode", RegisterRole::InputDownscaleClear, 0, 0},
-        {"Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", RegisterRole::TriggerSlaveMode, 1, 0},
+        {"Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode", RegisterRole::InputDownscaleClear, 0,
+         0},
+        {"Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", RegisterRole::TriggerSlaveMode,
+         1, 0},
         {"Device1_Process0_BoardStatus_BoardPower", RegisterRole::BoardPower, kAllPorts, 0},
         {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width",
          RegisterRole::PulseFormGenWidth, 0, 1},
@@ -72,10 +74,10 @@ TEST(DovrakelTables, RegisterRolesFollowTheNames) {
         {"Device1_Process1_Bayer_Bayer_BayerInit", RegisterRole::BayerInit, 1, 1},
         {"Device1_Process1_Bayer_White_GreenCoefficient", RegisterRole::WhiteBalanceCoefficient, 1, 1},
         {"Device1_Process0_Bayer_White_RedCoefficient", RegisterRole::WhiteBalanceCoefficient, 0, 0},
-        {"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", RegisterRole::TriggerInputDebounce,
-         kAllPorts, 0},
-        {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status", RegisterRole::InputStatsReadMax,
-         1, 0},
+        {"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period",
+         RegisterRole::TriggerInputDebounce, kAllPorts, 0},
+        {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status",
+         RegisterRole::InputStatsReadMax, 1, 0},
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.name);

@@ -51,9 +51,9 @@ TEST_F(DovrakelTree, EachPortHoldsItsOwnNodesAndOnlyPortOneSynchronizes) {
 // Catches roots in another order: the newest first, so the direct-access blocks lead when present and
 // "CoaXPress" is always last.
 TEST_F(DovrakelTree, RootsNewestFirst) {
-    const std::vector<std::string> fixed = {"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                            "Lookup Table",  "White Balance",    "Image Selector", "Overflow",
-                                            "Trigger",       "ROI",              "CoaXPress"};
+    const std::vector<std::string> fixed = {
+        "Miscellaneous",  "Camera Simulator", "Output Format", "Processing", "Lookup Table", "White Balance",
+        "Image Selector", "Overflow",         "Trigger",       "ROI",        "CoaXPress"};
     for (const char* variable : {"", "TARV_ENABLE_DRA"}) {
         SCOPED_TRACE(variable);
         std::optional<ScopedEnvironment> env;

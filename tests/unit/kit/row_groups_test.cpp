@@ -25,6 +25,14 @@ TEST(RowGroups, JoinKeepsEveryPartInArgumentOrderAtCompileTime) {
     EXPECT_EQ((std::array<int, 6>{1, 2, 3, 4, 5, 6}), joined);
 }
 
+// Catches a group joined from smaller groups losing its rows when it is itself a part.
+TEST(RowGroups, JoinedGroupsJoinAgain) {
+    constexpr auto inner = tarv::kit::join(kSecond, kThird);
+    constexpr auto outer = tarv::kit::join(kFirst, inner, kSecond);
+    static_assert(outer.size() == 7 && outer[2] == 3 && outer[5] == 6 && outer[6] == 3);
+    EXPECT_EQ((std::array<int, 7>{1, 2, 3, 4, 5, 6, 3}), outer);
+}
+
 constexpr DispatchRow kGroup[] = {{100, tarv::kit::ValueForm::Int32, tarv::kit::DispatchRoute::Handler,
                                    tarv::kit::DispatchRoute::Handler, tarv::kit::Operation::RoiWidth, 0}};
 constexpr DispatchRow kOwn[] = {{200, tarv::kit::ValueForm::None, tarv::kit::DispatchRoute::ReadOnly,

@@ -26,6 +26,10 @@ struct Table {
     template <std::size_t N>
     constexpr Table(const std::array<Row, N>& array)  // NOLINT: implicit by design (kit::join's tables)
         : rows(array.data()), count(N) {}
+    // The first n rows of a joined table (at most all of them).
+    template <std::size_t N>
+    constexpr Table(const std::array<Row, N>& array, std::size_t n)
+        : rows(array.data()), count(n < N ? n : N) {}
 
     constexpr const Row* begin() const { return rows; }
     constexpr const Row* end() const { return rows + count; }
