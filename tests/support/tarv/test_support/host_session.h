@@ -41,6 +41,15 @@ inline host::SimulatedBoard& simulatedBoard() {
     return *attached;
 }
 
+// Flag bit 0 of Std_entry: the defaults are skipped.
+constexpr std::int32_t kSkipDefaults = 1;
+
+// Starts every test on a board without trace, injected failures or handles of an earlier test.
+class SimulatedBoardTest : public ::testing::Test {
+  protected:
+    void SetUp() override { simulatedBoard().reset(); }
+};
+
 // A text parameter of a port as its get answers it (the get must succeed).
 inline std::string textOf(host::Applet& applet, std::int32_t id, std::int32_t port) {
     std::vector<char> buffer(4096, '\0');

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tarv/abi/records.h"
 
@@ -27,6 +30,30 @@ inline ParameterNode* findNode(ParameterNode* node, std::int32_t id, std::set<Pa
 inline ParameterNode* findNode(ParameterNode* root, std::int32_t id) {
     std::set<ParameterNode*> seen;
     return findNode(root, id, seen);
+}
+
+// Every parameter node below the roots of a port (the first root and its neighbours), by id.
+inline void collectNodes(const ParameterNode* node, std::map<std::int32_t, const ParameterNode*>& nodes) {
+    if (node->kind != PARAMETER_NODE_CATEGORY) {
+        nodes[node->id] = node;
+        return;
+    }
+    for (std::int32_t i = 0; i < node->value.category.childCount; ++i)
+        collectNodes(node->value.category.children[i], nodes);
+}
+
+inline std::map<std::int32_t, const ParameterNode*> nodesById(const ParameterNode* firstRoot) {
+    std::map<std::int32_t, const ParameterNode*> nodes;
+    for (const ParameterNode* root = firstRoot; root != nullptr; root = root->next) collectNodes(root, nodes);
+    return nodes;
+}
+
+// The names of a port's root categories, from its first root on.
+inline std::vector<std::string> rootNames(const ParameterNode* firstRoot) {
+    std::vector<std::string> names;
+    for (const ParameterNode* root = firstRoot; root != nullptr; root = root->next)
+        names.emplace_back(root->name);
+    return names;
 }
 
 }  // namespace tarv::test_support
