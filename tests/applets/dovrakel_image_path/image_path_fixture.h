@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "../dovrakel/dovrakel_test_support.h"
 #include "tarv/abi/records.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/port_test.h"
@@ -18,9 +19,7 @@ using tarv::test_support::Write;
 constexpr int kPorts = 2;
 constexpr std::int32_t kInjected = -4711;
 
-inline tarv::host::SimulatedBoard& board() {
-    return tarv::test_support::simulatedBoard();
-}
+using dovrakel_test::board;
 
 class ImagePathTest : public tarv::test_support::PortTest {
   protected:
