@@ -1,7 +1,7 @@
 #include "config_keys.h"
 
-#include "tarv/kit/area_scan_rows.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/configuration_keys.h"
 
 namespace tarv::brelmont {
 using namespace kit::rows;

@@ -1,9 +1,9 @@
 #include "config_keys.h"
 
-#include "tarv/kit/area_scan_rows.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/configuration_keys.h"
 
 namespace tarv::cindara {
 using namespace kit::fg;

@@ -1,8 +1,8 @@
 #include "defaults.h"
 
-#include "tarv/kit/area_scan_rows.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/defaults.h"
 
 namespace tarv::cindara {
 namespace {

@@ -1,6 +1,5 @@
-// Defaults and configuration keys that the area-scan applets share, kept once as row groups an
-// applet joins with rows of its own (row_groups.h). Each group is a run of rows that stands in the same
-// order in every applet that uses it.
+// Configuration keys that the area-scan applets share, kept once as row groups an applet joins with rows
+// of its own (kit::join, row_groups.h), grouped as the defaults are (rows/defaults.h).
 #pragma once
 
 #include "tarv/kit/fg_ids.h"
@@ -8,97 +7,6 @@
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit::rows {
-
-// ---- defaults --------------------------------------------------------------------------------------------
-
-// After the pixel format: trigger packets off, the SDK's timeout and a 1024 x 1024 region at 0, 0.
-// clang-format off
-inline constexpr DefaultRow acquisitionDefaults[] = {
-    intDefault(fg::FG_CXP_TRIGGER_PACKET_MODE, 0),
-    intDefault(fg::FG_TIMEOUT, 1000000),
-    intDefault(fg::FG_WIDTH, 1024),
-    intDefault(fg::FG_HEIGHT, 1024),
-    intDefault(fg::FG_XOFFSET, 0),
-    intDefault(fg::FG_YOFFSET, 0),
-};
-
-// After the output format: left-aligned bits, the camera simulator off in frame-rate mode (a rolling
-// diagonal pattern, free run) and every image taken.
-inline constexpr DefaultRow simulatorDefaults[] = {
-    intDefault(fg::FG_BITALIGNMENT, 1),  // FG_LEFT_ALIGNED
-    intDefault(fg::FG_CAMERASIMULATOR_ENABLE, 0),
-    intDefault(fg::FG_CAMERASIMULATOR_PATTERN, 3),  // FG_DIAGONAL
-    intDefault(fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0),
-    intDefault(fg::FG_CAMERASIMULATOR_ROLL, 1),
-    intDefault(fg::FG_CAMERASIMULATOR_SELECT_MODE, 2),  // FG_FRAMERATE
-    intDefault(fg::FG_CAMERASIMULATOR_TRIGGER_MODE, 0),
-    intDefault(fg::FG_IMG_SELECT_PERIOD, 1),
-    intDefault(fg::FG_IMG_SELECT, 0),
-};
-
-// The area trigger, in the order of its rows (an applet with four pulse-form generators and four trigger
-// outputs joins all five groups, one with two of each leaves out the second and the fourth).
-// Mode, state, rate, input and queue, and pulse-form generators 0 and 1: the generator at 8 Hz, stopped
-// synchronously; generator 0 gives 4 ms pulses, generator 1 4 us.
-inline constexpr DefaultRow triggerDefaults[] = {
-    intDefault(fg::FG_AREATRIGGERMODE, 1),  // ATM_GENERATOR
-    intDefault(fg::FG_TRIGGERSTATE, 2),     // TS_SYNC_STOP
-    doubleDefault(fg::FG_TRIGGER_FRAMESPERSECOND, 8.0),
-    doubleDefault(fg::FG_TRIGGERIN_DEBOUNCE, 1.0),
-    intDefault(fg::FG_TRIGGERIN_SRC, 0),
-    intDefault(fg::FG_TRIGGERIN_POLARITY, 0),
-    intDefault(fg::FG_TRIGGERIN_DOWNSCALE, 1),
-    intDefault(fg::FG_TRIGGERIN_DOWNSCALE_PHASE, 0),
-    intDefault(fg::FG_TRIGGERIN_BYPASS_SRC, 0),
-    intDefault(fg::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1),  // FG_APPLY
-    intDefault(fg::FG_TRIGGER_MULTIPLY_PULSES, 1),
-    intDefault(fg::FG_TRIGGERQUEUE_MODE, 0),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4000.0),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0),
-};
-// Pulse-form generators 2 and 3: 4 us pulses.
-inline constexpr DefaultRow generator23Defaults[] = {
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1),
-    intDefault(fg::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0),
-    doubleDefault(fg::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0),
-};
-// The camera gets generator 0, its GPOs ground; trigger outputs 0 and 1 the inverted generators 0 and 1.
-inline constexpr DefaultRow cameraOutputDefaults[] = {
-    intDefault(fg::FG_TRIGGERCAMERA_OUT_SELECT, 0),  // PULSEGEN0
-    intDefault(fg::FG_TRIGGERCAMERA_GPO0, 4),        // GND
-    intDefault(fg::FG_TRIGGERCAMERA_GPO1, 4),
-    intDefault(fg::FG_TRIGGERCAMERA_GPO2, 4),
-    intDefault(fg::FG_TRIGGERCAMERA_GPO3, 4),
-    intDefault(fg::FG_TRIGGERCAMERA_GPO4, 4),
-    intDefault(fg::FG_TRIGGERCAMERA_GPO5, 4),
-    intDefault(fg::FG_TRIGGERCAMERA_GPO6, 4),
-    intDefault(fg::FG_TRIGGERCAMERA_GPO7, 4),
-    intDefault(fg::FG_TRIGGEROUT_SELECT0, 6),  // NOT_PULSEGEN0
-    intDefault(fg::FG_TRIGGEROUT_SELECT1, 7),  // NOT_PULSEGEN1
-};
-// Trigger outputs 2 and 3 at VCC.
-inline constexpr DefaultRow output23Defaults[] = {
-    intDefault(fg::FG_TRIGGEROUT_SELECT2, 5),  // VCC
-    intDefault(fg::FG_TRIGGEROUT_SELECT3, 5),
-};
-// The output statistics count the first output.
-inline constexpr DefaultRow outputStatsDefaults[] = {
-    intDefault(fg::FG_TRIGGEROUT_STATS_SOURCE, 0),
-};
-// clang-format on
-
-// ---- configuration keys ----------------------------------------------------------------------------------
 
 #define TARV_KIT_KEY(id) #id, fg::id
 
