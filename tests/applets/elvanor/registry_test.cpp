@@ -61,9 +61,10 @@ TEST_F(ElvanorRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
 // settings reader trims values, so a blank before "yes" never reaches the registry from the file).
 TEST_F(ElvanorRegistry, InspectSectionExportsUpperCasedNamesLast) {
     ScratchDir dir;
-    dir.write("inspect.conf", "[Elvanor]\n"
-                              "Device1_Process1_Trigger_Trigger_ExsyncPeriod = Yes\n"
-                              "Device1_Process0_Trigger_Trigger_ExsyncPeriod = y\n");
+    dir.write("inspect.conf",
+              "[Elvanor]\n"
+              "Device1_Process1_Trigger_Trigger_ExsyncPeriod = Yes\n"
+              "Device1_Process0_Trigger_Trigger_ExsyncPeriod = y\n");
     const auto lib = AppletLibrary::load(dir.copy(TARV_APPLET_PATH, "Elvanor.so"));
     ASSERT_NE(lib, nullptr);
     const auto applet = startApplet(0, nullptr, lib);

@@ -55,7 +55,8 @@ TEST(ElvanorTables, RegisterList) {
         {60, "Device1_Process1_LineMirrorX_Enable_SelectSource", R::MirrorEnable, 1, 0},
         {81, "Device1_Process0_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2},
         {84, "Device1_Process1_WhiteBalance_White_GreenCoefficient", R::WhiteBalanceCoefficient, 1, 1},
-        {108, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount", R::ShaftEncoderCompensationCount, 1, 0},
+        {108, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount", R::ShaftEncoderCompensationCount,
+         1, 0},
         {128, "Device1_Process1_Trigger_Trigger_ImgTrgInSource", R::ImageTriggerSource, 1, 0},
         {143, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
         {144, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
@@ -84,13 +85,16 @@ TEST(ElvanorTables, RegistryAndDescriptionLengths) {
     EXPECT_EQ(registry[85].id, 96);
     EXPECT_STREQ(registry[103].fgName, "FG_DIGIO_INPUT");
     const std::map<std::string, std::size_t> helpTexts = {
-        {"FG_LINETRIGGERMODE", 667}, {"FG_LINETRIGGERINSRC", 192}, {"FG_LINETRIGGERINPOLARITY", 236},
-        {"FG_LINETRIGGERDEBOUNCING", 220}, {"FG_LINE_DOWNSCALE", 230}, {"FG_LINE_DOWNSCALEINIT", 242},
-        {"FG_SHAFTENCODERMODE", 606}, {"FG_SHAFTENCODERINSRC", 192}, {"FG_SHAFTENCODERLEADING", 263},
-        {"FG_SHAFTENCODER_COMPENSATION_ENABLE", 880}, {"FG_LINEPERIODE", 227}, {"FG_LINEEXPOSURE", 268},
-        {"FG_EXSYNCPOLARITY", 229}, {"FG_LINETRIGGERDELAY", 416}, {"FG_IMGTRIGGERMODE", 691},
-        {"FG_FLASHON", 297}, {"FG_IMGTRIGGER_IS_BUSY", 188}, {"FG_IMGTRIGGERINSRC", 181},
-        {"FG_IMGTRIGGERDEBOUNCING", 221}, {"FG_SENDSOFTWARETRIGGER", 243}};
+        {"FG_LINETRIGGERMODE", 667},       {"FG_LINETRIGGERINSRC", 192},
+        {"FG_LINETRIGGERINPOLARITY", 236}, {"FG_LINETRIGGERDEBOUNCING", 220},
+        {"FG_LINE_DOWNSCALE", 230},        {"FG_LINE_DOWNSCALEINIT", 242},
+        {"FG_SHAFTENCODERMODE", 606},      {"FG_SHAFTENCODERINSRC", 192},
+        {"FG_SHAFTENCODERLEADING", 263},   {"FG_SHAFTENCODER_COMPENSATION_ENABLE", 880},
+        {"FG_LINEPERIODE", 227},           {"FG_LINEEXPOSURE", 268},
+        {"FG_EXSYNCPOLARITY", 229},        {"FG_LINETRIGGERDELAY", 416},
+        {"FG_IMGTRIGGERMODE", 691},        {"FG_FLASHON", 297},
+        {"FG_IMGTRIGGER_IS_BUSY", 188},    {"FG_IMGTRIGGERINSRC", 181},
+        {"FG_IMGTRIGGERDEBOUNCING", 221},  {"FG_SENDSOFTWARETRIGGER", 243}};
     std::size_t longest = 0;
     std::size_t total = 0;
     std::size_t found = 0;

@@ -83,11 +83,10 @@ const Op kUnserved[] = {
 }  // namespace
 
 const AppletUnderTest& appletUnderTest() {
-    static const AppletUnderTest applet{
-        &tarv::elvanor::definition(),
-        CONFORMANCE_BUILT_FILES,
-        1,  // flag bit 0 skips the defaults
-        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, kUnserved}};
+    static const AppletUnderTest applet{&tarv::elvanor::definition(),
+                                        CONFORMANCE_BUILT_FILES,
+                                        1,  // flag bit 0 skips the defaults
+                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, kUnserved}};
     return applet;
 }
 

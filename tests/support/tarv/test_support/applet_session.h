@@ -17,8 +17,9 @@ inline std::shared_ptr<host::AppletLibrary> appletUnderTest() {
     return appletLibrary(TARV_APPLET_PATH);
 }
 
-inline std::unique_ptr<host::Applet> startApplet(std::int32_t flags = 0, std::int32_t* errorWord = nullptr,
-                                                 std::shared_ptr<host::AppletLibrary> library = appletUnderTest()) {
+inline std::unique_ptr<host::Applet> startApplet(
+    std::int32_t flags = 0, std::int32_t* errorWord = nullptr,
+    std::shared_ptr<host::AppletLibrary> library = appletUnderTest()) {
     return host::Applet::start(std::move(library), nullptr, flags, errorWord);
 }
 
