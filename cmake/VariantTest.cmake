@@ -18,3 +18,23 @@ function(add_variant_test name variant executable)
   endif()
   add_dependencies(${executable} pelcore5_${variant})
 endfunction()
+
+# tarv_add_sdk_unloadable_test(<prefix> <applet target>): <prefix>_sdk_unloadable, the applet's start-up in
+# its own process with an SDK file the loader refuses first on the library path (-2031 expected), from the
+# shared test source tests/support/src/sdk_unloadable_test.cpp.
+function(tarv_add_sdk_unloadable_test prefix applet)
+  set(executable ${prefix}_sdk_unloadable_tests)
+  add_executable(${executable} ${CMAKE_SOURCE_DIR}/tests/support/src/sdk_unloadable_test.cpp)
+  target_link_libraries(${executable} PRIVATE tarv_test_support tarv_host zolbin GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${executable} PRIVATE TARV_APPLET_PATH="$<TARGET_FILE:${applet}>")
+  add_dependencies(${executable} ${applet} pelcore5)
+  if(WIN32)
+    # Windows looks in the program's own folder before the search path: the program lives apart from the SDK.
+    set_target_properties(${executable} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/variant-tests)
+  endif()
+  set(sdk_dir ${CMAKE_CURRENT_BINARY_DIR}/unloadable-sdk)
+  file(WRITE ${sdk_dir}/${TARV_SDK_LIBRARY_FILE} "not a shared library\n")
+  add_test(NAME ${prefix}_sdk_unloadable COMMAND ${executable})
+  set_tests_properties(${prefix}_sdk_unloadable PROPERTIES ENVIRONMENT
+    "${TARV_LIBRARY_PATH_VARIABLE}=${sdk_dir};PELCORE5_VARIANT=unloadable")
+endfunction()

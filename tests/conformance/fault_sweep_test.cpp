@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,7 +224,15 @@ TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
         ASSERT_NE(applet, nullptr);
         settables = parameters(under(), *applet, GetParam().value);
     }
-    ASSERT_GT(settables.size(), 10u) << "the port's tree reports its settable parameters";
+    // The port's tree reports every settable parameter its rows give it (those served so far).
+    std::set<std::int32_t> expected;
+    for (const tarv::kit::TreeRow& row : definition().tree) {
+        if (((row.ports >> GetParam().value) & 1u) != 0 && writable(under(), row.id) &&
+            !unserved(under(), row.id))
+            expected.insert(row.id);
+    }
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(settables.size(), expected.size()) << "the port's tree reports its settable parameters";
 
     std::size_t swept = 0, injected = 0;
     std::vector<std::string> notRouted;

@@ -56,7 +56,8 @@ AppletObject::AppletObject(const AppletDefinition& definition)
       registerHandles_(definition.registers),
       cache_(definition.cache, definition.portCount),
       io_(*this),
-      parameters_(*this, definition.dispatch, TreeTables{definition.tree, definition.parameters}) {
+      parameters_(*this, definition.dispatch,
+                  TreeTables{definition.tree, definition.parameters, definition.treeCategorySeparator}) {
     setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
     loadSettingsBesideLibrary();
     const ComponentContext context{definition.registers,

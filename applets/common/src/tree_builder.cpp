@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tarv::kit {
 
@@ -20,20 +21,24 @@ const char* fgNameOf(const TreeTables& tables, std::int32_t id) {
     throw std::logic_error("parameter tree: a row's id has no FG name");
 }
 
-// The category of a path ("Trigger/Trigger Input/External"), making each missing level in order.
+// The category of a path ("Trigger/Trigger Input/External" with the separator "/"), making each missing
+// level in order.
 class CategoryPaths {
   public:
-    CategoryPaths(ParameterInfoTree& tree, std::int32_t port) : tree_(tree), port_(port) {}
+    CategoryPaths(ParameterInfoTree& tree, std::int32_t port, std::string separator)
+        : tree_(tree), port_(port), separator_(std::move(separator)) {
+        if (separator_.empty()) throw std::logic_error("parameter tree: empty category separator");
+    }
 
     ParameterNode* categoryOf(const std::string& path) {
         const auto known = made_.find(path);
         if (known != made_.end()) return known->second;
-        const std::size_t slash = path.rfind('/');
+        const std::size_t cut = path.rfind(separator_);
         ParameterNode* parent = nullptr;
         std::string name = path;
-        if (slash != std::string::npos) {
-            parent = categoryOf(path.substr(0, slash));
-            name = path.substr(slash + 1);
+        if (cut != std::string::npos) {
+            parent = categoryOf(path.substr(0, cut));
+            name = path.substr(cut + separator_.size());
             // A missing parent would make this a root category: refuse instead, as the builders do.
             if (parent == nullptr) return made_[path] = nullptr;
         }
@@ -43,6 +48,7 @@ class CategoryPaths {
   private:
     ParameterInfoTree& tree_;
     std::int32_t port_;
+    std::string separator_;
     std::map<std::string, ParameterNode*> made_;
 };
 
@@ -101,7 +107,7 @@ ParameterNode* makeNode(ParameterInfoTree& tree, ParameterNode* parent, const Tr
 
 void buildPortParameters(ParameterInfoTree& tree, FgQmWrapper::PortParameterMap& nodes,
                          const TreeTables& tables, std::int32_t port) {
-    CategoryPaths categories(tree, port);
+    CategoryPaths categories(tree, port, tables.categorySeparator != nullptr ? tables.categorySeparator : "");
     for (const TreeRow& row : tables.rows) {
         if (port < 0 || port > 7 || (row.ports & (1u << port)) == 0) continue;
         const char* fgName = fgNameOf(tables, row.id);

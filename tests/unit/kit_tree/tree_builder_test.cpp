@@ -242,4 +242,38 @@ TEST(TreeBuilder, LongEntryNamesAreCutAndUnnamedIdsRefused) {
     EXPECT_THROW(tarv::kit::buildPortParameters(tree, other, {rows, otherNames}, 1), std::logic_error);
 }
 
+// Catches a category name that holds '/' split into levels when the applet joins its paths with another
+// separator, a separator of more than one character cut wrongly, and an empty separator taken silently.
+TEST(TreeBuilder, CategorySeparatorIsTheDefinitions) {
+    auto rowIn = [](const char* category, const char* name, std::int32_t id) {
+        tarv::kit::TreeRow row{};
+        row.category = category;
+        row.displayName = name;
+        row.id = id;
+        row.kind = tarv::kit::NodeKind::Int32;
+        row.access = 7;
+        row.attribute = 1;
+        row.unit = "";
+        row.ports = tarv::kit::kEveryPort;
+        return row;
+    };
+    const tarv::kit::TreeRow rows[] = {
+        rowIn("Line Trigger / ExSync > Shaft Encoder A/B Filter", "Enable", 1),
+        rowIn("Line Trigger / ExSync", "Mode", 2),
+        rowIn("Digital I/O", "Output", 3),
+    };
+    const tarv::kit::ParameterRow names[] = {{"FG_A", 1, ""}, {"FG_B", 2, ""}, {"FG_C", 3, ""}};
+    tarv::framework::ParameterInfoTree tree;
+    FgQmWrapper::PortParameterMap map;
+    tarv::kit::buildPortParameters(tree, map, {rows, names, " > "}, 0);
+    const std::vector<const ParameterNode*> roots = rootsInOrder(tree, 0);
+    ASSERT_EQ(namesOf(roots), (std::vector<std::string>{"Line Trigger / ExSync", "Digital I/O"}));
+    EXPECT_EQ(namesOf(childrenOf(roots[0])), (std::vector<std::string>{"Shaft Encoder A/B Filter", "Mode"}));
+    EXPECT_EQ(childrenOf(childNamed(roots[0], "Shaft Encoder A/B Filter")),
+              (std::vector<const ParameterNode*>{map.at(1)}));
+
+    FgQmWrapper::PortParameterMap other;
+    EXPECT_THROW(tarv::kit::buildPortParameters(tree, other, {rows, names, ""}, 1), std::logic_error);
+}
+
 }  // namespace

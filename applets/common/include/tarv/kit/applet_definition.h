@@ -55,11 +55,13 @@ struct AppletDefinition {
     bool requiresParameterAccess;  // see AppletDescriptor
     bool settingsKeepCase;         // "inspect.conf": section and keys compared as written, else upper-cased
 
-    Table<RegisterRow> registers;            // slot k for row k
-    Table<ParameterRow> parameters;          // the registry, in enumeration order
-    Table<EventAliasRow> eventAliases;       // events the registry also reports under an alias
-    Table<CacheRow> cache;                   // start values of the cached parameters
-    Table<TreeRow> tree;                     // the FG_ nodes of every port
+    Table<RegisterRow> registers;       // slot k for row k
+    Table<ParameterRow> parameters;     // the registry, in enumeration order
+    Table<EventAliasRow> eventAliases;  // events the registry also reports under an alias
+    Table<CacheRow> cache;              // start values of the cached parameters
+    Table<TreeRow> tree;                // the FG_ nodes of every port
+    // Joins the category names of a tree row's path; an applet whose names hold '/' picks another.
+    const char* treeCategorySeparator = "/";
     Table<DispatchRow> dispatch;             // one row per dispatched id
     Table<DefaultRow> defaults;              // the defaults routine's calls, in order
     Table<ConfigKeyRow> configKeys;          // the keys of a port section of a configuration file

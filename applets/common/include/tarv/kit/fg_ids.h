@@ -151,6 +151,42 @@ constexpr int32_t FG_SCALINGFACTOR_BLUE = 13010;
 constexpr int32_t FG_SCALINGFACTOR_GREEN = 13030;
 // clang-format on
 
+// Line-scan applets: mirroring and the line-scan trigger. FG_IMGTRIGGERINPOLARITY shares its id with
+// FG_TRIGGERIN_POLARITY of the area-scan applets; no applet has both.
+// clang-format off
+constexpr int32_t FG_REVERSE_X = 300110;
+constexpr int32_t FG_LINETRIGGERMODE = 8102;
+constexpr int32_t FG_EXSYNCON = 8300;
+constexpr int32_t FG_LINETRIGGERINSRC = 8112;
+constexpr int32_t FG_LINETRIGGERINPOLARITY = 8115;
+constexpr int32_t FG_LINETRIGGERDEBOUNCING = 110063;
+constexpr int32_t FG_LINE_DOWNSCALE = 24040;
+constexpr int32_t FG_LINE_DOWNSCALEINIT = 24050;
+constexpr int32_t FG_SHAFTENCODERON = 9110;
+constexpr int32_t FG_SHAFTENCODERMODE = 110065;
+constexpr int32_t FG_SHAFTENCODERINSRC = 9100;
+constexpr int32_t FG_SHAFTENCODERLEADING = 9120;
+constexpr int32_t FG_SHAFTENCODER_COMPENSATION_ENABLE = 200370;
+constexpr int32_t FG_SHAFTENCODER_COMPENSATION_COUNT = 200371;
+constexpr int32_t FG_LINEPERIODE = 96;
+constexpr int32_t FG_LINEEXPOSURE = 10030;
+constexpr int32_t FG_EXSYNCPOLARITY = 8420;
+constexpr int32_t FG_LINETRIGGERDELAY = 8900;
+constexpr int32_t FG_IMGTRIGGERMODE = 8104;
+constexpr int32_t FG_IMGTRIGGERON = 8106;
+constexpr int32_t FG_FLASHON = 8600;
+constexpr int32_t FG_IMGTRIGGER_ASYNC_HEIGHT = 110067;
+constexpr int32_t FG_IMGTRIGGER_IS_BUSY = 110066;
+constexpr int32_t FG_IMGTRIGGERINSRC = 8113;
+constexpr int32_t FG_IMGTRIGGERINPOLARITY = 8116;
+constexpr int32_t FG_IMGTRIGGERGATEDELAY = 8118;
+constexpr int32_t FG_IMGTRIGGERDEBOUNCING = 110064;
+constexpr int32_t FG_FLASH_POLARITY = 24060;
+constexpr int32_t FG_STROBEPULSEDELAY = 8700;
+constexpr int32_t FG_SETSOFTWARETRIGGER = 8801;
+constexpr int32_t FG_DIGIO_OUTPUT = 14020;
+// clang-format on
+
 // Get-only id without an FG name: the value buffer holds an FG name on entry and its description on return.
 constexpr int32_t kDescriptionQueryId = 24114;
 

@@ -127,6 +127,41 @@ enum class Operation : uint16_t {
     ShadingApplySettings,
     ShadingGainNormalizationValue,
     ShadingEnable,
+    // Mirroring
+    ReverseX,
+    // Line-scan trigger: line trigger input, shaft encoder and ExSync output
+    LineTriggerMode,
+    ExsyncOn,
+    LineTriggerInSource,
+    LineTriggerInPolarity,
+    LineTriggerDebounce,
+    LineDownscale,
+    LineDownscaleInit,
+    ShaftEncoderOn,
+    ShaftEncoderMode,
+    ShaftEncoderInSource,
+    ShaftEncoderLeading,
+    ShaftEncoderCompensationEnable,
+    ShaftEncoderCompensationCount,
+    LinePeriod,
+    LineExposure,
+    ExsyncPolarity,
+    LineTriggerDelay,
+    // Line-scan trigger: image trigger, flash, software trigger state and digital outputs
+    ImageTriggerMode,
+    ImageTriggerOn,
+    FlashOn,
+    ImageTriggerIsBusy,
+    ImageTriggerInSource,
+    ImageTriggerInPolarity,
+    ImageTriggerGateDelay,
+    ImageTriggerDebounce,
+    FlashPolarity,
+    StrobePulseDelay,
+    SetSoftwareTrigger,
+    DigitalOutputs,
+    // Line-scan trigger window: the lines of a multi-buffer frame
+    ImageTriggerAsyncHeight,
     Count,  // number of operations; stays last
 };
 

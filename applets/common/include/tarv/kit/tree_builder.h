@@ -15,7 +15,8 @@ namespace tarv::kit {
 
 struct TreeTables {
     Table<TreeRow> rows;
-    Table<ParameterRow> parameters;  // FG names of the rows' ids
+    Table<ParameterRow> parameters;       // FG names of the rows' ids
+    const char* categorySeparator = "/";  // between the category names of a row's path; never empty
 };
 
 // Entry display names reach the tree through a buffer of this size (at most 255 characters).

@@ -1,0 +1,7 @@
+// What the framework's exports know of Elvanor: its definition.
+#include "config.h"
+
+const tarv::framework::AppletDescriptor& tarv::framework::appletDescriptor() {
+    static const AppletDescriptor descriptor = kit::makeDescriptor(elvanor::definition());
+    return descriptor;
+}

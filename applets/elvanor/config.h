@@ -1,0 +1,17 @@
+// The configurations of Elvanor's components (config.cpp) and its definition (definition.cpp).
+#pragma once
+
+#include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/status_values.h"
+
+namespace tarv::elvanor {
+
+constexpr char kHardwareAppletFile[] = "Elvanor.hap";
+
+const kit::OutputFormatConfig& outputFormatConfig();
+const kit::StatusValuesConfig& statusValuesConfig();
+
+const kit::AppletDefinition& definition();
+
+}  // namespace tarv::elvanor

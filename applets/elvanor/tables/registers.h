@@ -1,0 +1,14 @@
+// Elvanor's register list: the design registers its handlers use, in slot order.
+#pragma once
+
+#include "tarv/kit/tables.h"
+
+namespace tarv::elvanor {
+
+constexpr int kPortCount = 2;
+constexpr int kRegisterCount = 146;
+
+// Slot k is row k. The SDK resolves the names in this order at start-up, and that order is observable.
+extern const kit::RegisterRow registerList[kRegisterCount];
+
+}  // namespace tarv::elvanor
