@@ -12,7 +12,7 @@ namespace {
 using tarv::host::TraceEntry;
 using tarv::test_support::simulatedBoard;
 using tarv::test_support::startApplet;
-using ElvanorDispatch = tarv::test_support::OnCleanBoard;
+using ElvanorDispatch = tarv::test_support::SimulatedBoardTest;
 
 std::size_t valueCalls() {
     std::size_t n = 0;

@@ -20,7 +20,7 @@ using tarv::host::AppletLibrary;
 using tarv::test_support::ScopedEnvironment;
 using tarv::test_support::ScratchDir;
 using tarv::test_support::startApplet;
-using ElvanorRegistry = tarv::test_support::OnCleanBoard;
+using ElvanorRegistry = tarv::test_support::SimulatedBoardTest;
 
 constexpr std::int32_t kFixedCount = 104;
 

@@ -14,7 +14,7 @@ namespace {
 using tarv::test_support::kSkipDefaults;
 using tarv::test_support::simulatedBoard;
 using tarv::test_support::startApplet;
-using ElvanorStartUp = tarv::test_support::OnCleanBoard;
+using ElvanorStartUp = tarv::test_support::SimulatedBoardTest;
 
 // Catches a register resolved out of list order, looked up twice or not at all, and a design parameter
 // written by a start-up that was asked to skip the defaults (nothing of Elvanor's writes after the tree).

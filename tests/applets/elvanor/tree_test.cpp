@@ -17,7 +17,7 @@ using tarv::host::Applet;
 using tarv::test_support::findNode;
 using tarv::test_support::kSkipDefaults;
 using tarv::test_support::startApplet;
-using ElvanorTree = tarv::test_support::OnCleanBoard;
+using ElvanorTree = tarv::test_support::SimulatedBoardTest;
 
 // Every node below a category, depth first; categories as their path joined by " > ".
 void walk(const ParameterNode* node, const std::string& path, std::vector<const ParameterNode*>& nodes,

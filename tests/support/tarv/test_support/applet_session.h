@@ -1,8 +1,6 @@
 // The applet of an end-to-end test binary (TARV_APPLET_PATH, named by its CMake target) as the SDK loads
-// it, started on the simulated board, and a fixture that starts every test with a clean board.
+// it, started on the simulated board; its tests start on a clean board (SimulatedBoardTest).
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -22,13 +20,5 @@ inline std::unique_ptr<host::Applet> startApplet(
     std::shared_ptr<host::AppletLibrary> library = appletUnderTest()) {
     return host::Applet::start(std::move(library), nullptr, flags, errorWord);
 }
-
-// Flag bit 0 of Std_entry: the defaults are skipped.
-constexpr std::int32_t kSkipDefaults = 1;
-
-class OnCleanBoard : public ::testing::Test {
-  protected:
-    void SetUp() override { simulatedBoard().reset(); }
-};
 
 }  // namespace tarv::test_support
