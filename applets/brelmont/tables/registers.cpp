@@ -3,22 +3,18 @@
 // TriggerCam section.
 #include "registers.h"
 
+#include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/registers.h"
+
 namespace tarv::brelmont {
+namespace {
 
 using R = kit::RegisterRole;
 using U = kit::RegisterUse;
 using kit::kAllPorts;
 
 // clang-format off
-const kit::RegisterRow registerList[] = {
-    // Per-port blocks. Port 0 has no slave-mode register: its block is one row shorter.
-    // Port 0
-    {"Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0, U::Written},  // 0
-    {"Device1_Process0_CameraSimulator_LineGap_Number", R::SimLineGap, 0, 0, U::Written},  // 1
-    {"Device1_Process0_CameraSimulator_Size_ImageHeight", R::SimImageHeight, 0, 0, U::Written},  // 2
-    {"Device1_Process0_CameraSimulator_FrameGap_Number", R::SimFrameGap, 0, 0, U::Written},  // 3
-    {"Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 0, 0, U::WrittenAndRead},  // 4
-    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 0, 0, U::WrittenAndRead},  // 5
+constexpr kit::RegisterRow kPort0LutAndTrigger[] = {
     {"Device1_Process0_LookupTable_LookupTable_LUTcontent", R::LutContent, 0, 0, U::Written},  // 6
     {"Device1_Process4_Trigger_TriggerCam0_CameraControl_Select0_Select_Select", R::CameraGpoSource, 0, 0, U::Written},  // 7
     {"Device1_Process4_Trigger_TriggerCam0_CameraControl_Select1_Select_Select", R::CameraGpoSource, 0, 1, U::Written},  // 8
@@ -40,13 +36,9 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process4_Trigger_TriggerCam0_Generators_EnableQueue_Select", R::EnableQueue, 0, 0, U::Written},  // 24
     {"Device1_Process4_Trigger_TriggerCam0_Downscale_Clear_Mode", R::InputDownscaleClear, 0, 0, U::Written},  // 25
     {"Device1_Process4_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", R::SequencerClearDownscale, 0, 0, U::Written},  // 26
-    // Port 1
-    {"Device1_Process1_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 1, 0, U::Written},  // 27
-    {"Device1_Process1_CameraSimulator_LineGap_Number", R::SimLineGap, 1, 0, U::Written},  // 28
-    {"Device1_Process1_CameraSimulator_Size_ImageHeight", R::SimImageHeight, 1, 0, U::Written},  // 29
-    {"Device1_Process1_CameraSimulator_FrameGap_Number", R::SimFrameGap, 1, 0, U::Written},  // 30
-    {"Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 1, 0, U::WrittenAndRead},  // 31
-    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 1, 0, U::WrittenAndRead},  // 32
+};
+
+constexpr kit::RegisterRow kPorts1To3[] = {
     {"Device1_Process1_LookupTable_LookupTable_LUTcontent", R::LutContent, 1, 0, U::Written},  // 33
     {"Device1_Process4_Trigger_TriggerCam1_CameraControl_Select0_Select_Select", R::CameraGpoSource, 1, 0, U::Written},  // 34
     {"Device1_Process4_Trigger_TriggerCam1_CameraControl_Select1_Select_Select", R::CameraGpoSource, 1, 1, U::Written},  // 35
@@ -132,19 +124,9 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 1, 0, U::Written},  // 112
     {"Device1_Process2_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 2, 0, U::Written},  // 113
     {"Device1_Process3_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 3, 0, U::Written},  // 114
-    {"Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0, U::Read},  // 115
-    {"Device1_Process0_AppletProperties_BuildTime", R::AppletBuildTime, kAllPorts, 0, U::Read},  // 116
-    {"Device1_Process0_BoardStatus_FpgaTemperature", R::FpgaTemperature, kAllPorts, 0, U::Read},  // 117
-    {"Device1_Process0_BoardStatus_FpgaVccInt", R::FpgaVccInt, kAllPorts, 0, U::Read},  // 118
-    {"Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0, U::Read},  // 119
-    {"Device1_Process0_BoardStatus_BoardPower", R::BoardPower, kAllPorts, 0, U::Read},  // 120
-    {"Device1_Process0_BoardStatus_CxpChipTemperature", R::CxpChipTemperature, kAllPorts, 0, U::Read},  // 121
-    {"Device1_Process0_BoardStatus_RamChipTemperature", R::RamChipTemperature, kAllPorts, 0, U::Read},  // 122
-    {"Device1_Process0_BoardStatus_CxpPowerRegulatorTemperature", R::CxpPowerRegulatorTemperature, kAllPorts, 0, U::Read},  // 123
-    {"Device1_Process0_BoardStatus_PowerRegulatorTemperature", R::PowerRegulatorTemperature, kAllPorts, 0, U::Read},  // 124
-    {"Device1_Process0_BoardStatus_FpgaDNA", R::FpgaDna, kAllPorts, 0, U::Read},  // 125
-    {"Device1_Process0_BoardStatus_ChannelCurrent", R::ChannelCurrent, kAllPorts, 0, U::Read},  // 126
-    {"Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0, U::Read},  // 127
+};
+
+constexpr kit::RegisterRow kImagePathsAndTrigger[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0, U::Written},  // 128
     {"Device1_Process1_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 1, 0, U::Written},  // 129
     {"Device1_Process2_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 2, 0, U::Written},  // 130
@@ -386,5 +368,14 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process4_Trigger_Monitoring_ClearMissingFrame_Cam3_Mode", R::ClearMissingFrame, 3, 0, U::Written},  // 366
 };
 // clang-format on
+
+}  // namespace
+
+// Port by port first: the simulator group, then the lookup table and the port's TriggerCam section (port 0
+// has no slave-mode register: its block is one row shorter); then the per-port groups and the board-wide
+// registers.
+constexpr std::array<kit::RegisterRow, kRegisterCount> registerList = kit::join(
+    kit::rows::process0SimulatorSizeRegisters, kPort0LutAndTrigger, kit::rows::process1SimulatorSizeRegisters,
+    kPorts1To3, kit::rows::appletBoardStatusRegisters, kImagePathsAndTrigger);
 
 }  // namespace tarv::brelmont

@@ -43,19 +43,6 @@ const EnumerationEntry imageTriggerModeEntries[] = {
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
     {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
 };
-
-// The eight trigger inputs, then the software trigger.
-const EnumerationEntry imageTriggerSourceEntries[] = {
-    {"Trigger Source 0", 0, "TRGINSRC_0"},
-    {"Trigger Source 1", 1, "TRGINSRC_1"},
-    {"Trigger Source 2", 2, "TRGINSRC_2"},
-    {"Trigger Source 3", 3, "TRGINSRC_3"},
-    {"Trigger Source 4", 4, "TRGINSRC_4"},
-    {"Trigger Source 5", 5, "TRGINSRC_5"},
-    {"Trigger Source 6", 6, "TRGINSRC_6"},
-    {"Trigger Source 7", 7, "TRGINSRC_7"},
-    {"Software Trigger", -1, "TRGINSOFTWARE"},
-};
 // clang-format on
 
 }  // namespace tarv::kit

@@ -79,17 +79,6 @@ const EnumerationEntry lutImplementationTypeEntries[] = {
     {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
 };
 
-const EnumerationEntry triggerInSourceEntries[] = {
-    {"Trigger Source 0", 0, "TRGINSRC_0"},
-    {"Trigger Source 1", 1, "TRGINSRC_1"},
-    {"Trigger Source 2", 2, "TRGINSRC_2"},
-    {"Trigger Source 3", 3, "TRGINSRC_3"},
-    {"Trigger Source 4", 4, "TRGINSRC_4"},
-    {"Trigger Source 5", 5, "TRGINSRC_5"},
-    {"Trigger Source 6", 6, "TRGINSRC_6"},
-    {"Trigger Source 7", 7, "TRGINSRC_7"},
-};
-
 const EnumerationEntry pixelFormatMono8Entries[] = {
     {"Mono8", 257, "Mono8"},
 };

@@ -5,100 +5,32 @@
 // block is one register longer than camera 0's.
 #include "registers.h"
 
+#include "tarv/kit/rows/registers.h"
+
 namespace tarv::dovrakel {
+namespace {
 
 using R = kit::RegisterRole;
 using U = kit::RegisterUse;
-using kit::kAllPorts;
 
 // clang-format off
-const kit::RegisterRow registerList[] = {
-    {"Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0, U::Written},  // 0
-    {"Device1_Process0_CameraSimulator_LineGap_Number", R::SimLineGap, 0, 0, U::Written},  // 1
-    {"Device1_Process0_CameraSimulator_Size_ImageHeight", R::SimImageHeight, 0, 0, U::Written},  // 2
-    {"Device1_Process0_CameraSimulator_FrameGap_Number", R::SimFrameGap, 0, 0, U::Written},  // 3
-    {"Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 0, 0, U::WrittenAndRead},  // 4
-    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 0, 0, U::WrittenAndRead},  // 5
+constexpr kit::RegisterRow kPort0LutAndBayer[] = {
     {"Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0, U::Written},  // 6
     {"Device1_Process0_LookupTable_G_LUTcontent", R::LutContent, 0, 1, U::Written},  // 7
     {"Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2, U::Written},  // 8
     {"Device1_Process0_Bayer_White_BayerInit", R::BayerInit, 0, 0, U::Written},  // 9
     {"Device1_Process0_Bayer_Bayer_BayerInit", R::BayerInit, 0, 1, U::Written},  // 10
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select0_Select_Select", R::CameraGpoSource, 0, 0, U::Written},  // 11
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select1_Select_Select", R::CameraGpoSource, 0, 1, U::Written},  // 12
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select2_Select_Select", R::CameraGpoSource, 0, 2, U::Written},  // 13
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select3_Select_Select", R::CameraGpoSource, 0, 3, U::Written},  // 14
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select4_Select_Select", R::CameraGpoSource, 0, 4, U::Written},  // 15
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select5_Select_Select", R::CameraGpoSource, 0, 5, U::Written},  // 16
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select6_Select_Select", R::CameraGpoSource, 0, 6, U::Written},  // 17
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select7_Select_Select", R::CameraGpoSource, 0, 7, U::Written},  // 18
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_SelectTrigger_Select_Select", R::CameraTriggerOutSource, 0, 0, U::Written},  // 19
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select0_Select_Select", R::TriggerOutSource, 0, 0, U::Written},  // 20
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select1_Select_Select", R::TriggerOutSource, 0, 1, U::Written},  // 21
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select2_Select_Select", R::TriggerOutSource, 0, 2, U::Written},  // 22
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select3_Select_Select", R::TriggerOutSource, 0, 3, U::Written},  // 23
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select", R::TriggerSelectExternal, 0, 0, U::Written},  // 24
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select", R::PulseFormGenEnable, 0, 0, U::Written},  // 25
-    {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode", R::MissingFrameResetMode, 0, 0, U::Written},  // 26
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 0, 0, U::Written},  // 27
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 0, 1, U::Written},  // 28
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 0, 2, U::Written},  // 29
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 0, 3, U::Written},  // 30
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode", R::ClearQueuePulse, 0, 0, U::Written},  // 31
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select", R::EnableQueue, 0, 0, U::Written},  // 32
-    {"Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode", R::InputDownscaleClear, 0, 0, U::Written},  // 33
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", R::SequencerClearDownscale, 0, 0, U::Written},  // 34
-    {"Device1_Process1_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 1, 0, U::Written},  // 35
-    {"Device1_Process1_CameraSimulator_LineGap_Number", R::SimLineGap, 1, 0, U::Written},  // 36
-    {"Device1_Process1_CameraSimulator_Size_ImageHeight", R::SimImageHeight, 1, 0, U::Written},  // 37
-    {"Device1_Process1_CameraSimulator_FrameGap_Number", R::SimFrameGap, 1, 0, U::Written},  // 38
-    {"Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 1, 0, U::WrittenAndRead},  // 39
-    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 1, 0, U::WrittenAndRead},  // 40
+};
+
+constexpr kit::RegisterRow kPort1LutAndBayer[] = {
     {"Device1_Process1_LookupTable_R_LUTcontent", R::LutContent, 1, 0, U::Written},  // 41
     {"Device1_Process1_LookupTable_G_LUTcontent", R::LutContent, 1, 1, U::Written},  // 42
     {"Device1_Process1_LookupTable_B_LUTcontent", R::LutContent, 1, 2, U::Written},  // 43
     {"Device1_Process1_Bayer_White_BayerInit", R::BayerInit, 1, 0, U::Written},  // 44
     {"Device1_Process1_Bayer_Bayer_BayerInit", R::BayerInit, 1, 1, U::Written},  // 45
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select0_Select_Select", R::CameraGpoSource, 1, 0, U::Written},  // 46
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select1_Select_Select", R::CameraGpoSource, 1, 1, U::Written},  // 47
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select2_Select_Select", R::CameraGpoSource, 1, 2, U::Written},  // 48
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select3_Select_Select", R::CameraGpoSource, 1, 3, U::Written},  // 49
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select4_Select_Select", R::CameraGpoSource, 1, 4, U::Written},  // 50
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select5_Select_Select", R::CameraGpoSource, 1, 5, U::Written},  // 51
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select6_Select_Select", R::CameraGpoSource, 1, 6, U::Written},  // 52
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select7_Select_Select", R::CameraGpoSource, 1, 7, U::Written},  // 53
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_SelectTrigger_Select_Select", R::CameraTriggerOutSource, 1, 0, U::Written},  // 54
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select", R::TriggerOutSource, 1, 0, U::Written},  // 55
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select1_Select_Select", R::TriggerOutSource, 1, 1, U::Written},  // 56
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select2_Select_Select", R::TriggerOutSource, 1, 2, U::Written},  // 57
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select3_Select_Select", R::TriggerOutSource, 1, 3, U::Written},  // 58
-    {"Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", R::TriggerSlaveMode, 1, 0, U::Written},  // 59
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerMode_SelectExternal_Select", R::TriggerSelectExternal, 1, 0, U::Written},  // 60
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select", R::PulseFormGenEnable, 1, 0, U::Written},  // 61
-    {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode", R::MissingFrameResetMode, 1, 0, U::Written},  // 62
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 1, 0, U::Written},  // 63
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 1, 1, U::Written},  // 64
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 1, 2, U::Written},  // 65
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", R::PulseFormGenClearDownscale, 1, 3, U::Written},  // 66
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode", R::ClearQueuePulse, 1, 0, U::Written},  // 67
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select", R::EnableQueue, 1, 0, U::Written},  // 68
-    {"Device1_Process2_Trigger_TriggerCam1_Downscale_Clear_Mode", R::InputDownscaleClear, 1, 0, U::Written},  // 69
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_ClearDownscale_Mode", R::SequencerClearDownscale, 1, 0, U::Written},  // 70
-    {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 0, 0, U::Written},  // 71
-    {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 1, 0, U::Written},  // 72
-    {"Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0, U::Read},  // 73
-    {"Device1_Process0_AppletProperties_BuildTime", R::AppletBuildTime, kAllPorts, 0, U::Read},  // 74
-    {"Device1_Process0_BoardStatus_FpgaTemperature", R::FpgaTemperature, kAllPorts, 0, U::Read},  // 75
-    {"Device1_Process0_BoardStatus_FpgaVccInt", R::FpgaVccInt, kAllPorts, 0, U::Read},  // 76
-    {"Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0, U::Read},  // 77
-    {"Device1_Process0_BoardStatus_BoardPower", R::BoardPower, kAllPorts, 0, U::Read},  // 78
-    {"Device1_Process0_BoardStatus_CxpChipTemperature", R::CxpChipTemperature, kAllPorts, 0, U::Read},  // 79
-    {"Device1_Process0_BoardStatus_RamChipTemperature", R::RamChipTemperature, kAllPorts, 0, U::Read},  // 80
-    {"Device1_Process0_BoardStatus_CxpPowerRegulatorTemperature", R::CxpPowerRegulatorTemperature, kAllPorts, 0, U::Read},  // 81
-    {"Device1_Process0_BoardStatus_PowerRegulatorTemperature", R::PowerRegulatorTemperature, kAllPorts, 0, U::Read},  // 82
-    {"Device1_Process0_BoardStatus_FpgaDNA", R::FpgaDna, kAllPorts, 0, U::Read},  // 83
-    {"Device1_Process0_BoardStatus_ChannelCurrent", R::ChannelCurrent, kAllPorts, 0, U::Read},  // 84
-    {"Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0, U::Read},  // 85
+};
+
+constexpr kit::RegisterRow kBuffers[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0, U::Written},  // 86
     {"Device1_Process1_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 1, 0, U::Written},  // 87
     {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", R::RoiHeight, 0, 0, U::Written},  // 88
@@ -111,24 +43,9 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 0, 0, U::Read},  // 95
     {"Device1_Process1_Overflow_OverflowOccurred", R::OverflowOccurred, 1, 0, U::Read},  // 96
     {"Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 1, 0, U::Read},  // 97
-    {"Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0, U::Written},  // 98
-    {"Device1_Process1_CameraSimulator_Enable_SelectSource", R::SimEnable, 1, 0, U::Written},  // 99
-    {"Device1_Process0_CameraSimulator_EnableX_Enable_Value", R::SimPatternEnableX, 0, 0, U::Written},  // 100
-    {"Device1_Process0_CameraSimulator_Y_Divisor", R::SimPatternYDivisor, 0, 0, U::Written},  // 101
-    {"Device1_Process1_CameraSimulator_EnableX_Enable_Value", R::SimPatternEnableX, 1, 0, U::Written},  // 102
-    {"Device1_Process1_CameraSimulator_Y_Divisor", R::SimPatternYDivisor, 1, 0, U::Written},  // 103
-    {"Device1_Process0_CameraSimulator_Offset_Value", R::SimPatternOffset, 0, 0, U::Written},  // 104
-    {"Device1_Process1_CameraSimulator_Offset_Value", R::SimPatternOffset, 1, 0, U::Written},  // 105
-    {"Device1_Process0_CameraSimulator_Frame_Divisor", R::SimRollDivisor, 0, 0, U::Written},  // 106
-    {"Device1_Process1_CameraSimulator_Frame_Divisor", R::SimRollDivisor, 1, 0, U::Written},  // 107
-    {"Device1_Process0_CameraSimulator_ControlPixelClock_Mode", R::SimPixelClockMode, 0, 0, U::Written},  // 108
-    {"Device1_Process1_CameraSimulator_ControlPixelClock_Mode", R::SimPixelClockMode, 1, 0, U::Written},  // 109
-    {"Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor", R::SimRepeatPatternDivisor, 0, 0, U::Written},  // 110
-    {"Device1_Process1_CameraSimulator_PixelFrequency_RepeatPat_Divisor", R::SimRepeatPatternDivisor, 1, 0, U::Written},  // 111
-    {"Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select", R::SimFreeRunSelect, 0, 0, U::Written},  // 112
-    {"Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 0, 0, U::Written},  // 113
-    {"Device1_Process1_CameraSimulator_TriggerValve_FreeRun_Select", R::SimFreeRunSelect, 1, 0, U::Written},  // 114
-    {"Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1, 0, U::Written},  // 115
+};
+
+constexpr kit::RegisterRow kSelectorsAndWhiteBalance[] = {
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", R::ImageSelectPeriod, 0, 0, U::Written},  // 116
     {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", R::ImageSelectPeriod, 1, 0, U::Written},  // 117
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", R::ImageSelectPhase, 0, 0, U::Written},  // 118
@@ -139,120 +56,12 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process1_Bayer_White_RedCoefficient", R::WhiteBalanceCoefficient, 1, 0, U::Written},  // 123
     {"Device1_Process0_Bayer_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2, U::Written},  // 124
     {"Device1_Process1_Bayer_White_BlueCoefficient", R::WhiteBalanceCoefficient, 1, 2, U::Written},  // 125
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", R::GeneratorMinimumPeriod, 0, 0, U::Written},  // 126
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MinimumPeriod_Number", R::GeneratorMinimumPeriod, 1, 0, U::Written},  // 127
-    {"Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0, U::Read},  // 128
-    {"Device1_Process2_Trigger_Monitoring_ClearOverrideCam0_Mode", R::ClearOverride, 0, 0, U::Written},  // 129
-    {"Device1_Process2_Trigger_Monitoring_ClearOverrideCam1_Mode", R::ClearOverride, 1, 0, U::Written},  // 130
-    {"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", R::TriggerInputDebounce, kAllPorts, 0, U::WrittenAndRead},  // 131
-    {"Device1_Process2_Trigger_TriggerInput_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0, U::Read},  // 132
-    {"Device1_Process0_Camera_StatusTriggerICam_Status", R::CameraTriggerInputStatus, 0, 0, U::Read},  // 133
-    {"Device1_Process1_Camera_StatusTriggerICam_Status", R::CameraTriggerInputStatus, 1, 0, U::Read},  // 134
-    {"Device1_Process0_Camera_StatusGPICam_Status", R::CameraGpiStatus, 0, 0, U::Read},  // 135
-    {"Device1_Process1_Camera_StatusGPICam_Status", R::CameraGpiStatus, 1, 0, U::Read},  // 136
-    {"Device1_Process2_Trigger_TriggerCam0_InputSelect_Select_Select", R::TriggerInputSource, 0, 0, U::Written},  // 137
-    {"Device1_Process2_Trigger_TriggerCam1_InputSelect_Select_Select", R::TriggerInputSource, 1, 0, U::Written},  // 138
-    {"Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert", R::TriggerInputInvert, 0, 0, U::Written},  // 139
-    {"Device1_Process2_Trigger_TriggerCam1_InputSelect_Polarity_Invert", R::TriggerInputInvert, 1, 0, U::Written},  // 140
-    {"Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_Downscale", R::TriggerInputDownscale, 0, 0, U::Written},  // 141
-    {"Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_Downscale", R::TriggerInputDownscale, 1, 0, U::Written},  // 142
-    {"Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_SelectedPulse", R::TriggerInputDownscalePhase, 0, 0, U::Written},  // 143
-    {"Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_SelectedPulse", R::TriggerInputDownscalePhase, 1, 0, U::Written},  // 144
-    {"Device1_Process2_Trigger_TriggerCam0_InputSelect_BypassSelect_Select", R::TriggerInputBypassSource, 0, 0, U::Written},  // 145
-    {"Device1_Process2_Trigger_TriggerCam1_InputSelect_BypassSelect_Select", R::TriggerInputBypassSource, 1, 0, U::Written},  // 146
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode", R::SoftwareTrigger, 0, 0, U::Written},  // 147
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerMode_SoftwareTrigger_Mode", R::SoftwareTrigger, 1, 0, U::Written},  // 148
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status", R::GeneratorMaximumReached, 0, 0, U::Read},  // 149
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_QueueValue_Status", R::QueueValue, 0, 0, U::Read},  // 150
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MaximumReached_Status", R::GeneratorMaximumReached, 1, 0, U::Read},  // 151
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_QueueValue_Status", R::QueueValue, 1, 0, U::Read},  // 152
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status", R::InputStatsPulseCount, 0, 0, U::Read},  // 153
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPulses_Status", R::InputStatsPulseCount, 1, 0, U::Read},  // 154
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearPulses_Mode", R::InputStatsClearPulses, 0, 0, U::Written},  // 155
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearPulses_Mode", R::InputStatsClearPulses, 1, 0, U::Written},  // 156
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPeriod_Status", R::InputStatsPeriod, 0, 0, U::Read},  // 157
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPeriod_Status", R::InputStatsPeriod, 1, 0, U::Read},  // 158
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMax_Status", R::InputStatsReadMax, 0, 0, U::Read},  // 159
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status", R::InputStatsReadMax, 1, 0, U::Read},  // 160
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMin_Status", R::InputStatsReadMin, 0, 0, U::Read},  // 161
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMin_Status", R::InputStatsReadMin, 1, 0, U::Read},  // 162
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value", R::InputStatsClearMinMax, 0, 0, U::WrittenAndRead},  // 163
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value", R::InputStatsClearMinMax, 1, 0, U::WrittenAndRead},  // 164
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_Downscale", R::SequencerDownscale, 0, 0, U::Written},  // 165
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse", R::SequencerSelectedPulse, 0, 0, U::Written},  // 166
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_Downscale", R::SequencerDownscale, 1, 0, U::Written},  // 167
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse", R::SequencerSelectedPulse, 1, 0, U::Written},  // 168
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number", R::QueueFullValue, 0, 0, U::Written},  // 169
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select", R::QueueEnabled, 0, 0, U::Written},  // 170
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueFullValue_Number", R::QueueFullValue, 1, 0, U::Written},  // 171
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueEnabled_Select", R::QueueEnabled, 1, 0, U::Written},  // 172
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale", R::PulseFormGenDownscale, 0, 0, U::Written},  // 173
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale", R::PulseFormGenDownscale, 1, 0, U::Written},  // 174
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 0, 0, U::Written},  // 175
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 1, 0, U::Written},  // 176
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay", R::PulseFormGenDelay, 0, 0, U::WrittenAndRead},  // 177
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Delay_Delay", R::PulseFormGenDelay, 1, 0, U::WrittenAndRead},  // 178
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width", R::PulseFormGenWidth, 0, 0, U::WrittenAndRead},  // 179
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Width_Width", R::PulseFormGenWidth, 1, 0, U::WrittenAndRead},  // 180
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale", R::PulseFormGenDownscale, 0, 1, U::Written},  // 181
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale", R::PulseFormGenDownscale, 1, 1, U::Written},  // 182
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 0, 1, U::Written},  // 183
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 1, 1, U::Written},  // 184
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay", R::PulseFormGenDelay, 0, 1, U::WrittenAndRead},  // 185
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Delay_Delay", R::PulseFormGenDelay, 1, 1, U::WrittenAndRead},  // 186
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width", R::PulseFormGenWidth, 0, 1, U::WrittenAndRead},  // 187
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Width_Width", R::PulseFormGenWidth, 1, 1, U::WrittenAndRead},  // 188
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale", R::PulseFormGenDownscale, 0, 2, U::Written},  // 189
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale", R::PulseFormGenDownscale, 1, 2, U::Written},  // 190
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 0, 2, U::Written},  // 191
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 1, 2, U::Written},  // 192
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay", R::PulseFormGenDelay, 0, 2, U::WrittenAndRead},  // 193
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Delay_Delay", R::PulseFormGenDelay, 1, 2, U::WrittenAndRead},  // 194
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width", R::PulseFormGenWidth, 0, 2, U::WrittenAndRead},  // 195
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Width_Width", R::PulseFormGenWidth, 1, 2, U::WrittenAndRead},  // 196
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale", R::PulseFormGenDownscale, 0, 3, U::Written},  // 197
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale", R::PulseFormGenDownscale, 1, 3, U::Written},  // 198
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 0, 3, U::Written},  // 199
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse", R::PulseFormGenDownscalePhase, 1, 3, U::Written},  // 200
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay", R::PulseFormGenDelay, 0, 3, U::WrittenAndRead},  // 201
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Delay_Delay", R::PulseFormGenDelay, 1, 3, U::WrittenAndRead},  // 202
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width", R::PulseFormGenWidth, 0, 3, U::WrittenAndRead},  // 203
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Width_Width", R::PulseFormGenWidth, 1, 3, U::WrittenAndRead},  // 204
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_SelectTrigger_Polarity_Invert", R::CameraTriggerOutInvert, 0, 0, U::Written},  // 205
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_SelectTrigger_Polarity_Invert", R::CameraTriggerOutInvert, 1, 0, U::Written},  // 206
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select0_Polarity_Invert", R::CameraGpoInvert, 0, 0, U::Written},  // 207
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select0_Polarity_Invert", R::CameraGpoInvert, 1, 0, U::Written},  // 208
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select1_Polarity_Invert", R::CameraGpoInvert, 0, 1, U::Written},  // 209
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select1_Polarity_Invert", R::CameraGpoInvert, 1, 1, U::Written},  // 210
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select2_Polarity_Invert", R::CameraGpoInvert, 0, 2, U::Written},  // 211
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select2_Polarity_Invert", R::CameraGpoInvert, 1, 2, U::Written},  // 212
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select3_Polarity_Invert", R::CameraGpoInvert, 0, 3, U::Written},  // 213
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select3_Polarity_Invert", R::CameraGpoInvert, 1, 3, U::Written},  // 214
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select4_Polarity_Invert", R::CameraGpoInvert, 0, 4, U::Written},  // 215
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select4_Polarity_Invert", R::CameraGpoInvert, 1, 4, U::Written},  // 216
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select5_Polarity_Invert", R::CameraGpoInvert, 0, 5, U::Written},  // 217
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select5_Polarity_Invert", R::CameraGpoInvert, 1, 5, U::Written},  // 218
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select6_Polarity_Invert", R::CameraGpoInvert, 0, 6, U::Written},  // 219
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select6_Polarity_Invert", R::CameraGpoInvert, 1, 6, U::Written},  // 220
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select7_Polarity_Invert", R::CameraGpoInvert, 0, 7, U::Written},  // 221
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select7_Polarity_Invert", R::CameraGpoInvert, 1, 7, U::Written},  // 222
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select0_Polarity_Invert", R::TriggerOutInvert, 0, 0, U::Written},  // 223
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Polarity_Invert", R::TriggerOutInvert, 1, 0, U::Written},  // 224
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select1_Polarity_Invert", R::TriggerOutInvert, 0, 1, U::Written},  // 225
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select1_Polarity_Invert", R::TriggerOutInvert, 1, 1, U::Written},  // 226
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select2_Polarity_Invert", R::TriggerOutInvert, 0, 2, U::Written},  // 227
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select2_Polarity_Invert", R::TriggerOutInvert, 1, 2, U::Written},  // 228
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select3_Polarity_Invert", R::TriggerOutInvert, 0, 3, U::Written},  // 229
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select3_Polarity_Invert", R::TriggerOutInvert, 1, 3, U::Written},  // 230
-    {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_Select_Select", R::OutputStatsSource, 0, 0, U::Written},  // 231
-    {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_Select_Select", R::OutputStatsSource, 1, 0, U::Written},  // 232
-    {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status", R::OutputStatsPulseCount, 0, 0, U::Read},  // 233
-    {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ReadPulses_Status", R::OutputStatsPulseCount, 1, 0, U::Read},  // 234
-    {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode", R::OutputStatsClearPulses, 0, 0, U::Written},  // 235
-    {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ClearPulses_Mode", R::OutputStatsClearPulses, 1, 0, U::Written},  // 236
-    {"Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode", R::ClearMissingFrame, 0, 0, U::Written},  // 237
-    {"Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", R::ClearMissingFrame, 1, 0, U::Written},  // 238
 };
 // clang-format on
+
+}  // namespace
+
+constexpr std::array<kit::RegisterRow, kRegisterCount> registerList = kit::rows::twoCameraAreaRegisters(
+    kPort0LutAndBayer, kPort1LutAndBayer, kBuffers, kSelectorsAndWhiteBalance);
 
 }  // namespace tarv::dovrakel

@@ -5,32 +5,27 @@
 // the later write wins.
 #include "registers.h"
 
+#include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/registers.h"
+
 namespace tarv::elvanor {
+namespace {
 
 using R = kit::RegisterRole;
 using U = kit::RegisterUse;
 using kit::kAllPorts;
 
 // clang-format off
-const kit::RegisterRow registerList[] = {
-    {"Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0, U::Written},  // 0
-    {"Device1_Process0_CameraSimulator_LineGap_Number", R::SimLineGap, 0, 0, U::Written},  // 1
-    {"Device1_Process0_CameraSimulator_Size_ImageHeight", R::SimImageHeight, 0, 0, U::Written},  // 2
-    {"Device1_Process0_CameraSimulator_FrameGap_Number", R::SimFrameGap, 0, 0, U::Written},  // 3
-    {"Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 0, 0, U::WrittenAndRead},  // 4
-    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 0, 0, U::WrittenAndRead},  // 5
+constexpr kit::RegisterRow kPort0LutAndTriggerWindow[] = {
     {"Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0, U::Written},  // 6
     {"Device1_Process0_LookupTable_G_LUTcontent", R::LutContent, 0, 1, U::Written},  // 7
     {"Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2, U::Written},  // 8
     {"Device1_Process0_Trigger_Trigger_YOffset", R::TriggerWindowYOffset, 0, 0, U::Written},  // 9
     {"Device1_Process0_Trigger_Trigger_YLength", R::TriggerWindowYLength, 0, 0, U::Written},  // 10
     {"Device1_Process0_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 0, 0, U::Written},  // 11
-    {"Device1_Process1_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 1, 0, U::Written},  // 12
-    {"Device1_Process1_CameraSimulator_LineGap_Number", R::SimLineGap, 1, 0, U::Written},  // 13
-    {"Device1_Process1_CameraSimulator_Size_ImageHeight", R::SimImageHeight, 1, 0, U::Written},  // 14
-    {"Device1_Process1_CameraSimulator_FrameGap_Number", R::SimFrameGap, 1, 0, U::Written},  // 15
-    {"Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 1, 0, U::WrittenAndRead},  // 16
-    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 1, 0, U::WrittenAndRead},  // 17
+};
+
+constexpr kit::RegisterRow kPort1LutAndPacketModes[] = {
     {"Device1_Process1_LookupTable_R_LUTcontent", R::LutContent, 1, 0, U::Written},  // 18
     {"Device1_Process1_LookupTable_G_LUTcontent", R::LutContent, 1, 1, U::Written},  // 19
     {"Device1_Process1_LookupTable_B_LUTcontent", R::LutContent, 1, 2, U::Written},  // 20
@@ -39,19 +34,9 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process1_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 1, 0, U::Written},  // 23
     {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 0, 0, U::Written},  // 24
     {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 1, 0, U::Written},  // 25
-    {"Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0, U::Read},  // 26
-    {"Device1_Process0_AppletProperties_BuildTime", R::AppletBuildTime, kAllPorts, 0, U::Read},  // 27
-    {"Device1_Process0_BoardStatus_FpgaTemperature", R::FpgaTemperature, kAllPorts, 0, U::Read},  // 28
-    {"Device1_Process0_BoardStatus_FpgaVccInt", R::FpgaVccInt, kAllPorts, 0, U::Read},  // 29
-    {"Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0, U::Read},  // 30
-    {"Device1_Process0_BoardStatus_BoardPower", R::BoardPower, kAllPorts, 0, U::Read},  // 31
-    {"Device1_Process0_BoardStatus_CxpChipTemperature", R::CxpChipTemperature, kAllPorts, 0, U::Read},  // 32
-    {"Device1_Process0_BoardStatus_RamChipTemperature", R::RamChipTemperature, kAllPorts, 0, U::Read},  // 33
-    {"Device1_Process0_BoardStatus_CxpPowerRegulatorTemperature", R::CxpPowerRegulatorTemperature, kAllPorts, 0, U::Read},  // 34
-    {"Device1_Process0_BoardStatus_PowerRegulatorTemperature", R::PowerRegulatorTemperature, kAllPorts, 0, U::Read},  // 35
-    {"Device1_Process0_BoardStatus_FpgaDNA", R::FpgaDna, kAllPorts, 0, U::Read},  // 36
-    {"Device1_Process0_BoardStatus_ChannelCurrent", R::ChannelCurrent, kAllPorts, 0, U::Read},  // 37
-    {"Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0, U::Read},  // 38
+};
+
+constexpr kit::RegisterRow kSelectorsBuffersAndMirrors[] = {
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", R::ImageSelectPeriod, 0, 0, U::Written},  // 39
     {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", R::ImageSelectPeriod, 1, 0, U::Written},  // 40
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", R::ImageSelectPhase, 0, 0, U::Written},  // 41
@@ -74,24 +59,9 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 1, 0, U::Read},  // 58
     {"Device1_Process0_LineMirrorX_Enable_SelectSource", R::MirrorEnable, 0, 0, U::Written},  // 59
     {"Device1_Process1_LineMirrorX_Enable_SelectSource", R::MirrorEnable, 1, 0, U::Written},  // 60
-    {"Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0, U::Written},  // 61
-    {"Device1_Process1_CameraSimulator_Enable_SelectSource", R::SimEnable, 1, 0, U::Written},  // 62
-    {"Device1_Process0_CameraSimulator_EnableX_Enable_Value", R::SimPatternEnableX, 0, 0, U::Written},  // 63
-    {"Device1_Process0_CameraSimulator_Y_Divisor", R::SimPatternYDivisor, 0, 0, U::Written},  // 64
-    {"Device1_Process1_CameraSimulator_EnableX_Enable_Value", R::SimPatternEnableX, 1, 0, U::Written},  // 65
-    {"Device1_Process1_CameraSimulator_Y_Divisor", R::SimPatternYDivisor, 1, 0, U::Written},  // 66
-    {"Device1_Process0_CameraSimulator_Offset_Value", R::SimPatternOffset, 0, 0, U::Written},  // 67
-    {"Device1_Process1_CameraSimulator_Offset_Value", R::SimPatternOffset, 1, 0, U::Written},  // 68
-    {"Device1_Process0_CameraSimulator_Frame_Divisor", R::SimRollDivisor, 0, 0, U::Written},  // 69
-    {"Device1_Process1_CameraSimulator_Frame_Divisor", R::SimRollDivisor, 1, 0, U::Written},  // 70
-    {"Device1_Process0_CameraSimulator_ControlPixelClock_Mode", R::SimPixelClockMode, 0, 0, U::Written},  // 71
-    {"Device1_Process1_CameraSimulator_ControlPixelClock_Mode", R::SimPixelClockMode, 1, 0, U::Written},  // 72
-    {"Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor", R::SimRepeatPatternDivisor, 0, 0, U::Written},  // 73
-    {"Device1_Process1_CameraSimulator_PixelFrequency_RepeatPat_Divisor", R::SimRepeatPatternDivisor, 1, 0, U::Written},  // 74
-    {"Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select", R::SimFreeRunSelect, 0, 0, U::Written},  // 75
-    {"Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 0, 0, U::Written},  // 76
-    {"Device1_Process1_CameraSimulator_TriggerValve_FreeRun_Select", R::SimFreeRunSelect, 1, 0, U::Written},  // 77
-    {"Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1, 0, U::Written},  // 78
+};
+
+constexpr kit::RegisterRow kWhiteBalanceAndLineTrigger[] = {
     {"Device1_Process0_WhiteBalance_White_RedCoefficient", R::WhiteBalanceCoefficient, 0, 0, U::Written},  // 79
     {"Device1_Process1_WhiteBalance_White_RedCoefficient", R::WhiteBalanceCoefficient, 1, 0, U::Written},  // 80
     {"Device1_Process0_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2, U::Written},  // 81
@@ -161,5 +131,12 @@ const kit::RegisterRow registerList[] = {
     {"Device1_Process2_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0, U::Read},  // 145
 };
 // clang-format on
+
+}  // namespace
+
+constexpr std::array<kit::RegisterRow, kRegisterCount> registerList = kit::join(
+    kit::rows::process0SimulatorSizeRegisters, kPort0LutAndTriggerWindow,
+    kit::rows::process1SimulatorSizeRegisters, kPort1LutAndPacketModes, kit::rows::appletBoardStatusRegisters,
+    kSelectorsBuffersAndMirrors, kit::rows::twoCameraSimulatorPatternRegisters, kWhiteBalanceAndLineTrigger);
 
 }  // namespace tarv::elvanor

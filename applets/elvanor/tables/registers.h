@@ -1,6 +1,8 @@
 // Elvanor's register list: the design registers its handlers use, in slot order.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables.h"
 
 namespace tarv::elvanor {
@@ -9,6 +11,6 @@ constexpr int kPortCount = 2;
 constexpr int kRegisterCount = 146;
 
 // Slot k is row k. The SDK resolves the names in this order at start-up, and that order is observable.
-extern const kit::RegisterRow registerList[kRegisterCount];
+extern const std::array<kit::RegisterRow, kRegisterCount> registerList;
 
 }  // namespace tarv::elvanor

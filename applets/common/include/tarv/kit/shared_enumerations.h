@@ -23,7 +23,19 @@ extern const EnumerationEntry cameraSimulatorSelectModeEntries[3];
 extern const EnumerationEntry cameraSimulatorTriggerModeEntries[3];
 extern const EnumerationEntry lutTypeEntries[2];
 extern const EnumerationEntry lutImplementationTypeEntries[2];
-extern const EnumerationEntry triggerInSourceEntries[8];
+// The eight trigger inputs; a constant array, so that tables with further sources join it (row_groups.h).
+// clang-format off
+inline constexpr EnumerationEntry triggerInSourceEntries[] = {
+    {"Trigger Source 0", 0, "TRGINSRC_0"},
+    {"Trigger Source 1", 1, "TRGINSRC_1"},
+    {"Trigger Source 2", 2, "TRGINSRC_2"},
+    {"Trigger Source 3", 3, "TRGINSRC_3"},
+    {"Trigger Source 4", 4, "TRGINSRC_4"},
+    {"Trigger Source 5", 5, "TRGINSRC_5"},
+    {"Trigger Source 6", 6, "TRGINSRC_6"},
+    {"Trigger Source 7", 7, "TRGINSRC_7"},
+};
+// clang-format on
 extern const EnumerationEntry pixelFormatMono8Entries[1];
 extern const EnumerationEntry cxpTriggerPacketModeEntries[2];
 extern const EnumerationEntry grayFormatEntries[1];

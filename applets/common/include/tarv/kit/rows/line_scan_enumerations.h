@@ -3,6 +3,10 @@
 // trigger's modes and its sources (the eight trigger inputs, then the software trigger).
 #pragma once
 
+#include <array>
+
+#include "tarv/kit/row_groups.h"
+#include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -14,6 +18,10 @@ extern const EnumerationEntry shaftEncoderModeEntries[3];
 extern const EnumerationEntry leadingSignalEntries[2];
 extern const EnumerationEntry lowHighEntries[2];
 extern const EnumerationEntry imageTriggerModeEntries[5];
-extern const EnumerationEntry imageTriggerSourceEntries[9];
+
+// The image trigger's sources: the eight trigger inputs, then the software trigger.
+inline constexpr EnumerationEntry softwareTriggerSourceEntry[] = {{"Software Trigger", -1, "TRGINSOFTWARE"}};
+inline constexpr std::array<EnumerationEntry, 9> imageTriggerSourceEntries =
+    join(triggerInSourceEntries, softwareTriggerSourceEntry);
 
 }  // namespace tarv::kit
