@@ -7,46 +7,20 @@ namespace tarv::brelmont {
 
 // Mono8 only, gray 8-bit output; the timeout is the SDK's own, handed on for the port's DMA channel.
 const kit::OutputFormatConfig& outputFormatConfig() {
-    static const kit::OutputFormatConfig config = [] {
-        kit::OutputFormatConfig c{};
-        c.pixelFormats = pixelFormatEntries;
-        c.cxpTriggerPacketModes = cxpTriggerPacketModeEntries;
-        c.formats = formatEntries;
-        c.bitAlignments = bitAlignmentEntries;
-        c.timeoutMin = 2;
-        c.timeoutMax = 0x7FFFFFFE;
-        return c;
-    }();
+    static const kit::OutputFormatConfig config = kit::outputFormat(
+        pixelFormatEntries, cxpTriggerPacketModeEntries, formatEntries, bitAlignmentEntries);
     return config;
 }
 
-// The frame buffer holds lines of up to 16384 pixels in 16-pixel words and up to 65535 lines; the image
-// selector counts periods of up to 256 images.
+// The kit's frame buffer; regions of at least 16 x 1 pixels.
 const kit::RegionOfInterestConfig& regionOfInterestConfig() {
-    static const kit::RegionOfInterestConfig config = [] {
-        kit::RegionOfInterestConfig c{};
-        c.widthMin = 16;
-        c.alignment = 16;
-        c.xExtent = 16384;
-        c.heightMin = 1;
-        c.yExtent = 65535;
-        c.periodMax = 256;
-        return c;
-    }();
+    static const kit::RegionOfInterestConfig config = kit::frameBufferRegionOfInterest(16, 1);
     return config;
 }
 
 // Version 3.0 of the hardware applet, 8-bit pixels, four CoaXPress channels.
 const kit::StatusValuesConfig& statusValuesConfig() {
-    static const kit::StatusValuesConfig config = [] {
-        kit::StatusValuesConfig c{};
-        c.appletVersion = 3;
-        c.appletRevision = 0;
-        c.pixelDepth = 8;
-        c.hardwareAppletFile = kHardwareAppletFile;
-        c.channelCount = 4;
-        return c;
-    }();
+    static const kit::StatusValuesConfig config = kit::version3Status8Bit(kHardwareAppletFile);
     return config;
 }
 

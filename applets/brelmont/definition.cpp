@@ -24,30 +24,12 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::AreaTrigger>(triggerConfig()),
         kit::component<kit::LookupTable>(kit::grayLookupTable8()),
     };
-    static const kit::AppletDefinition definition = [] {
-        kit::AppletDefinition d{};
-        d.typeName = "Brelmont";
-        d.version = "2.4";
-        d.portCount = kPortCount;
-        d.hardwareAppletFile = kHardwareAppletFile;
-        d.image = {tarv::embedded::applet_image, tarv::embedded::applet_image_size};
-        d.icon = {tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
-        d.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;  // bit 0 of Std_entry's flags skips them
-        d.requiresParameterAccess = true;
-        d.settingsKeepCase = true;  // the "inspect.conf" section is the library's file name as written
-        d.registers = registerList;
-        d.parameters = parameterRegistry;
-        d.eventAliases = eventAliases;
-        d.cache = cacheStartValues;
-        d.tree = treeRows;
-        d.dispatch = dispatchRows;
-        d.defaults = defaultRows;
-        d.configKeys = configKeys;
-        d.info = infoAnswers;
-        d.enumerations = enumerationTables;
-        d.components = components;
-        return d;
-    }();
+    // The "inspect.conf" section is the library's file name as written.
+    static const kit::AppletDefinition definition =
+        kit::defineApplet({"Brelmont", "2.4", kPortCount, kHardwareAppletFile, kit::SettingsKeys::AsWritten},
+                          {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows,
+                           dispatchRows, infoAnswers, enumerationTables, defaultRows, configKeys},
+                          components);
     return definition;
 }
 

@@ -6,16 +6,9 @@ namespace tarv::cindara {
 
 // Mono8 only, gray 8-bit output; the timeout is the SDK's own, handed on for the port's DMA channel.
 const kit::OutputFormatConfig& outputFormatConfig() {
-    static const kit::OutputFormatConfig config = [] {
-        kit::OutputFormatConfig c{};
-        c.pixelFormats = kit::pixelFormatMono8Entries;
-        c.cxpTriggerPacketModes = kit::cxpTriggerPacketModeEntries;
-        c.formats = kit::grayFormatEntries;
-        c.bitAlignments = kit::bitAlignmentEntries;
-        c.timeoutMin = 2;
-        c.timeoutMax = 0x7FFFFFFE;
-        return c;
-    }();
+    static const kit::OutputFormatConfig config =
+        kit::outputFormat(kit::pixelFormatMono8Entries, kit::cxpTriggerPacketModeEntries,
+                          kit::grayFormatEntries, kit::bitAlignmentEntries);
     return config;
 }
 
@@ -23,35 +16,17 @@ const kit::OutputFormatConfig& outputFormatConfig() {
 // window's offsets stop where a narrowest region (32 x 2) still fits.
 constexpr kit::ShadingWindow kShadingWindows[] = {{8, 16352, 8192, 8190}};
 
-// Two links per camera: lines of 32 up to 16384 pixels in 16-pixel words, at least 2 and up to 65535
-// lines; the image selector counts periods of up to 256 images. The part of the region inside the
-// shading buffer follows every region value.
+// Two links per camera: the kit's frame buffer with regions of at least 32 x 2 pixels. The part of the
+// region inside the shading buffer follows every region value.
 const kit::RegionOfInterestConfig& regionOfInterestConfig() {
-    static const kit::RegionOfInterestConfig config = [] {
-        kit::RegionOfInterestConfig c{};
-        c.widthMin = 32;
-        c.alignment = 16;
-        c.xExtent = 16384;
-        c.heightMin = 2;
-        c.yExtent = 65535;
-        c.periodMax = 256;
-        c.shadingWindows = kShadingWindows;
-        return c;
-    }();
+    static const kit::RegionOfInterestConfig config =
+        kit::frameBufferRegionOfInterest(32, 2, kShadingWindows);
     return config;
 }
 
 // Version 3.0 of the hardware applet, 8-bit pixels, four CoaXPress channels on the board.
 const kit::StatusValuesConfig& statusValuesConfig() {
-    static const kit::StatusValuesConfig config = [] {
-        kit::StatusValuesConfig c{};
-        c.appletVersion = 3;
-        c.appletRevision = 0;
-        c.pixelDepth = 8;
-        c.hardwareAppletFile = kHardwareAppletFile;
-        c.channelCount = 4;
-        return c;
-    }();
+    static const kit::StatusValuesConfig config = kit::version3Status8Bit(kHardwareAppletFile);
     return config;
 }
 

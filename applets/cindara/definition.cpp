@@ -27,31 +27,11 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::LookupTable>(kit::grayLookupTable8()),
         kit::component<kit::NoiseFilter>(noiseFilterConfig()),
     };
-    static const kit::AppletDefinition definition = [] {
-        kit::AppletDefinition d{};
-        d.typeName = "Cindara";
-        d.version = "2.4";
-        d.portCount = kPortCount;
-        d.hardwareAppletFile = kHardwareAppletFile;
-        d.image = {tarv::embedded::applet_image, tarv::embedded::applet_image_size};
-        d.icon = {tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
-        d.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;  // bit 0 of Std_entry's flags skips them
-        d.requiresParameterAccess = true;
-        d.settingsKeepCase = false;  // "inspect.conf" section and keys upper-cased
-        d.registers = registerList;
-        d.parameters = parameterRegistry;
-        d.eventAliases = eventAliases;
-        d.cache = cacheStartValues;
-        d.tree = treeRows;
-        d.dispatch = dispatchRows;
-        d.defaults = defaultRows;
-        d.configKeys = configKeys;
-        d.configurationClosing = configurationClosing;
-        d.info = infoAnswers;
-        d.enumerations = enumerationTables;
-        d.components = components;
-        return d;
-    }();
+    static const kit::AppletDefinition definition = kit::defineApplet(
+        {"Cindara", "2.4", kPortCount, kHardwareAppletFile, kit::SettingsKeys::UpperCased},
+        {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows, dispatchRows, infoAnswers,
+         enumerationTables, defaultRows, configKeys, configurationClosing},
+        components);
     return definition;
 }
 

@@ -7,15 +7,8 @@ namespace tarv::dovrakel {
 // 24-bit colour out; the pixel format is the Bayer phase's. The timeout is the SDK's own, handed on for
 // the port's DMA channel.
 const kit::OutputFormatConfig& outputFormatConfig() {
-    static const kit::OutputFormatConfig config = [] {
-        kit::OutputFormatConfig c{};
-        c.cxpTriggerPacketModes = kit::cxpTriggerPacketModeEntries;
-        c.formats = kit::colorFormatEntries;
-        c.bitAlignments = kit::bitAlignmentEntries;
-        c.timeoutMin = 2;
-        c.timeoutMax = 0x7FFFFFFE;
-        return c;
-    }();
+    static const kit::OutputFormatConfig config = kit::outputFormat(
+        {}, kit::cxpTriggerPacketModeEntries, kit::colorFormatEntries, kit::bitAlignmentEntries);
     return config;
 }
 
@@ -26,33 +19,15 @@ const kit::BayerPhaseConfig& bayerPhaseConfig() {
     return config;
 }
 
-// Two links per camera: lines of 32 up to 16384 pixels in 16-pixel words, at least 2 and up to 65535
-// lines; the image selector counts periods of up to 256 images.
+// Two links per camera: the kit's frame buffer with regions of at least 32 x 2 pixels.
 const kit::RegionOfInterestConfig& regionOfInterestConfig() {
-    static const kit::RegionOfInterestConfig config = [] {
-        kit::RegionOfInterestConfig c{};
-        c.widthMin = 32;
-        c.alignment = 16;
-        c.xExtent = 16384;
-        c.heightMin = 2;
-        c.yExtent = 65535;
-        c.periodMax = 256;
-        return c;
-    }();
+    static const kit::RegionOfInterestConfig config = kit::frameBufferRegionOfInterest(32, 2);
     return config;
 }
 
 // Version 3.0 of the hardware applet, 8 bits per colour component, four CoaXPress channels on the board.
 const kit::StatusValuesConfig& statusValuesConfig() {
-    static const kit::StatusValuesConfig config = [] {
-        kit::StatusValuesConfig c{};
-        c.appletVersion = 3;
-        c.appletRevision = 0;
-        c.pixelDepth = 8;
-        c.hardwareAppletFile = kHardwareAppletFile;
-        c.channelCount = 4;
-        return c;
-    }();
+    static const kit::StatusValuesConfig config = kit::version3Status8Bit(kHardwareAppletFile);
     return config;
 }
 

@@ -27,31 +27,11 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::LookupTable>(kit::colourLookupTable8()),
         kit::component<kit::AreaTrigger>(triggerConfig()),
     };
-    static const kit::AppletDefinition definition = [] {
-        kit::AppletDefinition d{};
-        d.typeName = "Dovrakel";
-        d.version = "2.4";
-        d.portCount = kPortCount;
-        d.hardwareAppletFile = kHardwareAppletFile;
-        d.image = {tarv::embedded::applet_image, tarv::embedded::applet_image_size};
-        d.icon = {tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
-        d.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;  // bit 0 of Std_entry's flags skips them
-        d.requiresParameterAccess = true;
-        d.settingsKeepCase = true;  // "inspect.conf" section and keys compared as written
-        d.registers = registerList;
-        d.parameters = parameterRegistry;
-        d.eventAliases = eventAliases;
-        d.cache = cacheStartValues;
-        d.tree = treeRows;
-        d.dispatch = dispatchRows;
-        d.defaults = defaultRows;
-        d.configKeys = configKeys;
-        d.configurationClosing = configurationClosing;
-        d.info = infoAnswers;
-        d.enumerations = enumerationTables;
-        d.components = components;
-        return d;
-    }();
+    static const kit::AppletDefinition definition = kit::defineApplet(
+        {"Dovrakel", "2.4", kPortCount, kHardwareAppletFile, kit::SettingsKeys::AsWritten},
+        {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows, dispatchRows, infoAnswers,
+         enumerationTables, defaultRows, configKeys, configurationClosing},
+        components);
     return definition;
 }
 

@@ -19,26 +19,12 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::StatusValues>(statusValuesConfig()),
     };
     static const kit::AppletDefinition definition = [] {
-        kit::AppletDefinition d{};
-        d.typeName = "Elvanor";
-        d.version = "2.4";
-        d.portCount = kPortCount;
-        d.hardwareAppletFile = kHardwareAppletFile;
-        d.image = {tarv::embedded::applet_image, tarv::embedded::applet_image_size};
-        d.icon = {tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
-        d.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;  // bit 0 of Std_entry's flags skips them
-        d.requiresParameterAccess = true;
-        d.settingsKeepCase = false;  // "inspect.conf" section and keys upper-cased
-        d.registers = registerList;
-        d.parameters = parameterRegistry;
-        d.eventAliases = eventAliases;
-        d.cache = cacheStartValues;
-        d.tree = treeRows;
+        kit::AppletDefinition d = kit::defineApplet(
+            {"Elvanor", "2.4", kPortCount, kHardwareAppletFile, kit::SettingsKeys::UpperCased},
+            {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows, dispatchRows,
+             infoAnswers, enumerationTables},
+            components);
         d.treeCategorySeparator = kit::rows::kLineScanCategorySeparator;
-        d.dispatch = dispatchRows;
-        d.info = infoAnswers;
-        d.enumerations = enumerationTables;
-        d.components = components;
         return d;
     }();
     return definition;

@@ -71,6 +71,68 @@ struct AppletDefinition {
     Table<ComponentEntry> components;
 };
 
+// How "inspect.conf" compares a port section's name and keys.
+enum class SettingsKeys { AsWritten, UpperCased };
+
+// The facts of an applet beside its tables; the image and icon are the ones its library embeds.
+struct AppletFacts {
+    const char* typeName;
+    const char* version;
+    int portCount;
+    const char* hardwareAppletFile;
+    SettingsKeys settingsKeys;
+    bool requiresParameterAccess = true;
+    // Bit 0 of Std_entry's flags skips the defaults.
+    tarv::framework::FlagBit0Policy flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;
+    EmbeddedFile image{tarv::embedded::applet_image, tarv::embedded::applet_image_size};
+    EmbeddedFile icon{tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
+};
+
+// The tables of an applet, in the order its tables/ folder usually holds them; the ones an applet lacks
+// stay empty.
+struct AppletTables {
+    Table<RegisterRow> registers{};
+    Table<ParameterRow> parameters{};
+    Table<EventAliasRow> eventAliases{};
+    Table<CacheRow> cache{};
+    Table<TreeRow> tree{};
+    Table<DispatchRow> dispatch{};
+    Table<InfoRow> info{};
+    Table<EnumerationTable> enumerations{};
+    Table<DefaultRow> defaults{};
+    Table<ConfigKeyRow> configKeys{};
+    Table<DefaultRow> configurationClosing{};
+};
+
+// The definition joining an applet's facts, tables and component list; the tree's category separator
+// stays "/".
+inline AppletDefinition defineApplet(const AppletFacts& facts, const AppletTables& tables,
+                                     Table<ComponentEntry> components) {
+    AppletDefinition d{};
+    d.typeName = facts.typeName;
+    d.version = facts.version;
+    d.portCount = facts.portCount;
+    d.hardwareAppletFile = facts.hardwareAppletFile;
+    d.image = facts.image;
+    d.icon = facts.icon;
+    d.flagBit0 = facts.flagBit0;
+    d.requiresParameterAccess = facts.requiresParameterAccess;
+    d.settingsKeepCase = facts.settingsKeys == SettingsKeys::AsWritten;
+    d.registers = tables.registers;
+    d.parameters = tables.parameters;
+    d.eventAliases = tables.eventAliases;
+    d.cache = tables.cache;
+    d.tree = tables.tree;
+    d.dispatch = tables.dispatch;
+    d.defaults = tables.defaults;
+    d.configKeys = tables.configKeys;
+    d.configurationClosing = tables.configurationClosing;
+    d.info = tables.info;
+    d.enumerations = tables.enumerations;
+    d.components = components;
+    return d;
+}
+
 // What the framework's Std_entry and Info know of the applet: its object made from the definition, the
 // image and file name, the flag-bit-0 policy and Info answered from the definition's tables. One
 // definition per library: the first call fixes it.

@@ -24,6 +24,19 @@ struct OutputFormatConfig {
     std::int32_t timeoutMax;
 };
 
+// The SDK's own DMA timeout range, handed on for the port's DMA channel.
+constexpr std::int32_t kSdkTimeoutMin = 2;
+constexpr std::int32_t kSdkTimeoutMax = 0x7FFFFFFE;
+
+// An output format over the given tables with the SDK's timeout range unless another is given.
+constexpr OutputFormatConfig outputFormat(EnumerationTable pixelFormats,
+                                          EnumerationTable cxpTriggerPacketModes, EnumerationTable formats,
+                                          EnumerationTable bitAlignments,
+                                          std::int32_t timeoutMin = kSdkTimeoutMin,
+                                          std::int32_t timeoutMax = kSdkTimeoutMax) {
+    return {pixelFormats, cxpTriggerPacketModes, formats, bitAlignments, timeoutMin, timeoutMax};
+}
+
 class OutputFormat final : public BoundComponent<OutputFormat> {
   public:
     OutputFormat(const ComponentContext& context, const OutputFormatConfig& config);

@@ -47,6 +47,14 @@ struct RegionOfInterestConfig {
     Table<ShadingWindow> shadingWindows;  // none, or one per shading buffer of a port
 };
 
+// The area-scan frame buffer: lines of up to 16384 pixels in 16-pixel words and up to 65535 lines; the
+// image selector counts periods of up to 256 images. The smallest region and the shading windows are the
+// applet's.
+constexpr RegionOfInterestConfig frameBufferRegionOfInterest(std::uint32_t widthMin, std::uint32_t heightMin,
+                                                             Table<ShadingWindow> shadingWindows = {}) {
+    return {widthMin, 16, 16384, heightMin, 65535, 256, shadingWindows};
+}
+
 class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
   public:
     RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config);

@@ -24,6 +24,12 @@ struct StatusValuesConfig {
     std::uint32_t channelCount;      // CoaXPress channels of the current and voltage monitors
 };
 
+// Version 3.0 of a hardware applet with 8 bits per pixel (per colour component for colour), on the
+// board's four CoaXPress channels.
+constexpr StatusValuesConfig version3Status8Bit(const char* hardwareAppletFile) {
+    return {3, 0, 8, hardwareAppletFile, 4};
+}
+
 class StatusValues final : public BoundComponent<StatusValues> {
   public:
     // Board monitors in the order of their dispatch instances.
