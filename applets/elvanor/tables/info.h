@@ -1,10 +1,12 @@
 // Elvanor's Info answers, by query.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/tables.h"
 
 namespace tarv::elvanor {
 
-extern const kit::InfoRow infoAnswers[35];
+extern const std::array<kit::InfoRow, 35> infoAnswers;
 
 }  // namespace tarv::elvanor

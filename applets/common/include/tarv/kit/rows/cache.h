@@ -2,6 +2,9 @@
 // with its own rows (kit::join, row_groups.h).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/tables.h"
@@ -11,34 +14,50 @@ namespace tarv::kit::rows {
 using F = CacheForm;
 
 // clang-format off
-// Trigger packet mode, timeout and region of interest.
-inline constexpr CacheRow acquisitionCache[] = {
+// Trigger packet mode and timeout.
+inline constexpr CacheRow triggerPacketTimeoutCache[] = {
     {fg::FG_CXP_TRIGGER_PACKET_MODE, F::Int32, 1, 0},
     {fg::FG_TIMEOUT, F::Int32, 1, 1000000},
+};
+
+// The region of interest.
+inline constexpr CacheRow roiCache[] = {
     {fg::FG_WIDTH, F::Int32, 1, 1024},
     {fg::FG_HEIGHT, F::Int32, 1, 1024},
     {fg::FG_XOFFSET, F::Int32, 1, 0},
     {fg::FG_YOFFSET, F::Int32, 1, 0},
 };
 
-// The camera simulator and the image selector.
-inline constexpr CacheRow cameraSimulatorImageSelectCache[] = {
-    {fg::FG_CAMERASIMULATOR_ENABLE, F::Int32, 1, 0},
-    {fg::FG_CAMERASIMULATOR_WIDTH, F::Int32, 1, 1024},
-    {fg::FG_CAMERASIMULATOR_LINE_GAP, F::Int32, 1, 0},
-    {fg::FG_CAMERASIMULATOR_HEIGHT, F::Int32, 1, 1024},
-    {fg::FG_CAMERASIMULATOR_FRAME_GAP, F::Int32, 1, 0},
-    {fg::FG_CAMERASIMULATOR_PATTERN, F::Int32, 1, 3},
-    {fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, F::Int32, 1, 0},
-    {fg::FG_CAMERASIMULATOR_ROLL, F::Int32, 1, 1},
-    {fg::FG_CAMERASIMULATOR_SELECT_MODE, F::Int32, 1, 2},
-    {fg::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, F::Double, 1, 40.0},
-    {fg::FG_CAMERASIMULATOR_LINERATE, F::Double, 1, 10240.0},
-    {fg::FG_CAMERASIMULATOR_FRAMERATE, F::Double, 1, 10.0},
-    {fg::FG_CAMERASIMULATOR_TRIGGER_MODE, F::Int32, 1, 0},
+// Trigger packet mode, timeout and region of interest.
+inline constexpr auto acquisitionCache = join(triggerPacketTimeoutCache, roiCache);
+
+// The camera simulator, starting in the given speed mode.
+constexpr std::array<CacheRow, 13> cameraSimulatorCache(std::int32_t speedMode) {
+    return {{
+        {fg::FG_CAMERASIMULATOR_ENABLE, F::Int32, 1, 0},
+        {fg::FG_CAMERASIMULATOR_WIDTH, F::Int32, 1, 1024},
+        {fg::FG_CAMERASIMULATOR_LINE_GAP, F::Int32, 1, 0},
+        {fg::FG_CAMERASIMULATOR_HEIGHT, F::Int32, 1, 1024},
+        {fg::FG_CAMERASIMULATOR_FRAME_GAP, F::Int32, 1, 0},
+        {fg::FG_CAMERASIMULATOR_PATTERN, F::Int32, 1, 3},
+        {fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, F::Int32, 1, 0},
+        {fg::FG_CAMERASIMULATOR_ROLL, F::Int32, 1, 1},
+        {fg::FG_CAMERASIMULATOR_SELECT_MODE, F::Int32, 1, static_cast<double>(speedMode)},
+        {fg::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, F::Double, 1, 40.0},
+        {fg::FG_CAMERASIMULATOR_LINERATE, F::Double, 1, 10240.0},
+        {fg::FG_CAMERASIMULATOR_FRAMERATE, F::Double, 1, 10.0},
+        {fg::FG_CAMERASIMULATOR_TRIGGER_MODE, F::Int32, 1, 0},
+    }};
+}
+
+// The image selector.
+inline constexpr CacheRow imageSelectorCache[] = {
     {fg::FG_IMG_SELECT_PERIOD, F::Int32, 1, 1},
     {fg::FG_IMG_SELECT, F::Int32, 1, 0},
 };
+
+// The camera simulator (starting in speed mode 2) and the image selector.
+inline constexpr auto cameraSimulatorImageSelectCache = join(cameraSimulatorCache(2), imageSelectorCache);
 
 // The lookup table's files and processing values.
 inline constexpr CacheRow lutFilesProcessingCache[] = {

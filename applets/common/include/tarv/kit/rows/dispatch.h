@@ -13,8 +13,8 @@ using R = DispatchRoute;
 using O = Operation;
 
 // clang-format off
-// Acquisition, identity, board monitors, the SDK's own values, region of interest, buffer and output format.
-inline constexpr DispatchRow acquisitionStatusDispatch[] = {
+// Acquisition, identity, board monitors and the SDK's own values.
+inline constexpr DispatchRow identityStatusDispatch[] = {
     {fg::FG_PIXELFORMAT, V::Int32, R::Handler, R::Handler, O::PixelFormat, 0},
     {fg::FG_CXP_TRIGGER_PACKET_MODE, V::Int32, R::Handler, R::Handler, O::CxpTriggerPacketMode, 0},
     {fg::FG_TIMEOUT, V::Int32, R::Handler, R::Handler, O::Timeout, 0},
@@ -44,6 +44,10 @@ inline constexpr DispatchRow acquisitionStatusDispatch[] = {
     {fg::FG_DMA_PORT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
     {fg::FG_CAM_PORT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
     {fg::FG_APC_STOP_TIMEOUT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
+};
+
+// Region of interest, buffer and output format.
+inline constexpr DispatchRow roiBufferOutputDispatch[] = {
     {fg::FG_WIDTH, V::Int32, R::Handler, R::Handler, O::RoiWidth, 0},
     {fg::FG_HEIGHT, V::Int32, R::Handler, R::Handler, O::RoiHeight, 0},
     {fg::FG_XOFFSET, V::Int32, R::Handler, R::Handler, O::RoiXOffset, 0},
@@ -55,6 +59,9 @@ inline constexpr DispatchRow acquisitionStatusDispatch[] = {
     {fg::FG_PIXELDEPTH, V::None, R::ReadOnly, R::Handler, O::PixelDepth, 0},
 };
 
+// Acquisition, identity, board monitors, the SDK's own values, region of interest, buffer and output format.
+inline constexpr auto acquisitionStatusDispatch = join(identityStatusDispatch, roiBufferOutputDispatch);
+
 // The camera simulator's source, width and line gap.
 inline constexpr DispatchRow cameraSimulatorSizeDispatch[] = {
     {fg::FG_CAMERASIMULATOR_ENABLE, V::Int32, R::Handler, R::Handler, O::SimEnable, 0},
@@ -62,8 +69,8 @@ inline constexpr DispatchRow cameraSimulatorSizeDispatch[] = {
     {fg::FG_CAMERASIMULATOR_LINE_GAP, V::Int32, R::Handler, R::Handler, O::SimLineGap, 0},
 };
 
-// The camera simulator from its frame gap on, and the image selector.
-inline constexpr DispatchRow cameraSimulatorTimingDispatch[] = {
+// The camera simulator from its frame gap on.
+inline constexpr DispatchRow cameraSimulatorFromFrameGapDispatch[] = {
     {fg::FG_CAMERASIMULATOR_FRAME_GAP, V::Int32, R::Handler, R::Handler, O::SimFrameGap, 0},
     {fg::FG_CAMERASIMULATOR_PATTERN, V::Int32, R::Handler, R::Handler, O::SimPattern, 0},
     {fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, V::Int32, R::Handler, R::Handler, O::SimPatternOffset, 0},
@@ -75,9 +82,16 @@ inline constexpr DispatchRow cameraSimulatorTimingDispatch[] = {
     {fg::FG_CAMERASIMULATOR_TRIGGER_MODE, V::Int32, R::Handler, R::Handler, O::SimTriggerMode, 0},
     {fg::FG_CAMERASIMULATOR_ACTIVE, V::None, R::ReadOnly, R::Handler, O::SimActivePixels, 0},
     {fg::FG_CAMERASIMULATOR_PASSIVE, V::None, R::ReadOnly, R::Handler, O::SimPassivePixels, 0},
+};
+
+// The image selector, its period handled on both ports.
+inline constexpr DispatchRow imageSelectorDispatch[] = {
     {fg::FG_IMG_SELECT_PERIOD, V::Int32, R::Handler, R::Handler, O::ImageSelectPeriod, 0},
     {fg::FG_IMG_SELECT, V::Int32, R::Handler, R::Handler, O::ImageSelect, 0},
 };
+
+// The camera simulator from its frame gap on, and the image selector.
+inline constexpr auto cameraSimulatorTimingDispatch = join(cameraSimulatorFromFrameGapDispatch, imageSelectorDispatch);
 
 // The lookup table's type and fixed properties.
 inline constexpr DispatchRow lutPropertiesDispatch[] = {

@@ -20,13 +20,16 @@ struct InfoFacts {
     const char* name;
     const char* fullVersion;  // "3.0.2.4" and the build's date and time
     std::int32_t bitsPerPort;
+    const char* category = "Ostravine:Area";  // query 4112
+    std::int32_t result848 = 0;
+    std::int32_t result2816 = 1;
 };
 
 constexpr std::array<InfoRow, 35> standardInfoAnswers(const InfoFacts& f) {
     using A = InfoAnswer;
     // clang-format off
     return {{
-        {848, A::Result, 0, nullptr},
+        {848, A::Result, f.result848, nullptr},
         {1040, A::Result, 0, nullptr},
         {1041, A::Icon, 0, nullptr},
         {1042, A::HardwareAppletImage, 0, nullptr},
@@ -42,11 +45,11 @@ constexpr std::array<InfoRow, 35> standardInfoAnswers(const InfoFacts& f) {
         {2192, A::Result, 0, nullptr},
         {2304, A::Value32, 0, nullptr},
         {2560, A::Result, 0, nullptr},
-        {2816, A::Result, 1, nullptr},
+        {2816, A::Result, f.result2816, nullptr},
         {3072, A::Result, 0, nullptr},
         {3328, A::Result, 0, nullptr},
         {4096, A::Text, 0, f.description},
-        {4112, A::Text, 0, "Ostravine:Area"},
+        {4112, A::Text, 0, f.category},
         {4128, A::Text, 0, f.tags},
         {4144, A::BoardHandle, 0, nullptr},
         {4160, A::HardwareAppletHandle, 0, nullptr},

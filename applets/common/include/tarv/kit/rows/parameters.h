@@ -9,9 +9,8 @@
 namespace tarv::kit::rows {
 
 // clang-format off
-// Acquisition, identity, board monitors, the SDK's own values (no description), region of interest,
-// buffer, output format, camera simulator and image selector.
-inline constexpr ParameterRow acquisitionStatusParameters[] = {
+// Acquisition, identity, board monitors and the SDK's own values (no description).
+inline constexpr ParameterRow identityStatusParameters[] = {
     {"FG_PIXELFORMAT", fg::FG_PIXELFORMAT, "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
     {"FG_CXP_TRIGGER_PACKET_MODE", fg::FG_CXP_TRIGGER_PACKET_MODE, "Allows to send trigger rising edges only. Used for extreme trigger rates. This parameter can violate the CXP standard."},
     {"FG_TIMEOUT", fg::FG_TIMEOUT, "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
@@ -41,12 +40,20 @@ inline constexpr ParameterRow acquisitionStatusParameters[] = {
     {"FG_DMA_PORT", fg::FG_DMA_PORT, ""},
     {"FG_CAM_PORT", fg::FG_CAM_PORT, ""},
     {"FG_APC_STOP_TIMEOUT", fg::FG_APC_STOP_TIMEOUT, ""},
+};
+
+// Region of interest and buffer.
+inline constexpr ParameterRow roiBufferParameters[] = {
     {"FG_WIDTH", fg::FG_WIDTH, "Image width of the acquisition ROI."},
     {"FG_HEIGHT", fg::FG_HEIGHT, "Image height of the acquisition ROI."},
     {"FG_XOFFSET", fg::FG_XOFFSET, "X-offset of the acquisition ROI."},
     {"FG_YOFFSET", fg::FG_YOFFSET, "Y-offset of the acquisition ROI."},
     {"FG_FILLLEVEL", fg::FG_FILLLEVEL, "Fill level of the buffers."},
     {"FG_OVERFLOW", fg::FG_OVERFLOW, "Signals if the image buffer is in overflow state."},
+};
+
+// Output format and camera simulator.
+inline constexpr ParameterRow outputSimulatorParameters[] = {
     {"FG_FORMAT", fg::FG_FORMAT, "Pixel format of the output image."},
     {"FG_BITALIGNMENT", fg::FG_BITALIGNMENT, "Defines if the output data are right aligned or left aligned."},
     {"FG_PIXELDEPTH", fg::FG_PIXELDEPTH, "Internal processing bit depth of the applet."},
@@ -65,9 +72,17 @@ inline constexpr ParameterRow acquisitionStatusParameters[] = {
     {"FG_CAMERASIMULATOR_TRIGGER_MODE", fg::FG_CAMERASIMULATOR_TRIGGER_MODE, "Select the trigger module to trigger the camera simulator."},
     {"FG_CAMERASIMULATOR_ACTIVE", fg::FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation."},
     {"FG_CAMERASIMULATOR_PASSIVE", fg::FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation."},
+};
+
+// The image selector.
+inline constexpr ParameterRow imageSelectorParameters[] = {
     {"FG_IMG_SELECT_PERIOD", fg::FG_IMG_SELECT_PERIOD, "Select the length of an image sequence. Only a single image of the sequence is grabbed."},
     {"FG_IMG_SELECT", fg::FG_IMG_SELECT, "Defines which image in a sequence is grabbed."},
 };
+
+// Acquisition, identity, board monitors, the SDK's own values, region of interest, buffer, output format,
+// camera simulator and image selector.
+inline constexpr auto acquisitionStatusParameters = join(identityStatusParameters, roiBufferParameters, outputSimulatorParameters, imageSelectorParameters);
 
 // The lookup table's type and fixed properties.
 inline constexpr ParameterRow lutPropertiesParameters[] = {

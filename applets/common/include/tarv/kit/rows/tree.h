@@ -120,13 +120,19 @@ inline constexpr TreeRow overflowImageSelectorTree[] = {
     intNode("Image Selector", "Image select", fg::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
 };
 
-// The lookup table's fixed properties and its type.
-inline constexpr TreeRow lutPropertiesTree[] = {
-    enumNode("Lookup Table/Applet Properties", "LUT Implementation Type", fg::FG_LUT_IMPLEMENTATION_TYPE, lutImplementationTypeEntries, 1, 1, ""),
-    intNode("Lookup Table/Applet Properties", "LUT In Bits", fg::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-    intNode("Lookup Table/Applet Properties", "LUT Out Bits", fg::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumNode("Lookup Table", "Type", fg::FG_LUT_TYPE, lutTypeEntries, 7, 1, ""),
-};
+// The lookup table's fixed properties, under the category the applet's separator makes of "Lookup Table"
+// and "Applet Properties", then its type.
+constexpr std::array<TreeRow, 4> lutPropertiesTreeUnder(const char* propertiesCategory) {
+    return {{
+        enumNode(propertiesCategory, "LUT Implementation Type", fg::FG_LUT_IMPLEMENTATION_TYPE, lutImplementationTypeEntries, 1, 1, ""),
+        intNode(propertiesCategory, "LUT In Bits", fg::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
+        intNode(propertiesCategory, "LUT Out Bits", fg::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
+        enumNode("Lookup Table", "Type", fg::FG_LUT_TYPE, lutTypeEntries, 7, 1, ""),
+    }};
+}
+
+// The same with categories joined by '/'.
+inline constexpr auto lutPropertiesTree = lutPropertiesTreeUnder("Lookup Table/Applet Properties");
 
 // The lookup table's files and the processing values it is computed from.
 inline constexpr TreeRow lutFilesProcessingTree[] = {
