@@ -39,7 +39,7 @@ std::string lutFile(const ScratchDir& dir, const std::string& name, const std::s
 class HostileInput : public BrelmontTest {
   protected:
     void SetUp() override {
-        BrelmontTest::SetUp();
+        brelmont_test::BrelmontTest::SetUp();
         applet = start();
         ASSERT_NE(applet, nullptr);
     }

@@ -15,14 +15,10 @@
 namespace brelmont_test {
 namespace {
 
+using tarv::test_support::parameterNamesFrom;
+
 constexpr std::int32_t kFixedCount = tarv::brelmont::kParameterCount;
 constexpr char kExportDesignParameters[] = "TARV_ENABLE_DQMA";
-
-std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
-    std::vector<std::string> names;
-    for (std::int32_t i = first; i < applet.nrOfParameter(); ++i) names.emplace_back(applet.parameterName(i));
-    return names;
-}
 
 using BrelmontRegistry = BrelmontTest;
 
@@ -49,7 +45,7 @@ TEST_F(BrelmontRegistry, SectionOfTheLibraryFileName) {
     ASSERT_NE(kestrel, nullptr);
     const auto copy = start(0, nullptr, kestrel);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(namesFrom(*copy, kFixedCount),
+    EXPECT_EQ(parameterNamesFrom(*copy, kFixedCount),
               (std::vector<std::string>{"DQMA_Device1_Process0_Buffer_0_DRAM_A_0_XLength",
                                         "DQMA_Device1_Process0_Buffer_0_DRAM_A_0_YLength",
                                         "DQMA_Device1_Process1_Buffer_0_DRAM_A_0_XLength",
@@ -64,7 +60,7 @@ TEST_F(BrelmontRegistry, SectionOfTheLibraryFileName) {
     ASSERT_NE(sameName, nullptr);
     const auto other = start(0, nullptr, sameName);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(namesFrom(*other, kFixedCount),
+    EXPECT_EQ(parameterNamesFrom(*other, kFixedCount),
               std::vector<std::string>{"DQMA_Device1_Process2_Buffer_0_DRAM_A_0_XLength"});
 }
 

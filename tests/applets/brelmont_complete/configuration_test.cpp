@@ -3,6 +3,7 @@
 
 #include "complete_fixture.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/config_text.h"
 
 namespace brelmont_complete_test {
@@ -17,9 +18,7 @@ using tarv::test_support::replaceInPort;
 class BrelmontConfiguration : public BrelmontComplete {
   protected:
     std::string save(const std::string& name) {
-        const std::string path = dir_.file(name);
-        EXPECT_EQ(applet->saveConfig(path.c_str()), 0);
-        return tarv::test_support::readTextFile(path);
+        return tarv::test_support::savedConfiguration(*applet, dir_.file(name));
     }
     std::int32_t load(const std::string& name, const std::string& text) {
         return applet->loadConfig(dir_.write(name, text).c_str());

@@ -20,7 +20,7 @@ using tarv::host::TraceEntry;
 class BrelmontParameters : public brelmont_test::BrelmontTest {
   protected:
     void SetUp() override {
-        BrelmontTest::SetUp();
+        brelmont_test::BrelmontTest::SetUp();
         applet = brelmont_test::start();
         ASSERT_NE(applet, nullptr);
         board().clearTrace();

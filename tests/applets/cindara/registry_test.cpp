@@ -11,13 +11,9 @@
 namespace cindara_test {
 namespace {
 
-constexpr std::int32_t kFixedCount = 135;
+using tarv::test_support::parameterNamesFrom;
 
-std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
-    std::vector<std::string> names;
-    for (std::int32_t i = first; i < applet.nrOfParameter(); ++i) names.emplace_back(applet.parameterName(i));
-    return names;
-}
+constexpr std::int32_t kFixedCount = 135;
 
 using CindaraRegistry = CindaraTest;
 
@@ -25,13 +21,10 @@ using CindaraRegistry = CindaraTest;
 TEST_F(CindaraRegistry, HoldsTheFgParametersInOrder) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(applet->nrOfParameter(), kFixedCount);
     EXPECT_STREQ(applet->parameterName(0), "FG_PIXELFORMAT");
     EXPECT_EQ(applet->parameterId(0), 200368);
-    EXPECT_STREQ(applet->parameterName(134), "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
-    EXPECT_EQ(applet->parameterId(134), 300249);
-    EXPECT_EQ(applet->parameterName(135), nullptr);
-    EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+    tarv::test_support::expectRegistryEnds(*applet, kFixedCount, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR",
+                                           300249);
 }
 
 // Catches the DRA_ names missing with the switch on: one per register of the image, after the FG_ names.
@@ -39,7 +32,7 @@ TEST_F(CindaraRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("on"));
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = namesFrom(*applet, kFixedCount);
+    const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
     ASSERT_EQ(names.size(), 253u);  // the 249 listed registers and four for the direct-access exports
     for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
     const std::int32_t id =
@@ -67,7 +60,7 @@ TEST_F(CindaraRegistry, InspectSectionInAnyCaseExportsUpperCasedNames) {
         ASSERT_NE(lib, nullptr);
         const auto applet = start(0, nullptr, lib);
         ASSERT_NE(applet, nullptr);
-        EXPECT_EQ(namesFrom(*applet, kFixedCount),
+        EXPECT_EQ(parameterNamesFrom(*applet, kFixedCount),
                   (std::vector<std::string>{"DQMA_DEVICE1_PROCESS0_BUFFER_0_DRAM_A_0_XLENGTH",
                                             "DQMA_DEVICE1_PROCESS1_BUFFER_0_DRAM_A_0_XLENGTH"}));
     }

@@ -1,8 +1,6 @@
 // Cindara's start-up through Std_entry on the simulated board: the register table resolved in list order,
 // the post-tree start-up on both ports, and the failure rows with their codes.
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/register_list.h"
 
 namespace cindara_test {
 namespace {
@@ -35,10 +34,8 @@ TEST_F(CindaraStartUp, ResolvesTheRegisterListInOrder) {
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(word, FG_OK);
     const std::vector<std::string> names = board().namesLookedUp();
-    std::vector<std::string> expected;
-    for (const auto& row : tarv::cindara::registerList) expected.emplace_back(row.name);
     ASSERT_EQ(names.size(), 249u);
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::cindara::registerList));
     EXPECT_EQ(names[0], "Device1_Process0_CameraSimulator_Size_ImageWidth");
     EXPECT_EQ(names[7], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
     EXPECT_EQ(names[248], "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode");
@@ -50,12 +47,8 @@ TEST_F(CindaraStartUp, NamesItselfAndSetsBothPortsAfterTheTree) {
     const auto applet = start(kSkipDefaults);
     ASSERT_NE(applet, nullptr);
     ScratchDir dir;
-    const std::string file = dir.file("cindara.kxp");
-    ASSERT_EQ(applet->saveConfig(file.c_str()), FG_OK);
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("Typ='Cindara';"), std::string::npos);
+    const std::string text = tarv::test_support::savedConfiguration(*applet, dir.file("cindara.kxp"));
+    EXPECT_NE(text.find("Typ='Cindara';"), std::string::npos);
     for (std::int32_t port : {0, 1}) EXPECT_EQ(pixelFrequencyMaximum(*applet, port), 1500.0) << port;
 }
 

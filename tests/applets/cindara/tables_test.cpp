@@ -19,6 +19,7 @@
 #include "cindara/tables/registers.h"
 #include "cindara/tables/tree.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/register_list.h"
 
 namespace {
 
@@ -31,47 +32,35 @@ using R = tarv::kit::RegisterRole;
 // names lost, and a board-wide register marked for one port.
 TEST(CindaraTables, RegisterList) {
     ASSERT_EQ(std::size(registerList), 249u);
-    std::map<std::string, int> perProcess;
-    for (const auto& row : registerList) ++perProcess[std::string(row.name).substr(8, 8)];
+    std::map<std::string, int> perProcess = tarv::test_support::registersPerProcess(registerList);
     EXPECT_EQ(perProcess["Process0"], 52);
     EXPECT_EQ(perProcess["Process1"], 39);
     EXPECT_EQ(perProcess["Process2"], 158);
 
-    struct Slot {
-        std::size_t slot;
-        const char* name;
-        R role;
-        std::int8_t port;
-        std::int8_t instance;
-    };
-    const Slot slots[] = {
-        {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
-        {7, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 0, 0},
-        {8, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 0, 1},
-        {41, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 1, 0},
-        {42, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 1, 1},
-        {57, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", R::TriggerSlaveMode, 1, 0},
-        {71, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
-        {83, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
-        {85, "Device1_Process0_Shading_ShadingBuffer_XLength", R::ShadingWindowXLength, 0, 0},
-        {138, "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0},
-        {141, "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", R::TriggerInputDebounce,
-         kAllPorts, 0},
-        {146, "Device1_Process1_Camera_StatusGPICam_Status", R::CameraGpiStatus, 1, 0},
-        {174, "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value",
-         R::InputStatsClearMinMax, 1, 0},
-        {213, "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
-         R::PulseFormGenWidth, 0, 3},
-        {248, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", R::ClearMissingFrame, 1, 0},
-    };
-    for (const Slot& s : slots) {
-        SCOPED_TRACE(s.slot);
-        const auto& row = registerList[s.slot];
-        EXPECT_STREQ(row.name, s.name);
-        EXPECT_EQ(row.role, s.role);
-        EXPECT_EQ(row.port, s.port);
-        EXPECT_EQ(row.instance, s.instance);
-    }
+    tarv::test_support::expectRegisterSlots(
+        registerList,
+        {
+            {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
+            {7, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 0, 0},
+            {8, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 0, 1},
+            {41, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 1, 0},
+            {42, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 1, 1},
+            {57, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", R::TriggerSlaveMode, 1,
+             0},
+            {71, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
+            {83, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
+            {85, "Device1_Process0_Shading_ShadingBuffer_XLength", R::ShadingWindowXLength, 0, 0},
+            {138, "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0},
+            {141, "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", R::TriggerInputDebounce,
+             kAllPorts, 0},
+            {146, "Device1_Process1_Camera_StatusGPICam_Status", R::CameraGpiStatus, 1, 0},
+            {174, "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value",
+             R::InputStatsClearMinMax, 1, 0},
+            {213, "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
+             R::PulseFormGenWidth, 0, 3},
+            {248, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", R::ClearMissingFrame, 1,
+             0},
+        });
     std::size_t slaveModes = 0, boardWide = 0;
     for (const auto& row : registerList) {
         if (row.role == R::TriggerSlaveMode) ++slaveModes;

@@ -12,6 +12,7 @@
 #include "gatrix_sim.h"
 #include "tarv/host/applet.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/config_text.h"
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/parameter_nodes.h"
@@ -47,9 +48,7 @@ class CindaraConfiguration : public ::testing::Test {
         return Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH));
     }
     std::string save(const std::string& name) {
-        const std::string path = dir.file(name);
-        EXPECT_EQ(applet->saveConfig(path.c_str()), 0);
-        return tarv::test_support::readTextFile(path);
+        return tarv::test_support::savedConfiguration(*applet, dir.file(name));
     }
     std::int32_t load(const std::string& name, const std::string& text) {
         return applet->loadConfig(dir.write(name, text).c_str());

@@ -11,14 +11,10 @@
 namespace dovrakel_test {
 namespace {
 
+using tarv::test_support::parameterNamesFrom;
+
 constexpr std::int32_t kFixedCount = 131;
 constexpr std::int32_t kImageRegisters = 244;  // the 239 listed and five for the direct-access exports
-
-std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
-    std::vector<std::string> names;
-    for (std::int32_t i = first; i < applet.nrOfParameter(); ++i) names.emplace_back(applet.parameterName(i));
-    return names;
-}
 
 using DovrakelRegistry = DovrakelTest;
 
@@ -26,14 +22,11 @@ using DovrakelRegistry = DovrakelTest;
 TEST_F(DovrakelRegistry, HoldsTheFgParametersInOrder) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(applet->nrOfParameter(), kFixedCount);
     EXPECT_STREQ(applet->parameterName(0), "FG_PIXELFORMAT");
     EXPECT_EQ(applet->parameterId(0), 200368);
-    EXPECT_STREQ(applet->parameterName(130), "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
-    EXPECT_EQ(applet->parameterId(130), 300249);
     EXPECT_EQ(applet->parameterIdByName("FG_SCALINGFACTOR_GREEN"), 13030);
-    EXPECT_EQ(applet->parameterName(131), nullptr);
-    EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+    tarv::test_support::expectRegistryEnds(*applet, kFixedCount, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR",
+                                           300249);
     for (const char* name : {"fg_width", ""}) {
         EXPECT_EQ(applet->parameterIdByName(name), FG_ERR_INVALID_PARAMETER) << name;
         EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
@@ -66,7 +59,7 @@ TEST_F(DovrakelRegistry, DirectRegisterAccessThenTheSectionsExportedParameters) 
         const std::int32_t firstDqma = kFixedCount + (dra ? kImageRegisters : 0);
         ASSERT_EQ(applet->nrOfParameter(), firstDqma + 3);
         if (dra) {
-            const std::vector<std::string> names = namesFrom(*applet, kFixedCount);
+            const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
             for (std::size_t i = 0; i < static_cast<std::size_t>(kImageRegisters); ++i) {
                 EXPECT_EQ(names[i].rfind("DRA_", 0), 0u) << names[i];
             }
@@ -76,7 +69,7 @@ TEST_F(DovrakelRegistry, DirectRegisterAccessThenTheSectionsExportedParameters) 
         const std::vector<std::string> expected = {"DQMA_Device1_Process0_Buffer_0_DRAM_A_0_XLength",
                                                    "DQMA_Device1_Process0_Buffer_0_DRAM_A_0_YOffset",
                                                    "DQMA_device1_process0_buffer_0_dram_a_0_xlength"};
-        EXPECT_EQ(namesFrom(*applet, firstDqma), expected);
+        EXPECT_EQ(parameterNamesFrom(*applet, firstDqma), expected);
         EXPECT_EQ(applet->parameterId(firstDqma), FG_ERR_INVALID_PARAMETER);
         EXPECT_EQ(applet->parameterIdByName(expected[0].c_str()), FG_ERR_INVALID_PARAMETER);
         EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);

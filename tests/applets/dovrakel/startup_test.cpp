@@ -1,9 +1,7 @@
 // Dovrakel's start-up through Std_entry on the simulated board: the register table resolved in list order
 // and the failure rows with their codes.
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "dovrakel_test_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/register_list.h"
 
 namespace dovrakel_test {
 namespace {
@@ -27,10 +26,8 @@ TEST_F(DovrakelStartUp, ResolvesTheRegisterListInOrder) {
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(word, FG_OK);
     const std::vector<std::string> names = board().namesLookedUp();
-    std::vector<std::string> expected;
-    for (const auto& row : tarv::dovrakel::registerList) expected.emplace_back(row.name);
     ASSERT_EQ(names.size(), 239u);
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::dovrakel::registerList));
     EXPECT_EQ(names.front(), "Device1_Process0_CameraSimulator_Size_ImageWidth");
     EXPECT_EQ(names[33], "Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode");
     EXPECT_EQ(names[59], "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select");
@@ -42,12 +39,8 @@ TEST_F(DovrakelStartUp, NamesItselfInTheConfigurationFile) {
     const auto applet = start(kSkipDefaults);
     ASSERT_NE(applet, nullptr);
     ScratchDir dir;
-    const std::string file = dir.file("dovrakel.kxp");
-    ASSERT_EQ(applet->saveConfig(file.c_str()), FG_OK);
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("Typ='Dovrakel';\nVersion='2.4';"), std::string::npos) << text.str();
+    const std::string text = tarv::test_support::savedConfiguration(*applet, dir.file("dovrakel.kxp"));
+    EXPECT_NE(text.find("Typ='Dovrakel';\nVersion='2.4';"), std::string::npos) << text;
 }
 
 // The failure rows of start-up, each with the code in the caller's error word.

@@ -6,6 +6,7 @@
 
 #include "dovrakel_session.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/config_text.h"
 
 namespace dovrakel_complete_test {
@@ -20,9 +21,7 @@ using tarv::test_support::replaceInPort;
 class DovrakelConfiguration : public DovrakelSession {
   protected:
     std::string save(const std::string& name) {
-        const std::string path = dir.file(name);
-        EXPECT_EQ(applet->saveConfig(path.c_str()), 0);
-        return tarv::test_support::readTextFile(path);
+        return tarv::test_support::savedConfiguration(*applet, dir.file(name));
     }
     std::int32_t load(const std::string& name, const std::string& text) {
         return applet->loadConfig(dir.write(name, text).c_str());

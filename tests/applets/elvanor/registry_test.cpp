@@ -15,6 +15,8 @@
 
 namespace {
 
+using tarv::test_support::parameterNamesFrom;
+
 using tarv::host::Applet;
 using tarv::host::AppletLibrary;
 using tarv::test_support::ScopedEnvironment;
@@ -24,21 +26,11 @@ using ElvanorRegistry = tarv::test_support::SimulatedBoardTest;
 
 constexpr std::int32_t kFixedCount = 104;
 
-std::vector<std::string> namesFrom(Applet& applet, std::int32_t first) {
-    std::vector<std::string> names;
-    for (std::int32_t i = first; i < applet.nrOfParameter(); ++i) names.emplace_back(applet.parameterName(i));
-    return names;
-}
-
 // Catches a registry of another length, its last name moved, names matched in another letter case.
 TEST_F(ElvanorRegistry, HoldsTheFgParametersInOrder) {
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(applet->nrOfParameter(), kFixedCount);
-    EXPECT_STREQ(applet->parameterName(103), "FG_DIGIO_INPUT");
-    EXPECT_EQ(applet->parameterId(103), 14010);
-    EXPECT_EQ(applet->parameterName(104), nullptr);
-    EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+    tarv::test_support::expectRegistryEnds(*applet, kFixedCount, "FG_DIGIO_INPUT", 14010);
     EXPECT_EQ(applet->parameterIdByName("FG_LINEPERIODE"), 96);
     EXPECT_EQ(applet->parameterIdByName("FG_APC_STOP_TIMEOUT"), 601);
     EXPECT_EQ(applet->parameterIdByName("fg_width"), FG_ERR_INVALID_PARAMETER);
@@ -49,7 +41,7 @@ TEST_F(ElvanorRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("1"));
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = namesFrom(*applet, kFixedCount);
+    const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
     ASSERT_EQ(names.size(), 153u);  // the 146 listed registers and seven for the direct-access exports
     for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
     EXPECT_EQ(names[0], "DRA_Device1_Process0_AppletProperties_AppletUid");
@@ -69,7 +61,7 @@ TEST_F(ElvanorRegistry, InspectSectionExportsUpperCasedNamesLast) {
     ASSERT_NE(lib, nullptr);
     const auto applet = startApplet(0, nullptr, lib);
     ASSERT_NE(applet, nullptr);
-    ASSERT_EQ(namesFrom(*applet, kFixedCount),
+    ASSERT_EQ(parameterNamesFrom(*applet, kFixedCount),
               std::vector<std::string>{"DQMA_DEVICE1_PROCESS1_TRIGGER_TRIGGER_EXSYNCPERIOD"});
     EXPECT_EQ(applet->parameterId(kFixedCount), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(applet->parameterIdByName("DQMA_DEVICE1_PROCESS1_TRIGGER_TRIGGER_EXSYNCPERIOD"),

@@ -8,6 +8,7 @@
 #include "elvanor/tables/registers.h"
 #include "tarv/abi/errors.h"
 #include "tarv/test_support/applet_session.h"
+#include "tarv/test_support/register_list.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ TEST_F(ElvanorStartUp, ResolvesTheRegisterListInOrderAndWritesNothing) {
     const auto applet = startApplet(kSkipDefaults, &word);
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(word, FG_OK);
-    std::vector<std::string> expected;
-    for (const auto& row : tarv::elvanor::registerList) expected.emplace_back(row.name);
     const std::vector<std::string> names = simulatedBoard().namesLookedUp();
     ASSERT_EQ(names.size(), 146u);
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::elvanor::registerList));
     EXPECT_EQ(names[145], "Device1_Process2_Trigger_InputStatus_Status");
     EXPECT_TRUE(simulatedBoard().writes().empty());
 }

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "host_session.h"
+#include "scratch_dir.h"
 #include "tarv/host/applet.h"
-#include "tarv/test_support/host_session.h"
 
 namespace tarv::test_support {
 
@@ -19,6 +21,12 @@ inline std::unique_ptr<host::Applet> startApplet(
     std::int32_t flags = 0, std::int32_t* errorWord = nullptr,
     std::shared_ptr<host::AppletLibrary> library = appletUnderTest()) {
     return host::Applet::start(std::move(library), nullptr, flags, errorWord);
+}
+
+// The configuration file the applet saves as `path`, read back as text (the save must succeed).
+inline std::string savedConfiguration(host::Applet& applet, const std::string& path) {
+    EXPECT_EQ(applet.saveConfig(path.c_str()), 0) << path;
+    return readTextFile(path);
 }
 
 }  // namespace tarv::test_support

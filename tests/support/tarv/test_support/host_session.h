@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "parameter_nodes.h"
+#include "tarv/abi/errors.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 #include "tarv/host/simulated_board.h"
@@ -55,6 +56,24 @@ inline std::string textOf(host::Applet& applet, std::int32_t id, std::int32_t po
     std::vector<char> buffer(4096, '\0');
     EXPECT_EQ(applet.getText(id, buffer.data(), port), 0) << id << " port " << port;
     return buffer.data();
+}
+
+// The names of the registry from index first to its end, in registry order.
+inline std::vector<std::string> parameterNamesFrom(host::Applet& applet, std::int32_t first) {
+    std::vector<std::string> names;
+    for (std::int32_t i = first; i < applet.nrOfParameter(); ++i) names.emplace_back(applet.parameterName(i));
+    return names;
+}
+
+// The registry holds count parameters, the last of them lastName with lastId, and an index past its end
+// answers no name and the error of an unknown parameter.
+inline void expectRegistryEnds(host::Applet& applet, std::int32_t count, const char* lastName,
+                               std::int32_t lastId) {
+    EXPECT_EQ(applet.nrOfParameter(), count);
+    EXPECT_STREQ(applet.parameterName(count - 1), lastName);
+    EXPECT_EQ(applet.parameterId(count - 1), lastId);
+    EXPECT_EQ(applet.parameterName(count), nullptr);
+    EXPECT_EQ(applet.lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
 }
 
 }  // namespace tarv::test_support
