@@ -25,11 +25,10 @@ struct RegisterSlot {
 };
 
 // Each slot holds the named register with its role, port and instance.
-template <std::size_t N>
-void expectRegisterSlots(const kit::RegisterRow (&list)[N], std::initializer_list<RegisterSlot> slots) {
+inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list, std::initializer_list<RegisterSlot> slots) {
     for (const RegisterSlot& s : slots) {
         SCOPED_TRACE(s.slot);
-        ASSERT_LT(s.slot, N);
+        ASSERT_LT(s.slot, list.size());
         const kit::RegisterRow& row = list[s.slot];
         EXPECT_STREQ(row.name, s.name);
         EXPECT_EQ(row.role, s.role);
@@ -39,16 +38,14 @@ void expectRegisterSlots(const kit::RegisterRow (&list)[N], std::initializer_lis
 }
 
 // Rows per process, keyed by the "ProcessN" that follows "Device1_" in every name.
-template <std::size_t N>
-std::map<std::string, int> registersPerProcess(const kit::RegisterRow (&list)[N]) {
+inline std::map<std::string, int> registersPerProcess(kit::Table<kit::RegisterRow> list) {
     std::map<std::string, int> perProcess;
     for (const kit::RegisterRow& row : list) ++perProcess[std::string(row.name).substr(8, 8)];
     return perProcess;
 }
 
 // The register names in list order: what a start-up looks up, one each, in this order.
-template <std::size_t N>
-std::vector<std::string> registerNames(const kit::RegisterRow (&list)[N]) {
+inline std::vector<std::string> registerNames(kit::Table<kit::RegisterRow> list) {
     std::vector<std::string> names;
     for (const kit::RegisterRow& row : list) names.emplace_back(row.name);
     return names;
