@@ -25,7 +25,8 @@ struct RegisterSlot {
 };
 
 // Each slot holds the named register with its role, port and instance.
-inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list, std::initializer_list<RegisterSlot> slots) {
+inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list,
+                                std::initializer_list<RegisterSlot> slots) {
     for (const RegisterSlot& s : slots) {
         SCOPED_TRACE(s.slot);
         ASSERT_LT(s.slot, list.size());

@@ -254,9 +254,10 @@ inline constexpr RegisterRow twoCameraTriggerRegisters[] = {
 template <class Port0, class Port1, class Buffers, class Processing>
 constexpr auto twoCameraAreaRegisters(const Port0& port0, const Port1& port1, const Buffers& buffers,
                                       const Processing& processing) {
-    return join(process0SimulatorSizeRegisters, port0, twoCameraTriggerCam0Registers, process1SimulatorSizeRegisters,
-                port1, twoCameraTriggerCam1Registers, appletBoardStatusRegisters, buffers,
-                twoCameraSimulatorPatternRegisters, processing, twoCameraTriggerRegisters);
+    return join(process0SimulatorSizeRegisters, port0, twoCameraTriggerCam0Registers,
+                process1SimulatorSizeRegisters, port1, twoCameraTriggerCam1Registers,
+                appletBoardStatusRegisters, buffers, twoCameraSimulatorPatternRegisters, processing,
+                twoCameraTriggerRegisters);
 }
 
 }  // namespace tarv::kit::rows
