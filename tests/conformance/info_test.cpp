@@ -112,11 +112,23 @@ TEST_P(Info, PerPortQueriesStopAtThePortCount) {
     }
 }
 
-// Catches enumeration names missing from the lookup (every table's names count), looked up without exact
-// case, a value from the wrong table, a name that is no enumeration's answered, or a null name read.
+// Catches enumeration names missing from the lookup (every table Info names counts), looked up without
+// exact case, a value from the wrong table, a name that is no listed table's answered (an enumeration's an
+// explicit list leaves out included), or a null name read.
 TEST_P(Info, EveryEnumerationNameAnswersItsValue) {
+    std::set<std::string> listed;
+    for (const tarv::kit::EnumerationTable& table : tarv::kit::infoNameTables(definition())) {
+        for (const tarv::kit::EnumerationEntry& entry : table) listed.insert(entry.fgName);
+    }
     for (const InfoRow& row : rows(InfoAnswer::EnumValueByName)) {
         for (const tarv::kit::EnumerationTable& table : definition().enumerations) {
+            for (const tarv::kit::EnumerationEntry& entry : table) {
+                if (listed.count(entry.fgName) != 0) continue;
+                std::string name = entry.fgName;
+                EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), -2070) << name;
+            }
+        }
+        for (const tarv::kit::EnumerationTable& table : tarv::kit::infoNameTables(definition())) {
             for (const tarv::kit::EnumerationEntry& entry : table) {
                 std::string name = entry.fgName;
                 EXPECT_EQ(info(row.query, 0, 0, name.data(), nullptr), entry.value) << entry.fgName;

@@ -18,7 +18,7 @@ std::int32_t answerInfo(std::int32_t query, std::uint32_t index, std::uint32_t s
     const AppletDefinition& d = *libraryDefinition;
     static const InfoResponder responder(InfoInput{
         d.info,
-        d.enumerations,
+        infoNameTables(d),
         d.portCount,
         d.image.data,
         d.image.size,

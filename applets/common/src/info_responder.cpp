@@ -78,7 +78,7 @@ std::int32_t InfoResponder::answer(std::int32_t query, std::uint32_t index, std:
 std::int32_t InfoResponder::valueOfName(const void* name) const {
     if (name == nullptr) return FG_ERR_INVALID_PARAMETER;
     std::call_once(enumValuesBuilt_, [this] {
-        for (const EnumerationTable& table : input_.enumerations) {
+        for (const EnumerationTable& table : input_.names) {
             for (const EnumerationEntry& entry : table) enumValues_[entry.fgName] = entry.value;
         }
     });

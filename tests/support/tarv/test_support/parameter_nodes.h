@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,127 @@ inline std::vector<std::string> rootNames(const ParameterNode* firstRoot) {
     for (const ParameterNode* root = firstRoot; root != nullptr; root = root->next)
         names.emplace_back(root->name);
     return names;
+}
+
+namespace detail {
+
+inline bool sameText(const char* a, const char* b) {
+    return a == b || (a != nullptr && b != nullptr && std::strcmp(a, b) == 0);
+}
+
+inline std::string text(const char* t) {
+    return t == nullptr ? "(null)" : "\"" + std::string(t) + "\"";
+}
+
+template <class A, class B>
+void noteField(std::vector<std::string>& out, const std::string& where, const char* field, const A& a,
+               const B& b) {
+    if (a == b) return;
+    std::ostringstream line;
+    line << where << " " << field << ": " << a << " / " << b;
+    out.push_back(line.str());
+}
+
+inline void noteText(std::vector<std::string>& out, const std::string& where, const char* field,
+                     const char* a, const char* b) {
+    if (!sameText(a, b)) out.push_back(where + " " + field + ": " + text(a) + " / " + text(b));
+}
+
+// The limits of a numeric node (min, max, inc) or of an array node (min, max, count, minCopy).
+template <class Limits>
+void noteMinMax(std::vector<std::string>& out, const std::string& where, const Limits& a, const Limits& b) {
+    noteField(out, where, "min", a.min, b.min);
+    noteField(out, where, "max", a.max, b.max);
+}
+template <class Limits>
+void noteLimits(std::vector<std::string>& out, const std::string& where, const Limits& a, const Limits& b) {
+    noteMinMax(out, where, a, b);
+    noteField(out, where, "inc", a.inc, b.inc);
+}
+template <class Limits>
+void noteArrayLimits(std::vector<std::string>& out, const std::string& where, const Limits& a,
+                     const Limits& b) {
+    noteMinMax(out, where, a, b);
+    noteField(out, where, "count", a.count, b.count);
+    noteField(out, where, "minCopy", a.minCopy, b.minCopy);
+}
+
+inline void compareNodes(const ParameterNode* a, const ParameterNode* b, const std::string& parent,
+                         std::vector<std::string>& out) {
+    const std::string where = parent + "/" + (a->name != nullptr ? a->name : "?") +
+                              (a->fgName != nullptr ? " " : "") + (a->fgName != nullptr ? a->fgName : "");
+    noteField(out, where, "kind", a->kind, b->kind);
+    if (a->kind != b->kind) return;
+    noteText(out, where, "name", a->name, b->name);
+    noteText(out, where, "fgName", a->fgName, b->fgName);
+    noteText(out, where, "unit", a->unit, b->unit);
+    noteText(out, where, "parentName", a->parentName, b->parentName);
+    noteField(out, where, "indexInParent", a->indexInParent, b->indexInParent);
+    noteField(out, where, "access", a->access, b->access);
+    noteField(out, where, "attribute", a->attribute, b->attribute);
+    noteField(out, where, "exported", a->exported, b->exported);
+    noteField(out, where, "id", a->id, b->id);
+    noteField(out, where, "depth", a->depth, b->depth);
+    noteField(out, where, "port", a->port, b->port);
+    const auto& va = a->value;
+    const auto& vb = b->value;
+    switch (a->kind) {
+        case PARAMETER_NODE_CATEGORY:
+            noteField(out, where, "childCount", va.category.childCount, vb.category.childCount);
+            for (std::int32_t i = 0; i < va.category.childCount && i < vb.category.childCount; ++i)
+                compareNodes(va.category.children[i], vb.category.children[i], where, out);
+            return;
+        case PARAMETER_NODE_INT32:
+        case PARAMETER_NODE_SIGNED_INT32:
+            noteLimits(out, where, va.int32Value, vb.int32Value);
+            return;
+        case PARAMETER_NODE_ENUM:
+            noteField(out, where, "entryCount", va.enumeration.entryCount, vb.enumeration.entryCount);
+            for (std::int32_t i = 0; i < va.enumeration.entryCount && i < vb.enumeration.entryCount; ++i) {
+                const std::string entry = where + " entry " + std::to_string(i);
+                noteText(out, entry, "name", va.enumeration.entryNames[i], vb.enumeration.entryNames[i]);
+                noteText(out, entry, "fgName", va.enumeration.entryFgNames[i],
+                         vb.enumeration.entryFgNames[i]);
+                noteField(out, entry, "value", va.enumeration.entryValues[i], vb.enumeration.entryValues[i]);
+            }
+            return;
+        case PARAMETER_NODE_STRING:
+            noteText(out, where, "text", va.string.text, vb.string.text);
+            return;
+        case PARAMETER_NODE_DOUBLE:
+            noteLimits(out, where, va.doubleValue, vb.doubleValue);
+            return;
+        case PARAMETER_NODE_INT32_ARRAY:
+        case PARAMETER_NODE_INT32_ARRAY_ALT:
+            noteArrayLimits(out, where, va.int32Array, vb.int32Array);
+            return;
+        case PARAMETER_NODE_DOUBLE_ARRAY:
+            noteArrayLimits(out, where, va.doubleArray, vb.doubleArray);
+            return;
+        case PARAMETER_NODE_UINT64:
+            noteLimits(out, where, va.uint64Value, vb.uint64Value);
+            return;
+        case PARAMETER_NODE_INT64:
+            noteLimits(out, where, va.int64Value, vb.int64Value);
+            return;
+        default:
+            out.push_back(where + " kind not compared");
+    }
+}
+
+}  // namespace detail
+
+// Every difference between two ports' trees, walked side by side from their first roots along the chain
+// of roots and each category's children: one line per differing field ("<path> <field>: a / b"), and a
+// line for a root or child present on one side only. Equal trees give none.
+inline std::vector<std::string> treeDifferences(const ParameterNode* firstRootA,
+                                                const ParameterNode* firstRootB) {
+    std::vector<std::string> out;
+    const ParameterNode* a = firstRootA;
+    const ParameterNode* b = firstRootB;
+    for (; a != nullptr && b != nullptr; a = a->next, b = b->next) detail::compareNodes(a, b, "", out);
+    if (a != nullptr || b != nullptr) out.push_back("root chains of different lengths");
+    return out;
 }
 
 }  // namespace tarv::test_support

@@ -67,9 +67,17 @@ struct AppletDefinition {
     Table<ConfigKeyRow> configKeys;          // the keys of a port section of a configuration file
     Table<DefaultRow> configurationClosing;  // set calls after each port section is loaded
     Table<InfoRow> info;
-    Table<EnumerationTable> enumerations;  // every FG name Info answers by value
+    Table<EnumerationTable> enumerations;  // the tables the tree's enumeration nodes and handlers use
+    // The tables whose FG names Info answers by value, where they are not exactly the enumerations (an
+    // applet whose Info leaves a name out); empty: the enumerations.
+    Table<EnumerationTable> infoNames;
     Table<ComponentEntry> components;
 };
+
+// The tables whose FG names Info answers by value.
+constexpr Table<EnumerationTable> infoNameTables(const AppletDefinition& definition) {
+    return definition.infoNames.size() != 0 ? definition.infoNames : definition.enumerations;
+}
 
 // How "inspect.conf" compares a port section's name and keys.
 enum class SettingsKeys { AsWritten, UpperCased };

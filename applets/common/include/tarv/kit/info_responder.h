@@ -1,6 +1,6 @@
 // Answers the Info export from an applet's Info table. Info runs without an applet object: the answers
 // are constants of the table, the embedded image and icon, the handles of the last successful start-up
-// in the process, and the value of any FG name of the applet's enumeration tables.
+// in the process, and the value of any FG name of the tables Info names.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +15,10 @@ namespace tarv::kit {
 
 struct InfoInput {
     Table<InfoRow> rows;
-    Table<EnumerationTable> enumerations;  // every FG name in them has a value by name
-    int portCount;                         // per-port queries accept indices below it
+    // The tables whose FG names query 4352 answers by value: the applet's enumeration tables, or the
+    // explicit list of an applet whose map is not exactly their names (AppletDefinition::infoNames).
+    Table<EnumerationTable> names;
+    int portCount;  // per-port queries accept indices below it
     const void* image;
     std::size_t imageSize;
     const void* icon;

@@ -23,6 +23,7 @@ struct InfoFacts {
     const char* category = "Ostravine:Area";  // query 4112
     std::int32_t result848 = 0;
     std::int32_t result2816 = 1;
+    const char* version = "3.0.2.4";  // query 4192; fullVersion begins with it
 };
 
 constexpr std::array<InfoRow, 35> standardInfoAnswers(const InfoFacts& f) {
@@ -54,7 +55,7 @@ constexpr std::array<InfoRow, 35> standardInfoAnswers(const InfoFacts& f) {
         {4144, A::BoardHandle, 0, nullptr},
         {4160, A::HardwareAppletHandle, 0, nullptr},
         {4176, A::Text, 0, f.name},
-        {4192, A::Text, 0, "3.0.2.4"},
+        {4192, A::Text, 0, f.version},
         {4208, A::Text, 0, f.fullVersion},
         {4352, A::EnumValueByName, 0, nullptr},
         {4608, A::Result, f.ports, nullptr},
