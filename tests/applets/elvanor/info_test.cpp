@@ -1,24 +1,11 @@
 // Elvanor's Info export, called without an applet object, as one table of queries and their answers.
-#include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "tarv/abi/errors.h"
 #include "tarv/test_support/applet_session.h"
+#include "tarv/test_support/info_queries.h"
 
 namespace {
 
-struct Query {
-    const char* what;
-    std::int32_t query, index, subIndex;
-    const char* name;  // query 4352: the name held at value; else null
-    std::int32_t result;
-    const char* text;  // the text written to data; null: data left alone
-};
-
-const Query kQueries[] = {
+const tarv::test_support::InfoQuery kQueries[] = {
     {"applet object", 848, 0, 0, nullptr, 1, nullptr},
     {"name", 4176, 0, 0, nullptr, 0, "Elvanor"},
     {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.033424"},
@@ -42,27 +29,8 @@ const Query kQueries[] = {
 // or another letter case found, a per-port query that lets a third port through, and design GUIDs other
 // than the image's.
 TEST(ElvanorInfo, AnswersItsQueries) {
-    const auto& exports = tarv::test_support::appletUnderTest()->exports();
-    std::ifstream in(ELVANOR_IMAGE_PATH, std::ios::binary);
-    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const Query& q : kQueries) {
-        SCOPED_TRACE(q.what);
-        char nameBuffer[64] = {};
-        if (q.name != nullptr) std::strncpy(nameBuffer, q.name, sizeof nameBuffer - 1);
-        void* value = q.name != nullptr ? static_cast<void*>(nameBuffer) : nullptr;
-        const void* text = nullptr;
-        EXPECT_EQ(exports.Info(q.query, static_cast<std::uint32_t>(q.index),
-                               static_cast<std::uint32_t>(q.subIndex), value, &text),
-                  q.result);
-        if (q.text != nullptr) {
-            ASSERT_NE(text, nullptr);
-            EXPECT_STREQ(static_cast<const char*>(text), q.text);
-            // The design's GUIDs are also recorded in the hardware-applet image.
-            if (q.query == 1043 || q.query == 1044) {
-                EXPECT_NE(image.find(q.text), std::string::npos);
-            }
-        }
-    }
+    tarv::test_support::expectInfoAnswers(tarv::test_support::appletUnderTest()->exports(), kQueries,
+                                          ELVANOR_IMAGE_PATH);
 }
 
 }  // namespace
