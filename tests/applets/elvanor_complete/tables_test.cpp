@@ -8,6 +8,7 @@
 #include "elvanor/tables/config_keys.h"
 #include "elvanor/tables/defaults.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/config_key_passes.h"
 
 namespace {
 
@@ -77,13 +78,9 @@ struct KeySpot {
 // and file by the table type, the live readings saved, the read-only values never loaded.
 TEST(ElvanorTables, ConfigurationKeys) {
     ASSERT_EQ(configKeys.size(), 66u);
-    int stored = 0, handled = 0;
-    for (const tarv::kit::ConfigKeyRow& key : configKeys) {
-        stored += key.load != Load::Skip && key.load != Load::HandlerOnly;
-        handled += key.load == Load::Handler || key.load == Load::HandlerOnly;
-    }
-    EXPECT_EQ(stored, 63);
-    EXPECT_EQ(handled, 51);
+    const tarv::test_support::ConfigKeyPasses passes = tarv::test_support::configKeyPasses(configKeys);
+    EXPECT_EQ(passes.firstPass, 63);
+    EXPECT_EQ(passes.secondPass, 51);
     const KeySpot spots[] = {
         {3, FG_IMG_SELECT_PERIOD, Save::Cached, Load::Handler, 0},
         {9, FG_REVERSE_X, Save::Cached, Load::Handler, 0},
@@ -92,7 +89,8 @@ TEST(ElvanorTables, ConfigurationKeys) {
         {20, FG_CAMERASIMULATOR_SELECT_MODE, Save::Cached, Load::Handler, 0},
         {21, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, Save::Getter, Load::Stored, FG_CAMERASIMULATOR_SELECT_MODE},
         {22, FG_CAMERASIMULATOR_LINERATE, Save::Getter, Load::Stored, FG_CAMERASIMULATOR_SELECT_MODE},
-        {23, FG_CAMERASIMULATOR_FRAMERATE, Save::Getter, Load::StoredThenHandler, FG_CAMERASIMULATOR_SELECT_MODE},
+        {23, FG_CAMERASIMULATOR_FRAMERATE, Save::Getter, Load::StoredThenHandler,
+         FG_CAMERASIMULATOR_SELECT_MODE},
         {25, FG_CAMERASIMULATOR_ACTIVE, Save::Getter, Load::Skip, 0},
         {26, FG_CAMERASIMULATOR_PASSIVE, Save::Getter, Load::Skip, 0},
         {27, FG_SCALINGFACTOR_RED, Save::Cached, Load::Handler, 0},
