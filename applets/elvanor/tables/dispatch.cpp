@@ -14,18 +14,9 @@ using V = kit::ValueForm;
 using R = kit::DispatchRoute;
 using O = kit::Operation;
 
-// The image-select period and the lookup-table file names are read from the port's cache. The three
-// colour tables are one operation with the colour as instance, as are the three white-balance gains.
+// The three colour tables are one operation with the colour as instance, as are the three white-balance
+// gains.
 // clang-format off
-constexpr kit::DispatchRow imageSelector[] = {
-    {FG_IMG_SELECT_PERIOD, V::Int32, R::Handler, R::CachedInt32, O::ImageSelectPeriod, 0},
-    {FG_IMG_SELECT, V::Int32, R::Handler, R::Handler, O::ImageSelect, 0},
-};
-
-constexpr kit::DispatchRow simulatorHeight[] = {
-    {FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::Handler, O::SimHeight, 0},
-};
-
 constexpr kit::DispatchRow whiteBalance[] = {
     {FG_SCALINGFACTOR_RED, V::Double, R::Handler, R::Handler, O::WhiteBalanceGain, 0},
     {FG_SCALINGFACTOR_BLUE, V::Double, R::Handler, R::Handler, O::WhiteBalanceGain, 2},
@@ -37,17 +28,14 @@ constexpr kit::DispatchRow lutValues[] = {
     {FG_LUT_VALUE_GREEN, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 1},
     {FG_LUT_VALUE_BLUE, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 2},
 };
-
-constexpr kit::DispatchRow descriptionQuery[] = {
-    {kDescriptionQueryId, V::None, R::ReadOnly, R::Description, O::None, 0},
-};
 // clang-format on
 
 constexpr auto rows = kit::join(
-    kit::rows::identityStatusDispatch, imageSelector, kit::rows::roiBufferOutputDispatch,
-    kit::rows::cameraSimulatorSizeDispatch, simulatorHeight, kit::rows::cameraSimulatorFromFrameGapDispatch,
-    whiteBalance, kit::rows::lutPropertiesDispatch, lutValues, kit::rows::lutFilesProcessingDispatch,
-    descriptionQuery, kit::rows::lineScanTriggerDispatch);
+    kit::rows::identityStatusDispatch, kit::rows::lineScanImageSelectorDispatch,
+    kit::rows::roiBufferOutputDispatch, kit::rows::cameraSimulatorSizeDispatch,
+    kit::rows::lineScanSimulatorHeightDispatch, kit::rows::cameraSimulatorFromFrameGapDispatch, whiteBalance,
+    kit::rows::lutPropertiesDispatch, lutValues, kit::rows::lutFilesProcessingDispatch,
+    kit::rows::descriptionQueryDispatch, kit::rows::lineScanTriggerDispatch);
 static_assert(rows.size() == kDispatchRowCount);
 
 }  // namespace

@@ -2,6 +2,8 @@
 // shares.
 #pragma once
 
+#include <array>
+
 #include "tarv/kit/rows/line_scan_enumerations.h"
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
@@ -14,6 +16,6 @@ extern const kit::EnumerationEntry pixelFormatRgb8Entries[1];
 constexpr int kEnumerationTableCount = 22;
 
 // Every table whose FG names Info answers by value.
-extern const kit::EnumerationTable enumerationTables[kEnumerationTableCount];
+extern const std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables;
 
 }  // namespace tarv::elvanor

@@ -41,19 +41,14 @@ constexpr TreeRow lutValues[] = {
 constexpr TreeRow outputFormat[] = {
     enumNode("Output Format", "Output Format", FG_FORMAT, kit::colorFormatEntries, 3, 1, ""),
 };
-
-constexpr TreeRow simulatorParts[] = {
-    intNode("Camera Simulator", "Active Parts", FG_CAMERASIMULATOR_ACTIVE, 8, 2000, 1, 1, 1, "pixel"),
-    intNode("Camera Simulator", "Passive Parts", FG_CAMERASIMULATOR_PASSIVE, 8, 2000, 1, 1, 1, "pixel"),
-};
 // clang-format on
 
 // Root categories in creation order: the camera and its region, then the line-scan trigger block, then
 // the image path and the status values.
-constexpr auto rows =
-    kit::join(cameraAndRoi, lineScanTriggerTree, overflowImageSelectorTree, whiteBalance,
-              lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValues, lutFilesProcessingTree,
-              outputFormat, outputAlignmentTree, cameraSimulatorTree, simulatorParts, miscellaneousTree);
+constexpr auto rows = kit::join(cameraAndRoi, lineScanTriggerTree, overflowImageSelectorTree, whiteBalance,
+                                lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValues,
+                                lutFilesProcessingTree, outputFormat, outputAlignmentTree,
+                                cameraSimulatorTree, lineScanSimulatorPartsTree, miscellaneousTree);
 static_assert(rows.size() == kTreeNodeCount);
 
 }  // namespace

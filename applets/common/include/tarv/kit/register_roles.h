@@ -56,6 +56,9 @@ enum class RegisterRole : uint16_t {
     TxTriggerPacketMode,
     // Pixel-depth selector of a camera path that takes several pixel depths
     PixelDepthSelect,
+    // Output of a camera path that delivers several formats: the format's select code, the bit alignment
+    OutputFormatSelect,
+    OutputBitAlignment,
     // Applet properties and board status
     AppletUid,
     AppletBuildTime,

@@ -24,4 +24,34 @@ inline constexpr EnumerationEntry softwareTriggerSourceEntry[] = {{"Software Tri
 inline constexpr std::array<EnumerationEntry, 9> imageTriggerSourceEntries =
     join(triggerInSourceEntries, softwareTriggerSourceEntry);
 
+// Every table whose FG names Info answers by value in a line-scan applet, given its pixel formats and output
+// formats.
+constexpr std::array<EnumerationTable, 22> lineScanEnumerationTables(EnumerationTable pixelFormats,
+                                                                     EnumerationTable formats) {
+    return {{
+        pixelFormats,
+        cxpTriggerPacketModeEntries,
+        falseTrueEntries,
+        formats,
+        bitAlignmentEntries,
+        cameraSimulatorEnableEntries,
+        applyEntries,
+        cameraSimulatorPatternEntries,
+        onOffEntries,
+        cameraSimulatorSelectModeEntries,
+        cameraSimulatorTriggerModeEntries,
+        lutTypeEntries,
+        lutImplementationTypeEntries,
+        lineTriggerModeEntries,
+        triggerInSourceEntries,
+        inputPolarityEntries,
+        shaftEncoderModeEntries,
+        leadingSignalEntries,
+        lowHighEntries,
+        imageTriggerModeEntries,
+        busyFlagEntries,
+        imageTriggerSourceEntries,
+    }};
+}
+
 }  // namespace tarv::kit

@@ -15,6 +15,103 @@ namespace tarv::kit::rows {
 // The separator of the line-scan applets' tree paths.
 inline constexpr char kLineScanCategorySeparator[] = " > ";
 
+// Register list: the trigger line window of Process0 and of Process1 (the first line, the lines of a frame,
+// the image height).
+// clang-format off
+inline constexpr RegisterRow process0TriggerWindowRegisters[] = {
+    {"Device1_Process0_Trigger_Trigger_YOffset", RegisterRole::TriggerWindowYOffset, 0, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_YLength", RegisterRole::TriggerWindowYLength, 0, 0, RegisterUse::Written},
+    {"Device1_Process0_ImageHeight_ImageHeight", RegisterRole::TriggerWindowImageHeight, 0, 0, RegisterUse::Written},
+};
+
+inline constexpr RegisterRow process1TriggerWindowRegisters[] = {
+    {"Device1_Process1_Trigger_Trigger_YOffset", RegisterRole::TriggerWindowYOffset, 1, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_YLength", RegisterRole::TriggerWindowYLength, 1, 0, RegisterUse::Written},
+    {"Device1_Process1_ImageHeight_ImageHeight", RegisterRole::TriggerWindowImageHeight, 1, 0, RegisterUse::Written},
+};
+
+// Register list: the image selectors of both cameras, the periods first.
+inline constexpr RegisterRow twoCameraImageSelectorRegisters[] = {
+    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", RegisterRole::ImageSelectPeriod, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", RegisterRole::ImageSelectPeriod, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", RegisterRole::ImageSelectPhase, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", RegisterRole::ImageSelectPhase, 1, 0, RegisterUse::Written},
+};
+
+// Register list: the mirroring switches of both cameras.
+inline constexpr RegisterRow twoCameraMirrorEnableRegisters[] = {
+    {"Device1_Process0_LineMirrorX_Enable_SelectSource", RegisterRole::MirrorEnable, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_LineMirrorX_Enable_SelectSource", RegisterRole::MirrorEnable, 1, 0, RegisterUse::Written},
+};
+
+// Register list: the trigger block of both cameras, camera 0 then camera 1 in each pair, then the two digital
+// outputs and the input status word of Process2, which serve both cameras (each writes them with its own DMA
+// index; the later write wins).
+inline constexpr RegisterRow lineScanTriggerRegisters[] = {
+    {"Device1_Process0_Trigger_Trigger_LineTriggerMode", RegisterRole::LineTriggerMode, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTriggerMode", RegisterRole::LineTriggerMode, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ExsyncEnable", RegisterRole::ExsyncEnable, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ExsyncEnable", RegisterRole::ExsyncEnable, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_LineTrgInSourceA", RegisterRole::LineTriggerSourceA, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTrgInSourceA", RegisterRole::LineTriggerSourceA, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_LineTrgInPolarity", RegisterRole::LineTriggerPolarity, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTrgInPolarity", RegisterRole::LineTriggerPolarity, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime", RegisterRole::LineTriggerDebounce, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTrgDebouncingTime", RegisterRole::LineTriggerDebounce, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_LineTrgDownscaler", RegisterRole::LineTriggerDownscale, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTrgDownscaler", RegisterRole::LineTriggerDownscale, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_LineTrgPhase", RegisterRole::LineTriggerDownscalePhase, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTrgPhase", RegisterRole::LineTriggerDownscalePhase, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_EncoderABMode", RegisterRole::ShaftEncoderMode, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_EncoderABMode", RegisterRole::ShaftEncoderMode, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_LineTrgInSourceB", RegisterRole::LineTriggerSourceB, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_LineTrgInSourceB", RegisterRole::LineTriggerSourceB, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_EncoderABLead", RegisterRole::ShaftEncoderLeading, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_EncoderABLead", RegisterRole::ShaftEncoderLeading, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_EncoderCompensation", RegisterRole::ShaftEncoderCompensation, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_EncoderCompensation", RegisterRole::ShaftEncoderCompensation, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_EncoderCompensationCount", RegisterRole::ShaftEncoderCompensationCount, 0, 0, RegisterUse::WrittenAndRead},
+    {"Device1_Process1_Trigger_Trigger_EncoderCompensationCount", RegisterRole::ShaftEncoderCompensationCount, 1, 0, RegisterUse::WrittenAndRead},
+    {"Device1_Process0_Trigger_Trigger_ExsyncPeriod", RegisterRole::ExsyncPeriod, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ExsyncPeriod", RegisterRole::ExsyncPeriod, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ExsyncExposure", RegisterRole::ExsyncExposure, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ExsyncExposure", RegisterRole::ExsyncExposure, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ExsyncPolarity", RegisterRole::ExsyncPolarity, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ExsyncPolarity", RegisterRole::ExsyncPolarity, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_Exsync2Delay", RegisterRole::ExsyncDelay, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_Exsync2Delay", RegisterRole::ExsyncDelay, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ImgTriggerMode", RegisterRole::ImageTriggerMode, 0, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_MaxGatedHeight", RegisterRole::ImageTriggerMaxGatedHeight, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ImgTriggerMode", RegisterRole::ImageTriggerMode, 1, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_MaxGatedHeight", RegisterRole::ImageTriggerMaxGatedHeight, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ImgTriggerEnable", RegisterRole::ImageTriggerEnable, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ImgTriggerEnable", RegisterRole::ImageTriggerEnable, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_FlashEnable", RegisterRole::FlashEnable, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_FlashEnable", RegisterRole::FlashEnable, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ImgTrgIsBusy", RegisterRole::ImageTriggerBusy, 0, 0, RegisterUse::Read},
+    {"Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", RegisterRole::ImageTriggerBusy, 1, 0, RegisterUse::Read},
+    {"Device1_Process0_Trigger_Trigger_ImgTrgInSource", RegisterRole::ImageTriggerSource, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ImgTrgInSource", RegisterRole::ImageTriggerSource, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ImgTrgInPolarity", RegisterRole::ImageTriggerPolarity, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ImgTrgInPolarity", RegisterRole::ImageTriggerPolarity, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ImgTrgDelay", RegisterRole::ImageTriggerGateDelay, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ImgTrgDelay", RegisterRole::ImageTriggerGateDelay, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime", RegisterRole::ImageTriggerDebounce, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_ImgTrgDebouncingTime", RegisterRole::ImageTriggerDebounce, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_FlashPolarity", RegisterRole::FlashPolarity, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_FlashPolarity", RegisterRole::FlashPolarity, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_FlashDelay", RegisterRole::FlashDelay, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_FlashDelay", RegisterRole::FlashDelay, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_SoftwareTrgPulse", RegisterRole::ImageSoftwareTriggerPulse, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_SoftwareTrgPulse", RegisterRole::ImageSoftwareTriggerPulse, 1, 0, RegisterUse::Written},
+    {"Device1_Process0_Trigger_Trigger_SoftwareTrgInput", RegisterRole::ImageSoftwareTriggerInput, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_Trigger_SoftwareTrgInput", RegisterRole::ImageSoftwareTriggerInput, 1, 0, RegisterUse::Written},
+    {"Device1_Process2_Trigger_SetOut3_Mode", RegisterRole::DigitalOutputMode, kAllPorts, 0, RegisterUse::Written},
+    {"Device1_Process2_Trigger_SetOut7_Mode", RegisterRole::DigitalOutputMode, kAllPorts, 1, RegisterUse::Written},
+    {"Device1_Process2_Trigger_InputStatus_Status", RegisterRole::TriggerInputStatus, kAllPorts, 0, RegisterUse::Read},
+};
+// clang-format on
+
 // Registry: the mirroring switch (it stands among the image-format parameters).
 // clang-format off
 inline constexpr ParameterRow lineScanMirroringParameters[] = {
@@ -174,6 +271,34 @@ inline constexpr CacheRow lineScanTriggerCache[] = {
     {fg::FG_SENDSOFTWARETRIGGER, CacheForm::Int32, 1, 1},
     {fg::FG_SETSOFTWARETRIGGER, CacheForm::Int32, 1, 0},
     {fg::FG_DIGIO_OUTPUT, CacheForm::Int32, 1, 3},
+};
+// clang-format on
+
+// Rows of the image path the line-scan applets list alike. The image-select period is read from the port's
+// cache; the simulator's active and passive parts are its pixel-frequency sequence.
+// clang-format off
+inline constexpr DispatchRow lineScanImageSelectorDispatch[] = {
+    {fg::FG_IMG_SELECT_PERIOD, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::CachedInt32, Operation::ImageSelectPeriod, 0},
+    {fg::FG_IMG_SELECT, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::Handler, Operation::ImageSelect, 0},
+};
+
+inline constexpr DispatchRow lineScanSimulatorHeightDispatch[] = {
+    {fg::FG_CAMERASIMULATOR_HEIGHT, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::Handler, Operation::SimHeight, 0},
+};
+
+inline constexpr DispatchRow descriptionQueryDispatch[] = {
+    {fg::kDescriptionQueryId, ValueForm::None, DispatchRoute::ReadOnly, DispatchRoute::Description, Operation::None, 0},
+};
+
+inline constexpr TreeRow lineScanSimulatorPartsTree[] = {
+    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 8, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 8, 2000, 1, 1, 1, "pixel"),
+};
+
+// The two buffer-overflow events, also reported as FG_OVERFLOW_CAM0 and FG_OVERFLOW_CAM1.
+inline constexpr EventAliasRow twoCameraOverflowEventAliases[] = {
+    {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},
+    {"Device1_Process1_Overflow_Overflow", "FG_OVERFLOW_CAM1"},
 };
 // clang-format on
 

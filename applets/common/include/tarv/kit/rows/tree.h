@@ -134,15 +134,20 @@ constexpr std::array<TreeRow, 4> lutPropertiesTreeUnder(const char* propertiesCa
 // The same with categories joined by '/'.
 inline constexpr auto lutPropertiesTree = lutPropertiesTreeUnder("Lookup Table/Applet Properties");
 
-// The lookup table's files and the processing values it is computed from.
-inline constexpr TreeRow lutFilesProcessingTree[] = {
-    textNode("Lookup Table", "Load File", fg::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-    textNode("Lookup Table", "Save File", fg::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-    doubleNode("Processing", "Offset", fg::FG_PROCESSING_OFFSET, -1.0, 1.0, std::numeric_limits<double>::epsilon(), 7, 1, ""),
-    doubleNode("Processing", "Gain", fg::FG_PROCESSING_GAIN, 0.0, 256.0, std::numeric_limits<double>::epsilon(), 7, 1, ""),
-    doubleNode("Processing", "Gamma", fg::FG_PROCESSING_GAMMA, -1000.0, 1000.0, std::numeric_limits<double>::epsilon(), 7, 1, ""),
-    enumNode("Processing", "Invert", fg::FG_PROCESSING_INVERT, onOffEntries, 7, 1, ""),
-};
+// The lookup table's files and the processing values it is computed from, with the largest gain.
+constexpr std::array<TreeRow, 6> lutFilesProcessingTreeWithGainMax(double gainMax) {
+    return {{
+        textNode("Lookup Table", "Load File", fg::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
+        textNode("Lookup Table", "Save File", fg::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
+        doubleNode("Processing", "Offset", fg::FG_PROCESSING_OFFSET, -1.0, 1.0, std::numeric_limits<double>::epsilon(), 7, 1, ""),
+        doubleNode("Processing", "Gain", fg::FG_PROCESSING_GAIN, 0.0, gainMax, std::numeric_limits<double>::epsilon(), 7, 1, ""),
+        doubleNode("Processing", "Gamma", fg::FG_PROCESSING_GAMMA, -1000.0, 1000.0, std::numeric_limits<double>::epsilon(), 7, 1, ""),
+        enumNode("Processing", "Invert", fg::FG_PROCESSING_INVERT, onOffEntries, 7, 1, ""),
+    }};
+}
+
+// The same for 8-bit tables: gains up to 256.
+inline constexpr auto lutFilesProcessingTree = lutFilesProcessingTreeWithGainMax(256.0);
 
 // The output's alignment and pixel depth.
 inline constexpr TreeRow outputAlignmentTree[] = {

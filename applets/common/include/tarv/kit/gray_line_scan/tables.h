@@ -1,0 +1,76 @@
+// The tables of the gray line-scan applets: two gray 12-bit line-scan cameras (Mono8, Mono10 and Mono12 in;
+// 8-, 10-, 12- and 16-bit gray out), the line-scan trigger, one 4096-entry lookup table per port and two DRAM
+// buffers per port. The applets that run on them differ only in their identity and in the smallest width
+// (definition.h), which the tree's width and X-offset nodes take.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/row_builders.h"
+#include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/line_scan_enumerations.h"
+#include "tarv/kit/rows/line_scan_trigger.h"
+#include "tarv/kit/rows/tree.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::kit::gray_line_scan {
+
+constexpr int kPortCount = 2;
+
+// The longest line a port takes, and the step of its width and X offset.
+constexpr std::int32_t kLineLength = 16384;
+constexpr std::int32_t kPixelStep = 16;
+
+// Slot k is row k. The SDK resolves the names in this order at start-up, and that order is observable.
+constexpr int kRegisterCount = 154;
+extern const std::array<RegisterRow, kRegisterCount> registerList;
+
+// Row i is parameter index i. Descriptions are the same on both ports.
+constexpr int kParameterCount = 99;
+extern const std::array<ParameterRow, kParameterCount> parameterRegistry;
+
+constexpr int kCacheRowCount = 63;
+extern const std::array<CacheRow, kCacheRowCount> cacheStartValues;
+
+// One row per id, the same on both ports.
+constexpr int kDispatchRowCount = 100;
+extern const std::array<DispatchRow, kDispatchRowCount> dispatchRows;
+
+// FG_PIXELFORMAT: Mono8, Mono10, Mono12. FG_FORMAT: gray output of 8, 10, 12 and 16 bits.
+extern const EnumerationEntry pixelFormatMonoEntries[3];
+extern const EnumerationEntry grayOutputFormatEntries[4];
+
+// Every table whose FG names Info answers by value.
+constexpr int kEnumerationTableCount = 22;
+extern const std::array<EnumerationTable, kEnumerationTableCount> enumerationTables;
+
+// The tree of a port, whose width starts at the smallest width and whose X offset can go as far as that
+// width leaves of a line; width and X offset move in steps of 16 pixels.
+constexpr int kTreeNodeCount = 92;
+constexpr std::array<TreeRow, kTreeNodeCount> treeRows(std::int32_t minimumWidth) {
+    using namespace rows;
+    // clang-format off
+    const TreeRow cameraAndRoi[] = {
+        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormatMonoEntries, 7, 1, ""),
+        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
+        intNode("ROI", "Width", fg::FG_WIDTH, minimumWidth, kLineLength, kPixelStep, 3, 2, "pixel"),
+        intNode("ROI", "Height", fg::FG_HEIGHT, 8, 65535, 1, 3, 2, "pixel"),
+        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, kLineLength - minimumWidth, kPixelStep, 3, 2, "pixel"),
+        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
+    };
+    const TreeRow lutValue[] = {
+        intArrayNode("Lookup Table", "LUT Values", fg::FG_LUT_VALUE, 4096, 0, 4095, 1, 7, 1, ""),
+    };
+    const TreeRow outputFormat[] = {
+        enumNode("Output Format", "Output Format", fg::FG_FORMAT, grayOutputFormatEntries, 3, 1, ""),
+    };
+    // clang-format on
+    return join(cameraAndRoi, lineScanTriggerTree, overflowImageSelectorTree,
+                lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValue,
+                lutFilesProcessingTreeWithGainMax(4096.0), outputFormat, outputAlignmentTree, cameraSimulatorTree,
+                lineScanSimulatorPartsTree, miscellaneousTree);
+}
+
+}  // namespace tarv::kit::gray_line_scan

@@ -1,0 +1,21 @@
+// Farrowin: the gray line-scan applet for two cameras on two CoaXPress links each. Its tables and components
+// are the kit's gray line-scan set (tarv/kit/gray_line_scan/); Farrowin adds its identity and Info answers.
+#pragma once
+
+#include <array>
+
+#include "tarv/kit/applet_definition.h"
+#include "tarv/kit/tables.h"
+
+namespace tarv::farrowin {
+
+constexpr char kHardwareAppletFile[] = "Farrowin.hap";
+
+// The smallest width of a port; the tree's X offset starts at 16384 less this.
+constexpr std::int32_t kMinimumWidth = 32;
+
+extern const std::array<kit::InfoRow, 35> infoAnswers;
+
+const kit::AppletDefinition& definition();
+
+}  // namespace tarv::farrowin
