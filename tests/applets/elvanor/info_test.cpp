@@ -29,7 +29,7 @@ const tarv::test_support::InfoQuery kQueries[] = {
 // or another letter case found, a per-port query that lets a third port through, and design GUIDs other
 // than the image's.
 TEST(ElvanorInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(tarv::test_support::appletUnderTest()->exports(), kQueries,
+    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries,
                                           ELVANOR_IMAGE_PATH);
 }
 

@@ -44,10 +44,8 @@ const ParameterNode* childNamed(const ParameterNode* category, const std::string
     return nullptr;
 }
 
-BrelmontTree::BrelmontTree() : BrelmontTree(tarv::brelmont::treeRows) {}
-
-BrelmontTree::BrelmontTree(tarv::kit::Table<tarv::kit::TreeRow> rows) {
-    const tarv::kit::TreeTables tables{rows, tarv::brelmont::parameterRegistry};
+BrelmontTree::BrelmontTree() {
+    const tarv::kit::TreeTables tables{tarv::brelmont::treeRows, tarv::brelmont::parameterRegistry};
     for (int port = 0; port < 4; ++port) tarv::kit::buildPortParameters(tree, map[port], tables, port);
 }
 

@@ -6,7 +6,6 @@
 
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/framework/parameter_info_tree.h"
-#include "tarv/kit/tables.h"
 
 namespace kit_tree_test {
 
@@ -17,10 +16,9 @@ std::vector<const ParameterNode*> childrenOf(const ParameterNode* category);
 std::vector<const ParameterNode*> allNodes(const tarv::framework::ParameterInfoTree& tree, int port);
 const ParameterNode* childNamed(const ParameterNode* category, const std::string& name);
 
-// Brelmont's four ports, FG_ nodes only: from its tree rows, or from rows made from them.
+// Brelmont's four ports, FG_ nodes only.
 struct BrelmontTree {
     BrelmontTree();
-    explicit BrelmontTree(tarv::kit::Table<tarv::kit::TreeRow> rows);
     tarv::framework::ParameterInfoTree tree;
     FgQmWrapper::ParameterMap map;
 };

@@ -24,6 +24,7 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity
     tables.enumerations = enumerationTables;
     AppletDefinition d = kit::defineApplet(facts, tables, components);
     d.treeCategorySeparator = rows::kLineScanCategorySeparator;
+    d.infoNames = identity.infoNames;
     return d;
 }
 

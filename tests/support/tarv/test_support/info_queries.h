@@ -1,16 +1,15 @@
-// An applet's Info export asked, without an applet object, a table of queries with their documented
-// answers.
+// Info's answers as a table of queries, checked through an applet library's export without an applet
+// object: the result, and the text the query hands out (a design GUID also in the hardware-applet image).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tarv/host/applet_library.h"
+#include "tarv/test_support/scratch_dir.h"
 
 namespace tarv::test_support {
 
@@ -19,29 +18,23 @@ struct InfoQuery {
     std::int32_t query, index, subIndex;
     const char* name;  // query 4352: the name held at value; else null
     std::int32_t result;
-    const char* text;  // the text written to data; null: data left alone
+    const char* text;  // the text handed out; null: none
 };
 
-// Asks every query of the table. The design's GUIDs (queries 1043 and 1044) are also recorded in the
-// hardware-applet image at imagePath.
 template <std::size_t N>
-void expectInfoAnswers(const host::AppletExports& exports, const InfoQuery (&queries)[N],
+void expectInfoAnswers(const host::AppletLibrary& library, const InfoQuery (&queries)[N],
                        const char* imagePath) {
-    std::ifstream in(imagePath, std::ios::binary);
-    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(image.empty()) << imagePath;
-    static const char kUntouched[] = "untouched";
+    const std::string image = readFile(imagePath);
     for (const InfoQuery& q : queries) {
         SCOPED_TRACE(q.what);
-        char nameBuffer[64] = {};
-        if (q.name != nullptr) std::strncpy(nameBuffer, q.name, sizeof nameBuffer - 1);
-        void* value = q.name != nullptr ? static_cast<void*>(nameBuffer) : nullptr;
-        const void* text = kUntouched;
-        EXPECT_EQ(exports.Info(q.query, static_cast<std::uint32_t>(q.index),
-                               static_cast<std::uint32_t>(q.subIndex), value, &text),
+        std::string name = q.name != nullptr ? q.name : "";
+        const void* text = nullptr;
+        EXPECT_EQ(library.exports().Info(q.query, static_cast<std::uint32_t>(q.index),
+                                         static_cast<std::uint32_t>(q.subIndex),
+                                         q.name != nullptr ? name.data() : nullptr, &text),
                   q.result);
         if (q.text == nullptr) {
-            EXPECT_EQ(text, kUntouched);
+            EXPECT_EQ(text, nullptr);
             continue;
         }
         ASSERT_NE(text, nullptr);

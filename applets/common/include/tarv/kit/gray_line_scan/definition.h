@@ -21,6 +21,8 @@ struct Identity {
     const char* hardwareAppletFile;
     std::int32_t minimumWidth;  // a multiple of 16
     Table<InfoRow> info;
+    // The tables whose names Info answers by value where they are not all of enumerationTables.
+    Table<EnumerationTable> infoNames = {};
 };
 
 // Mono8, Mono10 and Mono12 in through the 12-bit selector (0, 1, 2); gray 16, 8, 10 and 12 bits out through
