@@ -19,7 +19,8 @@ const InfoQuery kQueries[] = {
      "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cxp,lag=2"},
     {"description", 4096, 0, 0, nullptr, 0,
      "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for two "
-     "CoaXPress grayscale line scan cameras with 2 ports and supported transfer speed of CXP-1 (1.250 Gbps) to "
+     "CoaXPress grayscale line scan cameras with 2 ports and supported transfer speed of CXP-1 (1.250 Gbps) "
+     "to "
      "CXP-6 (6.250 Gbps)."},
     {"first design GUID", 1043, 0, 0, nullptr, 0, "3c1e8a52-6f0d-4b7e-9a21-58d4c2e7b913"},
     {"second design GUID", 1044, 0, 0, nullptr, 0, "a7f04d36-92b1-4e5c-b8d7-1f6e03c95a42"},
@@ -40,7 +41,8 @@ const InfoQuery kQueries[] = {
 // names among them), a per-port query that lets a third port through, and design GUIDs other than the
 // image's.
 TEST(FarrowinInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries, FARROWIN_IMAGE_PATH);
+    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries,
+                                          FARROWIN_IMAGE_PATH);
 }
 
 }  // namespace

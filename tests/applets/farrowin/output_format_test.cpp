@@ -21,7 +21,7 @@ using FarrowinOutputFormat = tarv::test_support::SimulatedBoardTest;
 struct Case {
     std::int32_t id, value;
     std::int32_t result;
-    const char* reg;    // the register written on port 0 ("Process1" on port 1); null: none
+    const char* reg;  // the register written on port 0 ("Process1" on port 1); null: none
     std::uint64_t word;
 };
 

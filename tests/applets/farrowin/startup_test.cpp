@@ -50,7 +50,8 @@ TEST_F(FarrowinStartUp, RegistryWithoutTheColourParameters) {
         std::uint32_t word = 0;
         EXPECT_EQ(applet->get(FG_LUT_VALUE_RED, &word, port), FG_ERR_INVALID_PARAMETER);
         char buffer[64] = "FG_LUT_VALUE";
-        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR), FG_OK);
+        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR),
+                  FG_OK);
         EXPECT_STREQ(buffer, "Field with LUT Values.");
         std::strcpy(buffer, "FG_LUT_VALUE_RED");
         EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, port, FG_PARAM_TYPE_CHAR_PTR),

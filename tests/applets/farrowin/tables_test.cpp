@@ -40,17 +40,19 @@ TEST(FarrowinTables, RegisterList) {
             {28, "Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0},
             {42, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
             {46, "Device1_Process0_LineMirrorX_Memory_Mem3_XLength", R::LineMirrorMemoryLength, 0, 3},
-            {54, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1, 0},
+            {54, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1,
+             0},
             {58, "Device1_Process1_Buffer_0_DRAM_A_1_YLength", R::RoiHeight, 1, 1},
             {62, "Device1_Process1_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 1, 1},
             {65, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
             {66, "Device1_Process1_Overflow_OverflowOccurred", R::OverflowOccurred, 1, 0},
             {72, "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 1, 0},
             {73, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
-            {92, "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1, 0},
+            {92, "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1,
+             0},
             {93, "Device1_Process0_Trigger_Trigger_LineTriggerMode", R::LineTriggerMode, 0, 0},
-            {116, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount", R::ShaftEncoderCompensationCount,
-             1, 0},
+            {116, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount",
+             R::ShaftEncoderCompensationCount, 1, 0},
             {134, "Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", R::ImageTriggerBusy, 1, 0},
             {151, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
             {152, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
@@ -69,8 +71,9 @@ TEST(FarrowinTables, RegistryAndDispatch) {
     EXPECT_STREQ(parameterRegistry[60].description, "Field with LUT Values.");
     EXPECT_STREQ(parameterRegistry[61].fgName, "FG_LUT_CUSTOM_FILE");
     EXPECT_STREQ(parameterRegistry[98].fgName, "FG_DIGIO_INPUT");
-    const std::set<std::int32_t> colour = {FG_SCALINGFACTOR_RED,  FG_SCALINGFACTOR_BLUE, FG_SCALINGFACTOR_GREEN,
-                                           FG_LUT_VALUE_RED,      FG_LUT_VALUE_GREEN,    FG_LUT_VALUE_BLUE};
+    const std::set<std::int32_t> colour = {FG_SCALINGFACTOR_RED,   FG_SCALINGFACTOR_BLUE,
+                                           FG_SCALINGFACTOR_GREEN, FG_LUT_VALUE_RED,
+                                           FG_LUT_VALUE_GREEN,     FG_LUT_VALUE_BLUE};
     for (const auto& row : parameterRegistry) EXPECT_EQ(colour.count(row.id), 0u) << row.fgName;
     ASSERT_EQ(dispatchRows.size(), 100u);
     std::size_t readOnly = 0;
@@ -101,7 +104,8 @@ TEST(FarrowinTables, CacheDefaultsAndKeys) {
     EXPECT_EQ(defaults.at(FG_FORMAT), 3);
     EXPECT_EQ(defaults.at(FG_LUT_TYPE), 3);
     ASSERT_EQ(configKeys.size(), 63u);
-    for (const auto& key : configKeys) EXPECT_NE(std::strncmp(key.key, "FG_SCALINGFACTOR_", 17), 0) << key.key;
+    for (const auto& key : configKeys)
+        EXPECT_NE(std::strncmp(key.key, "FG_SCALINGFACTOR_", 17), 0) << key.key;
     EXPECT_STREQ(configKeys[27].key, "FG_LUT_TYPE");
     EXPECT_STREQ(configKeys[62].key, "FG_DIGIO_INPUT");
 }

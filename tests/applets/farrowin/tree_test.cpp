@@ -26,10 +26,10 @@ TEST_F(FarrowinTree, BothPortsHoldTheGrayTree) {
         SCOPED_TRACE(port);
         const ParameterNode* root = applet->parameterInfo(port);
         EXPECT_EQ(rootNames(root),
-                  (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                            "Lookup Table", "Image Selector", "Overflow", "Digital I/O",
-                                            "Image Trigger / Flash", "Line Trigger / ExSync", "Mirroring", "ROI",
-                                            "CoaXPress"}));
+                  (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format",
+                                            "Processing", "Lookup Table", "Image Selector", "Overflow",
+                                            "Digital I/O", "Image Trigger / Flash", "Line Trigger / ExSync",
+                                            "Mirroring", "ROI", "CoaXPress"}));
         const std::map<std::int32_t, const ParameterNode*> nodes = nodesById(root);
         ASSERT_EQ(nodes.size(), 92u);
         for (const std::int32_t id : {FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE, FG_SCALINGFACTOR_GREEN,

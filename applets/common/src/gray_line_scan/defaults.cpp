@@ -1,6 +1,6 @@
+#include "tarv/kit/rows/defaults.h"
 #include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/kit/rows/configuration_keys.h"
-#include "tarv/kit/rows/defaults.h"
 
 namespace tarv::kit::gray_line_scan {
 namespace {

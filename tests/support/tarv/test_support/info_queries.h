@@ -22,7 +22,8 @@ struct InfoQuery {
 };
 
 template <std::size_t N>
-void expectInfoAnswers(const host::AppletLibrary& library, const InfoQuery (&queries)[N], const char* imagePath) {
+void expectInfoAnswers(const host::AppletLibrary& library, const InfoQuery (&queries)[N],
+                       const char* imagePath) {
     const std::string image = readFile(imagePath);
     for (const InfoQuery& q : queries) {
         SCOPED_TRACE(q.what);
