@@ -21,12 +21,12 @@ std::size_t valueCalls() {
     return n;
 }
 
-// Catches a line-scan trigger row answering before its component binds it (a stale value, or a write that
-// reaches the board), on both sides and both ports.
+// Catches a line-scan row answering before its component binds it (a stale value, or a write that reaches
+// the board), on both sides and both ports: the mirroring switch, whose component is not in the list yet.
 TEST_F(ElvanorDispatch, LineScanRowsAreNotAvailableYet) {
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    for (std::int32_t id : {96, 8102, 8113, 14020, 200371, 300110}) {
+    for (std::int32_t id : {300110}) {
         for (std::int32_t port : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "id " << id << " port " << port);
             double value = 1.0;  // room for the widest form of these rows
