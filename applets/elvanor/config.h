@@ -3,6 +3,7 @@
 
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 
 namespace tarv::elvanor {
@@ -10,6 +11,7 @@ namespace tarv::elvanor {
 constexpr char kHardwareAppletFile[] = "Elvanor.hap";
 
 const kit::OutputFormatConfig& outputFormatConfig();
+const kit::RegionOfInterestConfig& regionOfInterestConfig();
 const kit::StatusValuesConfig& statusValuesConfig();
 
 const kit::AppletDefinition& definition();

@@ -16,6 +16,7 @@ namespace tarv::elvanor {
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
+        kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
     };
     static const kit::AppletDefinition definition = [] {

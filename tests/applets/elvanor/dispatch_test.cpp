@@ -26,7 +26,7 @@ std::size_t valueCalls() {
 TEST_F(ElvanorDispatch, LineScanRowsAreNotAvailableYet) {
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    for (std::int32_t id : {96, 8102, 8113, 14020, 200371, 300110}) {
+    for (std::int32_t id : {96, 8102, 8113, 14020, 200371}) {
         for (std::int32_t port : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "id " << id << " port " << port);
             double value = 1.0;  // room for the widest form of these rows
