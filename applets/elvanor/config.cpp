@@ -17,6 +17,13 @@ const kit::OutputFormatConfig& outputFormatConfig() {
     return config;
 }
 
+// Lines of 8 to 16384 pixels in steps of 4 into one DRAM buffer per port; the line mirror keeps a line in
+// two memories of width / 4 words.
+const kit::RegionOfInterestConfig& regionOfInterestConfig() {
+    static const kit::RegionOfInterestConfig config = kit::lineScanRegionOfInterest(8, 4, 1, 2);
+    return config;
+}
+
 // Version 3.0 of the hardware applet, 8 bits per colour component, four CoaXPress channels on the board.
 const kit::StatusValuesConfig& statusValuesConfig() {
     static const kit::StatusValuesConfig config = kit::version3Status8Bit(kHardwareAppletFile);

@@ -4,6 +4,7 @@
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/line_scan_trigger.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 
 namespace tarv::elvanor {
@@ -12,6 +13,7 @@ constexpr char kHardwareAppletFile[] = "Elvanor.hap";
 
 const kit::LineScanTriggerConfig& lineScanTriggerConfig();
 const kit::OutputFormatConfig& outputFormatConfig();
+const kit::RegionOfInterestConfig& regionOfInterestConfig();
 const kit::StatusValuesConfig& statusValuesConfig();
 
 const kit::AppletDefinition& definition();

@@ -17,6 +17,7 @@ const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::LineScanTrigger>(lineScanTriggerConfig()),
         kit::component<kit::OutputFormat>(outputFormatConfig()),
+        kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
     };
     static const kit::AppletDefinition definition = [] {

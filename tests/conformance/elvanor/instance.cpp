@@ -2,24 +2,18 @@
 #include "applet_under_test.h"
 #include "elvanor/config.h"
 #include "tarv/kit/fg_ids.h"
+#include "two_camera_hints.h"
 
 namespace conformance {
 namespace {
 
 using namespace tarv::kit::fg;
 
-// The region of interest with its image selector and mirroring, the camera simulator, the lookup tables
-// with their processing and the white balance have no component in the list yet.
+// The camera simulator, the lookup tables with their processing and the white balance have no component in
+// the list yet.
 using Op = tarv::kit::Operation;
 // clang-format off
 const Op kUnserved[] = {
-    Op::RoiWidth,
-    Op::RoiHeight,
-    Op::RoiXOffset,
-    Op::RoiYOffset,
-    Op::ImageSelectPeriod,
-    Op::ImageSelect,
-    Op::ReverseX,
     Op::SimEnable,
     Op::SimWidth,
     Op::SimLineGap,
@@ -50,13 +44,18 @@ const Op kUnserved[] = {
 };
 // clang-format on
 
+// The image selector's phase takes another value only below a longer period.
+const Prerequisite kPrerequisites[] = {
+    {FG_IMG_SELECT, two_camera::kImageSelectPeriod},
+};
+
 }  // namespace
 
 const AppletUnderTest& appletUnderTest() {
     static const AppletUnderTest applet{&tarv::elvanor::definition(),
                                         CONFORMANCE_BUILT_FILES,
                                         1,  // flag bit 0 skips the defaults
-                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, kUnserved}};
+                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, {}, {}, kUnserved}};
     return applet;
 }
 

@@ -24,12 +24,14 @@ constexpr int kPorts = 2;
 
 constexpr kit::CacheRow kCache[] = {{kAsyncHeightId, CacheForm::Int32, 1, 1024}};
 constexpr kit::DispatchRow kDispatch[] = {{kAsyncHeightId, kit::ValueForm::Int32, kit::DispatchRoute::Handler,
-                                           kit::DispatchRoute::Handler, Operation::ImageTriggerAsyncHeight, 0}};
+                                           kit::DispatchRoute::Handler, Operation::ImageTriggerAsyncHeight,
+                                           0}};
 
 class TriggerLineWindowTest : public ::testing::Test {
   protected:
     TriggerLineWindowTest() : cache_(kCache, kPorts), registers_(list_) {
-        for (Role role : {Role::TriggerWindowYOffset, Role::TriggerWindowYLength, Role::TriggerWindowImageHeight})
+        for (Role role :
+             {Role::TriggerWindowYOffset, Role::TriggerWindowYLength, Role::TriggerWindowImageHeight})
             list_.add(role, kPorts);
         const kit::ComponentContext context{list_.table(), registers_, cache_, kPorts, kDispatch, {}};
         window_ = std::make_unique<kit::TriggerLineWindow>(context);
@@ -62,7 +64,8 @@ TEST_F(TriggerLineWindowTest, LinesPerImageFollowTheImageTriggerMode) {
         std::int32_t mode;
         std::uint32_t lines[kPorts];
     };
-    const Case cases[] = {{0, {700, 700}}, {2, {700, 700}}, {5, {700, 700}}, {6, {65535, 65535}}, {8, {500, 3000}}};
+    const Case cases[] = {
+        {0, {700, 700}}, {2, {700, 700}}, {5, {700, 700}}, {6, {65535, 65535}}, {8, {500, 3000}}};
     for (const Case& c : cases) {
         for (int port = 0; port < kPorts; ++port) {
             SCOPED_TRACE("mode " + std::to_string(c.mode) + " port " + std::to_string(port));
