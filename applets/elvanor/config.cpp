@@ -4,6 +4,11 @@
 
 namespace tarv::elvanor {
 
+// The line-scan trigger block as every line-scan design has it.
+const kit::LineScanTriggerConfig& lineScanTriggerConfig() {
+    return kit::lineScanTriggerBlock();
+}
+
 // 8-bit RGB in, 24-bit colour out; the timeout is the SDK's own, handed on for the port's DMA channel.
 const kit::OutputFormatConfig& outputFormatConfig() {
     static const kit::OutputFormatConfig config =

@@ -15,6 +15,7 @@ namespace tarv::elvanor {
 // start-up keeps the constructor's values and a port section saves nothing.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
+        kit::component<kit::LineScanTrigger>(lineScanTriggerConfig()),
         kit::component<kit::OutputFormat>(outputFormatConfig()),
         kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),

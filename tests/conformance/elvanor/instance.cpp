@@ -9,9 +9,10 @@ namespace {
 
 using namespace tarv::kit::fg;
 
-// The camera simulator, the lookup tables with their processing, the white balance and the line-scan
-// trigger have no component in the list yet.
+// The camera simulator, the lookup tables with their processing and the white balance have no component in
+// the list yet.
 using Op = tarv::kit::Operation;
+// clang-format off
 const Op kUnserved[] = {
     Op::SimEnable,
     Op::SimWidth,
@@ -40,39 +41,8 @@ const Op kUnserved[] = {
     Op::ProcessingGamma,
     Op::ProcessingInvert,
     Op::WhiteBalanceGain,
-    Op::LineTriggerMode,
-    Op::ExsyncOn,
-    Op::LineTriggerInSource,
-    Op::LineTriggerInPolarity,
-    Op::LineTriggerDebounce,
-    Op::LineDownscale,
-    Op::LineDownscaleInit,
-    Op::ShaftEncoderOn,
-    Op::ShaftEncoderMode,
-    Op::ShaftEncoderInSource,
-    Op::ShaftEncoderLeading,
-    Op::ShaftEncoderCompensationEnable,
-    Op::ShaftEncoderCompensationCount,
-    Op::LinePeriod,
-    Op::LineExposure,
-    Op::ExsyncPolarity,
-    Op::LineTriggerDelay,
-    Op::ImageTriggerMode,
-    Op::ImageTriggerOn,
-    Op::FlashOn,
-    Op::ImageTriggerIsBusy,
-    Op::ImageTriggerInSource,
-    Op::ImageTriggerInPolarity,
-    Op::ImageTriggerGateDelay,
-    Op::ImageTriggerDebounce,
-    Op::FlashPolarity,
-    Op::StrobePulseDelay,
-    Op::SendSoftwareTrigger,
-    Op::SetSoftwareTrigger,
-    Op::DigitalOutputs,
-    Op::DigitalInputs,
-    Op::ImageTriggerAsyncHeight,
 };
+// clang-format on
 
 // The image selector's phase takes another value only below a longer period.
 const Prerequisite kPrerequisites[] = {

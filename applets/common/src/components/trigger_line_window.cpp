@@ -37,11 +37,16 @@ void TriggerLineWindow::write(int port, std::int32_t imageTriggerMode, std::uint
     } else if (!knowsMode(imageTriggerMode)) {
         throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
     }
+    writeLines(port, lines, yOffset);
+    io_.write32(imageHeight_[static_cast<std::size_t>(port)], height, port);
+}
+
+void TriggerLineWindow::writeLines(int port, std::uint32_t lines, std::uint32_t yOffset) const {
+    if (port < 0 || static_cast<std::size_t>(port) >= yOffset_.size()) throwCode(FG_ERR_INVALID_PARAMETER);
     const auto p = static_cast<std::size_t>(port);
     io_.write32(yOffset_[p], 0, port);
     io_.write32(yLength_[p], lines, port);
     io_.write32(yOffset_[p], yOffset, port);
-    io_.write32(imageHeight_[p], height, port);
 }
 
 }  // namespace tarv::kit

@@ -35,6 +35,10 @@ class TriggerLineWindow {
     // failed write's code (int).
     void write(int port, std::int32_t imageTriggerMode, std::uint32_t height, std::uint32_t yOffset) const;
 
+    // The window alone, for a new multi-buffer height: Trigger_YOffset := 0, Trigger_YLength := lines,
+    // Trigger_YOffset := yOffset; the image height stays. Throws the first failed write's code (int).
+    void writeLines(int port, std::uint32_t lines, std::uint32_t yOffset) const;
+
     // Whether the window knows the image trigger mode.
     static bool knowsMode(std::int32_t imageTriggerMode);
 
