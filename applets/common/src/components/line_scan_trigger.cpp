@@ -190,9 +190,13 @@ Table<LineScanTrigger::Row> LineScanTrigger::rows(std::index_sequence<W...>, std
         {Operation::LineTriggerMode, handler<&L::setLineTriggerMode>, cachedInt32<&L::lineTriggerMode_>,
          holds<&Config::lineTriggerModes, &L::config_>},
         {Operation::LinePeriod, handler<&L::setLinePeriod>, getter<&L::linePeriod>,
-         [](const L& l, const SetCall& call) { return valueCheckCode(l.config_.period.holds(call.value.real)); }},
+         [](const L& l, const SetCall& call) {
+             return valueCheckCode(l.config_.period.holds(call.value.real));
+         }},
         {Operation::LineExposure, handler<&L::setLineExposure>, getter<&L::lineExposure>,
-         [](const L& l, const SetCall& call) { return valueCheckCode(l.config_.exposure.holds(call.value.real)); }},
+         [](const L& l, const SetCall& call) {
+             return valueCheckCode(l.config_.exposure.holds(call.value.real));
+         }},
         {Operation::ShaftEncoderOn, handler<&L::setShaftEncoderOn>, cachedInt32<&L::encoderOn_>,
          holds<&Config::onOff, &L::config_>},
         {Operation::ShaftEncoderMode, handler<&L::setShaftEncoderMode>, cachedInt32<&L::encoderMode_>,
@@ -201,7 +205,9 @@ Table<LineScanTrigger::Row> LineScanTrigger::rows(std::index_sequence<W...>, std
          holds<&Config::imageTriggerModes, &L::config_>},
         {Operation::ImageTriggerAsyncHeight, handler<&L::setImageTriggerAsyncHeight>,
          cachedInt32<&L::asyncHeight_>,
-         [](const L& l, const SetCall& call) { return valueCheckCode(l.config_.asyncHeight.holds(call.value.int32)); }},
+         [](const L& l, const SetCall& call) {
+             return valueCheckCode(l.config_.asyncHeight.holds(call.value.int32));
+         }},
         {Operation::DigitalOutputs, handler<&L::setDigitalOutputs>, cachedInt32<&L::digitalOutputs_>,
          [](const L& l, const SetCall& call) {
              return valueCheckCode(l.config_.digitalOutputs.holds(call.value.int32));
@@ -220,7 +226,8 @@ void LineScanTrigger::attachTree(FgQmWrapper::ParameterMap& map) {
     for (std::size_t p = 0; p < nodes_.size(); ++p) {
         const int port = static_cast<int>(p);
         PortNodes& n = nodes_[p];
-        for (std::size_t i = 0; i < kLineInputNodes; ++i) n.lineInputs[i] = nodeOf(map, port, lineInputIds_[i]);
+        for (std::size_t i = 0; i < kLineInputNodes; ++i)
+            n.lineInputs[i] = nodeOf(map, port, lineInputIds_[i]);
         for (std::size_t i = 0; i < kEncoderNodes; ++i) n.encoder[i] = nodeOf(map, port, encoderIds_[i]);
         for (std::size_t i = 0; i < kImageInputNodes; ++i) {
             n.imageInputs[i] = nodeOf(map, port, imageInputIds_[i]);
@@ -244,9 +251,8 @@ template <std::size_t W>
 std::int32_t LineScanTrigger::setWord(int port, std::int32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
     if (!wordAccepted(W, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    return frame.apply(int32(port, wordKeys_[W]), value, [&] {
-        io_.write32(slots(port).words[W], encode(kWords[W].encoding, value), port);
-    });
+    return frame.apply(int32(port, wordKeys_[W]), value,
+                       [&] { io_.write32(slots(port).words[W], encode(kWords[W].encoding, value), port); });
 }
 
 template <std::size_t W>

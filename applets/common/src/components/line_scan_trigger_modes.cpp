@@ -126,7 +126,8 @@ std::int32_t LineScanTrigger::setShaftEncoderMode(int port, std::int32_t mode, b
     const SetFrame frame(throwOnError);
     if (!holdsValue(config_.shaftEncoderModes, mode)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(int32(port, encoderMode_), mode, [&] {
-        if (int32(port, encoderOn_) != 0) io_.write32(slots(port).encoderMode, static_cast<std::uint32_t>(mode), port);
+        if (int32(port, encoderOn_) != 0)
+            io_.write32(slots(port).encoderMode, static_cast<std::uint32_t>(mode), port);
     });
 }
 
@@ -135,7 +136,8 @@ std::int32_t LineScanTrigger::setImageTriggerMode(int port, std::int32_t mode, b
     if (!holdsValue(config_.imageTriggerModes, mode)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(int32(port, imageTriggerMode_), mode, [&] {
         const PortNodes& n = nodes(port);
-        for (ParameterNode* node : n.imageInputs) setNodeAccess(node, mode == kFreeRun ? kReadOnly : kReadWrite);
+        for (ParameterNode* node : n.imageInputs)
+            setNodeAccess(node, mode == kFreeRun ? kReadOnly : kReadWrite);
         setNodeAccess(n.asyncHeight, mode == kAsyncTriggerMultiFrame ? kReadWrite : kReadOnly);
         const PortSlots& s = slots(port);
         io_.write32(s.imageTriggerMode, imageTriggerModeCode(mode), port);
@@ -150,7 +152,8 @@ std::int32_t LineScanTrigger::setImageTriggerAsyncHeight(int port, std::int32_t 
     if (!config_.asyncHeight.holds(lines)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(int32(port, asyncHeight_), lines, [&] {
         if (int32(port, imageTriggerMode_) != kAsyncTriggerMultiFrame) return;
-        window_.writeLines(port, static_cast<std::uint32_t>(lines), static_cast<std::uint32_t>(int32(port, yOffset_)));
+        window_.writeLines(port, static_cast<std::uint32_t>(lines),
+                           static_cast<std::uint32_t>(int32(port, yOffset_)));
     });
 }
 
