@@ -2,8 +2,11 @@
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/camera_simulator.h"
+#include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/status_values.h"
+#include "tarv/kit/components/white_balance.h"
 
 namespace tarv::elvanor {
 
@@ -11,6 +14,9 @@ constexpr char kHardwareAppletFile[] = "Elvanor.hap";
 
 const kit::OutputFormatConfig& outputFormatConfig();
 const kit::StatusValuesConfig& statusValuesConfig();
+const kit::CameraSimulatorConfig& cameraSimulatorConfig();
+const kit::WhiteBalanceConfig& whiteBalanceConfig();
+const kit::LookupTableConfig& lookupTableConfig();
 
 const kit::AppletDefinition& definition();
 

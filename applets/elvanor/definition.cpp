@@ -11,12 +11,16 @@
 
 namespace tarv::elvanor {
 
-// Start-up after the tree runs in list order on each port. No defaults and no configuration keys yet:
-// start-up keeps the constructor's values and a port section saves nothing.
+// Start-up after the tree runs in list order on each port; of this list only the camera simulator has a
+// step there (its start values, nothing written). No defaults and no configuration keys yet: start-up
+// keeps the constructor's values and a port section saves nothing.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
+        kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
+        kit::component<kit::WhiteBalance>(whiteBalanceConfig()),
+        kit::component<kit::LookupTable>(lookupTableConfig()),
     };
     static const kit::AppletDefinition definition = [] {
         kit::AppletDefinition d = kit::defineApplet(
