@@ -129,7 +129,7 @@ TEST_P(SimulatorTest, PixelFrequencyMode) {
         std::uint32_t slots, divisor;
         double readBack;
     } cases[] = {
-        {40.0, 0, 160, 12, 40.0},     {100.1, 0, 400, 5, 100.0},     {0.1, -6000, 0, 0, 100.0},
+        {40.0, 0, 160, 12, 40.0},           {100.1, 0, 400, 5, 100.0}, {0.1, -6000, 0, 0, 100.0},
         {std::nan(""), -6000, 0, 0, 100.0}, {0.125, 0, 1, 2000, 0.25}, {600.0, 0, 2400, 0, 600.0},
     };
     for (const auto& c : cases) {
@@ -212,9 +212,15 @@ TEST_P(SimulatorTest, SourcePatternAndTriggerWrites) {
         {FG_CAMERASIMULATOR_PATTERN_OFFSET, 256, {}},
         {FG_CAMERASIMULATOR_ROLL, 0, {{"Frame_Divisor", 1}}},
         {FG_CAMERASIMULATOR_ROLL, 1, {{"Frame_Divisor", 256}}},
-        {FG_CAMERASIMULATOR_TRIGGER_MODE, 8, {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 1}}},
-        {FG_CAMERASIMULATOR_TRIGGER_MODE, 9, {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 2}}},
-        {FG_CAMERASIMULATOR_TRIGGER_MODE, 0, {{"TriggerValve_FreeRun_Select", 1}, {"TriggerValve_TriggerValve_Mode", 2}}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE,
+         8,
+         {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 1}}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE,
+         9,
+         {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 2}}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE,
+         0,
+         {{"TriggerValve_FreeRun_Select", 1}, {"TriggerValve_TriggerValve_Mode", 2}}},
         {FG_CAMERASIMULATOR_TRIGGER_MODE, 7, {}},
     };
     for (const auto& c : cases) {
