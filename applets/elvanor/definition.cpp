@@ -1,6 +1,8 @@
 // Elvanor.so: two RGB line-scan CoaXPress cameras, two links each, 24 bits per pixel.
 #include "config.h"
 #include "tables/cache.h"
+#include "tables/config_keys.h"
+#include "tables/defaults.h"
 #include "tables/dispatch.h"
 #include "tables/enumerations.h"
 #include "tables/info.h"
@@ -11,9 +13,10 @@
 
 namespace tarv::elvanor {
 
-// Start-up after the tree runs in list order on each port; of this list only the camera simulator has a
-// step there (its start values, nothing written). No defaults and no configuration keys yet: start-up
-// keeps the constructor's values and a port section saves nothing.
+// Start-up after the tree runs in list order on each port (of this list only the camera simulator has a
+// step there: its start values, nothing written); then the defaults, port 0 then port 1. A
+// configuration load has no closing calls: the select mode and the table type apply the values stored
+// for them.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
@@ -26,7 +29,7 @@ const kit::AppletDefinition& definition() {
         kit::AppletDefinition d = kit::defineApplet(
             {"Elvanor", "2.4", kPortCount, kHardwareAppletFile, kit::SettingsKeys::UpperCased},
             {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows, dispatchRows,
-             infoAnswers, enumerationTables},
+             infoAnswers, enumerationTables, defaultRows, configKeys},
             components);
         d.treeCategorySeparator = kit::rows::kLineScanCategorySeparator;
         return d;

@@ -12,11 +12,6 @@ namespace {
 
 #define KEY(id) #id, id
 
-// The reading of the select mode's pixel frequency: in line-rate and frame-rate mode the simulator's
-// full 1500 MHz.
-constexpr kit::ConfigKeyRow kPixelFrequency[] = {
-    simulatorKey(KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kit::ConfigForm::Double),
-};
 // The white-balance gains, saved from the cache and applied by their handlers.
 constexpr kit::ConfigKeyRow kWhiteBalance[] = {
     cachedDouble(KEY(FG_SCALINGFACTOR_GREEN)),
@@ -29,9 +24,10 @@ constexpr kit::ConfigKeyRow kWhiteBalance[] = {
 }  // namespace
 
 // The simulator's width and, in frame-rate mode, its frame rate follow the select mode's handler through
-// their own handlers (rows of imageAndSimulatorKeys and simulatorRateKeys).
+// their own handlers (rows of imageAndSimulatorKeys and simulatorRateKeys). The pixel frequency is saved
+// as the select mode reads it: in line-rate and frame-rate mode the simulator's full 1500 MHz.
 const std::array<kit::ConfigKeyRow, 76> configKeys =
-    kit::join(imageAndSimulatorKeys, kPixelFrequency, simulatorRateKeys, processingLookupTableKeys,
+    kit::join(imageAndSimulatorKeys, pixelFrequencyReadingKeys, simulatorRateKeys, processingLookupTableKeys,
               kWhiteBalance, triggerKeys, generator23Keys, cameraOutputKeys, output23Keys, outputStatsKeys);
 
 const kit::Table<kit::DefaultRow> configurationClosing{};

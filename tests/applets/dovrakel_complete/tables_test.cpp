@@ -7,6 +7,7 @@
 #include "dovrakel/tables/config_keys.h"
 #include "dovrakel/tables/defaults.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/config_key_passes.h"
 
 namespace dovrakel_complete_test {
 namespace {
@@ -45,13 +46,9 @@ TEST(DovrakelTables, Defaults) {
 // select mode, and the pixel frequency saved as the select mode reads it.
 TEST(DovrakelTables, ConfigurationKeys) {
     ASSERT_EQ(configKeys.size(), 76u);
-    int stored = 0, handled = 0;
-    for (const tarv::kit::ConfigKeyRow& key : configKeys) {
-        stored += key.load != Load::Skip && key.load != Load::HandlerOnly;
-        handled += key.load == Load::Handler || key.load == Load::HandlerOnly;
-    }
-    EXPECT_EQ(stored, 72);
-    EXPECT_EQ(handled, 62);
+    const tarv::test_support::ConfigKeyPasses passes = tarv::test_support::configKeyPasses(configKeys);
+    EXPECT_EQ(passes.firstPass, 72);
+    EXPECT_EQ(passes.secondPass, 62);
     EXPECT_EQ(configKeys[10].id, FG_CAMERASIMULATOR_WIDTH);
     EXPECT_EQ(configKeys[10].load, Load::StoredThenHandler);
     EXPECT_EQ(configKeys[18].id, FG_CAMERASIMULATOR_PIXEL_FREQUENCY);

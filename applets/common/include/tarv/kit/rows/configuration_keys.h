@@ -4,6 +4,7 @@
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
+#include "tarv/kit/row_groups.h"
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit::rows {
@@ -12,18 +13,26 @@ namespace tarv::kit::rows {
 
 // clang-format off
 
-// The image: pixel format, region, output format, and the simulator's switch, geometry, pattern and
-// select mode.
-inline constexpr ConfigKeyRow imageAndSimulatorKeys[] = {
+// The pixel format, trigger packet mode and timeout.
+inline constexpr ConfigKeyRow pixelFormatTimeoutKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_PIXELFORMAT)),
     cachedInt(TARV_KIT_KEY(FG_CXP_TRIGGER_PACKET_MODE)),
     cachedInt(TARV_KIT_KEY(FG_TIMEOUT)),
+};
+// The region of interest.
+inline constexpr ConfigKeyRow regionKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_WIDTH)),
     cachedInt(TARV_KIT_KEY(FG_HEIGHT)),
     cachedInt(TARV_KIT_KEY(FG_XOFFSET)),
     cachedInt(TARV_KIT_KEY(FG_YOFFSET)),
+};
+// The output format and bit alignment.
+inline constexpr ConfigKeyRow outputFormatKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_FORMAT)),
     cachedInt(TARV_KIT_KEY(FG_BITALIGNMENT)),
+};
+// The simulator's switch, geometry, pattern and select mode.
+inline constexpr ConfigKeyRow simulatorKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_CAMERASIMULATOR_ENABLE)),
     // The width in use goes back through its own handler once the select mode has applied the geometry.
     configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_WIDTH), ConfigForm::Int32, ConfigSave::Getter,
@@ -37,6 +46,10 @@ inline constexpr ConfigKeyRow imageAndSimulatorKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_CAMERASIMULATOR_SELECT_MODE)),
 };
 
+// The image: pixel format, region, output format, and the simulator's switch, geometry, pattern and
+// select mode.
+inline constexpr auto imageAndSimulatorKeys = join(pixelFormatTimeoutKeys, regionKeys, outputFormatKeys, simulatorKeys);
+
 // The pixel frequency as requested: outside pixel-frequency mode the reading is a placeholder (the full
 // rate), so the requested frequency is saved.
 inline constexpr ConfigKeyRow requestedPixelFrequencyKeys[] = {
@@ -45,9 +58,14 @@ inline constexpr ConfigKeyRow requestedPixelFrequencyKeys[] = {
               0 /* FG_PIXEL_FREQUENCY */),
 };
 
+// The pixel frequency as the select mode reads it: outside pixel-frequency mode the simulator's full rate.
+inline constexpr ConfigKeyRow pixelFrequencyReadingKeys[] = {
+    simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), ConfigForm::Double),
+};
+
 // After the pixel frequency: the simulator's rates (in frame-rate mode the select mode applies the frame
-// rate in use; the file's follows it), its trigger mode and read-only counts, and the image selector.
-inline constexpr ConfigKeyRow simulatorRateKeys[] = {
+// rate in use; the file's follows it), its trigger mode and read-only counts.
+inline constexpr ConfigKeyRow simulatorRateReadingKeys[] = {
     simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_LINERATE), ConfigForm::Double),
     configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_FRAMERATE), ConfigForm::Double, ConfigSave::Getter,
               ConfigLoad::StoredThenHandler, fg::FG_CAMERASIMULATOR_SELECT_MODE,
@@ -56,9 +74,15 @@ inline constexpr ConfigKeyRow simulatorRateKeys[] = {
     configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_ACTIVE), ConfigForm::Int32, ConfigSave::Getter, ConfigLoad::Skip),
     configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_PASSIVE), ConfigForm::Int32, ConfigSave::Getter,
               ConfigLoad::Skip),
+};
+// The image selector.
+inline constexpr ConfigKeyRow imageSelectorKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_IMG_SELECT_PERIOD)),
     cachedInt(TARV_KIT_KEY(FG_IMG_SELECT)),
 };
+
+// The simulator's rates, trigger mode and read-only counts, and the image selector.
+inline constexpr auto simulatorRateKeys = join(simulatorRateReadingKeys, imageSelectorKeys);
 
 // The lookup-table type and the values its handler applies: the custom file or the processing curve.
 inline constexpr ConfigKeyRow processingLookupTableKeys[] = {
@@ -124,7 +148,58 @@ inline constexpr ConfigKeyRow output23Keys[] = {
 inline constexpr ConfigKeyRow outputStatsKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_STATS_SOURCE)),
 };
+
+// ---- the line-scan applets ------------------------------------------------------------------------------
+// Each port section: lineScanImageAndSimulatorKeys, the applet's colour keys (if any),
+// processingLookupTableKeys, then lineScanTriggerKeys.
+
+inline constexpr ConfigKeyRow reverseXKeys[] = {
+    cachedInt(TARV_KIT_KEY(FG_REVERSE_X)),
+};
+
+// The line-scan trigger, as its defaults run. The compensation count and the digital inputs are saved as
+// the hardware holds them; the inputs are never loaded.
+inline constexpr ConfigKeyRow lineScanTriggerKeys[] = {
+    cachedInt(TARV_KIT_KEY(FG_LINETRIGGERMODE)),
+    cachedInt(TARV_KIT_KEY(FG_EXSYNCON)),
+    cachedInt(TARV_KIT_KEY(FG_LINETRIGGERINSRC)),
+    cachedInt(TARV_KIT_KEY(FG_LINETRIGGERINPOLARITY)),
+    cachedDouble(TARV_KIT_KEY(FG_LINETRIGGERDEBOUNCING)),
+    cachedInt(TARV_KIT_KEY(FG_LINE_DOWNSCALE)),
+    cachedInt(TARV_KIT_KEY(FG_LINE_DOWNSCALEINIT)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERON)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERMODE)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERINSRC)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERLEADING)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODER_COMPENSATION_ENABLE)),
+    configKey(TARV_KIT_KEY(FG_SHAFTENCODER_COMPENSATION_COUNT), ConfigForm::Int32, ConfigSave::Getter,
+              ConfigLoad::Handler),
+    cachedDouble(TARV_KIT_KEY(FG_LINEPERIODE)),
+    cachedDouble(TARV_KIT_KEY(FG_LINEEXPOSURE)),
+    cachedInt(TARV_KIT_KEY(FG_EXSYNCPOLARITY)),
+    cachedDouble(TARV_KIT_KEY(FG_LINETRIGGERDELAY)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERMODE)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERON)),
+    cachedInt(TARV_KIT_KEY(FG_FLASHON)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGER_ASYNC_HEIGHT)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERINSRC)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERINPOLARITY)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERGATEDELAY)),
+    cachedDouble(TARV_KIT_KEY(FG_IMGTRIGGERDEBOUNCING)),
+    cachedInt(TARV_KIT_KEY(FG_FLASH_POLARITY)),
+    cachedInt(TARV_KIT_KEY(FG_STROBEPULSEDELAY)),
+    cachedInt(TARV_KIT_KEY(FG_SETSOFTWARETRIGGER)),
+    cachedInt(TARV_KIT_KEY(FG_DIGIO_OUTPUT)),
+    configKey(TARV_KIT_KEY(FG_DIGIO_INPUT), ConfigForm::Int32, ConfigSave::Getter, ConfigLoad::Skip),
+};
 // clang-format on
+
+// The image and the simulator: pixel format, trigger packet mode, timeout, image selector, region,
+// mirroring, output format, the simulator's switch, geometry, pattern and select mode, its pixel frequency
+// as the select mode reads it, its rates, trigger mode and read-only counts.
+inline constexpr auto lineScanImageAndSimulatorKeys =
+    join(pixelFormatTimeoutKeys, imageSelectorKeys, regionKeys, reverseXKeys, outputFormatKeys, simulatorKeys,
+         pixelFrequencyReadingKeys, simulatorRateReadingKeys);
 
 #undef TARV_KIT_KEY
 

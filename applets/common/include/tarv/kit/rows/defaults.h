@@ -3,35 +3,58 @@
 // that uses it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/row_groups.h"
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit::rows {
 
-// After the pixel format: trigger packets off, the SDK's timeout and a 1024 x 1024 region at 0, 0.
 // clang-format off
-inline constexpr DefaultRow acquisitionDefaults[] = {
+// Trigger packets off and the SDK's timeout.
+inline constexpr DefaultRow packetModeTimeoutDefaults[] = {
     intDefault(fg::FG_CXP_TRIGGER_PACKET_MODE, 0),
     intDefault(fg::FG_TIMEOUT, 1000000),
+};
+// A 1024 x 1024 region at 0, 0.
+inline constexpr DefaultRow regionDefaults[] = {
     intDefault(fg::FG_WIDTH, 1024),
     intDefault(fg::FG_HEIGHT, 1024),
     intDefault(fg::FG_XOFFSET, 0),
     intDefault(fg::FG_YOFFSET, 0),
 };
-
-// After the output format: left-aligned bits, the camera simulator off in frame-rate mode (a rolling
-// diagonal pattern, free run) and every image taken.
-inline constexpr DefaultRow simulatorDefaults[] = {
-    intDefault(fg::FG_BITALIGNMENT, 1),  // FG_LEFT_ALIGNED
-    intDefault(fg::FG_CAMERASIMULATOR_ENABLE, 0),
-    intDefault(fg::FG_CAMERASIMULATOR_PATTERN, 3),  // FG_DIAGONAL
-    intDefault(fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0),
-    intDefault(fg::FG_CAMERASIMULATOR_ROLL, 1),
-    intDefault(fg::FG_CAMERASIMULATOR_SELECT_MODE, 2),  // FG_FRAMERATE
-    intDefault(fg::FG_CAMERASIMULATOR_TRIGGER_MODE, 0),
+// Every image taken.
+inline constexpr DefaultRow imageSelectorDefaults[] = {
     intDefault(fg::FG_IMG_SELECT_PERIOD, 1),
     intDefault(fg::FG_IMG_SELECT, 0),
 };
+// clang-format on
+
+// Left-aligned bits and the camera simulator off in the given speed mode, with a rolling diagonal
+// pattern in free run.
+constexpr std::array<DefaultRow, 7> alignmentSimulatorDefaults(std::int32_t selectMode) {
+    return {{
+        intDefault(fg::FG_BITALIGNMENT, 1),  // FG_LEFT_ALIGNED
+        intDefault(fg::FG_CAMERASIMULATOR_ENABLE, 0),
+        intDefault(fg::FG_CAMERASIMULATOR_PATTERN, 3),  // FG_DIAGONAL
+        intDefault(fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0),
+        intDefault(fg::FG_CAMERASIMULATOR_ROLL, 1),
+        intDefault(fg::FG_CAMERASIMULATOR_SELECT_MODE, selectMode),
+        intDefault(fg::FG_CAMERASIMULATOR_TRIGGER_MODE, 0),
+    }};
+}
+
+// After the pixel format: trigger packets off, the SDK's timeout and a 1024 x 1024 region at 0, 0.
+inline constexpr auto acquisitionDefaults = join(packetModeTimeoutDefaults, regionDefaults);
+
+// After the output format: left-aligned bits, the camera simulator off in frame-rate mode and every image
+// taken.
+inline constexpr auto simulatorDefaults =
+    join(alignmentSimulatorDefaults(2 /* FG_FRAMERATE */), imageSelectorDefaults);
+
+// clang-format off
 
 // The area trigger, in the order of its rows (an applet with four pulse-form generators and four trigger
 // outputs joins all five groups, one with two of each leaves out the second and the fourth).
@@ -92,6 +115,60 @@ inline constexpr DefaultRow output23Defaults[] = {
 // The output statistics count the first output.
 inline constexpr DefaultRow outputStatsDefaults[] = {
     intDefault(fg::FG_TRIGGEROUT_STATS_SOURCE, 0),
+};
+
+// ---- the line-scan applets ------------------------------------------------------------------------------
+// Each port: the pixel format, lineScanImageDefaults, the output format, lineScanSimulatorDefaults, the
+// applet's colour rows (if any), then lineScanLookupTriggerDefaults.
+
+inline constexpr DefaultRow reverseXDefaults[] = {
+    intDefault(fg::FG_REVERSE_X, 0),
+};
+// clang-format on
+
+// After the pixel format: trigger packets off, the SDK's timeout, every image taken, a 1024 x 1024 region
+// at 0, 0, not mirrored.
+inline constexpr auto lineScanImageDefaults =
+    join(packetModeTimeoutDefaults, imageSelectorDefaults, regionDefaults, reverseXDefaults);
+
+// After the output format: left-aligned bits, the camera simulator off in line-rate mode.
+inline constexpr auto lineScanSimulatorDefaults = alignmentSimulatorDefaults(1 /* FG_LINERATE */);
+
+// clang-format off
+// The processing curve, then the line-scan trigger: grabber-controlled lines of 200 us with 19 us of
+// exposure, the shaft encoder off, free-run images with flash, 112 ns of debounce on both inputs, and
+// both digital outputs high.
+inline constexpr DefaultRow lineScanLookupTriggerDefaults[] = {
+    intDefault(fg::FG_LUT_TYPE, 3),  // LUT_TYPE_PROCESSING
+    intDefault(fg::FG_LINETRIGGERMODE, 1),  // GRABBER_CONTROLLED
+    intDefault(fg::FG_EXSYNCON, 1),
+    intDefault(fg::FG_LINETRIGGERINSRC, 1),
+    intDefault(fg::FG_LINETRIGGERINPOLARITY, 0),
+    doubleDefault(fg::FG_LINETRIGGERDEBOUNCING, 0.112),
+    intDefault(fg::FG_LINE_DOWNSCALE, 1),
+    intDefault(fg::FG_LINE_DOWNSCALEINIT, 1),
+    intDefault(fg::FG_SHAFTENCODERON, 0),
+    intDefault(fg::FG_SHAFTENCODERMODE, 1),
+    intDefault(fg::FG_SHAFTENCODERINSRC, 2),
+    intDefault(fg::FG_SHAFTENCODERLEADING, 0),
+    intDefault(fg::FG_SHAFTENCODER_COMPENSATION_ENABLE, 1),
+    intDefault(fg::FG_SHAFTENCODER_COMPENSATION_COUNT, 0),
+    doubleDefault(fg::FG_LINEPERIODE, 200.0),
+    doubleDefault(fg::FG_LINEEXPOSURE, 19.0),
+    intDefault(fg::FG_EXSYNCPOLARITY, 1),
+    doubleDefault(fg::FG_LINETRIGGERDELAY, 0.0),
+    intDefault(fg::FG_IMGTRIGGERMODE, 0),  // FREE_RUN
+    intDefault(fg::FG_IMGTRIGGERON, 1),
+    intDefault(fg::FG_FLASHON, 1),
+    intDefault(fg::FG_IMGTRIGGER_ASYNC_HEIGHT, 1024),
+    intDefault(fg::FG_IMGTRIGGERINSRC, 0),
+    intDefault(fg::FG_IMGTRIGGERINPOLARITY, 0),
+    intDefault(fg::FG_IMGTRIGGERGATEDELAY, 0),
+    doubleDefault(fg::FG_IMGTRIGGERDEBOUNCING, 0.112),
+    intDefault(fg::FG_FLASH_POLARITY, 1),
+    intDefault(fg::FG_STROBEPULSEDELAY, 0),
+    intDefault(fg::FG_SETSOFTWARETRIGGER, 0),
+    intDefault(fg::FG_DIGIO_OUTPUT, 3),
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
-// The applet-shell program on Dovrakel, opened by --applet: a configuration saved by one process and
-// loaded by another, and a colour lookup-table file loaded into one port's three tables.
+// The applet-shell program on the two-port colour applets (Dovrakel, Elvanor), opened by --applet: a
+// configuration saved by one process and loaded by another, and a colour lookup-table file loaded into one
+// port's three tables. Both name their colour tables and white-balance gains alike.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,12 +15,15 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// The library of the applet under test.
+class AppletShellColour : public ::testing::TestWithParam<const char*> {};
+
 // Catches a save that drops the second port's colour values and a load that leaves them at the start-up
 // defaults (the fresh process starts with white-balance gains of 1 on both ports).
-TEST(AppletShellDovrakel, SavesAConfigurationAnotherProcessLoads) {
-    ScratchFile config("dovrakel.kxp");
+TEST_P(AppletShellColour, SavesAConfigurationAnotherProcessLoads) {
+    ScratchFile config("colour.kxp");
     const Outcome saved =
-        runShell({"--applet", DOVRAKEL_APPLET, "set FG_SCALINGFACTOR_RED 2.5 1; save", config.path()});
+        runShell({"--applet", GetParam(), "set FG_SCALINGFACTOR_RED 2.5 1; save", config.path()});
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
     const std::string file = config.read();
     const std::size_t portB = file.find("\n[Port B]\n");
@@ -27,7 +31,7 @@ TEST(AppletShellDovrakel, SavesAConfigurationAnotherProcessLoads) {
     EXPECT_LT(file.find("FG_SCALINGFACTOR_RED=1;"), portB);
     EXPECT_GT(file.find("FG_SCALINGFACTOR_RED=2.5;"), portB);
 
-    const Outcome loaded = runShell({"--applet", DOVRAKEL_APPLET, "load", config.path(),
+    const Outcome loaded = runShell({"--applet", GetParam(), "load", config.path(),
                                      "; get FG_SCALINGFACTOR_RED 0; get FG_SCALINGFACTOR_RED 1"});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_THAT(loaded.out, HasSubstr("configuration loaded from " + config.path()));
@@ -37,7 +41,7 @@ TEST(AppletShellDovrakel, SavesAConfigurationAnotherProcessLoads) {
 // Catches a colour file that is only named but never loaded (the table type stays processing), one
 // loaded into the other port, and colours loaded into the wrong table: the three sections go to their
 // own tables of port 1.
-TEST(AppletShellDovrakel, LoadsAColourLutFileIntoOnePort) {
+TEST_P(AppletShellColour, LoadsAColourLutFileIntoOnePort) {
     ScratchFile lut("colour.lut");
     {
         std::ofstream file(lut.path());
@@ -50,7 +54,7 @@ TEST(AppletShellDovrakel, LoadsAColourLutFileIntoOnePort) {
                 file << i << ',' << (colour == 2 ? 255 - i : i / (colour + 1)) << ";\n";
         }
     }
-    const Outcome loaded = runShell({"--applet", DOVRAKEL_APPLET, "lut", lut.path(), "1",
+    const Outcome loaded = runShell({"--applet", GetParam(), "lut", lut.path(), "1",
                                      "; get FG_LUT_VALUE_BLUE 1; get FG_LUT_VALUE_GREEN 1"});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to 0 on port 1\n"));
@@ -62,6 +66,20 @@ TEST(AppletShellDovrakel, LoadsAColourLutFileIntoOnePort) {
     EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_VALUE_BLUE = 256 entries:\n  [0] 255 254 253 "));
     EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_VALUE_GREEN = 256 entries:\n  [0] 0 0 1 1 2 2 "));
 }
+
+const char* const kColourApplets[] = {
+#ifdef DOVRAKEL_APPLET
+    DOVRAKEL_APPLET,
+#endif
+#ifdef ELVANOR_APPLET
+    ELVANOR_APPLET,
+#endif
+};
+INSTANTIATE_TEST_SUITE_P(Applets, AppletShellColour, ::testing::ValuesIn(kColourApplets),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string path = info.param;
+                             return path.find("Elvanor") != std::string::npos ? "Elvanor" : "Dovrakel";
+                         });
 
 }  // namespace
 }  // namespace applet_shell_test

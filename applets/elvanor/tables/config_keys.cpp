@@ -1,0 +1,33 @@
+#include "config_keys.h"
+
+#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/row_builders.h"
+#include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/configuration_keys.h"
+
+namespace tarv::elvanor {
+using namespace kit::fg;
+using namespace kit::rows;
+namespace {
+
+#define KEY(id) #id, id
+
+// The white-balance gains, saved from the cache and applied by their handlers.
+constexpr kit::ConfigKeyRow kWhiteBalance[] = {
+    cachedDouble(KEY(FG_SCALINGFACTOR_RED)),
+    cachedDouble(KEY(FG_SCALINGFACTOR_BLUE)),
+    cachedDouble(KEY(FG_SCALINGFACTOR_GREEN)),
+};
+
+#undef KEY
+
+}  // namespace
+
+// The select mode applies the stored simulator geometry and rates, then the file's simulator width and (in
+// frame-rate mode) frame rate follow through their own handlers; the table type applies the stored
+// processing values or the custom file. The simulator's read-only counts and the digital inputs are saved,
+// never loaded.
+const std::array<kit::ConfigKeyRow, 66> configKeys =
+    kit::join(lineScanImageAndSimulatorKeys, kWhiteBalance, processingLookupTableKeys, lineScanTriggerKeys);
+
+}  // namespace tarv::elvanor
