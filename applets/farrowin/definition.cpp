@@ -6,7 +6,8 @@
 namespace tarv::farrowin {
 namespace {
 
-const kit::gray_line_scan::Identity farrowin{"Farrowin", "2.4", kHardwareAppletFile, kMinimumWidth, infoAnswers};
+const kit::gray_line_scan::Identity farrowin{"Farrowin", "2.4", kHardwareAppletFile, kMinimumWidth,
+                                             infoAnswers};
 
 }  // namespace
 

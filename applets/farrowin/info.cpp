@@ -1,5 +1,5 @@
-#include "definition.h"
 #include "tarv/kit/rows/info.h"
+#include "definition.h"
 
 namespace tarv::farrowin {
 
@@ -8,8 +8,10 @@ constexpr std::array<kit::InfoRow, 35> infoAnswers = kit::rows::standardInfoAnsw
     "3c1e8a52-6f0d-4b7e-9a21-58d4c2e7b913",  // GUIDs, as the hardware applet records them
     "a7f04d36-92b1-4e5c-b8d7-1f6e03c95a42",
     2,  // ports
-    "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for two CoaXPress "
-    "grayscale line scan cameras with 2 ports and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 "
+    "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for two "
+    "CoaXPress "
+    "grayscale line scan cameras with 2 ports and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 "
+    "(6.250 "
     "Gbps).",
     "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cxp,lag=2", "Farrowin",
     "3.0.2.4.20170807.033345",

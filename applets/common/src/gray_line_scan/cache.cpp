@@ -1,5 +1,5 @@
-#include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/kit/rows/cache.h"
+#include "tarv/kit/gray_line_scan/tables.h"
 
 namespace tarv::kit::gray_line_scan {
 namespace {
@@ -26,8 +26,8 @@ constexpr CacheRow lut[] = {
 }  // namespace
 
 // The camera simulator starts in speed mode 1.
-constexpr std::array<CacheRow, kCacheRowCount> cacheStartValues =
-    join(pixelFormat, rows::triggerPacketTimeoutCache, rows::imageSelectorCache, rows::roiCache, formatAlignment,
-         rows::cameraSimulatorCache(1), lut, rows::lutFilesProcessingCache, rows::lineScanTriggerCache);
+constexpr std::array<CacheRow, kCacheRowCount> cacheStartValues = join(
+    pixelFormat, rows::triggerPacketTimeoutCache, rows::imageSelectorCache, rows::roiCache, formatAlignment,
+    rows::cameraSimulatorCache(1), lut, rows::lutFilesProcessingCache, rows::lineScanTriggerCache);
 
 }  // namespace tarv::kit::gray_line_scan

@@ -4,10 +4,24 @@
 
 namespace tarv::kit::gray_line_scan {
 
+namespace {
+
+// clang-format off
+constexpr ValueWord kPixelFormatWords[] = {{257, 0}, {258, 1}, {259, 2}};        // Mono8, Mono10, Mono12
+constexpr ValueWord kFormatWords[] = {{1, 0}, {3, 1}, {21, 2}, {22, 3}};  // FG_GRAY16, FG_GRAY, FG_GRAY10, FG_GRAY12
+// clang-format on
+
+}  // namespace
+
 const OutputFormatConfig& outputFormatConfig() {
-    static const OutputFormatConfig config =
-        outputFormat(pixelFormatMonoEntries, cxpTriggerPacketModeEntries, grayOutputFormatEntries,
-                     bitAlignmentEntries);
+    static const OutputFormatConfig config = [] {
+        OutputFormatConfig c = outputFormat(pixelFormatMonoEntries, cxpTriggerPacketModeEntries,
+                                            grayOutputFormatEntries, bitAlignmentEntries);
+        c.pixelFormatWords = kPixelFormatWords;
+        c.formatWords = kFormatWords;
+        c.writesBitAlignment = true;
+        return c;
+    }();
     return config;
 }
 
@@ -22,6 +36,8 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity
     tables.dispatch = dispatchRows;
     tables.info = identity.info;
     tables.enumerations = enumerationTables;
+    tables.defaults = defaultRows;
+    tables.configKeys = configKeys;
     AppletDefinition d = kit::defineApplet(facts, tables, components);
     d.treeCategorySeparator = rows::kLineScanCategorySeparator;
     d.infoNames = identity.infoNames;

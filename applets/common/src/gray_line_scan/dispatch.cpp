@@ -1,5 +1,5 @@
-#include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/gray_line_scan/tables.h"
 
 namespace tarv::kit::gray_line_scan {
 namespace {

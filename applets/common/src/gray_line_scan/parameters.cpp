@@ -1,5 +1,5 @@
-#include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/kit/rows/parameters.h"
+#include "tarv/kit/gray_line_scan/tables.h"
 
 namespace tarv::kit::gray_line_scan {
 namespace {
@@ -15,7 +15,7 @@ constexpr ParameterRow lutValue[] = {
 // the output format; the trigger block ends the list.
 constexpr std::array<ParameterRow, kParameterCount> parameterRegistry =
     join(rows::identityStatusParameters, rows::imageSelectorParameters, rows::roiBufferParameters,
-         rows::lineScanMirroringParameters, rows::outputSimulatorParameters, rows::lutPropertiesParameters, lutValue,
-         rows::lutFilesProcessingParameters, rows::lineScanTriggerParameters);
+         rows::lineScanMirroringParameters, rows::outputSimulatorParameters, rows::lutPropertiesParameters,
+         lutValue, rows::lutFilesProcessingParameters, rows::lineScanTriggerParameters);
 
 }  // namespace tarv::kit::gray_line_scan

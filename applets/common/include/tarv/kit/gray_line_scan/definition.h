@@ -52,8 +52,8 @@ const AppletDefinition& definition() {
         component<StatusValues>(status),
     };
     static const AppletDefinition d = defineApplet(
-        {applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile, SettingsKeys::UpperCased}, applet,
-        tree, components);
+        {applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile, SettingsKeys::UpperCased},
+        applet, tree, components);
     return d;
 }
 

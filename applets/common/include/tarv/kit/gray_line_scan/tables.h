@@ -14,6 +14,7 @@
 #include "tarv/kit/rows/line_scan_trigger.h"
 #include "tarv/kit/rows/tree.h"
 #include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit::gray_line_scan {
 
@@ -37,6 +38,14 @@ extern const std::array<CacheRow, kCacheRowCount> cacheStartValues;
 // One row per id, the same on both ports.
 constexpr int kDispatchRowCount = 100;
 extern const std::array<DispatchRow, kDispatchRowCount> dispatchRows;
+
+// The defaults routine's calls of a port, in order.
+constexpr int kDefaultRowCount = 48;
+extern const std::array<DefaultRow, kDefaultRowCount> defaultRows;
+
+// The keys of a port section of a configuration file.
+constexpr int kConfigKeyCount = 63;
+extern const std::array<ConfigKeyRow, kConfigKeyCount> configKeys;
 
 // FG_PIXELFORMAT: Mono8, Mono10, Mono12. FG_FORMAT: gray output of 8, 10, 12 and 16 bits.
 extern const EnumerationEntry pixelFormatMonoEntries[3];
@@ -69,8 +78,8 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(std::int32_t minimumWidth
     // clang-format on
     return join(cameraAndRoi, lineScanTriggerTree, overflowImageSelectorTree,
                 lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValue,
-                lutFilesProcessingTreeWithGainMax(4096.0), outputFormat, outputAlignmentTree, cameraSimulatorTree,
-                lineScanSimulatorPartsTree, miscellaneousTree);
+                lutFilesProcessingTreeWithGainMax(4096.0), outputFormat, outputAlignmentTree,
+                cameraSimulatorTree, lineScanSimulatorPartsTree, miscellaneousTree);
 }
 
 }  // namespace tarv::kit::gray_line_scan

@@ -1,0 +1,133 @@
+// The gray line-scan tables Farrowin runs on: row counts and spot rows (the tables' agreement with one
+// another is the conformance suite's).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "farrowin/definition.h"
+#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/gray_line_scan/tables.h"
+#include "tarv/test_support/register_list.h"
+
+namespace {
+
+using namespace tarv::kit::fg;
+using namespace tarv::kit::gray_line_scan;
+using tarv::kit::kAllPorts;
+using R = tarv::kit::RegisterRole;
+
+// Catches a register list of another length, the trigger block not eight slots after Elvanor's, a second
+// buffer or memory given another instance, and a board-wide register marked for one port.
+TEST(FarrowinTables, RegisterList) {
+    ASSERT_EQ(std::size(registerList), 154u);
+    std::map<std::string, int> perProcess = tarv::test_support::registersPerProcess(registerList);
+    EXPECT_EQ(perProcess["Process0"], 82);
+    EXPECT_EQ(perProcess["Process1"], 69);
+    EXPECT_EQ(perProcess["Process2"], 3);
+    tarv::test_support::expectRegisterSlots(
+        registerList,
+        {
+            {0, "Device1_Process0_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 0, 0},
+            {6, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
+             R::SimSequenceLength, 0, 0},
+            {7, "Device1_Process0_LookupTable_LookupTable_LUTcontent", R::LutContent, 0, 0},
+            {11, "Device1_Process1_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 1, 0},
+            {21, "Device1_Process1_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 1, 0},
+            {28, "Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0},
+            {42, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
+            {46, "Device1_Process0_LineMirrorX_Memory_Mem3_XLength", R::LineMirrorMemoryLength, 0, 3},
+            {54, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1,
+             0},
+            {58, "Device1_Process1_Buffer_0_DRAM_A_1_YLength", R::RoiHeight, 1, 1},
+            {62, "Device1_Process1_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 1, 1},
+            {65, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
+            {66, "Device1_Process1_Overflow_OverflowOccurred", R::OverflowOccurred, 1, 0},
+            {72, "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 1, 0},
+            {73, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
+            {92, "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1,
+             0},
+            {93, "Device1_Process0_Trigger_Trigger_LineTriggerMode", R::LineTriggerMode, 0, 0},
+            {116, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount",
+             R::ShaftEncoderCompensationCount, 1, 0},
+            {134, "Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", R::ImageTriggerBusy, 1, 0},
+            {151, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
+            {152, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
+            {153, "Device1_Process2_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0},
+        });
+}
+
+// Catches a registry that keeps a colour name, puts the gray table elsewhere than index 60, or breaks the
+// order at the joins of its row groups.
+TEST(FarrowinTables, RegistryAndDispatch) {
+    ASSERT_EQ(parameterRegistry.size(), 99u);
+    EXPECT_STREQ(parameterRegistry[55].fgName, "FG_CAMERASIMULATOR_PASSIVE");
+    EXPECT_STREQ(parameterRegistry[56].fgName, "FG_LUT_TYPE");
+    EXPECT_STREQ(parameterRegistry[60].fgName, "FG_LUT_VALUE");
+    EXPECT_EQ(parameterRegistry[60].id, 300001);
+    EXPECT_STREQ(parameterRegistry[60].description, "Field with LUT Values.");
+    EXPECT_STREQ(parameterRegistry[61].fgName, "FG_LUT_CUSTOM_FILE");
+    EXPECT_STREQ(parameterRegistry[98].fgName, "FG_DIGIO_INPUT");
+    const std::set<std::int32_t> colour = {FG_SCALINGFACTOR_RED,   FG_SCALINGFACTOR_BLUE,
+                                           FG_SCALINGFACTOR_GREEN, FG_LUT_VALUE_RED,
+                                           FG_LUT_VALUE_GREEN,     FG_LUT_VALUE_BLUE};
+    for (const auto& row : parameterRegistry) EXPECT_EQ(colour.count(row.id), 0u) << row.fgName;
+    ASSERT_EQ(dispatchRows.size(), 100u);
+    std::size_t readOnly = 0;
+    for (const auto& row : dispatchRows) {
+        EXPECT_EQ(colour.count(row.id), 0u) << row.id;
+        if (row.set == tarv::kit::DispatchRoute::ReadOnly) ++readOnly;
+        if (row.id == FG_LUT_VALUE) {
+            EXPECT_EQ(row.set, tarv::kit::DispatchRoute::ByValueType);
+        }
+    }
+    EXPECT_EQ(readOnly, 37u);
+}
+
+// Catches start values of Elvanor's colour path (RGB8, FG_COL24, 256-entry tables), the defaults or keys of
+// the white balance, and a row count other than 48 defaults and 63 keys per port.
+TEST(FarrowinTables, CacheDefaultsAndKeys) {
+    std::map<std::int32_t, const tarv::kit::CacheRow*> start;
+    for (const auto& row : cacheStartValues) start[row.id] = &row;
+    EXPECT_EQ(start.at(FG_PIXELFORMAT)->start, 257.0);
+    EXPECT_EQ(start.at(FG_FORMAT)->start, 3.0);
+    EXPECT_EQ(start.at(FG_LUT_VALUE)->elementCount, 4096);
+    EXPECT_EQ(start.count(FG_SCALINGFACTOR_RED), 0u);
+    ASSERT_EQ(defaultRows.size(), 48u);
+    EXPECT_EQ(defaultRows[0].id, FG_PIXELFORMAT);
+    EXPECT_EQ(defaultRows[0].int32, 257);
+    std::map<std::int32_t, std::int32_t> defaults;
+    for (const auto& row : defaultRows) defaults[row.id] = row.int32;
+    EXPECT_EQ(defaults.at(FG_FORMAT), 3);
+    EXPECT_EQ(defaults.at(FG_LUT_TYPE), 3);
+    ASSERT_EQ(configKeys.size(), 63u);
+    for (const auto& key : configKeys)
+        EXPECT_NE(std::strncmp(key.key, "FG_SCALINGFACTOR_", 17), 0) << key.key;
+    EXPECT_STREQ(configKeys[27].key, "FG_LUT_TYPE");
+    EXPECT_STREQ(configKeys[62].key, "FG_DIGIO_INPUT");
+}
+
+// Catches a tree whose width or X-offset limits ignore the smallest width (Galdrith's 16 against Farrowin's
+// 32), a gain limit of the 8-bit tables, and a lookup table of other than 4096 entries.
+TEST(FarrowinTables, TreeFollowsTheSmallestWidth) {
+    for (const std::int32_t minimumWidth : {tarv::farrowin::kMinimumWidth, 16}) {
+        SCOPED_TRACE(minimumWidth);
+        const auto tree = treeRows(minimumWidth);
+        std::map<std::int32_t, const tarv::kit::TreeRow*> rows;
+        for (const auto& row : tree) rows[row.id] = &row;
+        EXPECT_EQ(rows.size(), 92u);
+        EXPECT_EQ(rows.at(FG_WIDTH)->intMin, minimumWidth);
+        EXPECT_EQ(rows.at(FG_WIDTH)->intMax, 16384);
+        EXPECT_EQ(rows.at(FG_WIDTH)->intInc, 16);
+        EXPECT_EQ(rows.at(FG_XOFFSET)->intMax, 16384 - minimumWidth);
+        EXPECT_EQ(rows.at(FG_XOFFSET)->intInc, 16);
+        EXPECT_EQ(rows.at(FG_PROCESSING_GAIN)->max, 4096.0);
+        EXPECT_EQ(rows.at(FG_LUT_VALUE)->elementCount, 4096);
+        EXPECT_EQ(rows.at(FG_LUT_VALUE)->intMax, 4095);
+    }
+}
+
+}  // namespace
