@@ -72,7 +72,8 @@ class LookupTest : public ElvanorPortTest {
         return out;
     }
     std::int32_t setBlock(int colour, std::uint32_t first, Table values) {
-        BlockAccess block{BLOCK_ELEMENT_UINT32, first, static_cast<std::uint32_t>(values.size()), values.data()};
+        BlockAccess block{BLOCK_ELEMENT_UINT32, first, static_cast<std::uint32_t>(values.size()),
+                          values.data()};
         return applet->setParameterWithType(kColourIds[colour], &block, port(), 4096);
     }
     std::int32_t setElement(int colour, std::uint32_t index, std::uint32_t value) {
@@ -110,8 +111,9 @@ TEST_P(LookupTest, ProcessingCurvesInEveryColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         board().clearTrace();
-        const std::int32_t code =
-            c.id == FG_PROCESSING_INVERT ? setInt(c.id, static_cast<std::int32_t>(c.value)) : setReal(c.id, c.value);
+        const std::int32_t code = c.id == FG_PROCESSING_INVERT
+                                      ? setInt(c.id, static_cast<std::int32_t>(c.value))
+                                      : setReal(c.id, c.value);
         ASSERT_EQ(code, 0);
         EXPECT_EQ(uploads(), colourUploads(c.expected));
         EXPECT_EQ(tables(), std::vector<Table>(3, c.expected));
@@ -239,9 +241,12 @@ TEST_P(LookupTest, ProcessingAndFileNameRefusals) {
         double value;
         std::int32_t code;
     } cases[] = {
-        {FG_PROCESSING_GAIN, 256.0, 0},       {FG_PROCESSING_GAIN, 256.5, -6000},
-        {FG_PROCESSING_GAIN, std::nan(""), -6000}, {FG_PROCESSING_OFFSET, 1.01, -6000},
-        {FG_PROCESSING_GAMMA, -1000.0, 0},    {FG_PROCESSING_GAMMA, 1000.5, -6000},
+        {FG_PROCESSING_GAIN, 256.0, 0},
+        {FG_PROCESSING_GAIN, 256.5, -6000},
+        {FG_PROCESSING_GAIN, std::nan(""), -6000},
+        {FG_PROCESSING_OFFSET, 1.01, -6000},
+        {FG_PROCESSING_GAMMA, -1000.0, 0},
+        {FG_PROCESSING_GAMMA, 1000.5, -6000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " = " << c.value);

@@ -25,6 +25,17 @@ const OutputFormatConfig& outputFormatConfig() {
     return config;
 }
 
+const LookupTableConfig& lookupTableConfig() {
+    static const LookupTableConfig config = [] {
+        LookupTableConfig c = grayLookupTable8();
+        c.inBits = 12;
+        c.outBits = 12;
+        c.gainMax = 4096.0;
+        return c;
+    }();
+    return config;
+}
+
 AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, Table<TreeRow> tree,
                               Table<ComponentEntry> components) {
     AppletTables tables;

@@ -8,7 +8,11 @@
 #include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/camera_simulator.h"
+#include "tarv/kit/components/line_scan_trigger.h"
+#include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/gray_line_scan/tables.h"
 
@@ -29,12 +33,23 @@ struct Identity {
 // the output-format select (0, 1, 2, 3); the bit alignment written as it is. The timeout is the SDK's own.
 const OutputFormatConfig& outputFormatConfig();
 
-// Version 3.0 of the hardware applet, 12 bits per pixel, four CoaXPress channels on the board.
+// Lines from the smallest width to 16384 pixels in steps of 16 into two DRAM buffers per port; the line
+// mirror keeps a line in four memories of width / 16 words.
+constexpr RegionOfInterestConfig regionOfInterestConfig(std::int32_t minimumWidth) {
+    return lineScanRegionOfInterest(static_cast<std::uint32_t>(minimumWidth), kPixelStep, 2, 4);
+}
+
+// Version 3.0 of the hardware applet, 12 bits per pixel, four CoaXPress channels on the board; the fill
+// level of a port is the fuller of its two DRAM buffers.
 constexpr StatusValuesConfig statusValuesConfig(const char* hardwareAppletFile) {
-    StatusValuesConfig config = version3Status8Bit(hardwareAppletFile);
+    StatusValuesConfig config = version3Status8Bit(hardwareAppletFile, 2);
     config.pixelDepth = 12;
     return config;
 }
+
+// One gray table of 4096 entries per port, 12 bits in and out, gains up to 4096; files with a "[gray]"
+// section of table id 3.
+const LookupTableConfig& lookupTableConfig();
 
 // The definition of an applet of this identity: its facts (with the image and icon its library embeds), the
 // shared tables, the tree for its smallest width, its Info answers and the component list.
@@ -46,10 +61,16 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity
 template <const Identity& applet>
 const AppletDefinition& definition() {
     static const std::array<TreeRow, kTreeNodeCount> tree = treeRows(applet.minimumWidth);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(applet.minimumWidth);
     static const StatusValuesConfig status = statusValuesConfig(applet.hardwareAppletFile);
+    // The camera simulator draws 12 pixels per 8 ns clock: 1.5e9 pixels per second, 1500 MHz.
     static const ComponentEntry components[] = {
+        component<LineScanTrigger>(lineScanTriggerBlock()),
         component<OutputFormat>(outputFormatConfig()),
+        component<RegionOfInterest>(region),
         component<StatusValues>(status),
+        component<CameraSimulator>(twelvePixelsPerClockSimulator()),
+        component<LookupTable>(lookupTableConfig()),
     };
     static const AppletDefinition d = defineApplet(
         {applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile, SettingsKeys::UpperCased},
