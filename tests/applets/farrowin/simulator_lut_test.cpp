@@ -38,17 +38,21 @@ class FarrowinPortTest : public tarv::test_support::PortTest {
     Table table() {
         Table entries(4096, 0xFFFFFFFFu);
         BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 4096, entries.data()};
-        EXPECT_EQ(applet->getParameterWithType(FG_LUT_VALUE, &block, port(), FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS),
-                  FG_OK);
+        EXPECT_EQ(
+            applet->getParameterWithType(FG_LUT_VALUE, &block, port(), FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS),
+            FG_OK);
         return entries;
     }
     std::int32_t setBlock(std::uint32_t first, Table values) {
-        BlockAccess block{BLOCK_ELEMENT_UINT32, first, static_cast<std::uint32_t>(values.size()), values.data()};
-        return applet->setParameterWithType(FG_LUT_VALUE, &block, port(), FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+        BlockAccess block{BLOCK_ELEMENT_UINT32, first, static_cast<std::uint32_t>(values.size()),
+                          values.data()};
+        return applet->setParameterWithType(FG_LUT_VALUE, &block, port(),
+                                            FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
     }
     std::int32_t setElement(std::uint32_t index, std::uint32_t value) {
         ElementAccess32 element{value, index};
-        return applet->setParameterWithType(FG_LUT_VALUE, &element, port(), FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
+        return applet->setParameterWithType(FG_LUT_VALUE, &element, port(),
+                                            FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
     }
     std::int32_t setText(std::int32_t id, const std::string& text) {
         return applet->setText(id, text.c_str(), port());
