@@ -44,7 +44,8 @@ TEST_F(FarrowinConfiguration, ApplyTypeAndWhiteBalanceKeys) {
     EXPECT_EQ(text.find("FG_SCALINGFACTOR_"), std::string::npos);
 
     std::string withGains = text;
-    withGains.insert(withGains.find("[Port B]\n") + 9, "FG_SCALINGFACTOR_RED=2.5;\nFG_SCALINGFACTOR_BLUE=0.5;\n");
+    withGains.insert(withGains.find("[Port B]\n") + 9,
+                     "FG_SCALINGFACTOR_RED=2.5;\nFG_SCALINGFACTOR_BLUE=0.5;\n");
     const auto fresh = startApplet();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->loadConfig(dir.write("gains.kxp", withGains).c_str()), FG_OK);
@@ -88,13 +89,18 @@ TEST_F(FarrowinConfiguration, RegionLimits) {
     struct Case {
         std::int32_t id, value, result;
     } const cases[] = {
-        {FG_WIDTH, 32, FG_OK},    {FG_WIDTH, 16, FG_ERR_VALUE_OUT_OF_RANGE}, {FG_WIDTH, 1032, FG_ERR_WIDTH_NOT_ALIGNED},
-        {FG_WIDTH, 1024, FG_OK},  {FG_XOFFSET, 8, FG_ERR_WIDTH_NOT_ALIGNED}, {FG_XOFFSET, 15360, FG_OK},
+        {FG_WIDTH, 32, FG_OK},
+        {FG_WIDTH, 16, FG_ERR_VALUE_OUT_OF_RANGE},
+        {FG_WIDTH, 1032, FG_ERR_WIDTH_NOT_ALIGNED},
+        {FG_WIDTH, 1024, FG_OK},
+        {FG_XOFFSET, 8, FG_ERR_WIDTH_NOT_ALIGNED},
+        {FG_XOFFSET, 15360, FG_OK},
         {FG_XOFFSET, 15376, FG_ERR_VALUE_OUT_OF_RANGE},
     };
     for (const std::int32_t port : {0, 1}) {
         for (const Case& c : cases) {
-            EXPECT_EQ(applet->set(c.id, c.value, port), c.result) << c.id << " " << c.value << " port " << port;
+            EXPECT_EQ(applet->set(c.id, c.value, port), c.result)
+                << c.id << " " << c.value << " port " << port;
         }
     }
 }
