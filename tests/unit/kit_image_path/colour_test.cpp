@@ -424,5 +424,46 @@ TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
               FG_OK);
 }
 
+// Catches an output format whose select words leave out a value of its enumeration: the value would reach
+// the design as itself, so the configuration is refused when the component is made.
+TEST(OutputFormatSelectWords, EveryValueNeedsItsWord) {
+    RoleRegisterList list;
+    list.add(Role::TxTriggerPacketMode, 1);
+    list.add(Role::PixelDepthSelect, 1);
+    list.add(Role::OutputFormatSelect, 1);
+    RoleRecordingRegisters registers(list);
+    constexpr std::int32_t kPacketMode = 200369, kTimeout = 600, kFormat = 700, kAlignment = 4010;
+    const kit::CacheRow cache[] = {{kPixelFormat, CacheForm::Int32, 1, 257},
+                                   {kPacketMode, CacheForm::Int32, 1, 0},
+                                   {kTimeout, CacheForm::Int32, 1, 1000000},
+                                   {kFormat, CacheForm::Int32, 1, 3},
+                                   {kAlignment, CacheForm::Int32, 1, 1}};
+    kit::ParameterCache values(cache, 1);
+    using R = kit::DispatchRoute;
+    using V = kit::ValueForm;
+    const kit::DispatchRow dispatch[] = {
+        {kPixelFormat, V::Int32, R::Handler, R::Handler, Operation::PixelFormat, 0},
+        {kPacketMode, V::Int32, R::Handler, R::Handler, Operation::CxpTriggerPacketMode, 0},
+        {kTimeout, V::Int32, R::Handler, R::Handler, Operation::Timeout, 0},
+        {kFormat, V::Int32, R::Handler, R::Handler, Operation::Format, 0},
+        {kAlignment, V::Int32, R::Handler, R::Handler, Operation::BitAlignment, 0}};
+    kit::OutputFormatConfig config = brelmont::outputFormatConfig();  // Mono8, the 8-bit gray format
+    const kit::ValueWord pixelWords[] = {{257, 4}};
+    const kit::ValueWord otherFormat[] = {{21, 2}};
+    config.pixelFormatWords = pixelWords;
+    config.formatWords = otherFormat;
+    EXPECT_THROW(kit::OutputFormat({list.table(), registers, values, 1, dispatch, {}}, config),
+                 std::logic_error);
+    const kit::ValueWord grayFormat[] = {{3, 1}};
+    config.formatWords = grayFormat;
+    kit::OutputFormat outputFormat({list.table(), registers, values, 1, dispatch, {}}, config);
+    EXPECT_EQ(
+        outputFormat.set(Operation::PixelFormat, {0, 0, kit::ParameterValue::ofInt32(257), false, false}),
+        FG_OK);
+    ASSERT_EQ(registers.writes.size(), 1u);
+    EXPECT_EQ(registers.writes[0].role, Role::PixelDepthSelect);
+    EXPECT_EQ(registers.writes[0].value, 4u);
+}
+
 }  // namespace
 }  // namespace tarv::test
