@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tarv/host/applet.h"
+#include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/scratch_dir.h"
 
@@ -44,9 +45,7 @@ class DovrakelSession : public ::testing::Test {
     }
     template <class T>
     T get(std::int32_t id, std::int32_t port) {
-        T value{};
-        EXPECT_EQ(applet->get(id, &value, port), 0) << id << " port " << port;
-        return value;
+        return tarv::test_support::valueOf<T>(*applet, id, port);
     }
     static std::uint32_t registerValue(const std::string& name, std::int32_t port) {
         return simulatedBoard().read<std::uint32_t>(name, port).value_or(0xFFFFFFFFu);
