@@ -42,26 +42,40 @@ class ElvanorConfiguration : public ElvanorSession {
 // long file name cut on the way: each port's section keeps its own values and a second save is the first.
 TEST_F(ElvanorConfiguration, SaveLoadSaveIsIdentical) {
     const std::string longName(1023, 'n');
-    ASSERT_EQ(applet->set(FG_WIDTH, 512, 0), 0);
-    ASSERT_EQ(applet->set(FG_XOFFSET, 16, 0), 0);
-    ASSERT_EQ(applet->set(FG_SCALINGFACTOR_RED, 1.5, 0), 0);
-    ASSERT_EQ(applet->set(FG_PROCESSING_GAMMA, 2.2, 0), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_SELECT_MODE, 2, 0), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_WIDTH, 2000, 0), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_FRAMERATE, 25.0, 0), 0);
-    ASSERT_EQ(applet->set(FG_LINEPERIODE, 100.0, 0), 0);
-    ASSERT_EQ(applet->set(FG_LINEEXPOSURE, 50.0, 0), 0);
-    ASSERT_EQ(applet->set(FG_IMGTRIGGERMODE, 2, 0), 0);  // ASYNC_TRIGGER
-    ASSERT_EQ(applet->set(FG_REVERSE_X, 1, 1), 0);
-    ASSERT_EQ(applet->set(FG_SCALINGFACTOR_BLUE, 3.9990234375, 1), 0);
+    struct Change {
+        std::int32_t id;
+        double value;
+        std::int32_t port;
+        bool isDouble;
+    };
+    const Change changes[] = {
+        {FG_WIDTH, 512, 0, false},
+        {FG_XOFFSET, 16, 0, false},
+        {FG_SCALINGFACTOR_RED, 1.5, 0, true},
+        {FG_PROCESSING_GAMMA, 2.2, 0, true},
+        {FG_CAMERASIMULATOR_SELECT_MODE, 2, 0, false},
+        {FG_CAMERASIMULATOR_WIDTH, 2000, 0, false},
+        {FG_CAMERASIMULATOR_FRAMERATE, 25.0, 0, true},
+        {FG_LINEPERIODE, 100.0, 0, true},
+        {FG_LINEEXPOSURE, 50.0, 0, true},
+        {FG_IMGTRIGGERMODE, 2, 0, false},  // ASYNC_TRIGGER
+        {FG_REVERSE_X, 1, 1, false},
+        {FG_SCALINGFACTOR_BLUE, 3.9990234375, 1, true},
+        {FG_CAMERASIMULATOR_SELECT_MODE, 0, 1, false},
+        {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0, 1, true},
+        {FG_CAMERASIMULATOR_LINE_GAP, 8, 1, false},
+        {FG_LINETRIGGERMODE, 2, 1, false},  // ASYNC_TRIGGER
+        {FG_SHAFTENCODERON, 1, 1, false},
+        {FG_IMGTRIGGER_ASYNC_HEIGHT, 500, 1, false},
+        {FG_DIGIO_OUTPUT, 1, 1, false},
+    };
+    for (const Change& c : changes) {
+        ASSERT_EQ(c.isDouble ? applet->set(c.id, c.value, c.port)
+                             : applet->set(c.id, static_cast<std::int32_t>(c.value), c.port),
+                  0)
+            << c.id << " port " << c.port;
+    }
     ASSERT_EQ(applet->setText(FG_LUT_CUSTOM_FILE, longName.c_str(), 1), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_SELECT_MODE, 0, 1), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0, 1), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_LINE_GAP, 8, 1), 0);
-    ASSERT_EQ(applet->set(FG_LINETRIGGERMODE, 2, 1), 0);  // ASYNC_TRIGGER
-    ASSERT_EQ(applet->set(FG_SHAFTENCODERON, 1, 1), 0);
-    ASSERT_EQ(applet->set(FG_IMGTRIGGER_ASYNC_HEIGHT, 500, 1), 0);
-    ASSERT_EQ(applet->set(FG_DIGIO_OUTPUT, 1, 1), 0);
     const std::string first = save("first.kxp");
 
     restart();
@@ -96,11 +110,11 @@ TEST_F(ElvanorConfiguration, MissingKeyChangesNothing) {
 }
 
 struct Refusal {
-    const char* line;      // the key's line as saved after start-up
-    const char* refused;   // the line the file gives instead
+    const char* line;     // the key's line as saved after start-up
+    const char* refused;  // the line the file gives instead
     std::int32_t id;
     bool isDouble;
-    double inEffect;       // what the get and the register hold before and after the load
+    double inEffect;        // what the get and the register hold before and after the load
     const char* register_;  // the register of port 0 the value is written to
 };
 
@@ -110,7 +124,8 @@ struct Refusal {
 TEST_F(ElvanorConfiguration, RefusedValueKeepsTheValueInEffect) {
     const Refusal refusals[] = {
         {"FG_WIDTH=1024;", "FG_WIDTH=1026;", FG_WIDTH, false, 1024, "Buffer_0_DRAM_A_0_XLength"},
-        {"FG_LINEPERIODE=200;", "FG_LINEPERIODE=3000;", FG_LINEPERIODE, true, 200.0, "Trigger_Trigger_ExsyncPeriod"},
+        {"FG_LINEPERIODE=200;", "FG_LINEPERIODE=3000;", FG_LINEPERIODE, true, 200.0,
+         "Trigger_Trigger_ExsyncPeriod"},
         {"FG_SCALINGFACTOR_RED=1;", "FG_SCALINGFACTOR_RED=4;", FG_SCALINGFACTOR_RED, true, 1.0,
          "WhiteBalance_White_RedCoefficient"},
     };
@@ -135,9 +150,11 @@ TEST_F(ElvanorConfiguration, RefusedValueKeepsTheValueInEffect) {
 // keeps line-rate mode at start-up's rate, and a save writes what is in effect.
 TEST_F(ElvanorConfiguration, RefusedSelectModeTakesItsValuesBack) {
     const std::string base = save("base.kxp");
-    std::string text = replaceInPort(base, 0, "FG_CAMERASIMULATOR_SELECT_MODE=1;", "FG_CAMERASIMULATOR_SELECT_MODE=5;");
+    std::string text =
+        replaceInPort(base, 0, "FG_CAMERASIMULATOR_SELECT_MODE=1;", "FG_CAMERASIMULATOR_SELECT_MODE=5;");
     text = replaceInPort(text, 0, "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=512;");
-    text = replaceInPort(text, 0, "FG_CAMERASIMULATOR_LINERATE=10240.0262145;", "FG_CAMERASIMULATOR_LINERATE=20000;");
+    text = replaceInPort(text, 0, "FG_CAMERASIMULATOR_LINERATE=10240.0262145;",
+                         "FG_CAMERASIMULATOR_LINERATE=20000;");
     EXPECT_EQ(load("mode.kxp", text), 0);
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE, 0), 1);
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_HEIGHT, 0), 1024);
@@ -153,11 +170,13 @@ TEST_F(ElvanorConfiguration, RefusedSelectModeTakesItsValuesBack) {
 // the board.
 TEST_F(ElvanorConfiguration, RefusedPartnerLeavesTheWindowInAgreement) {
     const std::string base = save("base.kxp");
-    for (const auto& [from, to] : {std::pair<const char*, const char*>{"FG_YOFFSET=0;", "FG_YOFFSET=16777217;"},
-                                   {"FG_IMGTRIGGERMODE=0;", "FG_IMGTRIGGERMODE=3;"}}) {
+    for (const auto& [from, to] :
+         {std::pair<const char*, const char*>{"FG_YOFFSET=0;", "FG_YOFFSET=16777217;"},
+          {"FG_IMGTRIGGERMODE=0;", "FG_IMGTRIGGERMODE=3;"}}) {
         SCOPED_TRACE(to);
         restart();
-        const std::string text = replaceInPort(replaceInPort(base, 0, "FG_HEIGHT=1024;", "FG_HEIGHT=512;"), 0, from, to);
+        const std::string text =
+            replaceInPort(replaceInPort(base, 0, "FG_HEIGHT=1024;", "FG_HEIGHT=512;"), 0, from, to);
         EXPECT_EQ(load("partner.kxp", text), 0);
         EXPECT_EQ(get<std::int32_t>(FG_HEIGHT, 0), 512);
         EXPECT_EQ(get<std::int32_t>(FG_YOFFSET, 0), 0);
@@ -174,7 +193,8 @@ TEST_F(ElvanorConfiguration, RefusedPartnerLeavesTheWindowInAgreement) {
 // simulator's line rate are written from the cache, and the file loads again.
 TEST_F(ElvanorConfiguration, FailedReadingsSaveTheCachedValue) {
     simulatedBoard().failGet(process(0, "Trigger_Trigger_EncoderCompensationCount"), 1, -4711);
-    simulatedBoard().failGet(process(0, "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 1, -4711);
+    simulatedBoard().failGet(process(0, "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 1,
+                             -4711);
     const std::string text = save("failed.kxp");
     const std::string section = portSection(text, 0);
     EXPECT_NE(section.find("\nFG_SHAFTENCODER_COMPENSATION_COUNT=0;\n"), std::string::npos) << section;
