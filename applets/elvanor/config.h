@@ -2,14 +2,18 @@
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/line_scan_trigger.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 
 namespace tarv::elvanor {
 
 constexpr char kHardwareAppletFile[] = "Elvanor.hap";
 
+const kit::LineScanTriggerConfig& lineScanTriggerConfig();
 const kit::OutputFormatConfig& outputFormatConfig();
+const kit::RegionOfInterestConfig& regionOfInterestConfig();
 const kit::StatusValuesConfig& statusValuesConfig();
 
 const kit::AppletDefinition& definition();

@@ -18,7 +18,9 @@ namespace tarv::elvanor {
 // for them.
 const kit::AppletDefinition& definition() {
     static const kit::ComponentEntry components[] = {
+        kit::component<kit::LineScanTrigger>(lineScanTriggerConfig()),
         kit::component<kit::OutputFormat>(outputFormatConfig()),
+        kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
     };
     static const kit::AppletDefinition definition = [] {

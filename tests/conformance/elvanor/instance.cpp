@@ -2,23 +2,18 @@
 #include "applet_under_test.h"
 #include "elvanor/config.h"
 #include "tarv/kit/fg_ids.h"
+#include "two_camera_hints.h"
 
 namespace conformance {
 namespace {
 
 using namespace tarv::kit::fg;
 
-// The region of interest with its image selector and mirroring, the camera simulator, the lookup tables
-// with their processing, the white balance and the line-scan trigger have no component in the list yet.
+// The camera simulator, the lookup tables with their processing and the white balance have no component in
+// the list yet.
 using Op = tarv::kit::Operation;
+// clang-format off
 const Op kUnserved[] = {
-    Op::RoiWidth,
-    Op::RoiHeight,
-    Op::RoiXOffset,
-    Op::RoiYOffset,
-    Op::ImageSelectPeriod,
-    Op::ImageSelect,
-    Op::ReverseX,
     Op::SimEnable,
     Op::SimWidth,
     Op::SimLineGap,
@@ -46,38 +41,12 @@ const Op kUnserved[] = {
     Op::ProcessingGamma,
     Op::ProcessingInvert,
     Op::WhiteBalanceGain,
-    Op::LineTriggerMode,
-    Op::ExsyncOn,
-    Op::LineTriggerInSource,
-    Op::LineTriggerInPolarity,
-    Op::LineTriggerDebounce,
-    Op::LineDownscale,
-    Op::LineDownscaleInit,
-    Op::ShaftEncoderOn,
-    Op::ShaftEncoderMode,
-    Op::ShaftEncoderInSource,
-    Op::ShaftEncoderLeading,
-    Op::ShaftEncoderCompensationEnable,
-    Op::ShaftEncoderCompensationCount,
-    Op::LinePeriod,
-    Op::LineExposure,
-    Op::ExsyncPolarity,
-    Op::LineTriggerDelay,
-    Op::ImageTriggerMode,
-    Op::ImageTriggerOn,
-    Op::FlashOn,
-    Op::ImageTriggerIsBusy,
-    Op::ImageTriggerInSource,
-    Op::ImageTriggerInPolarity,
-    Op::ImageTriggerGateDelay,
-    Op::ImageTriggerDebounce,
-    Op::FlashPolarity,
-    Op::StrobePulseDelay,
-    Op::SendSoftwareTrigger,
-    Op::SetSoftwareTrigger,
-    Op::DigitalOutputs,
-    Op::DigitalInputs,
-    Op::ImageTriggerAsyncHeight,
+};
+// clang-format on
+
+// The image selector's phase takes another value only below a longer period.
+const Prerequisite kPrerequisites[] = {
+    {FG_IMG_SELECT, two_camera::kImageSelectPeriod},
 };
 
 }  // namespace
@@ -86,7 +55,7 @@ const AppletUnderTest& appletUnderTest() {
     static const AppletUnderTest applet{&tarv::elvanor::definition(),
                                         CONFORMANCE_BUILT_FILES,
                                         1,  // flag bit 0 skips the defaults
-                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, kUnserved}};
+                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, {}, {}, kUnserved}};
     return applet;
 }
 

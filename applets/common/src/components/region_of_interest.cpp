@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/component_support.h"
 #include "tarv/kit/handler_frame.h"
+#include "tarv/kit/rows/line_scan_enumerations.h"
 
 namespace tarv::kit {
 
@@ -23,10 +25,40 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
       links_(context.links),
       portCount_(context.portCount),
       config_(config) {
+    const std::uint32_t buffers = lineScan() ? config_.lineScan.dramBuffers : 1;
+    if (config_.alignment == 0 || config_.widthMin < config_.alignment) {
+        throw std::invalid_argument("region of interest: a width step of none or above the smallest width");
+    }
     for (int v = 0; v < kValues; ++v) {
         ids_[v] = context.idOf(operationRows()[static_cast<std::size_t>(v)].operation);
         keys_[v] = cache_.require(ids_[v], CacheForm::Int32);
-        slots_[v] = context.slotsPerPort(kRoles[v]);
+        slots_[v].resize(static_cast<std::size_t>(portCount_));
+        // A line-scan port's y offset has no register of its own: the line window takes it.
+        if (lineScan() && v == YOffset) continue;
+        const bool perBuffer = v == Width || v == Height || v == XOffset;
+        for (int port = 0; port < portCount_; ++port) {
+            for (std::uint32_t b = 0; b < (perBuffer ? buffers : 1); ++b) {
+                slots_[v][static_cast<std::size_t>(port)].push_back(
+                    context.slotOf(kRoles[v], port, static_cast<int>(b)));
+            }
+        }
+    }
+    if (lineScan()) {
+        for (int port = 0; port < portCount_; ++port) {
+            MirrorSlots mirror{{},
+                               context.slotOf(RegisterRole::LineMirrorWidthMinus1, port),
+                               context.slotOf(RegisterRole::MirrorEnable, port)};
+            for (std::uint32_t m = 0; m < config_.lineScan.mirrorMemories; ++m) {
+                mirror.memories.push_back(
+                    context.slotOf(RegisterRole::LineMirrorMemoryLength, port, static_cast<int>(m)));
+            }
+            mirrorSlots_.push_back(std::move(mirror));
+        }
+        reverseX_ = cache_.require(context.idOf(Operation::ReverseX), CacheForm::Int32);
+        imageTriggerMode_ = cache_.require(context.idOf(Operation::ImageTriggerMode), CacheForm::Int32);
+        lineWindow_.emplace(context);
+    } else {
+        withhold(Operation::ReverseX);
     }
     windowSlots_.resize(static_cast<std::size_t>(portCount_));
     for (int port = 0; port < portCount_; ++port) {
@@ -65,7 +97,8 @@ Table<RegionOfInterest::Row> RegionOfInterest::operationRows() {
          }},
         {Operation::RoiYOffset, handler<&R::setYOffset>, getter<&R::cachedValue<YOffset>>,
          [](const R& r, const SetCall& call) {
-             return valueCheckCode(static_cast<std::uint32_t>(call.value.int32) <= r.config_.yExtent);
+             const std::uint32_t bound = r.lineScan() ? r.config_.lineScan.yOffsetMax : r.config_.yExtent;
+             return valueCheckCode(static_cast<std::uint32_t>(call.value.int32) <= bound);
          }},
         {Operation::ImageSelectPeriod, handler<&R::setSelectPeriod>, getter<&R::cachedValue<SelectPeriod>>,
          [](const R& r, const SetCall& call) {
@@ -74,6 +107,10 @@ Table<RegionOfInterest::Row> RegionOfInterest::operationRows() {
         {Operation::ImageSelect, handler<&R::setSelect>, getter<&R::cachedValue<Select>>,
          [](const R& r, const SetCall& call) {
              return valueCheckCode(r.phaseAccepted(static_cast<std::uint32_t>(call.value.int32)));
+         }},
+        {Operation::ReverseX, handler<&R::setReverseX>, cachedInt32<&R::reverseX_>,
+         [](const R&, const SetCall& call) {
+             return valueCheckCode(holdsValue(falseTrueEntries, call.value.int32));
          }},
     };
     return rows;
@@ -95,8 +132,18 @@ std::int32_t& RegionOfInterest::cacheOf(std::int32_t port, Value which) {
 
 std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t port, Value which,
                                              std::uint32_t value) {
+    const auto p = static_cast<std::size_t>(port);
     return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value), [&] {
-        io_.write32(slots_[which][static_cast<std::size_t>(port)], value, port);
+        for (std::size_t slot : slots_[which][p]) io_.write32(slot, value, port);
+        if (lineScan() && which == Width) {
+            const std::uint32_t words = value / config_.alignment;
+            for (std::size_t slot : mirrorSlots_[p].memories) io_.write32(slot, words, port);
+            io_.write32(mirrorSlots_[p].widthMinus1, words - 1, port);
+        }
+        if (lineWindow_ && (which == Height || which == YOffset)) {
+            lineWindow_->write(port, cache_.int32(port, imageTriggerMode_), cached(port, Height),
+                               cached(port, YOffset));
+        }
         writeWindows(port, which);
         const bool offset = which == XOffset || which == YOffset;
         if (offset && links_ != nullptr && links_->regionOffsets != nullptr)
@@ -163,13 +210,19 @@ std::int32_t RegionOfInterest::setWidth(std::int32_t port, std::uint32_t value, 
     return code;
 }
 
+std::uint32_t RegionOfInterest::heightRoom(std::int32_t port) const {
+    return lineScan() ? config_.yExtent : roomBeside(config_.yExtent, cached(port, YOffset));
+}
+
+std::uint32_t RegionOfInterest::yOffsetRoom(std::int32_t port) const {
+    return lineScan() ? config_.lineScan.yOffsetMax : roomBeside(config_.yExtent, cached(port, Height));
+}
+
 std::int32_t RegionOfInterest::setHeight(std::int32_t port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value < config_.heightMin || value > roomBeside(config_.yExtent, cached(port, YOffset))) {
-        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    }
+    if (value < config_.heightMin || value > heightRoom(port)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const std::int32_t code = storeAndWrite(frame, port, Height, value);
-    if (code == FG_OK) updateMaximum(port, YOffset, config_.yExtent - value);
+    if (code == FG_OK && !lineScan()) updateMaximum(port, YOffset, config_.yExtent - value);
     return code;
 }
 
@@ -185,10 +238,9 @@ std::int32_t RegionOfInterest::setXOffset(std::int32_t port, std::uint32_t value
 
 std::int32_t RegionOfInterest::setYOffset(std::int32_t port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (value > roomBeside(config_.yExtent, cached(port, Height)))
-        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    if (value > yOffsetRoom(port)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const std::int32_t code = storeAndWrite(frame, port, YOffset, value);
-    if (code == FG_OK) updateMaximum(port, Height, config_.yExtent - value);
+    if (code == FG_OK && !lineScan()) updateMaximum(port, Height, config_.yExtent - value);
     return code;
 }
 
@@ -198,7 +250,7 @@ std::int32_t RegionOfInterest::setSelectPeriod(std::int32_t port, std::uint32_t 
     if (!periodAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cacheOf(port, SelectPeriod), static_cast<std::int32_t>(value), [&] {
         if (value <= cached(port, Select)) throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
-        io_.write32(slots_[SelectPeriod][static_cast<std::size_t>(port)], value, port);
+        io_.write32(slots_[SelectPeriod][static_cast<std::size_t>(port)].front(), value, port);
     });
 }
 
@@ -207,7 +259,16 @@ std::int32_t RegionOfInterest::setSelect(std::int32_t port, std::uint32_t value,
     if (!phaseAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     return frame.apply(cacheOf(port, Select), static_cast<std::int32_t>(value), [&] {
         if (value >= cached(port, SelectPeriod)) throwCode(FG_ERR_VALUE_OUT_OF_RANGE);
-        io_.write32(slots_[Select][static_cast<std::size_t>(port)], value, port);
+        io_.write32(slots_[Select][static_cast<std::size_t>(port)].front(), value, port);
+    });
+}
+
+// Mirroring takes FG_FALSE or FG_TRUE; the switch is on for any nonzero value.
+std::int32_t RegionOfInterest::setReverseX(std::int32_t port, std::int32_t value, bool throwOnError) {
+    const SetFrame frame(throwOnError);
+    if (!holdsValue(falseTrueEntries, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    return frame.apply(cache_.int32(port, reverseX_), value, [&] {
+        io_.write32(mirrorSlots_[static_cast<std::size_t>(port)].enable, value != 0 ? 1u : 0u, port);
     });
 }
 

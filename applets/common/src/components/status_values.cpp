@@ -1,6 +1,8 @@
 #include "tarv/kit/components/status_values.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"
@@ -39,7 +41,14 @@ StatusValues::StatusValues(const ComponentContext& context, const StatusValuesCo
     channelVoltage_ = context.slotOf(RegisterRole::ChannelVoltage, 0);
     for (int m = 0; m < kBoardMonitors; ++m) monitors_[m] = context.slotOf(kMonitorRoles[m], 0);
     overflow_ = context.slotsPerPort(RegisterRole::OverflowOccurred);
-    fillLevel_ = context.slotsPerPort(RegisterRole::BufferFillLevel);
+    if (config_.buffers == 0) throw std::invalid_argument("status values: a port without a buffer");
+    fillLevel_.resize(static_cast<std::size_t>(context.portCount));
+    for (int port = 0; port < context.portCount; ++port) {
+        for (std::uint32_t b = 0; b < config_.buffers; ++b) {
+            fillLevel_[static_cast<std::size_t>(port)].push_back(
+                context.slotOf(RegisterRole::BufferFillLevel, port, static_cast<int>(b)));
+        }
+    }
 }
 
 void StatusValues::readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const {
@@ -49,7 +58,9 @@ void StatusValues::readInto(std::size_t slot, void* value, std::int32_t port, st
 std::uint32_t StatusValues::fillLevel(std::int32_t port) const {
     const auto p = static_cast<std::size_t>(port);
     if (io_.read32(overflow_[p], port) == 1) return kFull;
-    return io_.read32(fillLevel_[p], port);
+    std::uint32_t level = 0;
+    for (std::size_t slot : fillLevel_[p]) level = std::max(level, io_.read32(slot, port));
+    return level;
 }
 
 std::uint32_t StatusValues::cameraStatusWord(std::int32_t port) const {

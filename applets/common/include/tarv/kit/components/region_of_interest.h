@@ -15,14 +15,23 @@
 // After an offset's registers (and its windows') the applet's region-offset listener, where one is
 // linked (the Bayer phase), follows the new offset within the same steps: its failure restores the
 // cached offset, the registers already written stay.
+//
+// The line-scan form writes the region to each DRAM buffer of the port (role instance = buffer): the width
+// also to each line-mirror memory (width / alignment words) and to the mirror's address generator
+// (width / alignment - 1); the height, after the buffers, and the y offset only to the image trigger's line
+// window (trigger_line_window.h) in the port's cached image trigger mode. Height and y offset are bounded
+// each on its own (the window does not cut lines from a buffer); only width and x offset limit each other.
+// It also serves line mirroring: 0 or 1, written 1 when nonzero.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tarv/kit/bound_component.h"
 #include "tarv/kit/component_context.h"
+#include "tarv/kit/components/trigger_line_window.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/parameter_cache.h"
 
@@ -37,14 +46,22 @@ struct ShadingWindow {
     std::uint32_t yOffsetMax;  // 8190: the largest y offset written
 };
 
+// The buffers of a line-scan port. No DRAM buffers: the area-scan frame buffer.
+struct LineScanBuffers {
+    std::uint32_t dramBuffers;     // 1: each takes the region (role instance = buffer)
+    std::uint32_t mirrorMemories;  // 2: each holds a line of width / alignment words
+    std::uint32_t yOffsetMax;      // 16777216: the first line of an image, in the line window only
+};
+
 struct RegionOfInterestConfig {
     std::uint32_t widthMin;               // 16
     std::uint32_t alignment;              // 16: width and x offset
     std::uint32_t xExtent;                // 16384: width + x offset at most
     std::uint32_t heightMin;              // 1
-    std::uint32_t yExtent;                // 65535: height + y offset at most
+    std::uint32_t yExtent;                // 65535: height + y offset at most (line scan: the height)
     std::uint32_t periodMax;              // 256
     Table<ShadingWindow> shadingWindows;  // none, or one per shading buffer of a port
+    LineScanBuffers lineScan;             // area scan: none
 };
 
 // The area-scan frame buffer: lines of up to 16384 pixels in 16-pixel words and up to 65535 lines; the
@@ -52,7 +69,16 @@ struct RegionOfInterestConfig {
 // applet's.
 constexpr RegionOfInterestConfig frameBufferRegionOfInterest(std::uint32_t widthMin, std::uint32_t heightMin,
                                                              Table<ShadingWindow> shadingWindows = {}) {
-    return {widthMin, 16, 16384, heightMin, 65535, 256, shadingWindows};
+    return {widthMin, 16, 16384, heightMin, 65535, 256, shadingWindows, {0, 0, 0}};
+}
+
+// A line-scan port: lines of up to 16384 pixels in steps of `step`, images of 8 to 65535 lines that may
+// start up to 16777216 lines into the camera's stream, the image selector as the area-scan one's. The
+// smallest width, the step and the buffers are the applet's.
+constexpr RegionOfInterestConfig lineScanRegionOfInterest(std::uint32_t widthMin, std::uint32_t step,
+                                                          std::uint32_t dramBuffers,
+                                                          std::uint32_t mirrorMemories) {
+    return {widthMin, step, 16384, 8, 65535, 256, {}, {dramBuffers, mirrorMemories, 16777216}};
 }
 
 class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
@@ -68,8 +94,11 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
     std::int32_t setYOffset(std::int32_t port, std::uint32_t value, bool throwOnError);
     std::int32_t setSelectPeriod(std::int32_t port, std::uint32_t value, bool throwOnError);
     std::int32_t setSelect(std::int32_t port, std::uint32_t value, bool throwOnError);
+    std::int32_t setReverseX(std::int32_t port, std::int32_t value, bool throwOnError);
 
   private:
+    // The values of the area-scan and the line-scan form, in the order of the rows; line mirroring after
+    // them is the line-scan form's own.
     enum Value { Width, Height, XOffset, YOffset, SelectPeriod, Select, kValues };
 
     std::uint32_t cached(std::int32_t port, Value which) const;
@@ -78,8 +107,13 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
         return cached(port, which);
     }
     std::int32_t& cacheOf(std::int32_t port, Value which);
-    // Caches the value and writes it to the port's register of that value, then to the shading windows.
+    bool lineScan() const { return config_.lineScan.dramBuffers > 0; }
+    // Caches the value and writes it to the port's registers of that value (each buffer's), then to what
+    // follows it: the line mirror, the line window, the shading windows, the offset listener.
     std::int32_t storeAndWrite(const SetFrame& frame, std::int32_t port, Value which, std::uint32_t value);
+    // The room of a height or y offset: beside its partner (area scan) or on its own (line scan).
+    std::uint32_t heightRoom(std::int32_t port) const;
+    std::uint32_t yOffsetRoom(std::int32_t port) const;
     // FG_OK for a value within [min, max] and aligned, else -6000 or -7080.
     std::int32_t alignedWithin(std::uint32_t value, std::uint32_t min, std::uint32_t max) const;
     // The shading windows' share of a region value just cached (Width .. YOffset).
@@ -96,12 +130,20 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
     RegionOfInterestConfig config_;
     std::array<std::int32_t, kValues> ids_;
     std::array<CacheKey, kValues> keys_;
-    std::array<std::vector<std::size_t>, kValues> slots_;
+    std::array<std::vector<std::vector<std::size_t>>, kValues> slots_;  // per value, per port, per buffer
     std::array<std::vector<ParameterNode*>, 4> nodes_;  // width, height, x offset, y offset; per port
     struct WindowSlots {
         std::size_t xLength, yLength, xOffset, yOffset, updateRoi;
     };
     std::vector<std::vector<WindowSlots>> windowSlots_;  // per port, per window
+    // Line scan: the mirror's memories and address generator, the switch, the line window.
+    struct MirrorSlots {
+        std::vector<std::size_t> memories;
+        std::size_t widthMinus1, enable;
+    };
+    std::vector<MirrorSlots> mirrorSlots_;  // per port
+    CacheKey reverseX_{}, imageTriggerMode_{};
+    std::optional<TriggerLineWindow> lineWindow_;
 };
 
 }  // namespace tarv::kit

@@ -22,12 +22,13 @@ struct StatusValuesConfig {
     std::int32_t pixelDepth;
     const char* hardwareAppletFile;  // answered with its NUL; the caller's buffer must hold it
     std::uint32_t channelCount;      // CoaXPress channels of the current and voltage monitors
+    std::uint32_t buffers;           // DRAM buffers of a port: the fill level is the fullest one's
 };
 
 // Version 3.0 of a hardware applet with 8 bits per pixel (per colour component for colour), on the
-// board's four CoaXPress channels.
-constexpr StatusValuesConfig version3Status8Bit(const char* hardwareAppletFile) {
-    return {3, 0, 8, hardwareAppletFile, 4};
+// board's four CoaXPress channels, with one DRAM buffer per port unless told.
+constexpr StatusValuesConfig version3Status8Bit(const char* hardwareAppletFile, std::uint32_t buffers = 1) {
+    return {3, 0, 8, hardwareAppletFile, 4, buffers};
 }
 
 class StatusValues final : public BoundComponent<StatusValues> {
@@ -41,7 +42,8 @@ class StatusValues final : public BoundComponent<StatusValues> {
     // Every value here is read-only: -12.
     static Table<Row> operationRows();
 
-    // Buffer fill level in percent; 100 while the overflow flag reads 1.
+    // Buffer fill level in percent; 100 while the overflow flag reads 1. Of several buffers, the largest
+    // level (unsigned), the buffers read in order after the overflow flag.
     std::uint32_t fillLevel(std::int32_t port) const;
     // Bit 0 set, the overflow value ORed in at bit 5, the fill quarter in bits 6 and 7.
     std::uint32_t cameraStatusWord(std::int32_t port) const;
@@ -60,7 +62,8 @@ class StatusValues final : public BoundComponent<StatusValues> {
     std::int32_t dmaStatusId_;
     std::size_t appletUid_, buildTime_, fpgaDna_, channelCurrent_, channelVoltage_;
     std::array<std::size_t, kBoardMonitors> monitors_{};
-    std::vector<std::size_t> overflow_, fillLevel_;
+    std::vector<std::size_t> overflow_;
+    std::vector<std::vector<std::size_t>> fillLevel_;  // per port, per buffer
 };
 
 }  // namespace tarv::kit
