@@ -30,4 +30,28 @@ const kit::StatusValuesConfig& statusValuesConfig() {
     return config;
 }
 
+// 4 pixels per 8 ns clock. The pixel rate limit is 4 / 8e-9 as the clock arithmetic gives it, the largest
+// double below 5 * 10^8 (not 5 * 10^8 itself), and so is the frequency reported outside pixel-frequency
+// mode, in MHz.
+const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
+    static const kit::CameraSimulatorConfig config = [] {
+        kit::CameraSimulatorConfig c{};
+        c.pixelsPerClock = 4;
+        c.rateLimit = 499999999.99999994;
+        c.reportedPixelFrequency = 499.99999999999994;
+        return c;
+    }();
+    return config;
+}
+
+// One gain per colour, 0 to 4095 / 1024, handed to the stage as a double.
+const kit::WhiteBalanceConfig& whiteBalanceConfig() {
+    return kit::whiteBalanceGains4095();
+}
+
+// Three 8-bit colour tables of 256 entries; files with "[red]", "[green]" and "[blue]" sections.
+const kit::LookupTableConfig& lookupTableConfig() {
+    return kit::colourLookupTable8();
+}
+
 }  // namespace tarv::elvanor

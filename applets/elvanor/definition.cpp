@@ -13,7 +13,8 @@
 
 namespace tarv::elvanor {
 
-// Start-up after the tree runs in list order on each port; then the defaults, port 0 then port 1. A
+// Start-up after the tree runs in list order on each port (of this list only the camera simulator has a
+// step there: its start values, nothing written); then the defaults, port 0 then port 1. A
 // configuration load has no closing calls: the select mode and the table type apply the values stored
 // for them.
 const kit::AppletDefinition& definition() {
@@ -22,6 +23,9 @@ const kit::AppletDefinition& definition() {
         kit::component<kit::OutputFormat>(outputFormatConfig()),
         kit::component<kit::RegionOfInterest>(regionOfInterestConfig()),
         kit::component<kit::StatusValues>(statusValuesConfig()),
+        kit::component<kit::CameraSimulator>(cameraSimulatorConfig()),
+        kit::component<kit::WhiteBalance>(whiteBalanceConfig()),
+        kit::component<kit::LookupTable>(lookupTableConfig()),
     };
     static const kit::AppletDefinition definition = [] {
         kit::AppletDefinition d = kit::defineApplet(

@@ -1,10 +1,10 @@
 // Pixel format, Bayer phase and white balance of both ports.
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "image_path_fixture.h"
+#include "tarv/test_support/white_balance_checks.h"
 
 namespace dovrakel_image_path_test {
 namespace {
@@ -86,42 +86,10 @@ TEST_P(PhaseTest, FailedPhaseWritesPutValuesBack) {
               (std::vector<Write>{w("Buffer_0_DRAM_A_0_YOffset", 2), w("Bayer_White_BayerInit", 3)}));
 }
 
-struct GainCase {
-    double value;
-    std::int32_t code;
-};
-
 // Catches gains outside 0 .. 4095/1024 (or NaN) accepted, a gain written to another colour's, port's or
-// stage's register, or not as the double given.
+// stage's register, or not as the double given, and a failed write that keeps the new gain.
 TEST_P(WhiteBalanceTest, GainsOfEachColour) {
-    const struct {
-        std::int32_t id;
-        const char* colour;
-    } gains[] = {
-        {FG_SCALINGFACTOR_RED, "Red"}, {FG_SCALINGFACTOR_GREEN, "Green"}, {FG_SCALINGFACTOR_BLUE, "Blue"}};
-    const GainCase cases[] = {
-        {3.9990234375, 0}, {0.0, 0}, {3.9990234376, -6000}, {-0.0001, -6000}, {std::nan(""), -6000}};
-    for (const auto& gain : gains) {
-        for (const GainCase& c : cases) {
-            SCOPED_TRACE(std::string(gain.colour) + " " + std::to_string(c.value));
-            const double before = get<double>(gain.id);
-            board().clearTrace();
-            EXPECT_EQ(setReal(gain.id, c.value), c.code);
-            const std::vector<TraceEntry> writes = board().writes();
-            if (c.code != 0) {
-                EXPECT_TRUE(writes.empty());
-                EXPECT_EQ(get<double>(gain.id), before);
-                continue;
-            }
-            ASSERT_EQ(writes.size(), 1u);
-            EXPECT_EQ(writes[0].name,
-                      process(port(), std::string("Bayer_White_") + gain.colour + "Coefficient"));
-            EXPECT_EQ(writes[0].dma, port());
-            EXPECT_EQ(writes[0].type, 5);
-            EXPECT_EQ(writes[0].doubleValue, c.value);
-            EXPECT_EQ(get<double>(gain.id), c.value);
-        }
-    }
+    tarv::test_support::expectWhiteBalanceGains(*applet, port(), "Bayer_White_");
     board().failSet(process(port(), "Bayer_White_RedCoefficient"), 1, kInjected);
     EXPECT_EQ(setReal(FG_SCALINGFACTOR_RED, 2.0), kInjected);
     EXPECT_EQ(get<double>(FG_SCALINGFACTOR_RED), 0.0);

@@ -96,14 +96,15 @@ TEST_P(CameraSimulatorHandlers, FailedSecondWriteRestoresTheCacheOnly) {
 // LineGap_Number swapped.
 TEST_P(CameraSimulatorHandlers, WidthAndLineGapRoundUpToWholeClocks) {
     selectMode(0);
-    ASSERT_EQ(sim->setWidth(port(), 1001, true), FG_OK);
+    // 1008 is a multiple of 4, 8 and 12: one pixel more than the clock below it rounds up to it.
+    ASSERT_EQ(sim->setWidth(port(), 1008 - ppc() + 1, true), FG_OK);
     EXPECT_EQ(getUint(Operation::SimWidth), 1008u);
     EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, 1008 / ppc()),
                                                     w(R::SimLineGap, 1008 / ppc())}));
     registers_->writes.clear();
-    ASSERT_EQ(sim->setLineGap(port(), 5, true), FG_OK);
+    ASSERT_EQ(sim->setLineGap(port(), 1, true), FG_OK);
     EXPECT_EQ(getUint(Operation::SimLineGap), ppc());
-    EXPECT_EQ(cachedInt(kSimIds.lineGap), 5);
+    EXPECT_EQ(cachedInt(kSimIds.lineGap), 1);
     EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, (1008 + ppc()) / ppc()),
                                                     w(R::SimLineGap, 1008 / ppc())}));
 }
@@ -170,8 +171,8 @@ TEST_P(CameraSimulatorHandlers, LineGapComesBackWithPixelFrequencyMode) {
     selectMode(1);
     EXPECT_EQ(getUint(Operation::SimLineGap), 0u);
     selectMode(0);
-    EXPECT_EQ(getUint(Operation::SimLineGap), clocks(16));
-    EXPECT_EQ(sim->state(port()).lineGapInUse(), clocks(16));
+    EXPECT_EQ(getUint(Operation::SimLineGap), gap);
+    EXPECT_EQ(sim->state(port()).lineGapInUse(), gap);
 }
 
 // ---- timing ---------------------------------------------------------------------------------------------

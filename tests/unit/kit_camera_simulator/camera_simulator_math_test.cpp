@@ -70,7 +70,7 @@ TEST_P(CameraSimulatorMath, GeometryRoundsUpToWholeClocks) {
     EXPECT_EQ(roundUpToClock(0, clock), 0u);
     EXPECT_EQ(roundUpToClock(1, clock), clock);
     EXPECT_EQ(roundUpToClock(clock, clock), clock);
-    EXPECT_EQ(roundUpToClock(1001, clock), 1008u);  // 1008 is a multiple of both 8 and 12
+    EXPECT_EQ(roundUpToClock(1008 - clock + 1, clock), 1008u);  // 1008 is a multiple of 4, 8 and 12
     EXPECT_EQ(roundUpToClock(1009, clock), 1008u + clock);
     EXPECT_GE(roundUpToClock(0xFFFFFFFFu, clock), 0x100000000ull);
 }
@@ -184,6 +184,32 @@ TEST(CameraSimulatorTwoCameraValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(codeOf([&] { activeSlotsFor(0.3749, c); }), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(roundUpToClock(1000, c.pixelsPerClock), 1008u);
     EXPECT_EQ(roundUpToClock(5, c.pixelsPerClock), 12u);
+}
+
+// The same for Elvanor (4 pixels per clock; R and the reported frequency the largest doubles below 5e8 and
+// 500): the line-rate mode at 10240 Hz, its bounds, and the products of the largest geometry, which wrap
+// to 0 in 32 bits (an infinite bound in place of 0.116 Hz).
+TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
+    const CameraSimulatorConfig& c = tarv::elvanor::cameraSimulatorConfig();
+    EXPECT_EQ(pixelFrequencyOf(kSlotCount, c), 499.99999999999994);
+    EXPECT_EQ(pixelFrequencyOf(160, c), 40.0);
+    EXPECT_EQ(pixelFrequencyOf(400, c), 100.0);
+    EXPECT_EQ(codeOf([&] { activeSlotsFor(0.1, c); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    const State start{1024, 0, 0, 1024, 1, c.rateLimit};
+    const double lineRate = rateOfSequence(12207);
+    EXPECT_EQ(lineRate, 10240.026214467109);
+    EXPECT_EQ(frameRateFromLineRate(lineRate, start), 10.000025600065536);
+    EXPECT_EQ(widthMaximum(start, lineRate, c), 48823);
+    EXPECT_EQ(lineGapMaximum(start, lineRate, c), 47799);
+    EXPECT_EQ(heightMaximum(start, lineRate, c), 65536);
+    EXPECT_EQ(frameGapMaximum(start), 0);
+    EXPECT_EQ(lineRateMaximum(start, c), 486381.32295719837);
+    EXPECT_EQ(sequenceLengthForLineRate(486381.32295719837), 257u);
+    EXPECT_EQ(sequenceLengthForLineRate(0.1), 1250000000u);
+    EXPECT_EQ(frameRateMaximum(start, c), 474.98176070038903);
+    const State largest{65532, 4, 0, 65536, 0, c.rateLimit};
+    EXPECT_EQ(frameRateMaximum(largest, c), 0.1164153218269348);
+    EXPECT_EQ(frameRateFromPixelFrequency(40.0, largest), 40e6 / 4294967296.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorMath, ::testing::ValuesIn(tarv::test::simulatorCases()),

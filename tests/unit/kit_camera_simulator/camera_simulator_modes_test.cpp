@@ -44,7 +44,8 @@ TEST_P(CameraSimulatorModes, EachModeSetsItsAccessAndTiming) {
     EXPECT_EQ(cachedInt(kSimIds.selectMode), 0);
 }
 
-// Catches the documented start-up state: mode 2 with the frame rate 10 gives these registers and maxima.
+// Catches the documented start-up state: mode 2 with the frame rate 10 gives these registers and maxima
+// (a clock of 4 pixels leaves less than 65536 pixels of width and lines of height at that rate).
 TEST_P(CameraSimulatorModes, FrameRateModeFromTheStartValues) {
     ASSERT_EQ(sim->setSelectMode(port(), 2, true), FG_OK);
     EXPECT_EQ(registers_->cell(R::SimPixelClockMode, port()), 1u);
@@ -54,9 +55,10 @@ TEST_P(CameraSimulatorModes, FrameRateModeFromTheStartValues) {
     EXPECT_EQ(registers_->cell(R::SimFrameGap, port()), 1024u);
     EXPECT_EQ(registers_->cell(R::SimSequenceLength, port()), 12207u);
     EXPECT_EQ(registers_->cell(R::SimActivePixels, port()), 1u);
-    EXPECT_EQ(node(kSimIds.width).value.int32Value.max, 65536);
+    const FrameRateModeMaxima& maxima = std::get<0>(GetParam()).frameRateModeMaxima;
+    EXPECT_EQ(node(kSimIds.width).value.int32Value.max, maxima.width);
     EXPECT_EQ(node(kSimIds.lineGap).value.int32Value.max, 0);
-    EXPECT_EQ(node(kSimIds.height).value.int32Value.max, 65536);
+    EXPECT_EQ(node(kSimIds.height).value.int32Value.max, maxima.height);
     EXPECT_EQ(node(kSimIds.frameGap).value.int32Value.max, 0);
     EXPECT_EQ(getReal(Operation::SimFrameRate), 10.000025600065536);
     EXPECT_EQ(getReal(Operation::SimPixelFrequency), config().reportedPixelFrequency);
@@ -79,6 +81,7 @@ TEST_P(CameraSimulatorModes, FailedSwitchKeepsTheOldModeAndTheNewAccess) {
     ASSERT_EQ(sim->setSelectMode(port(), 0, true), FG_OK);
     ASSERT_EQ(sim->setLineGap(port(), 16, true), FG_OK);
     ASSERT_EQ(sim->setSelectMode(port(), 1, true), FG_OK);
+    ASSERT_EQ(sim->setLineRate(port(), 1000.0, true), FG_OK);  // slow enough for the widest line
     ASSERT_EQ(sim->setWidth(port(), widest(), true), FG_OK);
     registers_->writes.clear();
     EXPECT_EQ(codeOf([&] { sim->setSelectMode(port(), 0, true); }), FG_ERR_VALUE_OUT_OF_RANGE);

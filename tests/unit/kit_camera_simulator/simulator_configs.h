@@ -1,6 +1,8 @@
 // The simulator configurations the kit's simulator suite runs for: each applet's own (Brelmont's 8 pixels
-// per clock, the two-camera applets' preset of 12 pixels per clock and 1.5e9 pixels per second), each with
-// the pixel frequencies its documentation gives with their slot counts and divisors.
+// per clock, the two-camera applets' preset of 12 pixels per clock and 1.5e9 pixels per second, Elvanor's
+// 4 pixels per clock), each with the pixel frequencies its documentation gives with their slot counts and
+// divisors, and the size maxima of frame-rate mode at the start values. An applet joins the suite with one
+// row in simulatorCases() (and its tables library in CMakeLists.txt).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "brelmont/config.h"
 #include "cindara/config.h"
 #include "dovrakel/config.h"
+#include "elvanor/config.h"
 #include "tarv/kit/components/camera_simulator_math.h"
 
 namespace tarv::test {
@@ -20,10 +23,19 @@ struct PixelFrequencyRow {
     std::uint32_t divisor;
 };
 
+// Width and height maxima in frame-rate mode at width 1024, height 1024 and 10 frames per second: the
+// rate bound R / (H x rate) - clock and R / ((W + clock) x rate) where the clock is narrow enough for
+// them to fall below 65536.
+struct FrameRateModeMaxima {
+    std::int32_t width;
+    std::int32_t height;
+};
+
 struct SimulatorCase {
     std::string name;
     kit::CameraSimulatorConfig config;
     std::vector<PixelFrequencyRow> pixelFrequencies;
+    FrameRateModeMaxima frameRateModeMaxima;
 };
 
 // The kit's preset that the two-camera applets use.
@@ -31,16 +43,26 @@ inline const kit::CameraSimulatorConfig& twoCameraConfig() {
     return kit::twelvePixelsPerClockSimulator();
 }
 
+// The documented frequencies of every simulator of 12 pixels per clock.
+inline std::vector<PixelFrequencyRow> twelvePixelsPerClockFrequencies() {
+    return {{40.0, 53, 37}, {40.5, 54, 37}, {750.0, 1000, 2}, {1500.0, 2000, 1}};
+}
+
 // Every applet's own simulator configuration.
 inline std::vector<SimulatorCase> simulatorCases() {
-    const std::vector<PixelFrequencyRow> twelvePixels{
-        {40.0, 53, 37}, {40.5, 54, 37}, {750.0, 1000, 2}, {1500.0, 2000, 1}};
+    constexpr FrameRateModeMaxima kFullRange{65536, 65536};
     return {
         {"Brelmont",
          brelmont::cameraSimulatorConfig(),
-         {{40.0, 80, 25}, {40.25, 81, 24}, {1000.0, 2000, 1}, {4000.0, 8000, 0}}},
-        {"Cindara", cindara::cameraSimulatorConfig(), twelvePixels},
-        {"Dovrakel", dovrakel::cameraSimulatorConfig(), twelvePixels},
+         {{40.0, 80, 25}, {40.25, 81, 24}, {1000.0, 2000, 1}, {4000.0, 8000, 0}},
+         kFullRange},
+        {"Cindara", cindara::cameraSimulatorConfig(), twelvePixelsPerClockFrequencies(), kFullRange},
+        {"Dovrakel", dovrakel::cameraSimulatorConfig(), twelvePixelsPerClockFrequencies(), kFullRange},
+        // 600 MHz has more active slots than the sequence: divisor 0, and 2000 - N passive slots below 0.
+        {"Elvanor",
+         elvanor::cameraSimulatorConfig(),
+         {{40.0, 160, 12}, {100.1, 400, 5}, {0.125, 1, 2000}, {600.0, 2400, 0}},
+         {48823, 48638}},
     };
 }
 
