@@ -97,16 +97,7 @@ std::uint32_t encode(Encoding encoding, std::int32_t value) {
     return static_cast<std::uint32_t>(value);
 }
 
-ParameterNode* nodeOf(FgQmWrapper::ParameterMap& map, int port, std::int32_t id) {
-    const auto portNodes = map.find(port);
-    if (portNodes == map.end()) return nullptr;
-    const auto found = portNodes->second.find(id);
-    return found == portNodes->second.end() ? nullptr : found->second;
-}
-
 }  // namespace
-
-static_assert(std::size(kWords) == 19 && std::size(kTimes) == 3);
 
 const LineScanTriggerConfig& lineScanTriggerBlock() {
     static const LineScanTriggerConfig config = [] {
@@ -152,6 +143,7 @@ LineScanTrigger::LineScanTrigger(const ComponentContext& context, const LineScan
       yOffset_(cache_.require(context.idOf(Operation::RoiYOffset), CacheForm::Int32)),
       asyncHeightId_(context.idOf(Operation::ImageTriggerAsyncHeight)),
       exposureId_(context.idOf(Operation::LineExposure)) {
+    static_assert(std::size(kWords) == kWordCount && std::size(kTimes) == kTimeCount);
     for (std::size_t w = 0; w < kWordCount; ++w) {
         wordKeys_[w] = cache_.require(context.idOf(kWords[w].operation), CacheForm::Int32);
     }
@@ -223,18 +215,23 @@ Table<LineScanTrigger::Row> LineScanTrigger::operationRows() {
 }
 
 void LineScanTrigger::attachTree(FgQmWrapper::ParameterMap& map) {
-    for (std::size_t p = 0; p < nodes_.size(); ++p) {
-        const int port = static_cast<int>(p);
-        PortNodes& n = nodes_[p];
-        for (std::size_t i = 0; i < kLineInputNodes; ++i)
-            n.lineInputs[i] = nodeOf(map, port, lineInputIds_[i]);
-        for (std::size_t i = 0; i < kEncoderNodes; ++i) n.encoder[i] = nodeOf(map, port, encoderIds_[i]);
-        for (std::size_t i = 0; i < kImageInputNodes; ++i) {
-            n.imageInputs[i] = nodeOf(map, port, imageInputIds_[i]);
-        }
-        n.asyncHeight = nodeOf(map, port, asyncHeightId_);
-        n.exposure = nodeOf(map, port, exposureId_);
+    const int ports = static_cast<int>(nodes_.size());
+    // Each port's node of an id into its place in the port's nodes.
+    const auto attach = [&](std::int32_t id, auto place) {
+        const std::vector<ParameterNode*> found = nodesPerPort(map, id, ports);
+        for (std::size_t p = 0; p < nodes_.size(); ++p) place(nodes_[p]) = found[p];
+    };
+    for (std::size_t i = 0; i < kLineInputNodes; ++i) {
+        attach(lineInputIds_[i], [i](PortNodes& n) -> ParameterNode*& { return n.lineInputs[i]; });
     }
+    for (std::size_t i = 0; i < kEncoderNodes; ++i) {
+        attach(encoderIds_[i], [i](PortNodes& n) -> ParameterNode*& { return n.encoder[i]; });
+    }
+    for (std::size_t i = 0; i < kImageInputNodes; ++i) {
+        attach(imageInputIds_[i], [i](PortNodes& n) -> ParameterNode*& { return n.imageInputs[i]; });
+    }
+    attach(asyncHeightId_, [](PortNodes& n) -> ParameterNode*& { return n.asyncHeight; });
+    attach(exposureId_, [](PortNodes& n) -> ParameterNode*& { return n.exposure; });
 }
 
 bool LineScanTrigger::wordAccepted(std::size_t row, std::int32_t value) const {
