@@ -1,6 +1,6 @@
 // An end-to-end test of one camera port: the applet library started on a clean simulated board (trace
-// cleared after start-up), parameterised by the port, with the design-parameter names of a port's process
-// and reads and writes through the exports.
+// cleared after start-up), parameterised by the port (or by a record whose `port` names it), with the
+// design-parameter names of a port's process and reads and writes through the exports.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "board_writes.h"
@@ -22,11 +23,12 @@ inline std::string process(int port, const std::string& rest) {
     return "Device1_Process" + std::to_string(port) + "_" + rest;
 }
 
-class PortTest : public testing::TestWithParam<int> {
+template <class Param>
+class PortTestOf : public testing::TestWithParam<Param> {
   protected:
     // The library of the applet under test; the ports 0 and 1 of a two-camera applet are each other's
     // other port.
-    explicit PortTest(std::string libraryPath) : libraryPath_(std::move(libraryPath)) {}
+    explicit PortTestOf(std::string libraryPath) : libraryPath_(std::move(libraryPath)) {}
 
     void SetUp() override {
         simulatedBoard().reset();
@@ -39,7 +41,13 @@ class PortTest : public testing::TestWithParam<int> {
         simulatedBoard().reset();
     }
 
-    int port() const { return GetParam(); }
+    int port() const {
+        if constexpr (std::is_same_v<Param, int>) {
+            return this->GetParam();
+        } else {
+            return this->GetParam().port;
+        }
+    }
     int otherPort() const { return 1 - port(); }
     std::int32_t setInt(std::int32_t id, std::int32_t v, int onPort = -1) {
         return applet->set(id, v, onPort < 0 ? port() : onPort);
@@ -65,6 +73,12 @@ class PortTest : public testing::TestWithParam<int> {
 
   private:
     std::string libraryPath_;
+};
+
+// Parameterised by the port alone.
+class PortTest : public PortTestOf<int> {
+  protected:
+    using PortTestOf::PortTestOf;
 };
 
 }  // namespace tarv::test_support
