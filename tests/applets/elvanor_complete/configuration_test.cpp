@@ -109,6 +109,17 @@ TEST_F(ElvanorConfiguration, MissingKeyChangesNothing) {
     EXPECT_EQ(save("after.kxp"), before);
 }
 
+// Catches a load that asks for the keys it only saves: a file without the simulator's active and passive
+// counts and the digital inputs loads whole.
+TEST_F(ElvanorConfiguration, SavedOnlyKeysAreNeverRead) {
+    std::string text = save("base.kxp");
+    for (std::int32_t port = 0; port < kPorts; ++port) {
+        for (const char* key : {"FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE", "FG_DIGIO_INPUT"})
+            text = removeKeyInPort(text, port, key);
+    }
+    EXPECT_EQ(load("without.kxp", text), 0);
+}
+
 struct Refusal {
     const char* line;     // the key's line as saved after start-up
     const char* refused;  // the line the file gives instead
