@@ -7,8 +7,10 @@ namespace {
 
 const LineScanImagePath kElvanor{"Elvanor", 2, 8, 4, 1, 2, "Elvanor.hap"};
 
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(kElvanor)), lineScanPortName);
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanStatusTest, testing::ValuesIn(lineScanPorts(kElvanor)), lineScanPortName);
+INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(kElvanor)),
+                         lineScanPortName);
+INSTANTIATE_TEST_SUITE_P(Ports, LineScanStatusTest, testing::ValuesIn(lineScanPorts(kElvanor)),
+                         lineScanPortName);
 
 }  // namespace
 }  // namespace tarv::test_support::line_scan_suite

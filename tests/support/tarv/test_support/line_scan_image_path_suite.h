@@ -65,7 +65,7 @@ namespace line_scan_suite {
 using namespace tarv::kit::fg;  // FG ids
 
 constexpr std::int32_t kInjected = -4711;
-constexpr std::uint32_t kLine = 16384;          // width + x offset at most
+constexpr std::uint32_t kLine = 16384;           // width + x offset at most
 constexpr std::uint32_t kYOffsetMax = 16777216;  // the line window's first line at most
 
 class LineScanImagePathTest : public PortTestOf<LineScanPort> {
