@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "elvanor_session.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/config_text.h"
+#include "tarv/test_support/lut_tables.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace elvanor_complete_test {
@@ -172,6 +174,53 @@ TEST_F(ElvanorConfiguration, RefusedSelectModeTakesItsValuesBack) {
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_LINERATE, 0), 10240.026214467109);
     EXPECT_EQ(word(process(0, "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 0), 12207u);
     EXPECT_EQ(word(process(0, "CameraSimulator_Size_ImageHeight"), 0), 1024u);
+    EXPECT_EQ(save("after.kxp"), base);
+}
+
+// A colour table of port 0 as the board holds it (colour 'R', 'G' or 'B').
+std::vector<std::uint32_t> boardColourTable(char colour) {
+    return tarv::test_support::boardTable(process(0, std::string("LookupTable_") + colour + "_LUTcontent"),
+                                          0);
+}
+
+// Catches a custom file named by the file but never loaded (the table type applies it; the name has no
+// handler call of its own): the three sections reach their colour tables.
+TEST_F(ElvanorConfiguration, CustomTableTypeLoadsTheFileItNames) {
+    const std::string lut = dir.file("colour.lut");
+    {
+        std::string text = "# Lut data file v1.1\n";
+        const char* sections[] = {"red", "green", "blue"};
+        for (int colour = 0; colour < 3; ++colour) {
+            text += std::string("\n[") + sections[colour] + "]\nid=" + std::to_string(colour) +
+                    ";\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
+            for (int i = 0; i < 256; ++i)
+                text += std::to_string(i) + "," + std::to_string(255 - i / (colour + 1)) + ";\n";
+        }
+        dir.write("colour.lut", text);
+    }
+    std::string text = replaceInPort(save("base.kxp"), 0, "FG_LUT_TYPE=3;", "FG_LUT_TYPE=0;");
+    text = replaceInPort(text, 0, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='" + lut + "';");
+    EXPECT_EQ(load("custom.kxp", text), 0);
+    EXPECT_EQ(get<std::int32_t>(FG_LUT_TYPE, 0), 0);
+    EXPECT_EQ(tarv::test_support::textOf(*applet, FG_LUT_CUSTOM_FILE, 0), lut);
+    EXPECT_EQ(boardColourTable('R')[10], 245u);
+    EXPECT_EQ(boardColourTable('G')[10], 250u);
+    EXPECT_EQ(boardColourTable('B')[255], 170u);
+}
+
+// Catches the values stored for a table type that the load refuses reaching the tables or staying in the
+// cache: with type 5 the file's gain and custom file name go back, and the tables keep the identity curve.
+TEST_F(ElvanorConfiguration, RefusedTableTypeTakesItsValuesBack) {
+    const std::string base = save("base.kxp");
+    std::string text = replaceInPort(base, 0, "FG_LUT_TYPE=3;", "FG_LUT_TYPE=5;");
+    text = replaceInPort(text, 0, "FG_PROCESSING_GAIN=1;", "FG_PROCESSING_GAIN=2;");
+    text = replaceInPort(text, 0, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='x.lut';");
+    EXPECT_EQ(load("type.kxp", text), 0);
+    EXPECT_EQ(get<std::int32_t>(FG_LUT_TYPE, 0), 3);
+    EXPECT_EQ(get<double>(FG_PROCESSING_GAIN, 0), 1.0);
+    EXPECT_EQ(tarv::test_support::textOf(*applet, FG_LUT_CUSTOM_FILE, 0), "");
+    for (char colour : {'R', 'G', 'B'})
+        EXPECT_EQ(boardColourTable(colour), tarv::test_support::identityTable()) << colour;
     EXPECT_EQ(save("after.kxp"), base);
 }
 
