@@ -66,17 +66,22 @@ const TreeRow* treeRowOf(Table<TreeRow> tree, std::int32_t id, int port) {
     return nullptr;
 }
 
-// A double limit the file's digits cannot hold exactly (the smallest trigger rate) is written as a value
-// just outside it: a file value that is a limit as the file writes it stands for that limit, so a saved
-// file loads again.
-double limitAsWritten(Table<TreeRow> tree, std::int32_t id, int port, double value) {
-    const TreeRow* row = treeRowOf(tree, id, port);
-    if (row == nullptr || row->kind != NodeKind::Double) return value;
-    for (const double limit : {row->min, row->max}) {
+// A double limit the file's digits cannot hold exactly (the smallest trigger rate, a simulator rate at its
+// bound) is written as a value just outside it: a file value that is a limit as the file writes it stands
+// for that limit, so a saved file loads again.
+double limitAsWritten(double value, DoubleLimits limits) {
+    for (const double limit : {limits.min, limits.max}) {
         const std::string written = platform::formatDouble(limit, Fg_ConfigFileParser::kDoubleDigits);
         if (platform::parseDouble(written.c_str()) == value) return limit;
     }
     return value;
+}
+
+// The same for the static limits of the tree.
+double limitAsWritten(Table<TreeRow> tree, std::int32_t id, int port, double value) {
+    const TreeRow* row = treeRowOf(tree, id, port);
+    if (row == nullptr || row->kind != NodeKind::Double) return value;
+    return limitAsWritten(value, DoubleLimits{row->min, row->max});
 }
 
 bool within(Table<TreeRow> tree, const ConfigKeyRow& key, int port, const KeyValue& value) {
@@ -207,7 +212,7 @@ class PortLoad {
             if (r.load != ConfigLoad::Handler && r.load != ConfigLoad::HandlerOnly) continue;
             KeyValue value;
             if (!readKeyOf(r, value)) return false;
-            const bool applied = parameters_.apply(r.id, port_, handlerValue(r, value)) == FG_OK;
+            const bool applied = applyValue(r, value);
             pending_[i] = false;
             if (!applied) putBack(i);
             settleDependents(r.id, applied);
@@ -241,8 +246,21 @@ class PortLoad {
 
     bool conditionHolds(const ConfigKeyRow& r) const { return modeHolds(cache_, r, port_); }
 
-    bool applyStored(std::size_t i) {
-        return parameters_.apply(row(i).id, port_, handlerValue(row(i), values_[i])) == FG_OK;
+    bool applyStored(std::size_t i) { return applyValue(row(i), values_[i]); }
+
+    // The key's own set handler with the file's value. A double it refuses as out of range that is, as
+    // the file writes it, a limit the parameter's node holds now (a bound that follows other values, such
+    // as a simulator rate saved as the reading at its bound) is that limit: the handler gets the limit.
+    bool applyValue(const ConfigKeyRow& r, KeyValue& value) {
+        const std::int32_t code = parameters_.apply(r.id, port_, handlerValue(r, value));
+        if (code == FG_OK) return true;
+        if (code != FG_ERR_VALUE_OUT_OF_RANGE || r.form != ConfigForm::Double) return false;
+        const std::optional<DoubleLimits> limits = parameters_.currentLimits(r.id, port_);
+        if (!limits) return false;
+        const double limit = limitAsWritten(value.real, *limits);
+        if (std::memcmp(&limit, &value.real, sizeof limit) == 0) return false;
+        value.real = limit;
+        return parameters_.apply(r.id, port_, handlerValue(r, value)) == FG_OK;
     }
 
     void store(std::size_t i) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tarv/abi/records.h"
 #include "tarv/abi/value_types.h"
 
 namespace tarv::kit {
@@ -13,6 +14,16 @@ void AppletParameterAccess::read(std::int32_t id, std::int32_t port, void* value
         if (*camera == port) break;
     }
     parameters_.get(id, value, dma, FG_PARAM_TYPE_INT32_T);
+}
+
+std::optional<DoubleLimits> AppletParameterAccess::currentLimits(std::int32_t id, std::int32_t port) const {
+    const FgQmWrapper::ParameterMap& map = static_cast<const AppletObject&>(applet_).parameterMap();
+    const auto nodes = map.find(port);
+    if (nodes == map.end()) return std::nullopt;
+    const auto node = nodes->second.find(id);
+    if (node == nodes->second.end() || node->second == nullptr || node->second->kind != PARAMETER_NODE_DOUBLE)
+        return std::nullopt;
+    return DoubleLimits{node->second->value.doubleValue.min, node->second->value.doubleValue.max};
 }
 
 ParameterValue defaultValue(const DefaultRow& row) {

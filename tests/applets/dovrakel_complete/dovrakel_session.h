@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "tarv/host/applet.h"
+#include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/host_session.h"
+#include "tarv/test_support/lut_tables.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace dovrakel_complete_test {
@@ -44,20 +46,15 @@ class DovrakelSession : public ::testing::Test {
     }
     template <class T>
     T get(std::int32_t id, std::int32_t port) {
-        T value{};
-        EXPECT_EQ(applet->get(id, &value, port), 0) << id << " port " << port;
-        return value;
+        return tarv::test_support::valueOf<T>(*applet, id, port);
     }
     static std::uint32_t registerValue(const std::string& name, std::int32_t port) {
         return simulatedBoard().read<std::uint32_t>(name, port).value_or(0xFFFFFFFFu);
     }
     // A colour table of the port as the board holds it.
     static std::vector<std::uint32_t> hardwareTable(std::int32_t port, char colour) {
-        std::vector<std::uint32_t> values(256, 0xFFFFFFFFu);
-        BlockAccess block{2, 0, 256, values.data()};
-        const std::string name = process(port, std::string("LookupTable_") + colour + "_LUTcontent");
-        EXPECT_EQ(simulatedBoard().readRegister(name, port, 4096, &block), 0) << name;
-        return values;
+        return tarv::test_support::boardTable(
+            process(port, std::string("LookupTable_") + colour + "_LUTcontent"), port);
     }
 
     std::unique_ptr<Applet> applet;

@@ -14,12 +14,6 @@ namespace {
 
 using namespace tarv::kit::fg;
 
-std::vector<std::uint32_t> identity() {
-    std::vector<std::uint32_t> table(256);
-    for (std::uint32_t i = 0; i < 256; ++i) table[i] = i;
-    return table;
-}
-
 using StartUpState = DovrakelSession;
 
 // Catches a default row missing or given another value, a port left out, and a pixel format applied after
@@ -31,7 +25,8 @@ TEST_F(StartUpState, DefaultsProgramBothPorts) {
         // BayerGR8 at offsets 0, 0: pattern 3 in both stages.
         EXPECT_EQ(registerValue(process(port, "Bayer_White_BayerInit"), port), 3u);
         EXPECT_EQ(registerValue(process(port, "Bayer_Bayer_BayerInit"), port), 3u);
-        for (char colour : {'R', 'G', 'B'}) EXPECT_EQ(hardwareTable(port, colour), identity()) << colour;
+        for (char colour : {'R', 'G', 'B'})
+            EXPECT_EQ(hardwareTable(port, colour), tarv::test_support::identityTable()) << colour;
         // 8 Hz in 8 ns ticks, less the generator's own 9.
         EXPECT_EQ(registerValue(triggerCam(port, "Generators_Generator_MinimumPeriod_Number"), port),
                   15624990u);

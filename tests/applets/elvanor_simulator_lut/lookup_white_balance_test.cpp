@@ -33,13 +33,6 @@ Table identity() {
 
 class LookupTest : public ElvanorPortTest {
   protected:
-    // The processing type on both ports (what start-up's defaults set): the tables are the curve of the
-    // cached processing values.
-    void SetUp() override {
-        ElvanorPortTest::SetUp();
-        for (int p = 0; p < kPorts; ++p) ASSERT_EQ(setInt(FG_LUT_TYPE, 3, p), 0);
-        board().clearTrace();
-    }
     Table table(int colour, int onPort = -1) {
         Table values(256, 0xFFFFFFFF);
         BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, values.data()};
@@ -87,9 +80,9 @@ class LookupTest : public ElvanorPortTest {
     tarv::test_support::ScratchDir dir;
 };
 
-// Catches a colour left out of an upload or written in another order, to the other port or not whole, a
-// curve that is not the same in every colour, and curves of another width: each processing change is one
-// upload of red, green and blue in turn.
+// Catches tables other than the identity after start-up, a colour left out of an upload or written in
+// another order, to the other port or not whole, a curve that is not the same in every colour, and curves
+// of another width: each processing change is one upload of red, green and blue in turn.
 TEST_P(LookupTest, ProcessingCurvesInEveryColour) {
     struct Case {
         const char* what;
@@ -106,6 +99,8 @@ TEST_P(LookupTest, ProcessingCurvesInEveryColour) {
         // pow(x, 1 / 0): infinite above 1, 0 below; only entry 255 (x = 1) keeps a value.
         {"gamma 0", FG_PROCESSING_GAMMA, 0.0, tableOf([](std::uint32_t i) { return i == 255 ? 255u : 0u; })},
     };
+    // After start-up: the processing type with the start values on both ports.
+    EXPECT_EQ(get<std::int32_t>(FG_LUT_TYPE), 3);
     EXPECT_EQ(tables(), std::vector<Table>(3, identity()));
     EXPECT_EQ(table(0, otherPort()), identity());
     for (const Case& c : cases) {

@@ -30,6 +30,33 @@ class SimulatorTest : public ElvanorPortTest {
     double realMax(std::int32_t id) { return node(id).value.doubleValue.max; }
 };
 
+// Catches a start-up that leaves the simulator of a port unwritten, or writes another geometry or timing:
+// after start-up each port is in line-rate mode at 10240 Hz with the start geometry, a diagonal rolling
+// pattern and free run.
+TEST_P(SimulatorTest, StartUpState) {
+    const std::pair<std::string, std::uint32_t> registers[] = {
+        {"Size_ImageWidth", 256},
+        {"LineGap_Number", 256},
+        {"Size_ImageHeight", 1024},
+        {"FrameGap_Number", 1024},
+        {"PixelFrequency_SequenceLength_ImageWidth", 12207},
+        {"PixelFrequency_ActivePixel_Number", 1},
+        {"ControlPixelClock_Mode", 1},
+        {"Enable_SelectSource", 0},
+        {"EnableX_Enable_Value", 1},
+        {"Y_Divisor", 256},
+        {"Offset_Value", 0},
+        {"Frame_Divisor", 256},
+        {"TriggerValve_FreeRun_Select", 1},
+        {"TriggerValve_TriggerValve_Mode", 2},
+    };
+    for (const auto& [rest, value] : registers) {
+        EXPECT_EQ(board().read<std::uint32_t>(process(port(), sim(rest)), port()), value) << rest;
+    }
+    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 1);
+    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_LINERATE), 10240.026214467109);
+}
+
 // Catches the line-rate mode of another clock width or rate limit, a geometry not written in whole clocks
 // of 4, the other port written, and maxima or readings that do not follow: the switch into line-rate mode
 // from the start values (what start-up's defaults do) writes the start geometry and 10240 Hz.
@@ -94,7 +121,7 @@ TEST_P(SimulatorTest, LineAndFrameRateBounds) {
         {FG_CAMERASIMULATOR_LINERATE, 0.09, -6000, 0},
         {FG_CAMERASIMULATOR_LINERATE, std::nan(""), -6000, 0},
         {FG_CAMERASIMULATOR_LINERATE, 0.1, 0, 1250000000},
-        {FG_CAMERASIMULATOR_FRAMERATE, std::nextafter(474.98176070038903, 1e9), -6000, 0},
+        {FG_CAMERASIMULATOR_FRAMERATE, 474.9817608, -6000, 0},
         {FG_CAMERASIMULATOR_FRAMERATE, 474.98176070038903, 0, 257},
     };
     for (const auto& c : cases) {

@@ -108,7 +108,8 @@ class FakeApplet final : public kit::ParameterAccess {
                 return frame.store(integer(port, id), value.int32);
             case kRate:
                 // A rate above the width allows is refused: re-applied keys depend on each other.
-                if (value.real > 10.0 * integer(port, kWidth)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+                if (value.real > 10.0 * integer(port, kWidth) || value.real > rateBound)
+                    return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
                 hardware[port][kRate] = std::round(value.real * 4) / 4;
                 return frame.store(real(port, kRate), value.real);
             case kLevel:
@@ -139,6 +140,11 @@ class FakeApplet final : public kit::ParameterAccess {
         if (id == 99) *static_cast<std::int32_t*>(value) = 1234 + port;
     }
     kit::ParameterCache& cache() override { return cache_; }
+    // RATE's node holds its bound as its maximum.
+    std::optional<kit::DoubleLimits> currentLimits(std::int32_t id, std::int32_t) const override {
+        if (id != kRate) return std::nullopt;
+        return kit::DoubleLimits{0.5, rateBound};
+    }
 
     std::int32_t& integer(int port, std::int32_t id) {
         return cache_.int32(port, cache_.require(id, CacheForm::Int32));
@@ -164,6 +170,7 @@ class FakeApplet final : public kit::ParameterAccess {
     bool failOnce = false;
     bool failingReads = false;
     std::vector<int> loadedPorts;
+    double rateBound = 1000.0;
 };
 
 std::string slurp(const std::string& path) {
@@ -252,6 +259,27 @@ TEST_F(ConfigurationTest, SaveLoadSaveIsIdentical) {
     const std::string second = save(fresh, "second");
     ASSERT_TRUE(load(applet_, second));
     EXPECT_EQ(slurp(save(applet_, "third")), slurp(second));
+}
+
+// Catches a reading at a bound that follows other values refused when its file comes back: the file's
+// twelve digits write 200/3 above it, and that value stands for the bound the rate's node holds; a value
+// above the bound that is not the bound as written stays refused.
+TEST_F(ConfigurationTest, RateAtItsCurrentBoundLoadsAsTheBound) {
+    const double bound = 200.0 / 3;
+    applet_.rateBound = bound;
+    applet_.hardware[1][kRate] = bound;
+    const std::string file = save(applet_, "bound");
+    ASSERT_NE(slurp(file).find("RATE=66.6666666667;"), std::string::npos);
+    FakeApplet fresh;
+    fresh.rateBound = bound;
+    ASSERT_TRUE(load(fresh, file));
+    EXPECT_EQ(fresh.real(1, kRate), bound);
+    EXPECT_EQ(fresh.hardware[1][kRate], 66.75);
+
+    FakeApplet refusing;
+    refusing.rateBound = bound;
+    ASSERT_TRUE(load(refusing, fileWith("above", "RATE=66.6666666667;", "RATE=66.667;")));
+    EXPECT_EQ(refusing.real(1, kRate), 8.0);
 }
 
 // Catches closing calls made before the port's keys are applied, made for a port that was not read whole,

@@ -13,7 +13,7 @@
 #ifdef TARV_KIT_TESTS_WITH_CINDARA
 #include "cindara/config.h"
 #endif
-#include "role_registers.h"
+#include "region_bench.h"
 #include "tarv/abi/errors.h"
 
 namespace tarv::test {
@@ -107,35 +107,20 @@ std::vector<RoiSetup> setups() {
     };
 }
 
-class RegionOfInterestTest : public ::testing::TestWithParam<RoiSetup> {
+class RegionOfInterestTest : public ::testing::TestWithParam<RoiSetup>, protected RegionOfInterestBench {
   protected:
-    RegionOfInterestTest() : cache_(kCache, ports()), registers_(list_) {
+    RegionOfInterestTest() : RegionOfInterestBench(kCache, ports()) {
         for (Role role : kValueRoles) list_.add(role, ports());
         for (Role role : kWindowRoles) list_.add(role, ports(), windows());
         for (std::size_t v = 0; v < std::size(kIds); ++v) {
             dispatch_.push_back({kIds[v], kit::ValueForm::Int32, kit::DispatchRoute::Handler,
                                  kit::DispatchRoute::Handler, kOperations[v], 0});
         }
-        for (int p = 0; p < ports(); ++p) {
-            for (std::int32_t id : {kWidth, kHeight, kXOffset, kYOffset}) {
-                auto node = std::make_unique<ParameterNode>();
-                node->value.int32Value.max = -1;  // no updater has run
-                map_[p][id] = node.get();
-                nodes_.push_back(std::move(node));
-            }
-        }
-        const kit::ComponentContext context{
-            list_.table(), registers_, cache_, ports(), {dispatch_.data(), dispatch_.size()}, {}};
-        roi_ = std::make_unique<kit::RegionOfInterest>(context, GetParam().config);
-        roi_->attachTree(map_);
+        make(GetParam().config, ports());
     }
 
     int ports() const { return GetParam().ports; }
     int windows() const { return static_cast<int>(GetParam().config.shadingWindows.count); }
-    std::int32_t& cached(int port, std::int32_t id) {
-        return cache_.int32(port, cache_.require(id, CacheForm::Int32));
-    }
-    std::int32_t maximum(int port, std::int32_t id) { return map_[port][id]->value.int32Value.max; }
     // The code thrown, or else the code returned.
     std::int32_t set(int port, Operation op, std::uint32_t value, bool throwOnError = true) {
         std::int32_t result = FG_OK;
@@ -153,14 +138,6 @@ class RegionOfInterestTest : public ::testing::TestWithParam<RoiSetup> {
         roi_->get(op, {port, 0, &value, false});
         return value;
     }
-
-    RoleRegisterList list_;
-    kit::ParameterCache cache_;
-    RoleRecordingRegisters registers_;
-    std::vector<kit::DispatchRow> dispatch_;
-    std::vector<std::unique_ptr<ParameterNode>> nodes_;
-    FgQmWrapper::ParameterMap map_;
-    std::unique_ptr<kit::RegionOfInterest> roi_;
 };
 
 Role roleOf(Operation op) {

@@ -49,6 +49,15 @@ inline std::ostream& operator<<(std::ostream& os, const RoleWrite& w) {
               << ", " << w.value << "}";
 }
 
+// The image trigger's line window of a port: first line 0, the lines, the first line, the image height.
+inline std::vector<RoleWrite> lineWindowWrites(int port, std::uint32_t lines, std::uint32_t yOffset,
+                                               std::uint32_t height) {
+    return {{kit::RegisterRole::TriggerWindowYOffset, port, 0, 0},
+            {kit::RegisterRole::TriggerWindowYLength, port, 0, lines},
+            {kit::RegisterRole::TriggerWindowYOffset, port, 0, yOffset},
+            {kit::RegisterRole::TriggerWindowImageHeight, port, 0, height}};
+}
+
 // Rows for each role (instances 0 .. instances - 1) of every port.
 class RoleRegisterList {
   public:

@@ -40,13 +40,6 @@ class TriggerLineWindowTest : public ::testing::Test {
     std::int32_t write(int port, std::int32_t mode, std::uint32_t height, std::uint32_t yOffset) {
         return thrownCode([&] { window_->write(port, mode, height, yOffset); });
     }
-    static std::vector<RoleWrite> window(int port, std::uint32_t lines, std::uint32_t height,
-                                         std::uint32_t yOffset) {
-        return {{Role::TriggerWindowYOffset, port, 0, 0},
-                {Role::TriggerWindowYLength, port, 0, lines},
-                {Role::TriggerWindowYOffset, port, 0, yOffset},
-                {Role::TriggerWindowImageHeight, port, 0, height}};
-    }
 
     RoleRegisterList list_;
     kit::ParameterCache cache_;
@@ -71,7 +64,7 @@ TEST_F(TriggerLineWindowTest, LinesPerImageFollowTheImageTriggerMode) {
             SCOPED_TRACE("mode " + std::to_string(c.mode) + " port " + std::to_string(port));
             registers_.writes.clear();
             ASSERT_EQ(write(port, c.mode, 700, 12), FG_OK);
-            EXPECT_EQ(registers_.writes, window(port, c.lines[port], 700, 12));
+            EXPECT_EQ(registers_.writes, lineWindowWrites(port, c.lines[port], 12, 700));
         }
     }
 }
@@ -94,7 +87,7 @@ TEST_F(TriggerLineWindowTest, FirstFailedWriteEndsTheWindow) {
         registers_.writes.clear();
         registers_.failWrite(failing, kSdkFailure);
         EXPECT_EQ(write(1, 0, 2048, 64), kSdkFailure);
-        const std::vector<RoleWrite> all = window(1, 2048, 2048, 64);
+        const std::vector<RoleWrite> all = lineWindowWrites(1, 2048, 64, 2048);
         EXPECT_EQ(registers_.writes, std::vector<RoleWrite>(all.begin(), all.begin() + failing));
     }
 }

@@ -2,6 +2,8 @@
 // it, started on the simulated board; its tests start on a clean board (SimulatedBoardTest).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,14 @@ inline std::unique_ptr<host::Applet> startApplet(
     std::int32_t flags = 0, std::int32_t* errorWord = nullptr,
     std::shared_ptr<host::AppletLibrary> library = appletUnderTest()) {
     return host::Applet::start(std::move(library), nullptr, flags, errorWord);
+}
+
+// A parameter of a port as its get answers it, in the type T of its value (the get must succeed).
+template <class T>
+T valueOf(host::Applet& applet, std::int32_t id, std::int32_t port) {
+    T value{};
+    EXPECT_EQ(applet.get(id, &value, port), 0) << id << " port " << port;
+    return value;
 }
 
 // The configuration file the applet saves as `path`, read back as text (the save must succeed).

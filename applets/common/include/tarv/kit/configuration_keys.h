@@ -11,7 +11,9 @@
 // value. The second pass reads the handler keys again and calls
 // their set handlers with the throw flag clear; after the handler that applies them, the keys that are
 // re-applied by their own handler follow (each that fails is tried once more after the others, because
-// their limits depend on each other). A value that a handler refuses or fails to write goes back to its
+// their limits depend on each other). A double a handler refuses as out of range that is, as the file
+// writes it, a limit the parameter's node holds at that moment is applied as that limit (a rate saved as
+// the reading at its bound loads again). A value that a handler refuses or fails to write goes back to its
 // snapshot value, and so do the stored values that handler would have applied, unless a handler has
 // replaced the cached value since. A missing key ends the load with false after every value stored but
 // not yet applied went back to its snapshot. A port read whole ends with the applet's closing calls

@@ -16,6 +16,12 @@
 
 namespace tarv::kit {
 
+// The limits a double parameter's node holds on a port.
+struct DoubleLimits {
+    double min;
+    double max;
+};
+
 // What the defaults routine and the configuration files need of an applet's parameters.
 class ParameterAccess {
   public:
@@ -31,6 +37,11 @@ class ParameterAccess {
     virtual ParameterCache& cache() = 0;
     // A port's keys were loaded whole and its closing calls made.
     virtual void loaded(std::int32_t /*port*/) {}
+    // The limits the port's node of a double parameter holds now (limit updaters move them after other
+    // values); nullopt without such a node.
+    virtual std::optional<DoubleLimits> currentLimits(std::int32_t /*id*/, std::int32_t /*port*/) const {
+        return std::nullopt;
+    }
 
   protected:
     ~ParameterAccess() = default;
@@ -52,6 +63,7 @@ class AppletParameterAccess final : public ParameterAccess {
     }
     ParameterCache& cache() override { return applet_.cache(); }
     void loaded(std::int32_t port) override { applet_.afterConfigurationLoad(port); }
+    std::optional<DoubleLimits> currentLimits(std::int32_t id, std::int32_t port) const override;
 
   private:
     AppletObject& applet_;

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tarv/kit/bound_component.h"
@@ -118,8 +119,8 @@ class LineScanTrigger final : public BoundComponent<LineScanTrigger> {
     void readBusy(int port, void* value);
     void readInputs(int port, void* value);
 
-    // The exposure's tree maximum: 1048.568 µs in the external modes, else the period within
-    // [smallest normal double, 1048.568].
+    // The exposure's tree maximum: the top of the exposure range in the external modes, else the period
+    // clamped into [smallest normal double, top of the exposure range].
     void updateExposureLimit(int port);
 
   private:
