@@ -1,5 +1,6 @@
-// Configuration keys that the area-scan applets share, kept once as row groups an applet joins with rows
-// of its own (kit::join, row_groups.h), grouped as the defaults are (rows/defaults.h).
+// Configuration keys that the area-scan and the line-scan applets share, kept once as row groups an
+// applet joins with rows of its own (kit::join, row_groups.h), grouped as the defaults are
+// (rows/defaults.h).
 #pragma once
 
 #include "tarv/kit/fg_ids.h"
