@@ -49,7 +49,8 @@ inline constexpr ConfigKeyRow simulatorKeys[] = {
 
 // The image: pixel format, region, output format, and the simulator's switch, geometry, pattern and
 // select mode.
-inline constexpr auto imageAndSimulatorKeys = join(pixelFormatTimeoutKeys, regionKeys, outputFormatKeys, simulatorKeys);
+inline constexpr auto imageAndSimulatorKeys =
+    join(pixelFormatTimeoutKeys, regionKeys, outputFormatKeys, simulatorKeys);
 
 // The pixel frequency as requested: outside pixel-frequency mode the reading is a placeholder (the full
 // rate), so the requested frequency is saved.
