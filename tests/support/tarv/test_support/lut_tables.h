@@ -15,7 +15,8 @@
 namespace tarv::test_support {
 
 // The register's first `entries` values (all ones where the read fails).
-inline std::vector<std::uint32_t> boardTable(const std::string& name, std::int32_t dma, std::size_t entries = 256) {
+inline std::vector<std::uint32_t> boardTable(const std::string& name, std::int32_t dma,
+                                             std::size_t entries = 256) {
     std::vector<std::uint32_t> values(entries, 0xFFFFFFFFu);
     BlockAccess block{2, 0, static_cast<std::uint32_t>(entries), values.data()};
     EXPECT_EQ(simulatedBoard().readRegister(name, dma, 4096, &block), 0) << name;

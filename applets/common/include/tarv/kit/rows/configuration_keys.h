@@ -1,5 +1,6 @@
-// Configuration keys that the area-scan applets share, kept once as row groups an applet joins with rows
-// of its own (kit::join, row_groups.h), grouped as the defaults are (rows/defaults.h).
+// Configuration keys that the area-scan and the line-scan applets share, kept once as row groups an
+// applet joins with rows of its own (kit::join, row_groups.h), grouped as the defaults are
+// (rows/defaults.h).
 #pragma once
 
 #include "tarv/kit/fg_ids.h"
@@ -48,7 +49,8 @@ inline constexpr ConfigKeyRow simulatorKeys[] = {
 
 // The image: pixel format, region, output format, and the simulator's switch, geometry, pattern and
 // select mode.
-inline constexpr auto imageAndSimulatorKeys = join(pixelFormatTimeoutKeys, regionKeys, outputFormatKeys, simulatorKeys);
+inline constexpr auto imageAndSimulatorKeys =
+    join(pixelFormatTimeoutKeys, regionKeys, outputFormatKeys, simulatorKeys);
 
 // The pixel frequency as requested: outside pixel-frequency mode the reading is a placeholder (the full
 // rate), so the requested frequency is saved.

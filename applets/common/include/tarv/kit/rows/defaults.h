@@ -1,6 +1,6 @@
-// Defaults that the area-scan applets share, kept once as row groups an applet joins with rows of its own
-// (kit::join, row_groups.h). Each group is a run of rows that stands in the same order in every applet
-// that uses it.
+// Defaults that the area-scan and the line-scan applets share, kept once as row groups an applet joins
+// with rows of its own (kit::join, row_groups.h). Each group is a run of rows that stands in the same order
+// in every applet that uses it.
 #pragma once
 
 #include <array>
