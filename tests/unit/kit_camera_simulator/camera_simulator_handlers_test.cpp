@@ -7,7 +7,6 @@
 
 #include "simulator_fixture.h"
 #include "tarv/abi/errors.h"
-#include "tarv/platform/platform.h"
 
 namespace tarv::test {
 namespace {
@@ -224,39 +223,6 @@ TEST_P(CameraSimulatorHandlers, LineRateWritesTheSequenceLength) {
         EXPECT_EQ(sim->setFrameRate(port(), bad, false), FG_ERR_VALUE_OUT_OF_RANGE);
     }
     EXPECT_EQ(sim->setLineRate(port(), maximum, false), FG_OK);
-}
-
-// Catches a rate saved at its maximum that does not load again: a configuration file keeps 12
-// significant digits, which can round the maximum up; that value is the maximum. Any other greater one is
-// refused. (Heights 1023 and 1024 give maxima that round up and down in every configuration.)
-TEST_P(CameraSimulatorHandlers, RateMaximaAsAFileHoldsThem) {
-    selectMode(1);
-    for (std::uint32_t height : {1023u, 1024u}) {
-        ASSERT_EQ(sim->setHeight(port(), height, true), FG_OK);
-        const double line = static_cast<double>(widthInUse()) + ppc();
-        const struct {
-            std::int32_t id;
-            double maximum;
-        } rates[] = {{kSimIds.lineRate, config().rateLimit / line},
-                     {kSimIds.frameRate, config().rateLimit / (line * height)}};
-        for (const auto& r : rates) {
-            SCOPED_TRACE(testing::Message() << r.id << " at height " << height);
-            const auto set = [&](double hertz) {
-                return r.id == kSimIds.lineRate ? sim->setLineRate(port(), hertz, false)
-                                                : sim->setFrameRate(port(), hertz, false);
-            };
-            const double saved = platform::parseDouble(platform::formatDouble(r.maximum, 12).c_str());
-            const double above = std::nextafter(r.maximum, 1e300);
-            if (saved > r.maximum) {
-                EXPECT_EQ(set(saved), FG_OK);
-                EXPECT_EQ(cachedReal(r.id), r.maximum);
-            }
-            if (above != saved) {
-                EXPECT_EQ(set(above), FG_ERR_VALUE_OUT_OF_RANGE);
-            }
-            EXPECT_EQ(set(r.maximum), FG_OK);
-        }
-    }
 }
 
 // Catches a height change in frame-rate mode that keeps the old line length.

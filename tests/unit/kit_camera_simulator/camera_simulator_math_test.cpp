@@ -207,13 +207,6 @@ TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(sequenceLengthForLineRate(486381.32295719837), 257u);
     EXPECT_EQ(sequenceLengthForLineRate(0.1), 1250000000u);
     EXPECT_EQ(frameRateMaximum(start, c), 474.98176070038903);
-    // Saved at 12 significant digits, the frame-rate maximum at height 1023 comes back above itself: that
-    // value is the maximum, the next double above it is not.
-    const double atHeight1023 = frameRateMaximum(State{1024, 0, 0, 1023, 1, c.rateLimit}, c);
-    EXPECT_EQ(atHeight1023, 475.44606349677264);
-    EXPECT_TRUE(withinRateMaximum(475.446063497, atHeight1023));
-    EXPECT_FALSE(withinRateMaximum(std::nextafter(475.446063497, 1e9), atHeight1023));
-    EXPECT_FALSE(withinRateMaximum(std::nextafter(atHeight1023, 1e9), atHeight1023));
     const State largest{65532, 4, 0, 65536, 0, c.rateLimit};
     EXPECT_EQ(frameRateMaximum(largest, c), 0.1164153218269348);
     EXPECT_EQ(frameRateFromPixelFrequency(40.0, largest), 40e6 / 4294967296.0);

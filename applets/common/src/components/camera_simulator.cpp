@@ -459,11 +459,9 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
 
 std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    const double maximum = camsim::lineRateMaximum(state(port), config_);
-    if (!(rateAtLeastMinimum(hertz) && camsim::withinRateMaximum(hertz, maximum))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    hertz = std::min(hertz, maximum);
     Port& p = at(port);
     const std::int32_t result = frame.apply(cache_.real(port, keys_.lineRate), hertz, [&] {
         write(port, p.slots.sequenceLength, camsim::sequenceLengthForLineRate(hertz));
@@ -481,11 +479,9 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
 
 std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    const double maximum = camsim::frameRateMaximum(state(port), config_);
-    if (!(rateAtLeastMinimum(hertz) && camsim::withinRateMaximum(hertz, maximum))) {
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::frameRateMaximum(state(port), config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    hertz = std::min(hertz, maximum);
     Port& p = at(port);
     const std::int32_t result = frame.apply(cache_.real(port, keys_.frameRate), hertz, [&] {
         const std::uint32_t height = cachedUint32(port, keys_.height);

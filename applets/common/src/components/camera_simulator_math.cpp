@@ -2,11 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "tarv/abi/errors.h"
-#include "tarv/framework/config_file_parser.h"
-#include "tarv/platform/platform.h"
 
 namespace tarv::kit {
 
@@ -153,13 +150,6 @@ double lineRateMaximum(const State& s, const CameraSimulatorConfig& config) {
 double frameRateMaximum(const State& s, const CameraSimulatorConfig& config) {
     const std::uint64_t pixels = (std::uint64_t{s.width} + config.pixelsPerClock) * s.height;
     return s.rateLimit / asDouble(pixels);
-}
-
-bool withinRateMaximum(double hertz, double maximum) {
-    if (hertz <= maximum) return true;
-    // Only reached above the maximum: the maximum as a configuration file writes it, read back.
-    const std::string saved = platform::formatDouble(maximum, framework::Fg_ConfigFileParser::kDoubleDigits);
-    return hertz == platform::parseDouble(saved.c_str());
 }
 
 }  // namespace tarv::kit::camsim

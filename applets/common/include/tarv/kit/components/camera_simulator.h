@@ -12,9 +12,7 @@
 // computing a maximum ends the handler with the SDK's code), cache, write in the documented order, on a
 // thrown code restore only their own cached value, and run their limit updaters after success. Two of
 // them deviate as documented: the width has no cache of its own (its state is the width in use), and the
-// select mode changes node access before its writes and keeps those changes after a failure. A line or
-// frame rate equal to its maximum as a configuration file writes it (12 significant digits, which can
-// round it up) is taken as the maximum, so that a rate saved at its maximum loads again.
+// select mode changes node access before its writes and keeps those changes after a failure.
 #pragma once
 
 #include <cstddef>

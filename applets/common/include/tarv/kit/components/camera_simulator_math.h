@@ -110,11 +110,6 @@ std::int64_t frameGapMaximum(const State& s);
 double lineRateMaximum(const State& s, const CameraSimulatorConfig& config);
 double frameRateMaximum(const State& s, const CameraSimulatorConfig& config);
 
-// Whether a line or frame rate is within its maximum. A configuration file keeps 12 significant digits,
-// so a rate saved at its maximum can come back a little above it: exactly that value counts as the
-// maximum (the caller applies the maximum), so that the file loads again; any other greater one does not.
-bool withinRateMaximum(double hertz, double maximum);
-
 // Whether a mode needs the mode rate for the maxima.
 inline bool maximaReadModeRate(std::int32_t mode) {
     return mode == 1 || mode == 2;
