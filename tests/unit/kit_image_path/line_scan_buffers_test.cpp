@@ -33,16 +33,21 @@ constexpr int kPorts = 2;
 constexpr std::int32_t kSdkFailure = -4711;
 
 kit::DispatchRow row(std::int32_t id, Operation operation) {
-    return {id, kit::ValueForm::Int32, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler, operation, 0};
+    return {id, kit::ValueForm::Int32, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler, operation,
+            0};
 }
 
 // ---- region of interest -----------------------------------------------------------------------------------
 
 constexpr kit::CacheRow kRegionCache[] = {
-    {FG_WIDTH, CacheForm::Int32, 1, 1024},         {FG_HEIGHT, CacheForm::Int32, 1, 1024},
-    {FG_XOFFSET, CacheForm::Int32, 1, 0},          {FG_YOFFSET, CacheForm::Int32, 1, 0},
-    {FG_IMG_SELECT_PERIOD, CacheForm::Int32, 1, 1}, {FG_IMG_SELECT, CacheForm::Int32, 1, 0},
-    {FG_REVERSE_X, CacheForm::Int32, 1, 0},        {FG_IMGTRIGGERMODE, CacheForm::Int32, 1, 0},
+    {FG_WIDTH, CacheForm::Int32, 1, 1024},
+    {FG_HEIGHT, CacheForm::Int32, 1, 1024},
+    {FG_XOFFSET, CacheForm::Int32, 1, 0},
+    {FG_YOFFSET, CacheForm::Int32, 1, 0},
+    {FG_IMG_SELECT_PERIOD, CacheForm::Int32, 1, 1},
+    {FG_IMG_SELECT, CacheForm::Int32, 1, 0},
+    {FG_REVERSE_X, CacheForm::Int32, 1, 0},
+    {FG_IMGTRIGGERMODE, CacheForm::Int32, 1, 0},
     {FG_IMGTRIGGER_ASYNC_HEIGHT, CacheForm::Int32, 1, 1024},
 };
 
@@ -68,7 +73,8 @@ std::vector<LineScanSetup> lineScanSetups() {
 class LineScanRegionTest : public ::testing::TestWithParam<LineScanSetup>, protected RegionOfInterestBench {
   protected:
     LineScanRegionTest() : RegionOfInterestBench(kRegionCache, kPorts) {
-        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset}) list_.add(role, kPorts, buffers());
+        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset})
+            list_.add(role, kPorts, buffers());
         for (Role role : {Role::ImageSelectPeriod, Role::ImageSelectPhase, Role::LineMirrorWidthMinus1,
                           Role::MirrorEnable, Role::TriggerWindowYOffset, Role::TriggerWindowYLength,
                           Role::TriggerWindowImageHeight}) {
@@ -140,7 +146,8 @@ TEST_P(LineScanRegionTest, HeightAndYOffsetFollowTheImageTriggerMode) {
         cached(port, FG_IMGTRIGGERMODE) = c.mode;
         registers_.writes.clear();
         ASSERT_EQ(set(port, Operation::RoiHeight, 700), FG_OK);
-        EXPECT_EQ(registers_.writes, joined(eachBuffer(Role::RoiHeight, port, 700), lineWindowWrites(port, c.lines, 16777216, 700)));
+        EXPECT_EQ(registers_.writes, joined(eachBuffer(Role::RoiHeight, port, 700),
+                                            lineWindowWrites(port, c.lines, 16777216, 700)));
         registers_.writes.clear();
         ASSERT_EQ(set(port, Operation::RoiYOffset, 12), FG_OK);
         EXPECT_EQ(registers_.writes, lineWindowWrites(port, c.lines, 12, 700));
@@ -191,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LineScanRegionTest, ::testing::ValuesIn(lineSc
 // Answers scripted reads per slot (0 once a slot's script is used up) and keeps the order of the reads.
 class ScriptedReads final : public FakeRegisterIo {
   public:
-    void write(std::size_t, const void*, int, std::int32_t) override { ADD_FAILURE() << "nothing is written"; }
+    void write(std::size_t, const void*, int, std::int32_t) override {
+        ADD_FAILURE() << "nothing is written";
+    }
     void read(std::size_t slot, void* value, int, std::int32_t) override {
         slotsRead.push_back(slot);
         std::uint64_t word = 0;
@@ -221,9 +230,9 @@ constexpr Role kBoardRoles[] = {Role::AppletUid,
                                 Role::CxpPowerRegulatorTemperature,
                                 Role::PowerRegulatorTemperature};
 
-constexpr kit::DispatchRow kStatusDispatch[] = {
-    {FG_DMASTATUS, kit::ValueForm::None, kit::DispatchRoute::ReadOnly, kit::DispatchRoute::Handler,
-     Operation::DmaStatus, 0}};
+constexpr kit::DispatchRow kStatusDispatch[] = {{FG_DMASTATUS, kit::ValueForm::None,
+                                                 kit::DispatchRoute::ReadOnly, kit::DispatchRoute::Handler,
+                                                 Operation::DmaStatus, 0}};
 
 class FillLevelTest : public ::testing::TestWithParam<std::uint32_t> {
   protected:
@@ -232,10 +241,13 @@ class FillLevelTest : public ::testing::TestWithParam<std::uint32_t> {
         list_.add(Role::OverflowOccurred, kPorts);
         list_.add(Role::BufferFillLevel, kPorts, static_cast<int>(GetParam()));
         const kit::ComponentContext context{list_.table(), registers_, cache_, kPorts, kStatusDispatch, {}};
-        status_ = std::make_unique<kit::StatusValues>(context, kit::version3Status8Bit("Test.hap", GetParam()));
+        status_ =
+            std::make_unique<kit::StatusValues>(context, kit::version3Status8Bit("Test.hap", GetParam()));
         context_ = std::make_unique<kit::ComponentContext>(context);
     }
-    std::size_t slot(Role role, int port, int instance = 0) const { return context_->slotOf(role, port, instance); }
+    std::size_t slot(Role role, int port, int instance = 0) const {
+        return context_->slotOf(role, port, instance);
+    }
     // The overflow flag, then each buffer's level, as the next reads answer them.
     void script(int port, std::uint64_t overflow, const std::vector<std::uint64_t>& levels) {
         registers_.scripts[slot(Role::OverflowOccurred, port)].push_back(overflow);
@@ -264,7 +276,8 @@ TEST_P(FillLevelTest, FullestBufferAfterTheOverflowFlag) {
         registers_.slotsRead.clear();
         EXPECT_EQ(status_->fillLevel(port), 60u);
         std::vector<std::size_t> order{slot(Role::OverflowOccurred, port)};
-        for (std::uint32_t b = 0; b < buffers; ++b) order.push_back(slot(Role::BufferFillLevel, port, static_cast<int>(b)));
+        for (std::uint32_t b = 0; b < buffers; ++b)
+            order.push_back(slot(Role::BufferFillLevel, port, static_cast<int>(b)));
         EXPECT_EQ(registers_.slotsRead, order);
 
         levels.assign(buffers, 5);

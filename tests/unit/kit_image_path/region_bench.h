@@ -16,11 +16,13 @@ namespace tarv::test {
 
 class RegionOfInterestBench {
   protected:
-    RegionOfInterestBench(kit::Table<kit::CacheRow> cache, int ports) : cache_(cache, ports), registers_(list_) {}
+    RegionOfInterestBench(kit::Table<kit::CacheRow> cache, int ports)
+        : cache_(cache, ports), registers_(list_) {}
 
     void make(const kit::RegionOfInterestConfig& config, int ports) {
         for (int p = 0; p < ports; ++p) {
-            for (std::int32_t id : {kit::fg::FG_WIDTH, kit::fg::FG_HEIGHT, kit::fg::FG_XOFFSET, kit::fg::FG_YOFFSET}) {
+            for (std::int32_t id :
+                 {kit::fg::FG_WIDTH, kit::fg::FG_HEIGHT, kit::fg::FG_XOFFSET, kit::fg::FG_YOFFSET}) {
                 auto node = std::make_unique<ParameterNode>();
                 node->value.int32Value.max = -1;
                 map_[p][id] = node.get();
