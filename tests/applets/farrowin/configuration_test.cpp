@@ -15,7 +15,7 @@ namespace {
 using namespace tarv::kit::fg;
 using tarv::test_support::accepted;
 using tarv::test_support::kSkipDefaults;
-using tarv::test_support::readFile;
+using tarv::test_support::readTextFile;
 using tarv::test_support::ScratchDir;
 using tarv::test_support::simulatedBoard;
 using tarv::test_support::startApplet;
@@ -40,7 +40,7 @@ TEST_F(FarrowinConfiguration, ApplyTypeAndWhiteBalanceKeys) {
     ASSERT_EQ(applet->set(FG_WIDTH, 640, 1), FG_OK);
     const std::string saved = dir.file("farrowin.kxp");
     ASSERT_EQ(applet->saveConfig(saved.c_str()), FG_OK);
-    std::string text = readFile(saved);
+    std::string text = readTextFile(saved);
     EXPECT_EQ(text.find("FG_SCALINGFACTOR_"), std::string::npos);
 
     std::string withGains = text;
