@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <array>
 
 #include <cmath>
 #include <cstdint>
@@ -391,26 +392,39 @@ TEST(WhiteBalanceAlone, OnePortWithOnlyItsRegisters) {
               FG_ERR_INVALID_PARAMETER);
 }
 
+// The cache (pixel format Mono8, the given output format) and dispatch rows of a one-port output format.
+struct OutputFormatRows {
+    static constexpr std::int32_t kPacketMode = 200369, kTimeout = 600, kFormat = 700, kAlignment = 4010;
+    explicit OutputFormatRows(std::int32_t format)
+        : cache{{{kPixelFormat, CacheForm::Int32, 1, 257},
+                 {kPacketMode, CacheForm::Int32, 1, 0},
+                 {kTimeout, CacheForm::Int32, 1, 1000000},
+                 {kFormat, CacheForm::Int32, 1, static_cast<double>(format)},
+                 {kAlignment, CacheForm::Int32, 1, 1}}},
+          values(cache, 1) {}
+
+    using R = kit::DispatchRoute;
+    using V = kit::ValueForm;
+    std::array<kit::CacheRow, 5> cache;
+    kit::ParameterCache values;
+    std::array<kit::DispatchRow, 5> dispatch{{
+        {kPixelFormat, V::Int32, R::Handler, R::Handler, Operation::PixelFormat, 0},
+        {kPacketMode, V::Int32, R::Handler, R::Handler, Operation::CxpTriggerPacketMode, 0},
+        {kTimeout, V::Int32, R::Handler, R::Handler, Operation::Timeout, 0},
+        {kFormat, V::Int32, R::Handler, R::Handler, Operation::Format, 0},
+        {kAlignment, V::Int32, R::Handler, R::Handler, Operation::BitAlignment, 0},
+    }};
+};
+
 // Catches an output format that still serves the pixel format where the Bayer phase does (the applet's
 // component list would then decide by its order which of the two handles FG_PIXELFORMAT).
 TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
     RoleRegisterList list;
     list.add(Role::TxTriggerPacketMode, 1);
     RoleRecordingRegisters registers(list);
-    constexpr std::int32_t kPacketMode = 200369, kTimeout = 600, kFormat = 700, kAlignment = 4010;
-    const kit::CacheRow cache[] = {{kPacketMode, CacheForm::Int32, 1, 0},
-                                   {kTimeout, CacheForm::Int32, 1, 1000000},
-                                   {kFormat, CacheForm::Int32, 1, 2},
-                                   {kAlignment, CacheForm::Int32, 1, 1}};
-    kit::ParameterCache values(cache, 1);
-    using R = kit::DispatchRoute;
-    using V = kit::ValueForm;
-    const kit::DispatchRow dispatch[] = {
-        {kPixelFormat, V::Int32, R::Handler, R::Handler, Operation::PixelFormat, 0},
-        {kPacketMode, V::Int32, R::Handler, R::Handler, Operation::CxpTriggerPacketMode, 0},
-        {kTimeout, V::Int32, R::Handler, R::Handler, Operation::Timeout, 0},
-        {kFormat, V::Int32, R::Handler, R::Handler, Operation::Format, 0},
-        {kAlignment, V::Int32, R::Handler, R::Handler, Operation::BitAlignment, 0}};
+    OutputFormatRows rows(2);
+    auto& values = rows.values;
+    const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
     // Brelmont's output format without pixel formats of its own.
     kit::OutputFormatConfig config = brelmont::outputFormatConfig();
     config.pixelFormats = {};
@@ -432,21 +446,9 @@ TEST(OutputFormatSelectWords, EveryValueNeedsItsWord) {
     list.add(Role::PixelDepthSelect, 1);
     list.add(Role::OutputFormatSelect, 1);
     RoleRecordingRegisters registers(list);
-    constexpr std::int32_t kPacketMode = 200369, kTimeout = 600, kFormat = 700, kAlignment = 4010;
-    const kit::CacheRow cache[] = {{kPixelFormat, CacheForm::Int32, 1, 257},
-                                   {kPacketMode, CacheForm::Int32, 1, 0},
-                                   {kTimeout, CacheForm::Int32, 1, 1000000},
-                                   {kFormat, CacheForm::Int32, 1, 3},
-                                   {kAlignment, CacheForm::Int32, 1, 1}};
-    kit::ParameterCache values(cache, 1);
-    using R = kit::DispatchRoute;
-    using V = kit::ValueForm;
-    const kit::DispatchRow dispatch[] = {
-        {kPixelFormat, V::Int32, R::Handler, R::Handler, Operation::PixelFormat, 0},
-        {kPacketMode, V::Int32, R::Handler, R::Handler, Operation::CxpTriggerPacketMode, 0},
-        {kTimeout, V::Int32, R::Handler, R::Handler, Operation::Timeout, 0},
-        {kFormat, V::Int32, R::Handler, R::Handler, Operation::Format, 0},
-        {kAlignment, V::Int32, R::Handler, R::Handler, Operation::BitAlignment, 0}};
+    OutputFormatRows rows(3);
+    auto& values = rows.values;
+    const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
     kit::OutputFormatConfig config = brelmont::outputFormatConfig();  // Mono8, the 8-bit gray format
     const kit::ValueWord pixelWords[] = {{257, 4}};
     const kit::ValueWord otherFormat[] = {{21, 2}};
