@@ -1,0 +1,43 @@
+#include "tarv/kit/single_camera_area/definition.h"
+
+namespace tarv::kit::single_camera_area {
+
+namespace {
+
+// clang-format off
+constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_GRAY16, FG_GRAY10
+// clang-format on
+
+}  // namespace
+
+OutputFormatConfig outputFormatConfig(const Applet& applet) {
+    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries, grayFormat10Entries,
+                                        bitAlignmentEntries);
+    c.formatWords = kFormatWords;
+    c.writesBitAlignment = true;
+    return c;
+}
+
+LookupTableConfig lookupTableConfig(const Applet& applet) {
+    LookupTableConfig c = grayLookupTable8();
+    c.inBits = static_cast<std::uint32_t>(applet.pixelDepth);
+    c.outBits = static_cast<std::uint32_t>(applet.pixelDepth);
+    c.gainMax = static_cast<double>(1u << c.inBits);
+    return c;
+}
+
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<ComponentEntry> components) {
+    AppletTables tables;
+    tables.registers = applet.registers;
+    tables.parameters = parameterRegistry;
+    tables.eventAliases = eventAliases;
+    tables.cache = applet.cache;
+    tables.tree = applet.tree;
+    tables.dispatch = dispatchRows;
+    tables.info = applet.info;
+    tables.enumerations = applet.enumerations;
+    tables.defaults = applet.defaults;
+    return kit::defineApplet(facts, tables, components);
+}
+
+}  // namespace tarv::kit::single_camera_area

@@ -1,0 +1,14 @@
+// Helmsary: the gray area-scan applet for one camera on four CoaXPress links, 10 bits per pixel, with
+// shading correction. Its tables and components are the kit's single-camera area-scan set
+// (tarv/kit/single_camera_area/); Helmsary adds its constants and its own tables (tables/).
+#pragma once
+
+#include "tarv/kit/applet_definition.h"
+
+namespace tarv::helmsary {
+
+constexpr char kHardwareAppletFile[] = "Helmsary.hap";
+
+const kit::AppletDefinition& definition();
+
+}  // namespace tarv::helmsary
