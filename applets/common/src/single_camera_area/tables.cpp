@@ -1,5 +1,6 @@
 #include "tarv/kit/single_camera_area/tables.h"
 
+#include "tarv/kit/rows/configuration_keys.h"
 #include "tarv/kit/rows/dispatch.h"
 #include "tarv/kit/rows/parameters.h"
 
@@ -17,10 +18,16 @@ const EventAliasRow eventAliases[] = {
 
 // The simulator's height is read from the cache; the lookup-table and shading file names likewise.
 constexpr std::array<DispatchRow, kDispatchRowCount> dispatchRows =
-    join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch, rows::cachedSimulatorHeightDispatch,
-         rows::cameraSimulatorTimingDispatch, rows::noiseFilterDispatch, rows::lutPropertiesDispatch,
-         rows::lutValueDispatch, rows::lutFilesProcessingDispatch, rows::shadingDispatch,
-         rows::eightOutputTriggerDispatch);
+    join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch,
+         rows::cachedSimulatorHeightDispatch, rows::cameraSimulatorTimingDispatch, rows::noiseFilterDispatch,
+         rows::lutPropertiesDispatch, rows::lutValueDispatch, rows::lutFilesProcessingDispatch,
+         rows::shadingDispatch, rows::eightOutputTriggerDispatch);
+
+const std::array<ConfigKeyRow, kConfigKeyCount> configKeys =
+    join(rows::imageAndSimulatorKeys, rows::pixelFrequencyReadingKeys, rows::simulatorRateKeys,
+         rows::noiseFilterKeys, rows::processingLookupTableKeys, rows::shadingKeys, rows::triggerKeys,
+         rows::generator23Keys, rows::cameraOutputKeys, rows::output23Keys, rows::output47Keys,
+         rows::outputStatsKeys);
 
 const EnumerationEntry grayFormat10Entries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},

@@ -16,6 +16,7 @@
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/shading.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/single_camera_area/tables.h"
 
@@ -47,6 +48,12 @@ constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
     return {3, 0, applet.pixelDepth, applet.hardwareAppletFile, 4, 2};
 }
 
+// Shading of the one camera: 16384 x 8192 entries of 16 bits; offsets in levels of the image path's bits
+// with the rest of the 16 bits as fraction (65535 marks a dead pixel), gains with 12 fraction bits;
+// normalisation values and the dead-pixel threshold up to the path's full scale; each buffer uploaded as
+// an even/odd pair of byte files.
+ShadingConfig shadingConfig(const Applet& applet);
+
 // One gray table of 2^bits entries, bits in and out, gains up to 2^bits; files with a "[gray]" section
 // of table id 3.
 LookupTableConfig lookupTableConfig(const Applet& applet);
@@ -58,7 +65,8 @@ constexpr NoiseFilterConfig noiseFilterConfig() {
 
 // The definition of an applet of these constants: its facts (with the image and icon its library
 // embeds), the shared and its own tables, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<ComponentEntry> components);
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components);
 
 // One definition per applet, made on first use. The component list's order is each port's post-tree
 // start-up order: the simulator's start values, the shading normalisation node made read-only, then the
@@ -67,12 +75,12 @@ template <const Applet& applet>
 const AppletDefinition& definition() {
     static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
     static const StatusValuesConfig status = statusValuesConfig(applet);
+    static const ShadingConfig shading = shadingConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
     static const ComponentEntry components[] = {
-        component<OutputFormat>(outputFormat),
-        component<StatusValues>(status),
-        component<LookupTable>(lookupTable),
+        component<OutputFormat>(outputFormat), component<StatusValues>(status),
+        component<Shading>(shading),           component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
     static const AppletDefinition d =
