@@ -58,7 +58,8 @@ constexpr NoiseFilterConfig noiseFilterConfig() {
 
 // The definition of an applet of these constants: its facts (with the image and icon its library
 // embeds), the shared and its own tables, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<ComponentEntry> components);
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components);
 
 // One definition per applet, made on first use. The component list's order is each port's post-tree
 // start-up order: the simulator's start values, the shading normalisation node made read-only, then the
