@@ -6,6 +6,7 @@
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/shading.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/fg_ids.h"
 #include "unserved_operations.h"
@@ -15,10 +16,10 @@ namespace conformance {
 using namespace tarv::kit::fg;
 
 const AppletUnderTest& appletUnderTest() {
-    // The components of Helmsary's list; the region of interest, camera simulator, shading and trigger
-    // rows answer -12 until theirs join it.
+    // The components of Helmsary's list; the region of interest, camera simulator and trigger rows answer
+    // -12 until theirs join it.
     static const std::vector<tarv::kit::Operation> unserved =
-        operationsServedByNone<tarv::kit::OutputFormat, tarv::kit::StatusValues, tarv::kit::LookupTable,
+        operationsServedByNone<tarv::kit::OutputFormat, tarv::kit::StatusValues, tarv::kit::Shading, tarv::kit::LookupTable,
                                tarv::kit::NoiseFilter>(tarv::helmsary::definition().dispatch);
     static const AppletUnderTest applet{&tarv::helmsary::definition(),
                                         CONFORMANCE_BUILT_FILES,
