@@ -40,11 +40,12 @@ TEST_F(HelmsaryTree, PortZeroAloneHoldsTheTree) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(rootNames(first),
               (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "Noise Filter", "Shading Correction", "Image Selector",
-                                        "Overflow", "Trigger", "ROI", "CoaXPress"}));
+                                        "Lookup Table", "Noise Filter", "Shading Correction",
+                                        "Image Selector", "Overflow", "Trigger", "ROI", "CoaXPress"}));
     int categories = 0;
     int parameters = 0;
-    for (const ParameterNode* root = first; root != nullptr; root = root->next) count(root, categories, parameters);
+    for (const ParameterNode* root = first; root != nullptr; root = root->next)
+        count(root, categories, parameters);
     EXPECT_EQ(categories, 27);
     EXPECT_EQ(parameters, 132);
     EXPECT_EQ(nodesById(first).size(), 132u);
@@ -58,12 +59,13 @@ const SpotNode kSpots[] = {
     {FG_XOFFSET, 0, PARAMETER_NODE_INT32, "XOffset", 3, 2, "pixel", 0, 16256, 16},
     {FG_HEIGHT, 0, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
     {FG_TRIGGERIN_DEBOUNCE, 0, PARAMETER_NODE_DOUBLE, "Input Debounce", 7, 1, "\xB5s", 0.048, 1.512, 0.024},
-    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 0, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 68000000, 0.016},
+    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 0, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 68000000,
+     0.016},
     // Read-only after start-up: the start mode is not the custom value.
-    {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "", 0, 1023,
-     0.000244140625},
-    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, PARAMETER_NODE_INT32, "Dead Pixel Interpolation Threshold",
-     7, 1, "", 0, 1023, 1},
+    {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "", 0,
+     1023, 0.000244140625},
+    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, PARAMETER_NODE_INT32,
+     "Dead Pixel Interpolation Threshold", 7, 1, "", 0, 1023, 1},
     {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 1024, 2.220446049250313e-16},
     {FG_SHADING_APPLY_SETTINGS, 0, PARAMETER_NODE_ENUM, "Apply Settings ", 3, 1, "", 0, 0, 0},
     {FG_TRIGGEROUT_SELECT7, 0, PARAMETER_NODE_ENUM, "Output 7", 7, 1, "", 0, 0, 0},

@@ -19,12 +19,14 @@ const AppletUnderTest& appletUnderTest() {
     // The components of Helmsary's list; the region of interest, camera simulator and trigger rows answer
     // -12 until theirs join it.
     static const std::vector<tarv::kit::Operation> unserved =
-        operationsServedByNone<tarv::kit::OutputFormat, tarv::kit::StatusValues, tarv::kit::Shading, tarv::kit::LookupTable,
-                               tarv::kit::NoiseFilter>(tarv::helmsary::definition().dispatch);
-    static const AppletUnderTest applet{&tarv::helmsary::definition(),
-                                        CONFORMANCE_BUILT_FILES,
-                                        0,  // flag bit 0 is refused: every start-up runs the defaults
-                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, {unserved.data(), unserved.size()}}};
+        operationsServedByNone<tarv::kit::OutputFormat, tarv::kit::StatusValues, tarv::kit::Shading,
+                               tarv::kit::LookupTable, tarv::kit::NoiseFilter>(
+            tarv::helmsary::definition().dispatch);
+    static const AppletUnderTest applet{
+        &tarv::helmsary::definition(),
+        CONFORMANCE_BUILT_FILES,
+        0,  // flag bit 0 is refused: every start-up runs the defaults
+        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, {unserved.data(), unserved.size()}}};
     return applet;
 }
 
