@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/area_trigger.h"
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
@@ -58,7 +59,8 @@ constexpr NoiseFilterConfig noiseFilterConfig() {
 
 // The definition of an applet of these constants: its facts (with the image and icon its library
 // embeds), the shared and its own tables, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<ComponentEntry> components);
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components);
 
 // One definition per applet, made on first use. The component list's order is each port's post-tree
 // start-up order: the simulator's start values, the shading normalisation node made read-only, then the
@@ -69,10 +71,10 @@ const AppletDefinition& definition() {
     static const StatusValuesConfig status = statusValuesConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
+    static const TriggerConfig& trigger = eightOutputTrigger();
     static const ComponentEntry components[] = {
-        component<OutputFormat>(outputFormat),
-        component<StatusValues>(status),
-        component<LookupTable>(lookupTable),
+        component<OutputFormat>(outputFormat), component<StatusValues>(status),
+        component<AreaTrigger>(trigger),       component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
     static const AppletDefinition d =
