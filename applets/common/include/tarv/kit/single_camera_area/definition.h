@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/area_trigger.h"
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
@@ -78,9 +79,13 @@ const AppletDefinition& definition() {
     static const ShadingConfig shading = shadingConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
+    static const TriggerConfig& trigger = eightOutputTrigger();
     static const ComponentEntry components[] = {
-        component<OutputFormat>(outputFormat), component<StatusValues>(status),
-        component<Shading>(shading),           component<LookupTable>(lookupTable),
+        component<OutputFormat>(outputFormat),
+        component<StatusValues>(status),
+        component<Shading>(shading),
+        component<AreaTrigger>(trigger),
+        component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
     static const AppletDefinition d =
