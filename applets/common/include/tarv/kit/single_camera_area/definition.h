@@ -13,9 +13,11 @@
 #include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/single_camera_area/tables.h"
 
@@ -34,12 +36,29 @@ struct Applet {
     Table<DefaultRow> defaults;
     Table<InfoRow> info;
     Table<EnumerationTable> enumerations;  // enumerationTables(): row 0 holds the pixel formats
+    std::uint32_t regionXExtent;           // width + x offset at most
+    DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
+    CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
 };
 
 // The pixel formats are only kept (the design takes one depth, or selects it elsewhere); gray 8, 16 and
 // 10 bits out written as select codes 1, 0 and 2; the bit alignment written as it is. The timeout is the
 // SDK's own.
 OutputFormatConfig outputFormatConfig(const Applet& applet);
+
+// The two shading buffers of 16384 x 8192 pixels, x counted in units of 8; offsets kept to the last
+// narrowest region and the last two lines.
+inline constexpr ShadingWindow shadingBufferWindows[] = {{8, 16352, 8192, 8190}, {8, 16352, 8192, 8190}};
+
+// Regions from 32 x 2 pixels, x in steps of 16, into the two DRAM buffers A_0 and A_1, each followed by
+// the two shading windows; the applet's x extent and DRAM x window.
+constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingBufferWindows);
+    c.xExtent = applet.regionXExtent;
+    c.frameBuffers = 2;
+    c.dramX = applet.dramX;
+    return c;
+}
 
 // Version 3.0 of the hardware applet, the image path's bits, four CoaXPress channels on the board; the
 // fill level is the fuller of the two DRAM buffers.
@@ -58,7 +77,8 @@ constexpr NoiseFilterConfig noiseFilterConfig() {
 
 // The definition of an applet of these constants: its facts (with the image and icon its library
 // embeds), the shared and its own tables, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<ComponentEntry> components);
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components);
 
 // One definition per applet, made on first use. The component list's order is each port's post-tree
 // start-up order: the simulator's start values, the shading normalisation node made read-only, then the
@@ -66,15 +86,20 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Ta
 template <const Applet& applet>
 const AppletDefinition& definition() {
     static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(applet);
     static const StatusValuesConfig status = statusValuesConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
+    // clang-format off
     static const ComponentEntry components[] = {
         component<OutputFormat>(outputFormat),
+        component<RegionOfInterest>(region),
         component<StatusValues>(status),
+        component<CameraSimulator>(applet.simulator),
         component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
+    // clang-format on
     static const AppletDefinition d =
         defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
                       SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
