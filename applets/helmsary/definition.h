@@ -4,11 +4,15 @@
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/single_camera_area/definition.h"
 
 namespace tarv::helmsary {
 
 constexpr char kHardwareAppletFile[] = "Helmsary.hap";
 
 const kit::AppletDefinition& definition();
+
+// The constants the set's components are configured from.
+const kit::single_camera_area::Applet& constants();
 
 }  // namespace tarv::helmsary

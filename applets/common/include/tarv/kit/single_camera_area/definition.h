@@ -14,9 +14,11 @@
 
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/area_trigger.h"
+#include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/shading.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/single_camera_area/tables.h"
@@ -36,12 +38,29 @@ struct Applet {
     Table<DefaultRow> defaults;
     Table<InfoRow> info;
     Table<EnumerationTable> enumerations;  // enumerationTables(): row 0 holds the pixel formats
+    std::uint32_t regionXExtent;           // width + x offset at most
+    DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
+    CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
 };
 
 // The pixel formats are only kept (the design takes one depth, or selects it elsewhere); gray 8, 16 and
 // 10 bits out written as select codes 1, 0 and 2; the bit alignment written as it is. The timeout is the
 // SDK's own.
 OutputFormatConfig outputFormatConfig(const Applet& applet);
+
+// The two shading buffers of 16384 x 8192 pixels, x counted in units of 8; offsets kept to the last
+// narrowest region and the last two lines.
+inline constexpr ShadingWindow shadingBufferWindows[] = {{8, 16352, 8192, 8190}, {8, 16352, 8192, 8190}};
+
+// Regions from 32 x 2 pixels, x in steps of 16, into the two DRAM buffers A_0 and A_1, each followed by
+// the two shading windows; the applet's x extent and DRAM x window.
+constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingBufferWindows);
+    c.xExtent = applet.regionXExtent;
+    c.frameBuffers = 2;
+    c.dramX = applet.dramX;
+    return c;
+}
 
 // Version 3.0 of the hardware applet, the image path's bits, four CoaXPress channels on the board; the
 // fill level is the fuller of the two DRAM buffers.
@@ -75,19 +94,24 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
 template <const Applet& applet>
 const AppletDefinition& definition() {
     static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(applet);
     static const StatusValuesConfig status = statusValuesConfig(applet);
     static const ShadingConfig shading = shadingConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
     static const TriggerConfig& trigger = eightOutputTrigger();
+    // clang-format off
     static const ComponentEntry components[] = {
         component<OutputFormat>(outputFormat),
+        component<RegionOfInterest>(region),
         component<StatusValues>(status),
+        component<CameraSimulator>(applet.simulator),
         component<Shading>(shading),
         component<AreaTrigger>(trigger),
         component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
+    // clang-format on
     static const AppletDefinition d =
         defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
                       SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
