@@ -1,32 +1,19 @@
 // Helmsary under the conformance suite: its definition and what the suite needs to drive it.
-#include <vector>
-
 #include "applet_under_test.h"
 #include "helmsary/definition.h"
-#include "tarv/kit/components/lookup_table.h"
-#include "tarv/kit/components/noise_filter.h"
-#include "tarv/kit/components/output_format.h"
-#include "tarv/kit/components/shading.h"
-#include "tarv/kit/components/status_values.h"
 #include "tarv/kit/fg_ids.h"
-#include "unserved_operations.h"
+#include "two_camera_hints.h"
 
 namespace conformance {
 
-using namespace tarv::kit::fg;
-
+// The one camera takes the area-scan applets' hints: its simulator, four-generator trigger and image
+// selector are the same components.
 const AppletUnderTest& appletUnderTest() {
-    // The components of Helmsary's list; the region of interest, camera simulator and trigger rows answer
-    // -12 until theirs join it.
-    static const std::vector<tarv::kit::Operation> unserved =
-        operationsServedByNone<tarv::kit::OutputFormat, tarv::kit::StatusValues, tarv::kit::Shading,
-                               tarv::kit::LookupTable, tarv::kit::NoiseFilter>(
-            tarv::helmsary::definition().dispatch);
-    static const AppletUnderTest applet{
-        &tarv::helmsary::definition(),
-        CONFORMANCE_BUILT_FILES,
-        0,  // flag bit 0 is refused: every start-up runs the defaults
-        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, {}, {}, {}, {unserved.data(), unserved.size()}}};
+    using namespace two_camera;
+    static const AppletUnderTest applet{&tarv::helmsary::definition(),
+                                        CONFORMANCE_BUILT_FILES,
+                                        0,  // flag bit 0 is refused: every start-up runs the defaults
+                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
     return applet;
 }
 
