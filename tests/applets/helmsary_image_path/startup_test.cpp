@@ -17,8 +17,9 @@ using namespace tarv::kit::fg;
 using tarv::test_support::simulatedBoard;
 using tarv::test_support::Write;
 
-// The design parameters the post-tree steps write, in their order. The simulator's start values, its
-// pixel-frequency maximum and the in-use frame rate change no register.
+// The design parameters the image path's post-tree steps write, in their order (the trigger brought to
+// rest after them is the trigger tests' part). The simulator's start values, its pixel-frequency maximum
+// and the in-use frame rate change no register.
 const std::vector<Write> kPostTreeWrites = {};
 
 // The first register the defaults write (FG_CXP_TRIGGER_PACKET_MODE; the pixel format is only kept).
@@ -36,7 +37,8 @@ TEST(StartUpTest, PostTreeStepsBeforeTheDefaults) {
     bool defaultsBegan = false;
     for (const auto& e : simulatedBoard().writes()) {
         if (e.name == kFirstDefaultWrite) defaultsBegan = true;
-        if (!defaultsBegan) postTree.push_back({e.name, e.dma, e.intValue});
+        const bool trigger = e.name.rfind("Device1_Process1_Trigger_", 0) == 0;
+        if (!defaultsBegan && !trigger) postTree.push_back({e.name, e.dma, e.intValue});
     }
     EXPECT_TRUE(defaultsBegan);
     EXPECT_EQ(postTree, kPostTreeWrites);
