@@ -53,7 +53,9 @@ class HelmsaryShading : public HelmsaryTest {
         for (const auto& w : board().writes()) names.push_back(w.name + "=" + std::to_string(w.intValue));
         return names;
     }
-    std::string save(const std::string& name) { return tarv::test_support::savedConfiguration(*applet, dir.file(name)); }
+    std::string save(const std::string& name) {
+        return tarv::test_support::savedConfiguration(*applet, dir.file(name));
+    }
     std::int32_t load(const std::string& name, const std::string& text) {
         return applet->loadConfig(dir.write(name, text).c_str());
     }
@@ -111,7 +113,8 @@ TEST_F(HelmsaryShading, ConfigurationComesBackWholeAndAMissingKeyChangesNothing)
     EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE), 511.5);
     EXPECT_EQ(get<std::int32_t>(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD), 12);
     EXPECT_EQ(normalisationAccess(), 7);
-    EXPECT_EQ(board().read<std::uint32_t>("Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", 0)
+    EXPECT_EQ(board()
+                  .read<std::uint32_t>("Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", 0)
                   .value_or(9),
               1u);
     EXPECT_EQ(save("second.kxp"), first);

@@ -10,10 +10,11 @@ namespace conformance {
 // selector are the same components.
 const AppletUnderTest& appletUnderTest() {
     using namespace two_camera;
-    static const AppletUnderTest applet{&tarv::helmsary::definition(),
-                                        CONFORMANCE_BUILT_FILES,
-                                        0,  // flag bit 0 is refused: every start-up runs the defaults
-                                        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
+    static const AppletUnderTest applet{
+        &tarv::helmsary::definition(),
+        CONFORMANCE_BUILT_FILES,
+        0,  // flag bit 0 is refused: every start-up runs the defaults
+        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
     return applet;
 }
 
