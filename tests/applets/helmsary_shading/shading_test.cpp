@@ -70,21 +70,21 @@ class HelmsaryShading : public ::testing::Test {
 
     // The six upload writes in order (offsets' pair and load, then the gains'); the files are gone.
     void expectUpload() {
-        std::vector<const TraceEntry*> writes;
+        std::vector<TraceEntry> writes;
         for (const TraceEntry& e : simulatedBoard().writes()) {
-            if (e.name.rfind(kShading, 0) == 0) writes.push_back(&e);
+            if (e.name.rfind(kShading, 0) == 0) writes.push_back(e);
         }
         ASSERT_EQ(writes.size(), 6u);
         const std::string directory = tarv::platform::tempDirectory();
         for (int b = 0; b < 2; ++b) {
             for (int k = 0; k < 2; ++k) {
-                const TraceEntry& w = *writes[3 * b + k];
+                const TraceEntry& w = writes[3 * b + k];
                 EXPECT_EQ(w.name, fileRegister(b, k));
                 EXPECT_EQ(w.text.rfind(directory + "coef-", 0), 0u) << w.text;
                 EXPECT_FALSE(std::filesystem::exists(w.text)) << "temporary file left";
             }
-            EXPECT_EQ(writes[3 * b + 2]->name, loadRegister(b));
-            EXPECT_EQ(writes[3 * b + 2]->intValue, 1u);
+            EXPECT_EQ(writes[3 * b + 2].name, loadRegister(b));
+            EXPECT_EQ(writes[3 * b + 2].intValue, 1u);
         }
     }
 
@@ -127,8 +127,10 @@ class HelmsaryShading : public ::testing::Test {
 TEST_F(HelmsaryShading, EightBitReferenceImagesReachTheBoard) {
     // Columns 0..5: black 4, 11, 5, 5, 0, 0 and gray 255, 255, 245, 244, 128, 0; the images are 6 wide.
     const std::uint32_t blacks[] = {4, 11, 5, 5, 0, 0}, grays[] = {255, 255, 245, 244, 128, 0};
-    const std::string black = image("black.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return blacks[x]; });
-    const std::string gray = image("gray.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return grays[x]; });
+    const std::string black =
+        image("black.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return blacks[x]; });
+    const std::string gray =
+        image("gray.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return grays[x]; });
     ASSERT_EQ(applet->setText(FG_SHADING_BLACK_FILENAME, black.c_str(), 0), 0);
     ASSERT_EQ(applet->setText(FG_SHADING_GRAY_FILENAME, gray.c_str(), 0), 0);
     ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, 0), 0);
@@ -138,18 +140,23 @@ TEST_F(HelmsaryShading, EightBitReferenceImagesReachTheBoard) {
     simulatedBoard().clearTrace();
     ASSERT_EQ(applet->set(FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
     expectUpload();
-    EXPECT_EQ(loadedEntries(0, 8), (std::vector<std::uint32_t>{1024, 65535, 1280, 65535, 0, 0, 0, 0}));
+    // Columns 4 and 5 are dark in the gray image (below 245): dead too.
+    EXPECT_EQ(loadedEntries(0, 8),
+              (std::vector<std::uint32_t>{1024, 65535, 1280, 65535, 65535, 65535, 0, 0}));
     // 1 / (251 / 255) -> 4161; 1 / (244 / 255) -> 4281; 1 / (240 / 255) -> 4352; 1 / (239 / 255) -> 4370;
     // 128 / 255 -> 8160; a zero difference -> 65535; outside: 4096.
-    EXPECT_EQ(loadedEntries(1, 8), (std::vector<std::uint32_t>{4161, 4281, 4352, 4370, 8160, 65535, 4096, 4096}));
+    EXPECT_EQ(loadedEntries(1, 8),
+              (std::vector<std::uint32_t>{4161, 4281, 4352, 4370, 8160, 65535, 4096, 4096}));
 }
 
 // Catches 16-bit reference images scaled as 8-bit ones: offsets v (65535 capped at 65534), full-range gains
 // from the 16-bit scale.
 TEST_F(HelmsaryShading, SixteenBitReferenceImagesReachTheBoard) {
     const std::uint32_t blacks[] = {1000, 65535, 0, 0}, grays[] = {65535, 65535, 32768, 65535};
-    const std::string black = image("black16.tiff", 4, 1, 16, [&](std::int32_t x, std::int32_t) { return blacks[x]; });
-    const std::string gray = image("gray16.tiff", 4, 1, 16, [&](std::int32_t x, std::int32_t) { return grays[x]; });
+    const std::string black =
+        image("black16.tiff", 4, 1, 16, [&](std::int32_t x, std::int32_t) { return blacks[x]; });
+    const std::string gray =
+        image("gray16.tiff", 4, 1, 16, [&](std::int32_t x, std::int32_t) { return grays[x]; });
     ASSERT_EQ(applet->setText(FG_SHADING_BLACK_FILENAME, black.c_str(), 0), 0);
     ASSERT_EQ(applet->setText(FG_SHADING_GRAY_FILENAME, gray.c_str(), 0), 0);
     ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, kMaxRange, 0), 0);
