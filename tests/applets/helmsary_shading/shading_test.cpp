@@ -15,6 +15,7 @@
 #include "tarv/platform/platform.h"
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/scratch_dir.h"
+#include "tarv/test_support/shading_session.h"
 
 namespace {
 
@@ -34,22 +35,8 @@ std::string loadRegister(int buffer) {
     return kShading + std::to_string(buffer) + "_LoadCoefficients";
 }
 
-class HelmsaryShading : public ::testing::Test {
+class HelmsaryShading : public tarv::test_support::ShadingSession {
   protected:
-    void SetUp() override {
-        simulatedBoard().reset();
-        gatrix_sim_reset();
-        applet = Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH));
-        ASSERT_NE(applet, nullptr);
-        simulatedBoard().clearTrace();
-        gatrix_sim_reset();
-    }
-    void TearDown() override {
-        applet.reset();
-        EXPECT_EQ(gatrix_sim_live_buffers(), 0) << "a gatrix buffer was not released";
-        simulatedBoard().reset();
-    }
-
     // An image of width x height samples of the given depth, sample(x, y) at (x, y).
     template <class Sample>
     std::string image(const std::string& name, std::int32_t width, std::int32_t height, std::int32_t bits,
@@ -115,9 +102,6 @@ class HelmsaryShading : public ::testing::Test {
         for (int i = 0; i < count; ++i) spots.push_back({i, line});
         return simulatedBoard().coefficientSpots(spots);
     }
-
-    tarv::test_support::ScratchDir scratch;
-    std::unique_ptr<Applet> applet;
 };
 
 // Catches 8-bit reference images giving other offsets, dead marks or gains than the 16-bit format asks
