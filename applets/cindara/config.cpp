@@ -57,7 +57,7 @@ const kit::ShadingConfig& shadingConfig() {
         c.upload = kit::ShadingUploadLayout::OneFilePerBuffer;
         c.onOff = kit::onOffEntries;
         c.apply = kit::applyEntries;
-        c.gainCorrectionModes = gainCorrectionModeEntries;
+        c.gainCorrectionModes = kit::gainCorrectionModeEntries;
         return c;
     }();
     return config;

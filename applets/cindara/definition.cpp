@@ -10,6 +10,7 @@
 #include "tables/registers.h"
 #include "tables/tree.h"
 #include "tarv/kit/components/area_trigger.h"
+#include "tarv/kit/rows/configuration_keys.h"
 
 namespace tarv::cindara {
 
@@ -30,7 +31,7 @@ const kit::AppletDefinition& definition() {
     static const kit::AppletDefinition definition = kit::defineApplet(
         {"Cindara", "2.4", kPortCount, kHardwareAppletFile, kit::SettingsKeys::UpperCased},
         {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows, dispatchRows, infoAnswers,
-         enumerationTables, defaultRows, configKeys, configurationClosing},
+         enumerationTables, defaultRows, configKeys, kit::rows::shadingConfigurationClosing},
         components);
     return definition;
 }

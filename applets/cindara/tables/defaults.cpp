@@ -12,13 +12,6 @@ using kit::intDefault;
 
 constexpr kit::DefaultRow kPixelFormat[] = {intDefault(FG_PIXELFORMAT, 257)};  // Mono8
 constexpr kit::DefaultRow kFormat[] = {intDefault(FG_FORMAT, 3)};              // FG_GRAY
-// The noise filter off, the processing table, shading off with its settings applied.
-constexpr kit::DefaultRow kImagePath[] = {
-    intDefault(FG_NOISEFILTER, 0),
-    intDefault(FG_LUT_TYPE, 3),  // LUT_TYPE_PROCESSING
-    intDefault(FG_SHADING_ENABLE, 0),
-    intDefault(FG_SHADING_APPLY_SETTINGS, 1),
-};
 
 }  // namespace
 
@@ -26,8 +19,8 @@ constexpr kit::DefaultRow kImagePath[] = {
 // geometry and timing, the lookup-table contents and files, the processing values and the other shading
 // values keep their start values.
 const std::array<kit::DefaultRow, 63> defaultRows =
-    kit::join(kPixelFormat, kit::rows::acquisitionDefaults, kFormat, kit::rows::simulatorDefaults, kImagePath,
-              kit::rows::triggerDefaults, kit::rows::generator23Defaults, kit::rows::cameraOutputDefaults,
-              kit::rows::output23Defaults, kit::rows::outputStatsDefaults);
+    kit::join(kPixelFormat, kit::rows::acquisitionDefaults, kFormat, kit::rows::simulatorDefaults,
+              kit::rows::shadingImagePathDefaults, kit::rows::triggerDefaults, kit::rows::generator23Defaults,
+              kit::rows::cameraOutputDefaults, kit::rows::output23Defaults, kit::rows::outputStatsDefaults);
 
 }  // namespace tarv::cindara

@@ -19,24 +19,6 @@ constexpr kit::DispatchRow kSimulatorHeight[] = {
     {FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::Handler, O::SimHeight, 0},
 };
 
-constexpr kit::DispatchRow kNoiseFilter[] = {
-    {FG_NOISEFILTER, V::Int32, R::Handler, R::Handler, O::NoiseFilter, 0},
-};
-
-constexpr kit::DispatchRow kLutValue[] = {
-    {FG_LUT_VALUE, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 0},
-};
-
-constexpr kit::DispatchRow kShading[] = {
-    {FG_SHADING_ENABLE, V::Int32, R::Handler, R::Handler, O::ShadingEnable, 0},
-    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, V::Int32, R::Handler, R::Handler, O::ShadingDeadPixelInterpolation, 0},
-    {FG_SHADING_BLACK_FILENAME, V::Pointer, R::Handler, R::CachedText, O::ShadingBlackFile, 0},
-    {FG_SHADING_GRAY_FILENAME, V::Pointer, R::Handler, R::CachedText, O::ShadingGrayFile, 0},
-    {FG_SHADING_GAIN_CORRECTION_MODE, V::Int32, R::Handler, R::Handler, O::ShadingGainCorrectionMode, 0},
-    {FG_SHADING_GAIN_NORMALIZATION_VALUE, V::Double, R::Handler, R::Handler, O::ShadingGainNormalizationValue, 0},
-    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, V::Int32, R::Handler, R::Handler, O::ShadingDeadPixelThreshold, 0},
-    {FG_SHADING_APPLY_SETTINGS, V::Int32, R::Handler, R::Handler, O::ShadingApplySettings, 0},
-};
 // clang-format on
 
 }  // namespace
@@ -44,7 +26,8 @@ constexpr kit::DispatchRow kShading[] = {
 // The kit's groups where the rows are those of every applet, the applet's own rows between them.
 constexpr std::array<kit::DispatchRow, 136> dispatchRows = kit::join(
     kit::rows::acquisitionStatusDispatch, kit::rows::cameraSimulatorSizeDispatch, kSimulatorHeight,
-    kit::rows::cameraSimulatorTimingDispatch, kNoiseFilter, kit::rows::lutPropertiesDispatch, kLutValue,
-    kit::rows::lutFilesProcessingDispatch, kShading, kit::rows::fourGeneratorTriggerDispatch);
+    kit::rows::cameraSimulatorTimingDispatch, kit::rows::noiseFilterDispatch,
+    kit::rows::lutPropertiesDispatch, kit::rows::lutValueDispatch, kit::rows::lutFilesProcessingDispatch,
+    kit::rows::shadingDispatch, kit::rows::fourGeneratorTriggerDispatch);
 
 }  // namespace tarv::cindara

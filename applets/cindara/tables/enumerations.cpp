@@ -2,15 +2,6 @@
 
 namespace tarv::cindara {
 
-// clang-format off
-const kit::EnumerationEntry gainCorrectionModeEntries[] = {
-    {"Maximum Value", 0, "FG_MAX_VALUE"},
-    {"Mean Value", 1, "FG_MEAN_VALUE"},
-    {"Maximum Range", 2, "FG_MAX_RANGE"},
-    {"Custom Value", 3, "FG_CUSTOM_VALUE"},
-};
-// clang-format on
-
 const kit::EnumerationTable enumerationTables[] = {
     kit::pixelFormatMono8Entries,
     kit::cxpTriggerPacketModeEntries,
@@ -24,7 +15,7 @@ const kit::EnumerationTable enumerationTables[] = {
     kit::fourPulseGeneratorEntries,
     kit::areaTriggerModeEntries,
     kit::triggerStateEntries,
-    gainCorrectionModeEntries,
+    kit::gainCorrectionModeEntries,
     kit::lutImplementationTypeEntries,
     kit::lutTypeEntries,
     kit::grayFormatEntries,

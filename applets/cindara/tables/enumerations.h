@@ -1,12 +1,10 @@
-// Cindara's own enumeration table (the shared ones are the kit's): the shading gain modes.
+// Cindara's enumerations: the kit's shared tables.
 #pragma once
 
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::cindara {
-
-extern const kit::EnumerationEntry gainCorrectionModeEntries[4];
 
 // FG_AREATRIGGERMODE: port 0 uses areaTriggerModeEntries, port 1 the table with "Synchronized" (it can
 // follow port 0's trigger).

@@ -79,6 +79,13 @@ const EnumerationEntry lutImplementationTypeEntries[] = {
     {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
 };
 
+const EnumerationEntry gainCorrectionModeEntries[] = {
+    {"Maximum Value", 0, "FG_MAX_VALUE"},
+    {"Mean Value", 1, "FG_MEAN_VALUE"},
+    {"Maximum Range", 2, "FG_MAX_RANGE"},
+    {"Custom Value", 3, "FG_CUSTOM_VALUE"},
+};
+
 const EnumerationEntry pixelFormatMono8Entries[] = {
     {"Mono8", 257, "Mono8"},
 };

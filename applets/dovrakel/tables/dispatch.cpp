@@ -17,10 +17,6 @@ using O = kit::Operation;
 namespace {
 
 // clang-format off
-constexpr kit::DispatchRow kSimulatorHeight[] = {
-    {FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::CachedInt32, O::SimHeight, 0},
-};
-
 constexpr kit::DispatchRow kLutValues[] = {
     {FG_LUT_VALUE_RED, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 0},
     {FG_LUT_VALUE_GREEN, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 1},
@@ -38,8 +34,9 @@ constexpr kit::DispatchRow kWhiteBalance[] = {
 
 // The kit's groups where the rows are those of every applet, the applet's own rows between them.
 constexpr std::array<kit::DispatchRow, 132> dispatchRows =
-    kit::join(kit::rows::acquisitionStatusDispatch, kit::rows::cameraSimulatorSizeDispatch, kSimulatorHeight,
-              kit::rows::cameraSimulatorTimingDispatch, kit::rows::lutPropertiesDispatch, kLutValues,
-              kit::rows::lutFilesProcessingDispatch, kWhiteBalance, kit::rows::fourGeneratorTriggerDispatch);
+    kit::join(kit::rows::acquisitionStatusDispatch, kit::rows::cameraSimulatorSizeDispatch,
+              kit::rows::cachedSimulatorHeightDispatch, kit::rows::cameraSimulatorTimingDispatch,
+              kit::rows::lutPropertiesDispatch, kLutValues, kit::rows::lutFilesProcessingDispatch,
+              kWhiteBalance, kit::rows::fourGeneratorTriggerDispatch);
 
 }  // namespace tarv::dovrakel

@@ -16,6 +16,7 @@
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/parameter_nodes.h"
 #include "tarv/test_support/scratch_dir.h"
+#include "tarv/test_support/shading_session.h"
 
 namespace {
 
@@ -53,22 +54,8 @@ std::vector<Write> accepted() {
     return out;
 }
 
-class CindaraShading : public ::testing::Test {
+class CindaraShading : public tarv::test_support::ShadingSession {
   protected:
-    void SetUp() override {
-        simulatedBoard().reset();
-        gatrix_sim_reset();
-        applet = Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH));
-        ASSERT_NE(applet, nullptr);
-        simulatedBoard().clearTrace();
-        gatrix_sim_reset();
-    }
-    void TearDown() override {
-        applet.reset();
-        EXPECT_EQ(gatrix_sim_live_buffers(), 0) << "a gatrix buffer was not released";
-        simulatedBoard().reset();
-    }
-
     std::int32_t setInt(std::int32_t id, std::int32_t value, int port) {
         return applet->set(id, value, port);
     }
@@ -127,9 +114,6 @@ class CindaraShading : public ::testing::Test {
         }
         return out;
     }
-
-    tarv::test_support::ScratchDir scratch;
-    std::unique_ptr<Applet> applet;
 };
 
 // Catches the apply command touching files or registers without names, the enable's writes in the wrong

@@ -13,6 +13,9 @@
 #include "cindara/config.h"
 #include "dovrakel/config.h"
 #include "elvanor/config.h"
+#ifdef TARV_KIT_TESTS_WITH_HELMSARY
+#include "helmsary/definition.h"
+#endif
 #include "tarv/kit/components/camera_simulator_math.h"
 
 namespace tarv::test {
@@ -63,6 +66,13 @@ inline std::vector<SimulatorCase> simulatorCases() {
          elvanor::cameraSimulatorConfig(),
          {{40.0, 160, 12}, {100.1, 400, 5}, {0.125, 1, 2000}, {600.0, 2400, 0}},
          {48823, 48638}},
+#ifdef TARV_KIT_TESTS_WITH_HELMSARY
+        // 40.3 MHz rounds to 40 slots; 4000 MHz has twice the sequence's slots: divisor 0.
+        {"Helmsary",
+         helmsary::constants().simulator,
+         {{40.3, 40, 50}, {1000.0, 1000, 2}, {2000.0, 2000, 1}, {4000.0, 4000, 0}},
+         kFullRange},
+#endif
     };
 }
 

@@ -200,8 +200,8 @@ const WindowCase kWindowCases[] = {
 
 // Catches window values in pixels instead of units, offsets not clamped to the buffer, a y length that
 // wraps below an offset beyond the buffer or stays clipped after the offset drops, a window written
-// before the buffer register or without UpdateRoi, another port's or window's registers, and windows
-// written for an applet without them.
+// before the buffer register or without UpdateRoi, a y offset written before every window's y length,
+// another port's or window's registers, and windows written for an applet without them.
 TEST_P(RegionOfInterestTest, EachRegionValueIsFollowedByItsWindows) {
     for (const WindowCase& c : kWindowCases) {
         for (int port = 0; port < ports(); ++port) {
@@ -213,8 +213,13 @@ TEST_P(RegionOfInterestTest, EachRegionValueIsFollowedByItsWindows) {
             registers_.writes.clear();
             ASSERT_EQ(set(port, c.operation, c.value), FG_OK);
             std::vector<RoleWrite> expected{{roleOf(c.operation), port, 0, c.value}};
+            // A y offset writes every window's y length before the windows' offsets.
+            const bool lengthsFirst = c.operation == Operation::RoiYOffset;
+            for (int w = 0; lengthsFirst && w < windows(); ++w)
+                expected.push_back({c.window[0].first, port, w, c.window[0].second});
             for (int w = 0; w < windows(); ++w) {
-                for (const auto& [role, value] : c.window) expected.push_back({role, port, w, value});
+                for (std::size_t k = lengthsFirst ? 1 : 0; k < c.window.size(); ++k)
+                    expected.push_back({c.window[k].first, port, w, c.window[k].second});
                 expected.push_back({Role::ShadingWindowUpdateRoi, port, w, 1});
             }
             EXPECT_EQ(registers_.writes, expected);

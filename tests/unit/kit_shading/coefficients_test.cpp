@@ -39,27 +39,34 @@ TEST_F(ShadingTest, OffsetsFollowTheBlackImageInTheEntryFormat) {
 }
 
 // Catches the dead-pixel test comparing the wrong way, using the gray image's full scale, or marking
-// pixels outside the gray image.
+// pixels outside the gray image; in both entry formats (mark 255 / 65535, offsets v / v * 256).
 TEST_F(ShadingTest, DeadPixelsAreMarkedWhereBothImagesSaySo) {
-    make(eightBitConfig());
-    ASSERT_EQ(set(0, Operation::ShadingDeadPixelInterpolation, 1), FG_OK);
-    ASSERT_EQ(set(0, Operation::ShadingDeadPixelThreshold, 10), FG_OK);
-    // Columns: black 11 / gray 255, black 10 / gray 244, black 10 / gray 245, black 0 / gray 255, and at
-    // x = 4 black 11 outside the gray image (4 columns wide).
-    ASSERT_EQ(setText(0, Operation::ShadingBlackFile, image("b.tiff", 5, 1, 8, {11, 10, 10, 0, 11})), FG_OK);
-    ASSERT_EQ(setText(0, Operation::ShadingGrayFile, image("g.tiff", 4, 1, 8, {255, 244, 245, 255})), FG_OK);
-    ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
-    EXPECT_EQ(shading().offsetAt(0, 0, 0), 255u);
-    EXPECT_EQ(shading().offsetAt(0, 1, 0), 255u);
-    EXPECT_EQ(shading().offsetAt(0, 2, 0), 10u);
-    EXPECT_EQ(shading().offsetAt(0, 3, 0), 0u);
-    EXPECT_EQ(shading().offsetAt(0, 4, 0), 11u);
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "16-bit" : "8-bit");
+        io_ = ShadingRegisters{};
+        make(wide ? sixteenBitConfig() : eightBitConfig());
+        const std::uint32_t dead = wide ? 65535 : 255, scale = wide ? 256 : 1;
+        ASSERT_EQ(set(0, Operation::ShadingDeadPixelInterpolation, 1), FG_OK);
+        ASSERT_EQ(set(0, Operation::ShadingDeadPixelThreshold, 10), FG_OK);
+        // Columns: black 11 / gray 255, black 5 / gray 244, black 5 / gray 245, black 0 / gray 255, and at
+        // x = 4 black 11 outside the gray image (4 columns wide).
+        ASSERT_EQ(setText(0, Operation::ShadingBlackFile, image("b.tiff", 5, 1, 8, {11, 5, 5, 0, 11})),
+                  FG_OK);
+        ASSERT_EQ(setText(0, Operation::ShadingGrayFile, image("g.tiff", 4, 1, 8, {255, 244, 245, 255})),
+                  FG_OK);
+        ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
+        EXPECT_EQ(shading().offsetAt(0, 0, 0), dead);
+        EXPECT_EQ(shading().offsetAt(0, 1, 0), dead);
+        EXPECT_EQ(shading().offsetAt(0, 2, 0), 5 * scale);
+        EXPECT_EQ(shading().offsetAt(0, 3, 0), 0u);
+        EXPECT_EQ(shading().offsetAt(0, 4, 0), 11 * scale);
 
-    // Switched off, the same images mark nothing; the register follows the switch at once.
-    ASSERT_EQ(set(0, Operation::ShadingDeadPixelInterpolation, 0), FG_OK);
-    ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
-    EXPECT_EQ(shading().offsetAt(0, 0, 0), 11u);
-    EXPECT_EQ(io_.writes.front(), word(deadSlot(0), 0, 1));
+        // Switched off, the same images mark nothing; the register follows the switch at once.
+        ASSERT_EQ(set(0, Operation::ShadingDeadPixelInterpolation, 0), FG_OK);
+        ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
+        EXPECT_EQ(shading().offsetAt(0, 0, 0), 11 * scale);
+        EXPECT_EQ(io_.writes.front(), word(deadSlot(0), 0, 1));
+    }
 }
 
 // Catches a wrong gain scale, a zero difference not saturating, and the 16-bit format's numbers.
@@ -126,17 +133,32 @@ TEST_F(ShadingTest, ImageLargerThanTheBufferFillsItAndTheMeanCoversAll) {
     EXPECT_EQ(io_.loaded[0][1].samples, everywhere(98)) << "the uploaded gains";
 }
 
-// Catches a negative mean being stored or uploaded, and the offsets not being recomputed before it.
-TEST_F(ShadingTest, NegativeMeanIsRefusedAfterTheOffsetsWithoutUpload) {
-    make(eightBitConfig());
-    ASSERT_EQ(set(0, Operation::ShadingGainCorrectionMode, kit::kShadingMeanValue), FG_OK);
-    ASSERT_EQ(setText(0, Operation::ShadingBlackFile, flat("b.tiff", kWidth, kLines, 8, 200)), FG_OK);
-    ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 100)), FG_OK);
-    EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(offsets(0), everywhere(200));
-    EXPECT_EQ(gains(0), everywhere(64));
-    EXPECT_TRUE(io_.writes.empty());
-    EXPECT_EQ(cachedDouble(0, kNormalisation), 0.0);
+// Catches a negative mean being stored or uploaded, the offsets not being recomputed before it, and the
+// mean not stored in the format's scale.
+TEST_F(ShadingTest, MeanIsStoredInTheScaleAndANegativeOneIsRefusedWithoutUpload) {
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "16-bit" : "8-bit");
+        io_ = ShadingRegisters{};
+        make(wide ? sixteenBitConfig() : eightBitConfig());
+        const double scale = wide ? 1023.0 : 255.0;
+        ASSERT_EQ(set(0, Operation::ShadingGainCorrectionMode, kit::kShadingMeanValue), FG_OK);
+        ASSERT_EQ(setText(0, Operation::ShadingBlackFile, flat("b.tiff", kWidth, kLines, 8, 200)), FG_OK);
+        ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 100)), FG_OK);
+        EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(offsets(0), everywhere(wide ? 200 * 256 : 200));
+        EXPECT_EQ(gains(0), everywhere(wide ? 4096 : 64));
+        EXPECT_TRUE(io_.writes.empty());
+        EXPECT_EQ(cachedDouble(0, kNormalisation), 0.0);
+
+        // Gray 255 over black 0 and 51 in halves: mean d = (1 + 0.8) / 2 = 0.9.
+        std::vector<std::uint32_t> black;
+        for (std::int32_t i = 0; i < kWidth * kLines; ++i) black.push_back(i % 2 == 0 ? 0 : 51);
+        ASSERT_EQ(setText(0, Operation::ShadingBlackFile, image("b2.tiff", kWidth, kLines, 8, black)), FG_OK);
+        ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g2.tiff", kWidth, kLines, 8, 255)), FG_OK);
+        ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
+        EXPECT_NEAR(cachedDouble(0, kNormalisation), 0.9 * scale, 1e-9);
+        EXPECT_EQ(shading().gainAt(0, 0, 0), wide ? 3686u : 58u) << "0.9 / 1 of unity, truncated";
+    }
 }
 
 // Catches the enable writing its registers in the wrong order or values, computing without names, or
@@ -252,7 +274,9 @@ TEST_F(ShadingTest, UploadNamesBothFilesThenLoadsOnThePort) {
         SCOPED_TRACE(wide ? "16-bit" : "8-bit");
         io_ = ShadingRegisters{};
         TempNames::made.clear();
-        make(wide ? sixteenBitConfig() : eightBitConfig());
+        kit::ShadingConfig config = wide ? sixteenBitConfig() : eightBitConfig();
+        config.upload = kit::ShadingUploadLayout::OneFilePerBuffer;
+        make(config);
         std::vector<std::uint32_t> black, gray;
         for (std::uint32_t i = 0; i < kWidth * kLines; ++i) {
             black.push_back(i);
@@ -307,6 +331,107 @@ TEST_F(ShadingTest, EachUploadStepFailsWithItsCodeAndLeavesNoFile) {
         io_ = ShadingRegisters{};
         make(eightBitConfig());
         ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 128)), FG_OK);
+        TempNames::failNth = c.tempNameFailing;
+        if (c.writerFailing > 0) {
+            ASSERT_EQ(gatrix_sim_fail(GATRIX_SIM_WRITE, c.writerFailing, -2), 0);
+        }
+        io_.failSlot = c.slot;
+        io_.failNth = 1;
+        EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), c.code);
+        EXPECT_EQ(io_.uploads(0).size(), c.registerWrites);
+        EXPECT_FALSE(TempNames::anyLeft());
+        gatrix_sim_reset();
+    }
+}
+
+// Catches an even/odd upload that names its files in the wrong order or instance, loads the buffers
+// together, splits the columns or a 16-bit entry's bytes wrongly, or removes its files in another order.
+TEST_F(ShadingTest, EvenOddUploadLoadsEachBufferFromItsPairOfByteFiles) {
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "16-bit entries" : "8-bit entries");
+        io_ = ShadingRegisters{};
+        TempNames::made.clear();
+        TempNames::removed.clear();
+        make(wide ? sixteenBitConfig() : eightBitPairsConfig());
+        std::vector<std::uint32_t> black, gray;
+        for (std::uint32_t i = 0; i < kWidth * kLines; ++i) {
+            black.push_back(3 * i);
+            gray.push_back(255 - i);
+        }
+        ASSERT_EQ(setText(1, Operation::ShadingBlackFile, image("b.tiff", kWidth, kLines, 8, black)), FG_OK);
+        ASSERT_EQ(setText(1, Operation::ShadingGrayFile, image("g.tiff", kWidth, kLines, 8, gray)), FG_OK);
+        ASSERT_EQ(set(1, Operation::ShadingGainCorrectionMode, kit::kShadingMaxRange), FG_OK);
+        ASSERT_EQ(set(1, Operation::ShadingApplySettings, 1), FG_OK);
+        const std::vector<std::string>& n = TempNames::made;
+        ASSERT_EQ(n.size(), 4u);
+        const auto name = [](std::size_t slot, const std::string& file) {
+            return RegisterWrite{slot, 1, FG_PARAM_TYPE_CHAR_PTR, 0, file};
+        };
+        EXPECT_EQ(io_.uploads(1),
+                  (std::vector<RegisterWrite>{name(fileSlot(1, 0), n[0]), name(fileSlot(1, 1), n[1]),
+                                              word(loadSlot(1, 0), 1, 1), name(fileSlot(1, 2), n[2]),
+                                              name(fileSlot(1, 3), n[3]), word(loadSlot(1, 1), 1, 1)}));
+        EXPECT_TRUE(io_.uploads(0).empty());
+        EXPECT_EQ(TempNames::removed, (std::vector<std::string>{n[1], n[0], n[3], n[2]})) << "odd, then even";
+
+        // Each pair put together (even columns from file 2b, odd from 2b + 1) equals its buffer.
+        const std::int32_t bytes = wide ? 2 : 1, fileWidth = kWidth / 2 * bytes;
+        const std::vector<std::uint32_t> buffers[2] = {offsets(1), gains(1)};
+        for (int b = 0; b < 2; ++b) {
+            std::vector<std::uint32_t> joined;
+            for (int k = 2 * b; k < 2 * b + 2; ++k) {
+                EXPECT_EQ(io_.loaded[1][k].width, fileWidth);
+                EXPECT_EQ(io_.loaded[1][k].height, kLines);
+                EXPECT_EQ(io_.loaded[1][k].bits, 8);
+            }
+            for (std::int32_t y = 0; y < kLines; ++y) {
+                for (std::int32_t x = 0; x < kWidth; ++x) {
+                    const std::vector<std::uint32_t>& s = io_.loaded[1][2 * b + x % 2].samples;
+                    const auto at = static_cast<std::size_t>(y * fileWidth + x / 2 * bytes);
+                    joined.push_back(wide ? s.at(at) | s.at(at + 1) << 8 : s.at(at));
+                }
+            }
+            EXPECT_EQ(joined, buffers[b]) << "buffer " << b;
+        }
+        EXPECT_NE(offsets(1), everywhere(0));
+        EXPECT_NE(gains(1), everywhere(wide ? 4096 : 64));
+        EXPECT_FALSE(TempNames::anyLeft());
+    }
+}
+
+// Catches an even/odd upload step whose failure is lost or misreported, that leaves a file, makes its
+// second name after writing, or touches the gain buffer's registers after the offset buffer failed.
+TEST_F(ShadingTest, EachEvenOddUploadStepFailsWithItsCodeAndLeavesNoFile) {
+    constexpr std::size_t kNone = ~std::size_t{0};
+    struct Case {
+        const char* step;
+        int allocationFailing;  // nth allocation (1, 2: the buffers; 3, 4: the staging buffers)
+        int tempNameFailing;
+        int writerFailing;
+        std::size_t slot;
+        std::int32_t code;
+        std::size_t registerWrites;
+    };
+    const Case cases[] = {
+        {"offset staging", 3, 0, 0, kNone, FG_ERR_OUT_OF_MEMORY, 0},
+        {"first name", 0, 1, 0, kNone, FG_ERR_INVALID_PARAMETER, 0},
+        {"second name", 0, 2, 0, kNone, FG_ERR_INVALID_PARAMETER, 0},
+        {"even file", 0, 0, 1, kNone, FG_ERR_IMAGE_WRITE_FAILED, 0},
+        {"odd file", 0, 0, 2, kNone, FG_ERR_IMAGE_WRITE_FAILED, 1},
+        {"even name", 0, 0, 0, fileSlot(0, 0), kSdkFailure, 1},
+        {"odd name", 0, 0, 0, fileSlot(0, 1), kSdkFailure, 2},
+        {"offset load", 0, 0, 0, loadSlot(0, 0), kSdkFailure, 3},
+        {"gain staging", 4, 0, 0, kNone, FG_ERR_OUT_OF_MEMORY, 3},
+        {"gain names", 0, 4, 0, kNone, FG_ERR_INVALID_PARAMETER, 3},
+        {"gain odd file", 0, 0, 4, kNone, FG_ERR_IMAGE_WRITE_FAILED, 4},
+        {"gain load", 0, 0, 0, loadSlot(0, 1), kSdkFailure, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        io_ = ShadingRegisters{};
+        make(sixteenBitConfig());
+        ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 128)), FG_OK);
+        TempNames::allocationFailNth = c.allocationFailing;
         TempNames::failNth = c.tempNameFailing;
         if (c.writerFailing > 0) {
             ASSERT_EQ(gatrix_sim_fail(GATRIX_SIM_WRITE, c.writerFailing, -2), 0);

@@ -7,14 +7,25 @@
 
 namespace tarv::test {
 
-std::vector<std::string> TempNames::made;
+std::vector<std::string> TempNames::made, TempNames::removed;
 int TempNames::failNth = 0;
+int TempNames::allocationFailNth = 0;
 
 std::unique_ptr<char[]> TempNames::make() {
     if (failNth > 0 && --failNth == 0) return nullptr;
     std::unique_ptr<char[]> name = framework::makeTempFileName();
     if (name != nullptr) made.emplace_back(name.get());
     return name;
+}
+
+void TempNames::remove(std::unique_ptr<char[]> name) {
+    removed.emplace_back(name.get());
+    framework::removeTempFile(std::move(name));
+}
+
+void* TempNames::allocate(std::size_t bytes) {
+    if (allocationFailNth > 0 && --allocationFailNth == 0) return nullptr;
+    return kit::Shading::defaultServices().allocate(bytes);
 }
 
 bool TempNames::anyLeft() {
@@ -52,10 +63,11 @@ void ShadingRegisters::write(std::size_t slot, const void* value, int port, std:
     }
     writes.push_back(w);
     if (slot == failSlot && --failNth == 0) throw static_cast<int>(kSdkFailure);
-    // The board reads both named files when the load is written.
-    if (slot == loadSlot(port) && w.value == 1) {
+    // The board reads the load's two named files when 1 is written to it.
+    for (int b = 0; b < 2; ++b) {
+        if (slot != loadSlot(port, b) || w.value != 1) continue;
         ++loads[port];
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 2 * b; k < 2 * b + 2; ++k) {
             for (auto it = writes.rbegin(); it != writes.rend(); ++it) {
                 if (it->slot == fileSlot(port, k)) {
                     loaded[port][k] = readImage(it->text);
@@ -69,16 +81,16 @@ void ShadingRegisters::write(std::size_t slot, const void* value, int port, std:
 std::vector<RegisterWrite> ShadingRegisters::uploads(int port) const {
     std::vector<RegisterWrite> out;
     for (const RegisterWrite& w : writes) {
-        if (w.port == port &&
-            (w.slot == fileSlot(port, 0) || w.slot == fileSlot(port, 1) || w.slot == loadSlot(port)))
-            out.push_back(w);
+        if (w.port == port && w.slot >= fileSlot(port, 0) && w.slot <= loadSlot(port, 1)) out.push_back(w);
     }
     return out;
 }
 
 void ShadingTest::SetUp() {
     TempNames::made.clear();
+    TempNames::removed.clear();
     TempNames::failNth = 0;
+    TempNames::allocationFailNth = 0;
     gatrix_sim_reset();
 }
 
@@ -94,6 +106,8 @@ void ShadingTest::make(const kit::ShadingConfig& config) {
     shading_ = std::make_unique<kit::Shading>(context, config);
     kit::Shading::Services services = kit::Shading::defaultServices();
     services.makeTempName = &TempNames::make;
+    services.removeTemp = &TempNames::remove;
+    services.allocate = &TempNames::allocate;
     shading_->setServices(services);
     FgQmWrapper::ParameterMap map;
     for (int port = 0; port < kPorts; ++port) {

@@ -18,6 +18,7 @@
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/components/shading.h"
 #include "tarv/kit/shared_enumerations.h"
+#include "tarv/kit/single_camera_area/definition.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace tarv::test {
@@ -50,19 +51,23 @@ inline kit::ShadingConfig eightBitConfig() {
                               kModes};
 }
 
+// The single-camera area-scan applets' format at 10-bit levels (Helmsary's) on the small geometry:
+// 16-bit entries, 10-bit offsets of 6 fraction bits, 12 gain fraction bits, scale 1023, even/odd pairs.
 inline kit::ShadingConfig sixteenBitConfig() {
-    return kit::ShadingConfig{kWidth,
-                              kLines,
-                              kMaxLine,
-                              16,
-                              10,
-                              6,
-                              12,
-                              1023.0,
-                              kit::ShadingUploadLayout::OneFilePerBuffer,
-                              kit::onOffEntries,
-                              kit::applyEntries,
-                              kModes};
+    kit::single_camera_area::Applet applet{};
+    applet.pixelDepth = 10;
+    kit::ShadingConfig c = kit::single_camera_area::shadingConfig(applet);
+    c.bufferWidth = kWidth;
+    c.bufferLines = kLines;
+    c.maxLine = kMaxLine;
+    return c;
+}
+
+// 8-bit entries uploaded as even/odd pairs.
+inline kit::ShadingConfig eightBitPairsConfig() {
+    kit::ShadingConfig c = eightBitConfig();
+    c.upload = kit::ShadingUploadLayout::EvenOddPairs;
+    return c;
 }
 
 constexpr kit::DispatchRow row(std::int32_t id, kit::ValueForm form, Operation operation) {
@@ -91,7 +96,8 @@ constexpr kit::CacheRow kCache[] = {
     {kEnable, kit::CacheForm::Int32, 1, 0},
 };
 
-// Slot k is row k; an unrelated row first so that slots and ports differ.
+// Slot k is row k; an unrelated row first so that slots and ports differ. Per port four coefficient
+// files and two loads: one file per buffer uses files 0, 1 and load 0; even/odd pairs all of them.
 constexpr kit::RegisterRow kRegisters[] = {
     {"Other", kit::RegisterRole::RoiWidth, 0, 0, kit::RegisterUse::Written},
     {"Enable0", kit::RegisterRole::ShadingEnable, 0, 0, kit::RegisterUse::Written},
@@ -99,15 +105,21 @@ constexpr kit::RegisterRow kRegisters[] = {
     {"Dead0", kit::RegisterRole::DeadPixelReplacement, 0, 0, kit::RegisterUse::Written},
     {"File0_0", kit::RegisterRole::ShadingCoefficientFile, 0, 0, kit::RegisterUse::Written},
     {"File0_1", kit::RegisterRole::ShadingCoefficientFile, 0, 1, kit::RegisterUse::Written},
-    {"Load0", kit::RegisterRole::ShadingLoadCoefficients, 0, 0, kit::RegisterUse::Written},
+    {"File0_2", kit::RegisterRole::ShadingCoefficientFile, 0, 2, kit::RegisterUse::Written},
+    {"File0_3", kit::RegisterRole::ShadingCoefficientFile, 0, 3, kit::RegisterUse::Written},
+    {"Load0_0", kit::RegisterRole::ShadingLoadCoefficients, 0, 0, kit::RegisterUse::Written},
+    {"Load0_1", kit::RegisterRole::ShadingLoadCoefficients, 0, 1, kit::RegisterUse::Written},
     {"Enable1", kit::RegisterRole::ShadingEnable, 1, 0, kit::RegisterUse::Written},
     {"Trash1", kit::RegisterRole::ShadingVirtualTrash, 1, 0, kit::RegisterUse::Written},
     {"Dead1", kit::RegisterRole::DeadPixelReplacement, 1, 0, kit::RegisterUse::Written},
     {"File1_0", kit::RegisterRole::ShadingCoefficientFile, 1, 0, kit::RegisterUse::Written},
     {"File1_1", kit::RegisterRole::ShadingCoefficientFile, 1, 1, kit::RegisterUse::Written},
-    {"Load1", kit::RegisterRole::ShadingLoadCoefficients, 1, 0, kit::RegisterUse::Written},
+    {"File1_2", kit::RegisterRole::ShadingCoefficientFile, 1, 2, kit::RegisterUse::Written},
+    {"File1_3", kit::RegisterRole::ShadingCoefficientFile, 1, 3, kit::RegisterUse::Written},
+    {"Load1_0", kit::RegisterRole::ShadingLoadCoefficients, 1, 0, kit::RegisterUse::Written},
+    {"Load1_1", kit::RegisterRole::ShadingLoadCoefficients, 1, 1, kit::RegisterUse::Written},
 };
-constexpr std::size_t kPortRegisters = 6;
+constexpr std::size_t kPortRegisters = 9;
 // Slots of a port's registers.
 constexpr std::size_t enableSlot(int port) {
     return 1 + kPortRegisters * static_cast<std::size_t>(port);
@@ -121,8 +133,8 @@ constexpr std::size_t deadSlot(int port) {
 constexpr std::size_t fileSlot(int port, int k) {
     return enableSlot(port) + 3 + static_cast<std::size_t>(k);
 }
-constexpr std::size_t loadSlot(int port) {
-    return enableSlot(port) + 5;
+constexpr std::size_t loadSlot(int port, int b = 0) {
+    return enableSlot(port) + 7 + static_cast<std::size_t>(b);
 }
 
 struct RegisterWrite {
@@ -158,8 +170,9 @@ LoadedFile readImage(const std::string& path);
 class ShadingRegisters final : public FakeRegisterIo {
   public:
     std::vector<RegisterWrite> writes;
-    // Per port, the two files the latest load read (offsets, gains).
-    LoadedFile loaded[kPorts][2];
+    // Per port, the files the latest loads read: load b reads files 2b and 2b + 1 (one file per buffer:
+    // offsets, gains; even/odd pairs: offsets even, odd, gains even, odd).
+    LoadedFile loaded[kPorts][4];
     int loads[kPorts] = {};
     // The nth write (from 1) to failSlot fails with failCode.
     std::size_t failSlot = ~std::size_t{0};
@@ -173,11 +186,15 @@ class ShadingRegisters final : public FakeRegisterIo {
     std::vector<RegisterWrite> uploads(int port) const;  // the file and load writes of a port
 };
 
-// Temporary names the component made (through the seam), and a switch that makes the nth fail.
+// Temporary names the component made and removed (through the seams), a switch that makes the nth name
+// fail, and one that makes the nth allocation fail.
 struct TempNames {
-    static std::vector<std::string> made;
+    static std::vector<std::string> made, removed;
     static int failNth;
+    static int allocationFailNth;
     static std::unique_ptr<char[]> make();
+    static void remove(std::unique_ptr<char[]> name);
+    static void* allocate(std::size_t bytes);
     static bool anyLeft();
 };
 

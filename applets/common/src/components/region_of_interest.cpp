@@ -25,9 +25,12 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
       links_(context.links),
       portCount_(context.portCount),
       config_(config) {
-    const std::uint32_t buffers = lineScan() ? config_.lineScan.dramBuffers : 1;
+    const std::uint32_t buffers = lineScan() ? config_.lineScan.dramBuffers : config_.frameBuffers;
     if (config_.alignment == 0 || config_.widthMin < config_.alignment) {
         throw std::invalid_argument("region of interest: a width step of none or above the smallest width");
+    }
+    if (buffers == 0 || (lineScan() && (config_.dramX.grid != 0 || config_.dramX.offsetRewritesLength))) {
+        throw std::invalid_argument("region of interest: no buffer, or a line-scan buffer on an x grid");
     }
     for (int v = 0; v < kValues; ++v) {
         ids_[v] = context.idOf(operationRows()[static_cast<std::size_t>(v)].operation);
@@ -35,7 +38,7 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
         slots_[v].resize(static_cast<std::size_t>(portCount_));
         // A line-scan port's y offset has no register of its own: the line window takes it.
         if (lineScan() && v == YOffset) continue;
-        const bool perBuffer = v == Width || v == Height || v == XOffset;
+        const bool perBuffer = v == Width || v == Height || v == XOffset || v == YOffset;
         for (int port = 0; port < portCount_; ++port) {
             for (std::uint32_t b = 0; b < (perBuffer ? buffers : 1); ++b) {
                 slots_[v][static_cast<std::size_t>(port)].push_back(
@@ -59,6 +62,12 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
         lineWindow_.emplace(context);
     } else {
         withhold(Operation::ReverseX);
+    }
+    if (config_.dramX.grid != 0) {
+        for (int port = 0; port < portCount_; ++port) {
+            stageSlots_.push_back({context.slotOf(RegisterRole::RoiStageXLength, port),
+                                   context.slotOf(RegisterRole::RoiStageXOffset, port)});
+        }
     }
     windowSlots_.resize(static_cast<std::size_t>(portCount_));
     for (int port = 0; port < portCount_; ++port) {
@@ -133,8 +142,20 @@ std::int32_t& RegionOfInterest::cacheOf(std::int32_t port, Value which) {
 std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t port, Value which,
                                              std::uint32_t value) {
     const auto p = static_cast<std::size_t>(port);
+    const bool grid = config_.dramX.grid != 0;
     return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value), [&] {
-        for (std::size_t slot : slots_[which][p]) io_.write32(slot, value, port);
+        if (which == Width) {
+            if (grid) io_.write32(stageSlots_[p].xLength, value, port);
+            for (std::size_t slot : slots_[Width][p]) io_.write32(slot, dramXLength(port), port);
+        } else if (which == XOffset) {
+            if (config_.dramX.offsetRewritesLength) {
+                for (std::size_t slot : slots_[Width][p]) io_.write32(slot, dramXLength(port), port);
+            }
+            if (grid) io_.write32(stageSlots_[p].xOffset, stageXOffset(port), port);
+            for (std::size_t slot : slots_[XOffset][p]) io_.write32(slot, dramXOffset(port), port);
+        } else {
+            for (std::size_t slot : slots_[which][p]) io_.write32(slot, value, port);
+        }
         if (lineScan() && which == Width) {
             const std::uint32_t words = value / config_.alignment;
             for (std::size_t slot : mirrorSlots_[p].memories) io_.write32(slot, words, port);
@@ -151,31 +172,52 @@ std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t
     });
 }
 
+std::uint32_t RegionOfInterest::stageXOffset(std::int32_t port) const {
+    return config_.dramX.grid == 0 ? 0 : cached(port, XOffset) % config_.dramX.grid;
+}
+
+std::uint32_t RegionOfInterest::dramXOffset(std::int32_t port) const {
+    return cached(port, XOffset) - stageXOffset(port);
+}
+
+// The buffer spans the region and the part of the step before it, in whole steps.
+std::uint32_t RegionOfInterest::dramXLength(std::int32_t port) const {
+    const std::uint32_t span = cached(port, Width) + stageXOffset(port);
+    const std::uint32_t grid = config_.dramX.grid;
+    return grid == 0 ? span : (span + grid - 1) / grid * grid;
+}
+
 // The window covers the part of the region inside the shading buffer. The y offset written is clamped so
 // that at least the buffer's last lines remain, and the y length never reaches past the buffer's end: it
 // follows the height and the y offset alike, so that a length clipped by a large offset grows back when
 // the offset drops.
 void RegionOfInterest::writeWindows(std::int32_t port, Value which) {
     const auto& windows = windowSlots_[static_cast<std::size_t>(port)];
+    const auto yOffsetOf = [&](std::size_t w) {
+        return std::min(cached(port, YOffset), config_.shadingWindows[w].yOffsetMax);
+    };
+    const auto yLengthOf = [&](std::size_t w) {
+        return std::min(cached(port, Height), config_.shadingWindows[w].yExtent - yOffsetOf(w));
+    };
+    if (which == YOffset) {
+        for (std::size_t w = 0; w < windows.size(); ++w) io_.write32(windows[w].yLength, yLengthOf(w), port);
+    }
     for (std::size_t w = 0; w < windows.size(); ++w) {
         const ShadingWindow& window = config_.shadingWindows[w];
         const WindowSlots& slots = windows[w];
-        const std::uint32_t yOffset = std::min(cached(port, YOffset), window.yOffsetMax);
-        const std::uint32_t yLength = std::min(cached(port, Height), window.yExtent - yOffset);
         switch (which) {
             case Width:
                 io_.write32(slots.xLength, cached(port, Width) / window.xUnit, port);
                 break;
             case Height:
-                io_.write32(slots.yLength, yLength, port);
+                io_.write32(slots.yLength, yLengthOf(w), port);
                 break;
             case XOffset:
                 io_.write32(slots.xOffset, std::min(cached(port, XOffset), window.xOffsetMax) / window.xUnit,
                             port);
                 break;
             case YOffset:
-                io_.write32(slots.yLength, yLength, port);
-                io_.write32(slots.yOffset, yOffset, port);
+                io_.write32(slots.yOffset, yOffsetOf(w), port);
                 break;
             default:
                 return;

@@ -160,8 +160,9 @@ Shading::Shading(const ComponentContext& context, const ShadingConfig& config)
         config_.gainFractionBits >= config_.entryBits ||
         config_.offsetPixelBits + config_.offsetFractionBits > 30 || !(config_.normalisationScale > 0.0))
         throw std::invalid_argument("shading: unusable geometry or format");
-    if (config_.upload != ShadingUploadLayout::OneFilePerBuffer)
-        throw std::invalid_argument("shading: the even/odd upload is not built yet");
+    const bool pairs = config_.upload == ShadingUploadLayout::EvenOddPairs;
+    if (pairs && config_.bufferWidth % 2 != 0)
+        throw std::invalid_argument("shading: the even/odd upload needs an even buffer width");
     entryMax_ = (std::uint32_t{1} << config_.entryBits) - 1;
 
     using F = CacheForm;
@@ -184,9 +185,11 @@ Shading::Shading(const ComponentContext& context, const ShadingConfig& config)
         p.enableSlot = context.slotOf(RegisterRole::ShadingEnable, port);
         p.virtualTrashSlot = context.slotOf(RegisterRole::ShadingVirtualTrash, port);
         p.deadPixelSlot = context.slotOf(RegisterRole::DeadPixelReplacement, port);
-        p.offsetFileSlot = context.slotOf(RegisterRole::ShadingCoefficientFile, port, 0);
-        p.gainFileSlot = context.slotOf(RegisterRole::ShadingCoefficientFile, port, 1);
-        p.loadSlot = context.slotOf(RegisterRole::ShadingLoadCoefficients, port, 0);
+        const int files = pairs ? 4 : 2, loads = pairs ? 2 : 1;
+        for (int k = 0; k < files; ++k)
+            p.fileSlots[k] = context.slotOf(RegisterRole::ShadingCoefficientFile, port, k);
+        for (int b = 0; b < loads; ++b)
+            p.loadSlots[b] = context.slotOf(RegisterRole::ShadingLoadCoefficients, port, b);
     }
 }
 
@@ -408,12 +411,18 @@ void Shading::computeCoefficients(int port) {
     upload(port);
 }
 
-// Offsets to the first coefficient-file register, gains to the second, then the load; each file deleted
-// when the upload ends. The registers already written keep their values after a failure.
+// One file per buffer: offsets to the first coefficient-file register, gains to the second, then the
+// load. Even/odd pairs: the offset buffer's pair and load, then the gain buffer's. Each file is deleted
+// when its buffer's upload ends; the registers already written keep their values after a failure.
 void Shading::upload(int port) {
     PortState& p = state(port);
     if (!p.offsets.allocated()) resetOffsets(port);
     if (!p.gains.allocated()) resetGains(port);
+    if (config_.upload == ShadingUploadLayout::EvenOddPairs) {
+        uploadEvenOdd(port, p.offsets, 0);
+        uploadEvenOdd(port, p.gains, 1);
+        return;
+    }
     const auto writeFile = [&](const TempFile& file, const Buffer& buffer, std::size_t slot) {
         const auto bits = static_cast<std::int32_t>(config_.entryBits);
         if (gatrix_write_image(file.name(), buffer.data(), config_.bufferWidth, config_.bufferLines, bits,
@@ -422,10 +431,44 @@ void Shading::upload(int port) {
         registers_.write(slot, file.name(), port, FG_PARAM_TYPE_CHAR_PTR);
     };
     const TempFile offsets(services_);
-    writeFile(offsets, p.offsets, p.offsetFileSlot);
+    writeFile(offsets, p.offsets, p.fileSlots[0]);
     const TempFile gains(services_);
-    writeFile(gains, p.gains, p.gainFileSlot);
-    registers_.write32(p.loadSlot, 1, port);
+    writeFile(gains, p.gains, p.fileSlots[1]);
+    registers_.write32(p.loadSlots[0], 1, port);
+}
+
+// The staging buffer first (-2020), then both names (-2070); per half the staging buffer holds, row by
+// row, the entries of columns k, k + 2, ... as bytes, low byte first. The files go odd first, then even.
+void Shading::uploadEvenOdd(int port, const Buffer& buffer, std::size_t b) {
+    const PortState& p = state(port);
+    const std::size_t entryBytes = config_.entryBits / 8;
+    const auto halfWidth = static_cast<std::size_t>(config_.bufferWidth) / 2;
+    const std::size_t halfEntries = entryCount() / 2;
+    const std::unique_ptr<void, void (*)(void*)> staging(services_.allocate(halfEntries * entryBytes),
+                                                         &releaseBuffer);
+    if (staging == nullptr) throwCode(FG_ERR_OUT_OF_MEMORY);
+    const TempFile even(services_);
+    const TempFile odd(services_);
+    const TempFile* files[2] = {&even, &odd};
+    auto* bytes = static_cast<std::uint8_t*>(staging.get());
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (entryBytes == 2) {
+            const auto* entries = static_cast<const std::uint16_t*>(buffer.data());
+            for (std::size_t m = 0; m < halfEntries; ++m) {
+                const std::uint16_t v = entries[2 * m + k];
+                bytes[2 * m] = static_cast<std::uint8_t>(v & 0xFFu);
+                bytes[2 * m + 1] = static_cast<std::uint8_t>(v >> 8);
+            }
+        } else {
+            const auto* entries = static_cast<const std::uint8_t*>(buffer.data());
+            for (std::size_t m = 0; m < halfEntries; ++m) bytes[m] = entries[2 * m + k];
+        }
+        if (gatrix_write_image(files[k]->name(), bytes, static_cast<std::int32_t>(halfWidth * entryBytes),
+                               config_.bufferLines, 8, 1) != 0)
+            throwCode(FG_ERR_IMAGE_WRITE_FAILED);
+        registers_.write(p.fileSlots[2 * b + k], files[k]->name(), port, FG_PARAM_TYPE_CHAR_PTR);
+    }
+    registers_.write32(p.loadSlots[b], 1, port);
 }
 
 bool Shading::hasBuffers(int port) const {

@@ -30,7 +30,7 @@ constexpr OutputSourceRow kOutputSources[] = {
     {11, 4, 1},                  // NOT_INPUT_BYPASS
 };
 
-// Every trigger node of a port with four pulse-form generators and four trigger outputs, in the order the
+// Every trigger node of a port with four pulse-form generators and eight trigger outputs, in the order the
 // access updates walk them.
 constexpr std::int32_t kAccessNodes[] = {
     FG_AREATRIGGERMODE,
@@ -74,12 +74,23 @@ constexpr std::int32_t kAccessNodes[] = {
     FG_TRIGGEROUT_SELECT1,
     FG_TRIGGEROUT_SELECT2,
     FG_TRIGGEROUT_SELECT3,
+    FG_TRIGGEROUT_SELECT4,
+    FG_TRIGGEROUT_SELECT5,
+    FG_TRIGGEROUT_SELECT6,
+    FG_TRIGGEROUT_SELECT7,
     FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 
 // An id of the unit-numbered block from `first` (perUnit ids a unit, maxUnits units) past the first `units`.
 bool beyond(std::int32_t id, std::int32_t first, int perUnit, int units, int maxUnits) {
     return id >= first + perUnit * units && id < first + perUnit * maxUnits;
+}
+
+// The trigger output an id selects, or -1: outputs 0 to 3 and 4 to 7 are two separate id blocks.
+int triggerOutputOf(std::int32_t id) {
+    if (id >= FG_TRIGGEROUT_SELECT0 && id <= FG_TRIGGEROUT_SELECT3) return id - FG_TRIGGEROUT_SELECT0;
+    if (id >= FG_TRIGGEROUT_SELECT4 && id <= FG_TRIGGEROUT_SELECT7) return 4 + (id - FG_TRIGGEROUT_SELECT4);
+    return -1;
 }
 
 }  // namespace
@@ -98,7 +109,7 @@ Table<std::int32_t> triggerAccessNodes(int generators, int outputs) {
                 for (const std::int32_t id : kAccessNodes) {
                     // Four nodes per generator from generator 0's downscale on, one per trigger output.
                     if (beyond(id, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 4, g, kMaxPulseFormGenerators) ||
-                        beyond(id, FG_TRIGGEROUT_SELECT0, 1, o, kMaxTriggerOutputs)) {
+                        triggerOutputOf(id) >= o) {
                         continue;
                     }
                     l[g][o].push_back(id);
@@ -126,6 +137,17 @@ const TriggerConfig& fourGeneratorTrigger() {
         c.enumerations = sharedTriggerEnumerations(fourPulseGeneratorEntries);
         c.accessNodes = triggerAccessNodes(4, 4);
         c.transitions = defaultTriggerTransitions();
+        return c;
+    }();
+    return config;
+}
+
+const TriggerConfig& eightOutputTrigger() {
+    static const TriggerConfig config = [] {
+        TriggerConfig c = fourGeneratorTrigger();
+        c.triggerOutputCount = 8;
+        c.accessNodes = triggerAccessNodes(4, 8);
+        c.transitions = triggerTransitionsWithoutSync();
         return c;
     }();
     return config;

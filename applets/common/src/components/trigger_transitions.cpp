@@ -1,5 +1,7 @@
 #include "tarv/kit/components/trigger_transitions.h"
 
+#include <vector>
+
 namespace tarv::kit {
 
 namespace {
@@ -112,6 +114,19 @@ constexpr TransitionRow kRows[] = {
 
 Table<TransitionRow> defaultTriggerTransitions() {
     return kRows;
+}
+
+Table<TransitionRow> triggerTransitionsWithoutSync() {
+    static const std::vector<TransitionRow> rows = [] {
+        std::vector<TransitionRow> r;
+        for (const TransitionRow& row : defaultTriggerTransitions()) {
+            const bool sync =
+                row.fromMode == trigger_mode::kSynchronized || row.toMode == trigger_mode::kSynchronized;
+            if (!sync) r.push_back(row);
+        }
+        return r;
+    }();
+    return {rows.data(), rows.size()};
 }
 
 Table<TriggerStep> triggerTransitionSteps(Table<TransitionRow> rows, std::int32_t oldMode,

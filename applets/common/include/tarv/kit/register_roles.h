@@ -78,6 +78,10 @@ enum class RegisterRole : uint16_t {
     RoiHeight,
     RoiXOffset,
     RoiYOffset,
+    // The region-of-interest stage before a buffer that keeps lines on a coarser grid: the X length and
+    // the X offset of the region within the buffer's line
+    RoiStageXLength,
+    RoiStageXOffset,
     OverflowOccurred,
     BufferFillLevel,
     // Image selector

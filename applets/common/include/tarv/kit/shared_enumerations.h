@@ -23,6 +23,8 @@ extern const EnumerationEntry cameraSimulatorSelectModeEntries[3];
 extern const EnumerationEntry cameraSimulatorTriggerModeEntries[3];
 extern const EnumerationEntry lutTypeEntries[2];
 extern const EnumerationEntry lutImplementationTypeEntries[2];
+// The shading gain correction modes (ShadingGainCorrectionMode).
+extern const EnumerationEntry gainCorrectionModeEntries[4];
 // The eight trigger inputs; a constant array, so that tables with further sources join it (row_groups.h).
 // clang-format off
 inline constexpr EnumerationEntry triggerInSourceEntries[] = {

@@ -7,10 +7,18 @@
 // The selector keeps 0 <= phase < period <= periodMax; it caches before the partner check and puts the
 // old value back when that check refuses. All arithmetic is unsigned 32-bit, as the caller's word is.
 //
+// An area-scan port may hold several DRAM buffers (role instance = buffer) that each take every region
+// value. A buffer may take the region on a coarser x grid than the region's own: it then starts at the
+// grid step at or below the x offset and spans whole steps, and the region stage (roles RoiStageXLength,
+// RoiStageXOffset) cuts the region from it: the width first goes to the stage, the x offset's distance
+// from the step goes there before the buffers' offsets. Where the buffers' x length depends on the x
+// offset, the x offset rewrites the lengths before its own registers.
+//
 // A region may be followed by shading-buffer windows (registers by role, instance = window): after each
 // value's buffer register, the part of the region that falls into the shading buffer is written to the
-// window's registers and the window is told to take it (UpdateRoi 1). A failed window write restores the
-// cached value like any other; the buffer register written before it stays.
+// window's registers and the window is told to take it (UpdateRoi 1); a y offset writes every window's y
+// length before the windows' offsets. A failed window write restores the cached value like any other; the
+// buffer register written before it stays.
 //
 // After an offset's registers (and its windows') the applet's region-offset listener, where one is
 // linked (the Bayer phase), follows the new offset within the same steps: its failure restores the
@@ -53,6 +61,12 @@ struct LineScanBuffers {
     std::uint32_t yOffsetMax;      // 16777216: the first line of an image, in the line window only
 };
 
+// The x window of an area-scan port's DRAM buffers.
+struct DramXWindow {
+    std::uint32_t grid = 0;             // 25: buffers start and span whole steps (0: the region as it is)
+    bool offsetRewritesLength = false;  // the x offset writes the buffers' x lengths first
+};
+
 struct RegionOfInterestConfig {
     std::uint32_t widthMin;               // 16
     std::uint32_t alignment;              // 16: width and x offset
@@ -62,6 +76,8 @@ struct RegionOfInterestConfig {
     std::uint32_t periodMax;              // 256
     Table<ShadingWindow> shadingWindows;  // none, or one per shading buffer of a port
     LineScanBuffers lineScan;             // area scan: none
+    std::uint32_t frameBuffers = 1;       // area scan: DRAM buffers of a port, each taking the region
+    DramXWindow dramX = {};               // area scan
 };
 
 // The area-scan frame buffer: lines of up to 16384 pixels in 16-pixel words and up to 65535 lines; the
@@ -116,6 +132,11 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
     std::uint32_t yOffsetRoom(std::int32_t port) const;
     // FG_OK for a value within [min, max] and aligned, else -6000 or -7080.
     std::int32_t alignedWithin(std::uint32_t value, std::uint32_t min, std::uint32_t max) const;
+    // The buffers' x length and offset of the region cached (on the grid, where one is configured).
+    std::uint32_t dramXLength(std::int32_t port) const;
+    std::uint32_t dramXOffset(std::int32_t port) const;
+    // The distance of the x offset from the buffers' grid step.
+    std::uint32_t stageXOffset(std::int32_t port) const;
     // The shading windows' share of a region value just cached (Width .. YOffset).
     void writeWindows(std::int32_t port, Value which);
     bool periodAccepted(std::uint32_t value) const { return value >= 1 && value <= config_.periodMax; }
@@ -136,6 +157,10 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
         std::size_t xLength, yLength, xOffset, yOffset, updateRoi;
     };
     std::vector<std::vector<WindowSlots>> windowSlots_;  // per port, per window
+    struct StageSlots {
+        std::size_t xLength, xOffset;
+    };
+    std::vector<StageSlots> stageSlots_;  // per port, with a DRAM x grid
     // Line scan: the mirror's memories and address generator, the switch, the line window.
     struct MirrorSlots {
         std::vector<std::size_t> memories;

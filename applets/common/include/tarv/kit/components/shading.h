@@ -7,8 +7,9 @@
 //                 gain correction mode chooses; then the upload
 //   line edits    the access records of slots 17..25 (shading_slots.h): per-pixel values of one line,
 //                 written into the port's buffers, uploaded when access is released
-//   upload        each buffer written to a temporary image file through gatrix, the names given to the
-//                 port's coefficient-file registers, then the load register written with 1
+//   upload        each buffer written to temporary image files through gatrix, the names given to the
+//                 port's coefficient-file registers, then the load register written with 1 (the layout
+//                 chooses one file per buffer or an even/odd pair of byte files per buffer)
 //
 // Handlers follow the set-handler frame (handler_frame.h). File names that cannot be kept or saved
 // (storableFileName: above 1023 bytes, control characters, ';', '=', '\'') and normalisation values that
@@ -43,8 +44,9 @@ enum class ShadingUploadLayout : std::uint8_t {
     // One file per buffer of the buffer's entries (offsets to coefficient-file register 0, gains to 1),
     // then one load (instance 0).
     OneFilePerBuffer,
-    // Per buffer an even and an odd file of 16-bit entries split into bytes, each buffer loaded on its own
-    // (coefficient-file instances 2b and 2b + 1, load instance b). Not built yet: refused at construction.
+    // Per buffer b (offsets 0, gains 1) an even and an odd file, each holding that half of every line's
+    // entries as 8-bit samples (a 16-bit entry as two samples, low byte first), named in coefficient-file
+    // instances 2b and 2b + 1, then load instance b; the buffer width must be even.
     EvenOddPairs,
 };
 
@@ -57,8 +59,8 @@ enum ShadingGainCorrectionMode : std::int32_t {
 };
 
 // Per-applet constants of shading correction. Registers by role per port: ShadingEnable,
-// ShadingVirtualTrash, DeadPixelReplacement, ShadingCoefficientFile (instances 0 and 1) and
-// ShadingLoadCoefficients (instance 0).
+// ShadingVirtualTrash, DeadPixelReplacement, ShadingCoefficientFile and ShadingLoadCoefficients (the
+// instances the upload layout names).
 struct ShadingConfig {
     std::int32_t bufferWidth;  // entries per buffer line (16384)
     std::int32_t bufferLines;  // buffer lines (8192)
@@ -171,7 +173,9 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     struct PortState {
         Buffer offsets, gains;
         ParameterNode* normalisationNode = nullptr;
-        std::size_t enableSlot, virtualTrashSlot, deadPixelSlot, offsetFileSlot, gainFileSlot, loadSlot;
+        std::size_t enableSlot, virtualTrashSlot, deadPixelSlot;
+        std::size_t fileSlots[4];  // coefficient-file instances the layout uses
+        std::size_t loadSlots[2];  // load instances the layout uses
     };
     struct Keys {
         CacheKey enable, apply, blackFile, grayFile, mode, normalisation, deadPixel, threshold;
@@ -187,6 +191,8 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     // The record's value at (x, channel) while acquired; null when the call is refused.
     ShadingLineRecord* lineRecord(ShadingAccess* access, std::int32_t x, std::int32_t channel) const;
     std::size_t entryCount() const;
+    // One buffer as an even and an odd file named in fileSlots[2b], [2b + 1], then loadSlots[b] := 1.
+    void uploadEvenOdd(int port, const Buffer& buffer, std::size_t b);
     PortState& state(int port) { return ports_.at(static_cast<std::size_t>(port)); }
     const PortState& state(int port) const { return ports_.at(static_cast<std::size_t>(port)); }
 

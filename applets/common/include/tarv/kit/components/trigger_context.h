@@ -20,7 +20,7 @@
 namespace tarv::kit {
 
 constexpr int kMaxPulseFormGenerators = 4;
-constexpr int kMaxTriggerOutputs = 4;
+constexpr int kMaxTriggerOutputs = 8;
 constexpr int kCameraGpoCount = 8;
 
 // One accepted output source and how the hardware selects it: the select code for the output's source
@@ -65,8 +65,8 @@ struct TriggerConfig {
 // The trigger nodes every access update makes writable on a port with this many pulse-form generators
 // and trigger outputs, in the order the updates walk them: mode, state, rate and the input, queue and
 // software trigger nodes, each generator's downscale, phase, delay and width, the camera trigger and GPO
-// selections, each trigger output's selection, the missing-frame clear. std::logic_error for counts
-// beyond the kit's.
+// selections, each trigger output's selection (outputs 0 to 3, then 4 to 7), the missing-frame clear.
+// std::logic_error for counts beyond the kit's.
 Table<std::int32_t> triggerAccessNodes(int generators, int outputs);
 
 // The area trigger of the applets with four pulse-form generators and four trigger outputs per port: the
@@ -75,6 +75,10 @@ Table<std::int32_t> triggerAccessNodes(int generators, int outputs);
 // with the four generators as statistics sources, the 42 trigger nodes every access update makes
 // writable, and the kit's transitions.
 const TriggerConfig& fourGeneratorTrigger();
+
+// The area trigger of the single-camera applets: fourGeneratorTrigger() with eight trigger outputs (their
+// 46 access nodes) and no synchronized mode.
+const TriggerConfig& eightOutputTrigger();
 
 // The register slots of one port's trigger channel.
 struct TriggerPortSlots {

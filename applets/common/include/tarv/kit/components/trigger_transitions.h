@@ -54,6 +54,9 @@ struct TransitionRow {
 // The kit's transition table, every cell of both tables (the cells that write nothing included); an
 // applet whose transitions differ gives its trigger configuration a table of its own.
 Table<TransitionRow> defaultTriggerTransitions();
+// The kit's transitions without the rows that enter or leave the synchronized mode: the table of an
+// applet none of whose ports has a slave mode.
+Table<TransitionRow> triggerTransitionsWithoutSync();
 
 // The steps of a table from (oldMode, oldState) to (newMode, newState): empty when nothing changes or no
 // row holds the pair.

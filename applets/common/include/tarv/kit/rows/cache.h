@@ -137,6 +137,14 @@ inline constexpr CacheRow outputs23Cache[] = {
     {fg::FG_TRIGGEROUT_SELECT3, F::Int32, 1, 5},
 };
 
+// Digital outputs 4 to 7.
+inline constexpr CacheRow outputs47Cache[] = {
+    {fg::FG_TRIGGEROUT_SELECT4, F::Int32, 1, 5},
+    {fg::FG_TRIGGEROUT_SELECT5, F::Int32, 1, 5},
+    {fg::FG_TRIGGEROUT_SELECT6, F::Int32, 1, 5},
+    {fg::FG_TRIGGEROUT_SELECT7, F::Int32, 1, 5},
+};
+
 // The output statistics and the missing-frame clear.
 inline constexpr CacheRow outputStatisticsCache[] = {
     {fg::FG_TRIGGEROUT_STATS_SOURCE, F::Int32, 1, 0},
@@ -146,6 +154,33 @@ inline constexpr CacheRow outputStatisticsCache[] = {
 
 // The trigger of an applet with four pulse-form generators and four outputs.
 inline constexpr auto fourGeneratorTriggerCache = join(triggerInputCache, triggerInputMinMaxCache, sequencerQueueCache, fourPulseFormGeneratorsCache, outputs01Cache, outputs23Cache, outputStatisticsCache);
+
+// The trigger of an applet with four pulse-form generators and eight outputs.
+inline constexpr auto eightOutputTriggerCache = join(triggerInputCache, triggerInputMinMaxCache, sequencerQueueCache, fourPulseFormGeneratorsCache, outputs01Cache, outputs23Cache, outputs47Cache, outputStatisticsCache);
+
+// The noise filter, the table type and a gray table of the given number of entries.
+constexpr std::array<CacheRow, 3> noiseFilterLutCache(std::int32_t lutEntries) {
+    return {{
+        {fg::FG_NOISEFILTER, F::Int32, 1, 0},
+        {fg::FG_LUT_TYPE, F::Int32, 1, 3},
+        {fg::FG_LUT_VALUE, F::UInt32Array, lutEntries, 0},
+    }};
+}
+
+// Shading off, no reference images, the maximum-value mode with the given normalisation value, the
+// settings applied.
+constexpr std::array<CacheRow, 8> shadingCache(double normalisationValue) {
+    return {{
+        {fg::FG_SHADING_ENABLE, F::Int32, 1, 0},
+        {fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, F::Int32, 1, 0},
+        {fg::FG_SHADING_BLACK_FILENAME, F::Text, 1, 0},
+        {fg::FG_SHADING_GRAY_FILENAME, F::Text, 1, 0},
+        {fg::FG_SHADING_GAIN_CORRECTION_MODE, F::Int32, 1, 0},
+        {fg::FG_SHADING_GAIN_NORMALIZATION_VALUE, F::Double, 1, normalisationValue},
+        {fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, F::Int32, 1, 0},
+        {fg::FG_SHADING_APPLY_SETTINGS, F::Int32, 1, 1},
+    }};
+}
 // clang-format on
 
 }  // namespace tarv::kit::rows

@@ -96,6 +96,32 @@ inline constexpr ConfigKeyRow processingLookupTableKeys[] = {
     lookupTableKey(TARV_KIT_KEY(FG_PROCESSING_INVERT), ConfigForm::Int32),
 };
 
+// The median noise filter.
+inline constexpr ConfigKeyRow noiseFilterKeys[] = {
+    cachedInt(TARV_KIT_KEY(FG_NOISEFILTER)),
+};
+
+// Shading: the switch and the dead-pixel replacement through their handlers (so that the registers hold
+// what a read reports); the values the closing FG_SHADING_APPLY_SETTINGS computes the coefficients from
+// stored by the first pass only, and kept whatever that call answers.
+inline constexpr ConfigKeyRow shadingKeys[] = {
+    cachedInt(TARV_KIT_KEY(FG_SHADING_ENABLE)),
+    cachedInt(TARV_KIT_KEY(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE)),
+    configKey(TARV_KIT_KEY(FG_SHADING_BLACK_FILENAME), ConfigForm::Text, ConfigSave::Cached, ConfigLoad::Stored),
+    configKey(TARV_KIT_KEY(FG_SHADING_GRAY_FILENAME), ConfigForm::Text, ConfigSave::Cached, ConfigLoad::Stored),
+    configKey(TARV_KIT_KEY(FG_SHADING_GAIN_CORRECTION_MODE), ConfigForm::Int32, ConfigSave::Cached, ConfigLoad::Stored),
+    configKey(TARV_KIT_KEY(FG_SHADING_GAIN_NORMALIZATION_VALUE), ConfigForm::Double, ConfigSave::Cached,
+              ConfigLoad::Stored),
+    configKey(TARV_KIT_KEY(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD), ConfigForm::Int32, ConfigSave::Cached,
+              ConfigLoad::Stored),
+};
+
+// The call that closes a section's load where shading is: the coefficients computed and uploaded from the
+// loaded shading values.
+inline constexpr DefaultRow shadingConfigurationClosing[] = {
+    intDefault(fg::FG_SHADING_APPLY_SETTINGS, 1),
+};
+
 // The area trigger, in the order of its rows, grouped as its defaults are. Rates, the debounce and the
 // generators' delays and widths are saved as the hardware holds them.
 inline constexpr ConfigKeyRow triggerKeys[] = {
@@ -146,6 +172,12 @@ inline constexpr ConfigKeyRow cameraOutputKeys[] = {
 inline constexpr ConfigKeyRow output23Keys[] = {
     cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_SELECT2)),
     cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_SELECT3)),
+};
+inline constexpr ConfigKeyRow output47Keys[] = {
+    cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_SELECT4)),
+    cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_SELECT5)),
+    cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_SELECT6)),
+    cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_SELECT7)),
 };
 inline constexpr ConfigKeyRow outputStatsKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_STATS_SOURCE)),

@@ -112,9 +112,26 @@ inline constexpr DefaultRow output23Defaults[] = {
     intDefault(fg::FG_TRIGGEROUT_SELECT2, 5),  // VCC
     intDefault(fg::FG_TRIGGEROUT_SELECT3, 5),
 };
+// Trigger outputs 4 to 7 at VCC, of triggers with eight.
+inline constexpr DefaultRow output47Defaults[] = {
+    intDefault(fg::FG_TRIGGEROUT_SELECT4, 5),  // VCC
+    intDefault(fg::FG_TRIGGEROUT_SELECT5, 5),
+    intDefault(fg::FG_TRIGGEROUT_SELECT6, 5),
+    intDefault(fg::FG_TRIGGEROUT_SELECT7, 5),
+};
+
 // The output statistics count the first output.
 inline constexpr DefaultRow outputStatsDefaults[] = {
     intDefault(fg::FG_TRIGGEROUT_STATS_SOURCE, 0),
+};
+
+// The gray shading applets' image path after the simulator: the noise filter off, the processing table,
+// shading off with its settings applied.
+inline constexpr DefaultRow shadingImagePathDefaults[] = {
+    intDefault(fg::FG_NOISEFILTER, 0),
+    intDefault(fg::FG_LUT_TYPE, 3),  // LUT_TYPE_PROCESSING
+    intDefault(fg::FG_SHADING_ENABLE, 0),
+    intDefault(fg::FG_SHADING_APPLY_SETTINGS, 1),
 };
 
 // ---- the line-scan applets ------------------------------------------------------------------------------

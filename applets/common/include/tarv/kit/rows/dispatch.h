@@ -69,6 +69,11 @@ inline constexpr DispatchRow cameraSimulatorSizeDispatch[] = {
     {fg::FG_CAMERASIMULATOR_LINE_GAP, V::Int32, R::Handler, R::Handler, O::SimLineGap, 0},
 };
 
+// The camera simulator's height, read back from the port's cache.
+inline constexpr DispatchRow cachedSimulatorHeightDispatch[] = {
+    {fg::FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::CachedInt32, O::SimHeight, 0},
+};
+
 // The camera simulator from its frame gap on.
 inline constexpr DispatchRow cameraSimulatorFromFrameGapDispatch[] = {
     {fg::FG_CAMERASIMULATOR_FRAME_GAP, V::Int32, R::Handler, R::Handler, O::SimFrameGap, 0},
@@ -93,12 +98,22 @@ inline constexpr DispatchRow imageSelectorDispatch[] = {
 // The camera simulator from its frame gap on, and the image selector.
 inline constexpr auto cameraSimulatorTimingDispatch = join(cameraSimulatorFromFrameGapDispatch, imageSelectorDispatch);
 
+// The median noise filter.
+inline constexpr DispatchRow noiseFilterDispatch[] = {
+    {fg::FG_NOISEFILTER, V::Int32, R::Handler, R::Handler, O::NoiseFilter, 0},
+};
+
 // The lookup table's type and fixed properties.
 inline constexpr DispatchRow lutPropertiesDispatch[] = {
     {fg::FG_LUT_TYPE, V::Int32, R::Handler, R::Handler, O::LutType, 0},
     {fg::FG_LUT_IMPLEMENTATION_TYPE, V::None, R::ReadOnly, R::Handler, O::LutImplementationType, 0},
     {fg::FG_LUT_IN_BITS, V::None, R::ReadOnly, R::Handler, O::LutInBits, 0},
     {fg::FG_LUT_OUT_BITS, V::None, R::ReadOnly, R::Handler, O::LutOutBits, 0},
+};
+
+// The gray lookup table's contents: one element or a block by value type.
+inline constexpr DispatchRow lutValueDispatch[] = {
+    {fg::FG_LUT_VALUE, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 0},
 };
 
 // The lookup table's files and processing values; the file names are read from the port's cache.
@@ -109,6 +124,18 @@ inline constexpr DispatchRow lutFilesProcessingDispatch[] = {
     {fg::FG_PROCESSING_GAIN, V::Double, R::Handler, R::Handler, O::ProcessingGain, 0},
     {fg::FG_PROCESSING_GAMMA, V::Double, R::Handler, R::Handler, O::ProcessingGamma, 0},
     {fg::FG_PROCESSING_INVERT, V::Int32, R::Handler, R::Handler, O::ProcessingInvert, 0},
+};
+
+// Shading correction; the reference file names are read from the port's cache.
+inline constexpr DispatchRow shadingDispatch[] = {
+    {fg::FG_SHADING_ENABLE, V::Int32, R::Handler, R::Handler, O::ShadingEnable, 0},
+    {fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, V::Int32, R::Handler, R::Handler, O::ShadingDeadPixelInterpolation, 0},
+    {fg::FG_SHADING_BLACK_FILENAME, V::Pointer, R::Handler, R::CachedText, O::ShadingBlackFile, 0},
+    {fg::FG_SHADING_GRAY_FILENAME, V::Pointer, R::Handler, R::CachedText, O::ShadingGrayFile, 0},
+    {fg::FG_SHADING_GAIN_CORRECTION_MODE, V::Int32, R::Handler, R::Handler, O::ShadingGainCorrectionMode, 0},
+    {fg::FG_SHADING_GAIN_NORMALIZATION_VALUE, V::Double, R::Handler, R::Handler, O::ShadingGainNormalizationValue, 0},
+    {fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, V::Int32, R::Handler, R::Handler, O::ShadingDeadPixelThreshold, 0},
+    {fg::FG_SHADING_APPLY_SETTINGS, V::Int32, R::Handler, R::Handler, O::ShadingApplySettings, 0},
 };
 
 // Trigger mode, state and rate, the input chain and the software trigger.
@@ -190,6 +217,14 @@ inline constexpr DispatchRow outputs23Dispatch[] = {
     {fg::FG_TRIGGEROUT_SELECT3, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 3},
 };
 
+// Digital outputs 4 to 7.
+inline constexpr DispatchRow outputs47Dispatch[] = {
+    {fg::FG_TRIGGEROUT_SELECT4, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 4},
+    {fg::FG_TRIGGEROUT_SELECT5, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 5},
+    {fg::FG_TRIGGEROUT_SELECT6, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 6},
+    {fg::FG_TRIGGEROUT_SELECT7, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 7},
+};
+
 // The output statistics, the missing-frame response and the description query.
 inline constexpr DispatchRow outputStatisticsDispatch[] = {
     {fg::FG_TRIGGEROUT_STATS_SOURCE, V::Int32, R::Handler, R::Handler, O::TriggerOutStatsSource, 0},
@@ -202,6 +237,9 @@ inline constexpr DispatchRow outputStatisticsDispatch[] = {
 
 // The trigger of an applet with four pulse-form generators and four outputs, and the description query.
 inline constexpr auto fourGeneratorTriggerDispatch = join(triggerInputDispatch, triggerInputMinMaxDispatch, sequencerGenerators01Dispatch, pulseFormGenerators23Dispatch, outputs01Dispatch, outputs23Dispatch, outputStatisticsDispatch);
+
+// The trigger of an applet with four pulse-form generators and eight outputs, and the description query.
+inline constexpr auto eightOutputTriggerDispatch = join(triggerInputDispatch, triggerInputMinMaxDispatch, sequencerGenerators01Dispatch, pulseFormGenerators23Dispatch, outputs01Dispatch, outputs23Dispatch, outputs47Dispatch, outputStatisticsDispatch);
 // clang-format on
 
 }  // namespace tarv::kit::rows

@@ -84,12 +84,22 @@ inline constexpr ParameterRow imageSelectorParameters[] = {
 // camera simulator and image selector.
 inline constexpr auto acquisitionStatusParameters = join(identityStatusParameters, roiBufferParameters, outputSimulatorParameters, imageSelectorParameters);
 
+// The median noise filter.
+inline constexpr ParameterRow noiseFilterParameters[] = {
+    {"FG_NOISEFILTER", fg::FG_NOISEFILTER, "Enable or disable the noise filter."},
+};
+
 // The lookup table's type and fixed properties.
 inline constexpr ParameterRow lutPropertiesParameters[] = {
     {"FG_LUT_TYPE", fg::FG_LUT_TYPE, "Enables the LUT to be load with custom values or use the applet's processor."},
     {"FG_LUT_IMPLEMENTATION_TYPE", fg::FG_LUT_IMPLEMENTATION_TYPE, "Type of LUT implementation."},
     {"FG_LUT_IN_BITS", fg::FG_LUT_IN_BITS, "Pixel bit depth at LUT input."},
     {"FG_LUT_OUT_BITS", fg::FG_LUT_OUT_BITS, "Pixel bit depth at LUT output."},
+};
+
+// The gray lookup table's contents.
+inline constexpr ParameterRow lutValueParameters[] = {
+    {"FG_LUT_VALUE", fg::FG_LUT_VALUE, "Field with LUT Values."},
 };
 
 // The lookup table's files and processing values.
@@ -100,6 +110,18 @@ inline constexpr ParameterRow lutFilesProcessingParameters[] = {
     {"FG_PROCESSING_GAIN", fg::FG_PROCESSING_GAIN, "Gain correction value. Available when LUT functionality is enabled."},
     {"FG_PROCESSING_GAMMA", fg::FG_PROCESSING_GAMMA, "Gamma correction value. Available when LUT functionality is enabled."},
     {"FG_PROCESSING_INVERT", fg::FG_PROCESSING_INVERT, "Invert output. Available when LUT functionality is enabled."},
+};
+
+// Shading correction from black and gray reference images, with dead-pixel interpolation.
+inline constexpr ParameterRow shadingParameters[] = {
+    {"FG_SHADING_ENABLE", fg::FG_SHADING_ENABLE, "Enables the shading correction."},
+    {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE", fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, "Enables the dead pixel interpolation."},
+    {"FG_SHADING_BLACK_FILENAME", fg::FG_SHADING_BLACK_FILENAME, "Filename with black image for auto offset correction."},
+    {"FG_SHADING_GRAY_FILENAME", fg::FG_SHADING_GRAY_FILENAME, "Filename with gray image for auto gain correction."},
+    {"FG_SHADING_GAIN_CORRECTION_MODE", fg::FG_SHADING_GAIN_CORRECTION_MODE, "Select the mode to determine the automatic gain correction values. "},
+    {"FG_SHADING_GAIN_NORMALIZATION_VALUE", fg::FG_SHADING_GAIN_NORMALIZATION_VALUE, "The value to which pixels will be normalized."},
+    {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, "Threshold for auto dead pixel interpolation."},
+    {"FG_SHADING_APPLY_SETTINGS", fg::FG_SHADING_APPLY_SETTINGS, "Load files and determine values for auto correction."},
 };
 
 // Trigger mode, state and rate, the input chain and the software trigger.
@@ -181,6 +203,14 @@ inline constexpr ParameterRow outputs23Parameters[] = {
     {"FG_TRIGGEROUT_SELECT3", fg::FG_TRIGGEROUT_SELECT3, "Select the output source. Note the differing pin allocation for each camera."},
 };
 
+// Digital outputs 4 to 7, of triggers with eight.
+inline constexpr ParameterRow outputs47Parameters[] = {
+    {"FG_TRIGGEROUT_SELECT4", fg::FG_TRIGGEROUT_SELECT4, "Select the output source. Note the differing pin allocation for each camera."},
+    {"FG_TRIGGEROUT_SELECT5", fg::FG_TRIGGEROUT_SELECT5, "Select the output source. Note the differing pin allocation for each camera."},
+    {"FG_TRIGGEROUT_SELECT6", fg::FG_TRIGGEROUT_SELECT6, "Select the output source. Note the differing pin allocation for each camera."},
+    {"FG_TRIGGEROUT_SELECT7", fg::FG_TRIGGEROUT_SELECT7, "Select the output source. Note the differing pin allocation for each camera."},
+};
+
 // The output statistics and the missing-frame response.
 inline constexpr ParameterRow outputStatisticsParameters[] = {
     {"FG_TRIGGEROUT_STATS_SOURCE", fg::FG_TRIGGEROUT_STATS_SOURCE, "Select the pulse form generator which has to be analyzed."},
@@ -192,6 +222,9 @@ inline constexpr ParameterRow outputStatisticsParameters[] = {
 
 // The trigger of an applet with four pulse-form generators and four outputs.
 inline constexpr auto fourGeneratorTriggerParameters = join(triggerInputParameters, triggerInputMinMaxParameters, sequencerGenerators01Parameters, pulseFormGenerators23Parameters, outputs01Parameters, outputs23Parameters, outputStatisticsParameters);
+
+// The trigger of an applet with four pulse-form generators and eight outputs.
+inline constexpr auto eightOutputTriggerParameters = join(triggerInputParameters, triggerInputMinMaxParameters, sequencerGenerators01Parameters, pulseFormGenerators23Parameters, outputs01Parameters, outputs23Parameters, outputs47Parameters, outputStatisticsParameters);
 // clang-format on
 
 }  // namespace tarv::kit::rows

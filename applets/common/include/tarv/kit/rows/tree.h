@@ -99,6 +99,19 @@ inline constexpr TreeRow fourGeneratorOutputsTree[] = {
     enumNode("Trigger/Digital Output", "Output 3", fg::FG_TRIGGEROUT_SELECT3, fourGeneratorOutputSourceEntries, 7, 1, ""),
 };
 
+// Digital outputs 4 to 7, of triggers with eight, after output 3.
+inline constexpr TreeRow outputs47Tree[] = {
+    enumNode("Trigger/Digital Output", "Output 4", fg::FG_TRIGGEROUT_SELECT4, fourGeneratorOutputSourceEntries, 7, 1, ""),
+    enumNode("Trigger/Digital Output", "Output 5", fg::FG_TRIGGEROUT_SELECT5, fourGeneratorOutputSourceEntries, 7, 1, ""),
+    enumNode("Trigger/Digital Output", "Output 6", fg::FG_TRIGGEROUT_SELECT6, fourGeneratorOutputSourceEntries, 7, 1, ""),
+    enumNode("Trigger/Digital Output", "Output 7", fg::FG_TRIGGEROUT_SELECT7, fourGeneratorOutputSourceEntries, 7, 1, ""),
+};
+
+// The area trigger mode of a port that follows no other (generator, external, software).
+inline constexpr TreeRow areaTriggerModeTree[] = {
+    enumNode("Trigger", "Area Trigger Mode", fg::FG_AREATRIGGERMODE, areaTriggerModeEntries, 7, 1, ""),
+};
+
 // The area trigger mode of a two-port applet (port masks 0x01 and 0x02): port 1 can follow port 0
 // (Synchronized).
 inline constexpr TreeRow twoPortAreaTriggerModeTree[] = {
@@ -119,6 +132,24 @@ inline constexpr TreeRow overflowImageSelectorTree[] = {
     intNode("Image Selector", "Image select period", fg::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
     intNode("Image Selector", "Image select", fg::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
 };
+
+// Shading correction and the noise filter: the reference images, the gain correction mode, the
+// normalisation value (0 .. levelMax in steps of the gain's resolution), the dead-pixel threshold
+// (0 .. levelMax), the apply command (access 3: read-write without bit 2), then the switches. Three
+// display names keep the trailing blank they are shown with.
+constexpr std::array<TreeRow, 9> shadingNoiseFilterTree(std::int32_t levelMax, double normalisationIncrement) {
+    return {{
+        textNode("Shading Correction/Auto Shading Correction", "Black Image", fg::FG_SHADING_BLACK_FILENAME, "*.tif *.tiff", 7, 1, ""),
+        textNode("Shading Correction/Auto Shading Correction", "Gray Image", fg::FG_SHADING_GRAY_FILENAME, "*.tif *.tiff", 7, 1, ""),
+        enumNode("Shading Correction/Auto Shading Correction", "Gain Correction Mode ", fg::FG_SHADING_GAIN_CORRECTION_MODE, gainCorrectionModeEntries, 7, 1, ""),
+        doubleNode("Shading Correction/Auto Shading Correction", "Gain Normalization Value", fg::FG_SHADING_GAIN_NORMALIZATION_VALUE, 0.0, levelMax, normalisationIncrement, 7, 1, ""),
+        intNode("Shading Correction/Auto Shading Correction", "Dead Pixel Interpolation Threshold", fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, levelMax, 1, 7, 1, ""),
+        enumNode("Shading Correction/Auto Shading Correction", "Apply Settings ", fg::FG_SHADING_APPLY_SETTINGS, applyEntries, 3, 1, ""),
+        enumNode("Shading Correction", "Enable", fg::FG_SHADING_ENABLE, onOffEntries, 7, 1, ""),
+        enumNode("Shading Correction", "Dead Pixel Interpolation ", fg::FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, onOffEntries, 7, 1, ""),
+        enumNode("Noise Filter", "Noise Filter", fg::FG_NOISEFILTER, onOffEntries, 7, 1, ""),
+    }};
+}
 
 // The lookup table's fixed properties, under the category the applet's separator makes of "Lookup Table"
 // and "Applet Properties", then its type.
@@ -170,6 +201,12 @@ inline constexpr TreeRow cameraSimulatorTree[] = {
     doubleNode("Camera Simulator", "Line Rate", fg::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, std::numeric_limits<double>::epsilon(), 7, 2, "Hz"),
     doubleNode("Camera Simulator", "Framerate", fg::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, std::numeric_limits<double>::epsilon(), 7, 2, "Hz"),
     enumNode("Camera Simulator", "Trigger Mode", fg::FG_CAMERASIMULATOR_TRIGGER_MODE, cameraSimulatorTriggerModeEntries, 7, 1, ""),
+};
+
+// The camera simulator's active and passive parts of the pixel-frequency sequence, read-only.
+inline constexpr TreeRow cameraSimulatorPartsTree[] = {
+    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 2, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 2, 2000, 1, 1, 1, "pixel"),
 };
 
 // Timeout, applet identity, acquisition status and the board monitors.

@@ -1,0 +1,122 @@
+// The single-camera gray area-scan applets with shading: the shared tables (tables.h) and one component
+// list, configured by the applet's constants. An applet folder gives its constants and its own tables
+// and takes its definition from here:
+//
+//     const Applet helmsary{"Helmsary", "2.4", "Helmsary.hap", 10, registerList, ...};
+//     const AppletDefinition& definition() { return single_camera_area::definition<helmsary>(); }
+//
+// One camera on DMA port 0 only: every other DMA index is refused with -2070 before the id is looked at.
+// Bit 0 of Std_entry's flags is refused with -2070 before anything is created; "inspect.conf" keeps the
+// case of its sections and keys.
+#pragma once
+
+#include <cstdint>
+
+#include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/area_trigger.h"
+#include "tarv/kit/components/camera_simulator.h"
+#include "tarv/kit/components/lookup_table.h"
+#include "tarv/kit/components/noise_filter.h"
+#include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
+#include "tarv/kit/components/shading.h"
+#include "tarv/kit/components/status_values.h"
+#include "tarv/kit/single_camera_area/tables.h"
+
+namespace tarv::kit::single_camera_area {
+
+// What one applet of the set is beside the shared tables: its identity, the bits of its image path and
+// its own tables (made from the functions of tables.h where they follow the constants).
+struct Applet {
+    const char* typeName;  // slot 29
+    const char* version;   // slot 30
+    const char* hardwareAppletFile;
+    std::int32_t pixelDepth;  // bits per pixel of the image path: FG_PIXELDEPTH, the lookup table's bits
+    Table<RegisterRow> registers;
+    Table<CacheRow> cache;
+    Table<TreeRow> tree;
+    Table<DefaultRow> defaults;
+    Table<InfoRow> info;
+    Table<EnumerationTable> enumerations;  // enumerationTables(): row 0 holds the pixel formats
+    std::uint32_t regionXExtent;           // width + x offset at most
+    DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
+    CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
+};
+
+// The pixel formats are only kept (the design takes one depth, or selects it elsewhere); gray 8, 16 and
+// 10 bits out written as select codes 1, 0 and 2; the bit alignment written as it is. The timeout is the
+// SDK's own.
+OutputFormatConfig outputFormatConfig(const Applet& applet);
+
+// The two shading buffers of 16384 x 8192 pixels, x counted in units of 8; offsets kept to the last
+// narrowest region and the last two lines.
+inline constexpr ShadingWindow shadingBufferWindows[] = {{8, 16352, 8192, 8190}, {8, 16352, 8192, 8190}};
+
+// Regions from 32 x 2 pixels, x in steps of 16, into the two DRAM buffers A_0 and A_1, each followed by
+// the two shading windows; the applet's x extent and DRAM x window.
+constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingBufferWindows);
+    c.xExtent = applet.regionXExtent;
+    c.frameBuffers = 2;
+    c.dramX = applet.dramX;
+    return c;
+}
+
+// Version 3.0 of the hardware applet, the image path's bits, four CoaXPress channels on the board; the
+// fill level is the fuller of the two DRAM buffers.
+constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
+    return {3, 0, applet.pixelDepth, applet.hardwareAppletFile, 4, 2};
+}
+
+// Shading of the one camera: 16384 x 8192 entries of 16 bits; offsets in levels of the image path's bits
+// with the rest of the 16 bits as fraction (65535 marks a dead pixel), gains with 12 fraction bits;
+// normalisation values and the dead-pixel threshold up to the path's full scale; each buffer uploaded as
+// an even/odd pair of byte files.
+ShadingConfig shadingConfig(const Applet& applet);
+
+// One gray table of 2^bits entries, bits in and out, gains up to 2^bits; files with a "[gray]" section
+// of table id 3.
+LookupTableConfig lookupTableConfig(const Applet& applet);
+
+// The median noise filter, On (1) or Off (0).
+constexpr NoiseFilterConfig noiseFilterConfig() {
+    return {onOffEntries};
+}
+
+// The definition of an applet of these constants: its facts (with the image and icon its library
+// embeds), the shared and its own tables, and the component list.
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components);
+
+// One definition per applet, made on first use. The component list's order is each port's post-tree
+// start-up order: the simulator's start values, the shading normalisation node made read-only, then the
+// trigger brought to rest.
+template <const Applet& applet>
+const AppletDefinition& definition() {
+    static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(applet);
+    static const StatusValuesConfig status = statusValuesConfig(applet);
+    static const ShadingConfig shading = shadingConfig(applet);
+    static const LookupTableConfig lookupTable = lookupTableConfig(applet);
+    static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
+    static const TriggerConfig& trigger = eightOutputTrigger();
+    // clang-format off
+    static const ComponentEntry components[] = {
+        component<OutputFormat>(outputFormat),
+        component<RegionOfInterest>(region),
+        component<StatusValues>(status),
+        component<CameraSimulator>(applet.simulator),
+        component<Shading>(shading),
+        component<AreaTrigger>(trigger),
+        component<LookupTable>(lookupTable),
+        component<NoiseFilter>(noiseFilter),
+    };
+    // clang-format on
+    static const AppletDefinition d =
+        defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
+                      SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
+                     applet, components);
+    return d;
+}
+
+}  // namespace tarv::kit::single_camera_area

@@ -1,0 +1,67 @@
+#include "tarv/kit/single_camera_area/definition.h"
+
+#include "tarv/kit/rows/configuration_keys.h"
+
+namespace tarv::kit::single_camera_area {
+
+namespace {
+
+// clang-format off
+constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_GRAY16, FG_GRAY10
+// clang-format on
+
+}  // namespace
+
+OutputFormatConfig outputFormatConfig(const Applet& applet) {
+    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries,
+                                        grayFormat10Entries, bitAlignmentEntries);
+    c.formatWords = kFormatWords;
+    c.writesBitAlignment = true;
+    return c;
+}
+
+ShadingConfig shadingConfig(const Applet& applet) {
+    constexpr std::uint32_t kEntryBits = 16;
+    const auto depth = static_cast<std::uint32_t>(applet.pixelDepth);
+    ShadingConfig c{};
+    c.bufferWidth = 16384;
+    c.bufferLines = 8192;
+    c.maxLine = 16384;
+    c.entryBits = kEntryBits;
+    c.offsetPixelBits = depth;
+    c.offsetFractionBits = kEntryBits - depth;
+    c.gainFractionBits = 12;
+    c.normalisationScale = static_cast<double>((1u << depth) - 1u);
+    c.upload = ShadingUploadLayout::EvenOddPairs;
+    c.onOff = onOffEntries;
+    c.apply = applyEntries;
+    c.gainCorrectionModes = gainCorrectionModeEntries;
+    return c;
+}
+
+LookupTableConfig lookupTableConfig(const Applet& applet) {
+    LookupTableConfig c = grayLookupTable8();
+    c.inBits = static_cast<std::uint32_t>(applet.pixelDepth);
+    c.outBits = static_cast<std::uint32_t>(applet.pixelDepth);
+    c.gainMax = static_cast<double>(1u << c.inBits);
+    return c;
+}
+
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components) {
+    AppletTables tables;
+    tables.registers = applet.registers;
+    tables.parameters = parameterRegistry;
+    tables.eventAliases = eventAliases;
+    tables.cache = applet.cache;
+    tables.tree = applet.tree;
+    tables.dispatch = dispatchRows;
+    tables.info = applet.info;
+    tables.enumerations = applet.enumerations;
+    tables.defaults = applet.defaults;
+    tables.configKeys = configKeys;
+    tables.configurationClosing = rows::shadingConfigurationClosing;
+    return kit::defineApplet(facts, tables, components);
+}
+
+}  // namespace tarv::kit::single_camera_area
