@@ -8,8 +8,8 @@ namespace tarv::helmsary {
 namespace {
 
 const area::Applet helmsary{
-    "Helmsary",         "2.4",      kHardwareAppletFile, 10, registerList, cacheStartValues, treeRows,
-    defaultRows,        infoAnswers, enumerationTables,
+    "Helmsary",       "2.4",    kHardwareAppletFile, 10,          registerList,
+    cacheStartValues, treeRows, defaultRows,         infoAnswers, enumerationTables,
 };
 
 }  // namespace
