@@ -1,7 +1,9 @@
-// The trigger channel of the two-camera applets with four pulse-form generators per port, as their
-// end-to-end suites see it through the exports: register names by their documented pattern, the thirteen
-// output lines with their start selections, the twelve output sources as documented, and a fixture that
-// starts the applet of TARV_APPLET_PATH (each suite's build gives it) on the simulated board.
+// The trigger channel of the applets with four pulse-form generators per port, as their end-to-end suites
+// see it through the exports: register names by their documented pattern, the output lines (the camera
+// trigger, eight GPOs and the trigger outputs) with their start selections, the twelve output sources as
+// documented, and a fixture that starts the applet of TARV_APPLET_PATH (each suite's build gives it) on
+// the simulated board. The two-camera applets' layout is the default; a single-camera applet gives its
+// own block and trigger outputs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,12 +34,23 @@ constexpr int kSlavePort = 1;  // only port 1 has a slave mode
 constexpr std::uint64_t kConstantLevel = 5;
 constexpr std::uint64_t kPeriodAt8Hz = 15624990;
 
-// Register names by their documented pattern.
-inline std::string cam(int port, const std::string& rest) {
-    return "Device1_Process2_Trigger_TriggerCam" + std::to_string(port) + "_" + rest;
+// Where an applet's trigger block lies and what its trigger outputs start at.
+struct Layout {
+    std::string block;                              // "<block>TriggerCam<port>_..."
+    std::vector<std::int32_t> triggerOutputStarts;  // one per trigger output
+};
+// The two-camera applets: Process2, four trigger outputs.
+inline const Layout& twoCameraLayout() {
+    static const Layout l{"Device1_Process2_Trigger_", {6, 7, 5, 5}};
+    return l;
 }
-inline std::string monitoring(const std::string& rest) {
-    return "Device1_Process2_Trigger_Monitoring_" + rest;
+
+// Register names by their documented pattern.
+inline std::string cam(int port, const std::string& rest, const Layout& layout = twoCameraLayout()) {
+    return layout.block + "TriggerCam" + std::to_string(port) + "_" + rest;
+}
+inline std::string monitoring(const std::string& rest, const Layout& layout = twoCameraLayout()) {
+    return layout.block + "Monitoring_" + rest;
 }
 inline std::string generator(int g, const std::string& rest) {
     return "PulseFormGenerators_PulseFormGenerator" + std::to_string(g) + "_" + rest;
@@ -51,19 +64,18 @@ struct Line {
     std::int32_t startValue;
     bool triggerOutput;  // left untouched while the port is stopped asynchronously
 };
-// In the order the outputs are re-applied: camera trigger, GPO 0 to 7, trigger outputs 0 to 3.
-inline std::vector<Line> lines() {
+// In the order the outputs are re-applied: camera trigger, GPO 0 to 7, the trigger outputs.
+inline std::vector<Line> lines(const Layout& layout = twoCameraLayout()) {
     std::vector<Line> l{{FG_TRIGGERCAMERA_OUT_SELECT, "CameraControl_SelectTrigger_Select_Select",
                          "CameraControl_SelectTrigger_Polarity_Invert", 0, false}};
     for (int k = 0; k < 8; ++k) {
         const std::string n = "CameraControl_Select" + std::to_string(k);
         l.push_back({FG_TRIGGERCAMERA_GPO0 + k, n + "_Select_Select", n + "_Polarity_Invert", 4, false});
     }
-    const std::int32_t outStart[] = {6, 7, 5, 5};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < static_cast<int>(layout.triggerOutputStarts.size()); ++k) {
         const std::string n = "TriggerOutput_Select" + std::to_string(k);
-        l.push_back(
-            {FG_TRIGGEROUT_SELECT0 + k, n + "_Select_Select", n + "_Polarity_Invert", outStart[k], true});
+        const std::int32_t id = k < 4 ? FG_TRIGGEROUT_SELECT0 + k : FG_TRIGGEROUT_SELECT4 + (k - 4);
+        l.push_back({id, n + "_Select_Select", n + "_Polarity_Invert", layout.triggerOutputStarts[k], true});
     }
     return l;
 }
@@ -87,38 +99,43 @@ inline const Source& sourceOf(std::int32_t value) {
 
 // Outputs off: the constant level to the GPOs' source selects, the camera trigger's, then the trigger
 // outputs'.
-inline std::vector<Write> parkedOutputs(int port) {
+inline std::vector<Write> parkedOutputs(int port, const Layout& layout = twoCameraLayout()) {
     std::vector<Write> w;
-    const std::vector<Line> all = lines();
+    const std::vector<Line> all = lines(layout);
     for (std::size_t k = 1; k < all.size(); ++k) {
-        w.push_back({cam(port, all[k].select), port, kConstantLevel});
-        if (k == 8) w.push_back({cam(port, all[0].select), port, kConstantLevel});
+        w.push_back({cam(port, all[k].select, layout), port, kConstantLevel});
+        if (k == 8) w.push_back({cam(port, all[0].select, layout), port, kConstantLevel});
     }
     return w;
 }
 
 // Outputs on at the start selections: source code, then invert, of every line (the trigger outputs only
 // when written).
-inline std::vector<Write> reappliedOutputs(int port, bool triggerOutputs) {
+inline std::vector<Write> reappliedOutputs(int port, bool triggerOutputs,
+                                           const Layout& layout = twoCameraLayout()) {
     std::vector<Write> w;
-    for (const Line& line : lines()) {
+    for (const Line& line : lines(layout)) {
         if (line.triggerOutput && !triggerOutputs) continue;
         const Source& s = sourceOf(line.startValue);
-        w.push_back({cam(port, line.select), port, s.code});
-        w.push_back({cam(port, line.invert), port, s.invert});
+        w.push_back({cam(port, line.select, layout), port, s.code});
+        w.push_back({cam(port, line.invert, layout), port, s.invert});
     }
     return w;
 }
 
-// The channel at the values the defaults leave, for the transition suite.
-inline trigger_end_to_end::AppletTrigger channel(tarv::kit::Table<std::int32_t> accessNodes) {
-    return {"Device1_Process2_Trigger_",
-            4 /* generators */,
-            parkedOutputs,
-            reappliedOutputs,
-            kPeriodAt8Hz,
-            accessNodes,
-            kSlavePort};
+// The channel at the values the defaults leave, for the transition suite (slavePort -1: no port has a
+// slave mode).
+inline trigger_end_to_end::AppletTrigger channel(tarv::kit::Table<std::int32_t> accessNodes,
+                                                 const Layout& layout = twoCameraLayout(),
+                                                 int slavePort = kSlavePort) {
+    return {
+        layout.block,
+        4 /* generators */,
+        [layout](int port) { return parkedOutputs(port, layout); },
+        [layout](int port, bool triggerOutputs) { return reappliedOutputs(port, triggerOutputs, layout); },
+        kPeriodAt8Hz,
+        accessNodes,
+        slavePort};
 }
 
 // The applet started with its defaults (or without, `flags` 1) on a board of `boardHandle`, the trace then

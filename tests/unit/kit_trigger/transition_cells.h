@@ -145,9 +145,10 @@ inline bool expandBlocks(const Cell& c, TransitionBlocks& to) {
 }
 
 // The ports a cell runs on: both kinds of port, or only the one with a slave mode when the synchronized
-// mode takes part.
+// mode takes part. An applet without a slave port (slavePort -1) runs the cells without that mode only.
 inline std::vector<int> portsFor(const Cell& c, int portWithoutSlave, int slavePort) {
     const bool sync = c.fromMode == SYN || c.toMode == SYN;
+    if (slavePort < 0) return sync ? std::vector<int>{} : std::vector<int>{portWithoutSlave};
     return sync ? std::vector<int>{slavePort} : std::vector<int>{portWithoutSlave, slavePort};
 }
 

@@ -99,7 +99,44 @@ TEST(TriggerAccessNodes, DocumentedOrderForTheGeneratorsAndOutputs) {
     EXPECT_EQ(two[29], fg::FG_TRIGGEROUT_SELECT0);
     EXPECT_EQ(two[30], fg::FG_TRIGGEROUT_SELECT1);
     EXPECT_THROW(triggerAccessNodes(5, 4), std::logic_error);
-    EXPECT_THROW(triggerAccessNodes(4, 5), std::logic_error);
+    EXPECT_THROW(triggerAccessNodes(4, 9), std::logic_error);
+}
+
+// Catches outputs 4 to 7 (a separate id block) left out of the eight-output list, kept in the
+// four-output lists, or listed anywhere but between output 3 and the missing-frame clear.
+TEST(TriggerAccessNodes, EightOutputsFollowTheFirstFour) {
+    const Table<std::int32_t> eight = eightOutputTrigger().accessNodes;
+    const Table<std::int32_t> four = fourGeneratorTrigger().accessNodes;
+    ASSERT_EQ(eight.size(), 46u);
+    EXPECT_EQ(std::vector<std::int32_t>(eight.begin(), eight.begin() + 41),
+              std::vector<std::int32_t>(four.begin(), four.begin() + 41));
+    const std::int32_t tail[] = {fg::FG_TRIGGEROUT_SELECT4, fg::FG_TRIGGEROUT_SELECT5,
+                                 fg::FG_TRIGGEROUT_SELECT6, fg::FG_TRIGGEROUT_SELECT7,
+                                 fg::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR};
+    EXPECT_EQ(std::vector<std::int32_t>(eight.begin() + 41, eight.end()),
+              std::vector<std::int32_t>(std::begin(tail), std::end(tail)));
+    EXPECT_EQ(triggerAccessNodes(4, 6).size(), 44u);
+}
+
+// Catches a table without the synchronized mode that still holds one of its rows or lost another row.
+TEST(TriggerTransitionTables, WithoutSyncDropsExactlyTheSyncRows) {
+    const Table<TransitionRow> all = defaultTriggerTransitions();
+    const Table<TransitionRow> withoutSync = triggerTransitionsWithoutSync();
+    std::size_t kept = 0;
+    for (const TransitionRow& row : all) {
+        const bool sync =
+            row.fromMode == trigger_mode::kSynchronized || row.toMode == trigger_mode::kSynchronized;
+        if (sync) continue;
+        ASSERT_LT(kept, withoutSync.size());
+        EXPECT_EQ(withoutSync[kept].fromMode, row.fromMode);
+        EXPECT_EQ(withoutSync[kept].toMode, row.toMode);
+        EXPECT_EQ(withoutSync[kept].fromState, row.fromState);
+        EXPECT_EQ(withoutSync[kept].toState, row.toState);
+        ++kept;
+    }
+    EXPECT_EQ(kept, withoutSync.size());
+    EXPECT_EQ(kept, 36u);  // six mode changes and six state changes in each of three modes
+    EXPECT_EQ(eightOutputTrigger().transitions.rows, withoutSync.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerTables, testing::ValuesIn(triggerSetups()),
