@@ -93,8 +93,10 @@ void ParameterRegistry::addDesignParameterNames(RegistrySources& sources,
                                                 const std::string& section) {
     for (const std::string& key : settings.keysOfSection(section)) {
         if (!isSwitchOnWord(settings.get(section + kKeySeparator + key))) continue;
+        // Only a positive SDK id names a design parameter: 2000000 + a negative answer (an SDK error
+        // code) would fall below the design-parameter range and be routed as a raw register or an FG id.
         const std::int32_t sdkId = sources.sdkParameterId(key.c_str());
-        if (sdkId == 0) continue;
+        if (sdkId <= 0) continue;
         const std::optional<std::int32_t> id = offsetId(sdkId, kDesignParameterIdBase);
         if (!id) continue;
         std::string fullName = kDesignParameterPrefix + key;

@@ -1,5 +1,5 @@
-#include "tables.h"
 #include "tarv/kit/rows/info.h"
+#include "tables.h"
 
 namespace tarv::helmsary {
 
@@ -11,8 +11,8 @@ constexpr std::array<kit::InfoRow, 35> infoAnswers = kit::rows::standardInfoAnsw
     "Ostravial with support of Rushline technology, 10 bit image processing, shading correction, dead pixel "
     "interpolation and lookup table for one CoaXPress grayscale area scan camera with 4 ports (25GB/s) and "
     "supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
-    "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4", "Helmsary",
-    "3.0.2.4.20170807.035459",
+    "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4",
+    "Helmsary", "3.0.2.4.20170807.035459",
     9,  // bits per port
 });
 

@@ -21,7 +21,8 @@ extern const std::array<kit::EnumerationTable, area::kEnumerationTableCount> enu
 
 // Width from 32 to 16288 and X offset to 16256, in steps of 16; 10-bit levels (0 .. 1023), the
 // normalisation value in steps of 1/4096.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatMono10Entries, 16288, 16256, 1023, 0.000244140625};
+constexpr area::ImagePathLimits kImagePathLimits{pixelFormatMono10Entries, 16288, 16256, 1023,
+                                                 0.000244140625};
 
 extern const std::array<kit::TreeRow, area::kTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kCacheRowCount> cacheStartValues;

@@ -72,19 +72,10 @@ TEST_F(DovrakelTree, RootsNewestFirst) {
     }
 }
 
-// A node as the tree describes it after start-up without defaults; integer limits as the node's 32-bit
-// fields hold them.
-struct Spot {
-    std::int32_t id;
-    std::int32_t port;
-    std::int32_t kind;
-    const char* displayName;
-    std::int32_t access, attribute;
-    const char* unit;
-    double min, max, inc;
-};
+using tarv::test_support::SpotNode;
 
-const Spot kSpots[] = {
+// Nodes as the tree describes them after start-up without defaults.
+const SpotNode kSpots[] = {
     {FG_TRIGGERIN_DOWNSCALE_PHASE, 0, PARAMETER_NODE_INT32, "Downscale Phase", 7, 2, "", 0, -2, 1},
     {FG_SENDSOFTWARETRIGGER, 1, PARAMETER_NODE_INT32, "Send Pulses", 7, 2, "pulses", 1, 1, 1},
     {FG_SCALINGFACTOR_GREEN, 0, PARAMETER_NODE_DOUBLE, "Green Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
@@ -105,25 +96,10 @@ TEST_F(DovrakelTree, SpotRows) {
     ASSERT_NE(applet, nullptr);
     const std::map<std::int32_t, const ParameterNode*> ports[] = {nodesById(applet->parameterInfo(0)),
                                                                   nodesById(applet->parameterInfo(1))};
-    for (const Spot& s : kSpots) {
+    for (const SpotNode& s : kSpots) {
         SCOPED_TRACE(::testing::Message() << "id " << s.id << " port " << s.port);
         ASSERT_EQ(ports[s.port].count(s.id), 1u);
-        const ParameterNode& n = *ports[s.port].at(s.id);
-        EXPECT_EQ(n.kind, s.kind);
-        EXPECT_STREQ(n.name, s.displayName);
-        EXPECT_EQ(n.access, s.access);
-        EXPECT_EQ(n.attribute, s.attribute);
-        EXPECT_EQ(n.exported, 1);
-        EXPECT_STREQ(n.unit, s.unit);
-        if (n.kind == PARAMETER_NODE_INT32) {
-            EXPECT_EQ(n.value.int32Value.min, static_cast<std::int32_t>(s.min));
-            EXPECT_EQ(n.value.int32Value.max, static_cast<std::int32_t>(s.max));
-            EXPECT_EQ(n.value.int32Value.inc, static_cast<std::int32_t>(s.inc));
-        } else {
-            EXPECT_EQ(n.value.doubleValue.min, s.min);
-            EXPECT_EQ(n.value.doubleValue.max, s.max);
-            EXPECT_EQ(n.value.doubleValue.inc, s.inc);
-        }
+        tarv::test_support::expectSpotNode(*ports[s.port].at(s.id), s);
     }
     EXPECT_EQ(std::strlen(ports[0].at(FG_TRIGGERIN_DEBOUNCE)->unit), 2u);
     const auto& red = ports[1].at(FG_LUT_VALUE_RED)->value.int32Array;

@@ -136,7 +136,9 @@ TEST_F(ParameterRegistryTest, RegisterNamesFollowTheFixedOnes) {
 }
 
 // Catches DQMA_ names taken from non-switch words, ids without the 2000000 offset, names the SDK does not
-// know taking an index, key order other than byte order, and DQMA_ names found by the id lookups.
+// know (id 0) or answers with an error code (a negative id, which 2000000 + id would route as a raw
+// register or an FG id) taking an index, key order other than byte order, and DQMA_ names found by the id
+// lookups.
 TEST_F(ParameterRegistryTest, DesignParametersOfTheSection) {
     settings.set(key("b_lower"), "TRUE");
     settings.set(key("B_upper"), "Yes");
@@ -145,8 +147,11 @@ TEST_F(ParameterRegistryTest, DesignParametersOfTheSection) {
     settings.set(key("D_off"), "enabled");
     settings.set(key("E_off"), "");
     settings.set(key("A_one"), "1");
+    settings.set(key("G_refused"), "on");
+    settings.set(key("H_error"), "On");
     settings.set("Other::F_elsewhere", "yes");
-    sources.designIds = {{"b_lower", 7}, {"B_upper", 8}, {"A_one", 9}, {"C_off", 10}, {"F_elsewhere", 11}};
+    sources.designIds = {{"b_lower", 7},      {"B_upper", 8},       {"A_one", 9},   {"C_off", 10},
+                         {"F_elsewhere", 11}, {"G_refused", -2070}, {"H_error", -1}};
     build();
     EXPECT_EQ(names(), (std::vector<std::string>{"FG_PIXELFORMAT", "FG_TRANSFER_LEN", "FG_WIDTH",
                                                  "DQMA_A_one", "DQMA_B_upper", "DQMA_b_lower"}));

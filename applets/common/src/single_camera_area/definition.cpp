@@ -11,8 +11,8 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 }  // namespace
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
-    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries, grayFormat10Entries,
-                                        bitAlignmentEntries);
+    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries,
+                                        grayFormat10Entries, bitAlignmentEntries);
     c.formatWords = kFormatWords;
     c.writesBitAlignment = true;
     return c;
@@ -26,7 +26,8 @@ LookupTableConfig lookupTableConfig(const Applet& applet) {
     return c;
 }
 
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<ComponentEntry> components) {
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
+                              Table<ComponentEntry> components) {
     AppletTables tables;
     tables.registers = applet.registers;
     tables.parameters = parameterRegistry;

@@ -17,10 +17,10 @@ const EventAliasRow eventAliases[] = {
 
 // The simulator's height is read from the cache; the lookup-table and shading file names likewise.
 constexpr std::array<DispatchRow, kDispatchRowCount> dispatchRows =
-    join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch, rows::cachedSimulatorHeightDispatch,
-         rows::cameraSimulatorTimingDispatch, rows::noiseFilterDispatch, rows::lutPropertiesDispatch,
-         rows::lutValueDispatch, rows::lutFilesProcessingDispatch, rows::shadingDispatch,
-         rows::eightOutputTriggerDispatch);
+    join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch,
+         rows::cachedSimulatorHeightDispatch, rows::cameraSimulatorTimingDispatch, rows::noiseFilterDispatch,
+         rows::lutPropertiesDispatch, rows::lutValueDispatch, rows::lutFilesProcessingDispatch,
+         rows::shadingDispatch, rows::eightOutputTriggerDispatch);
 
 const EnumerationEntry grayFormat10Entries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},

@@ -2,6 +2,8 @@
 // through the categories and along the chain of root categories.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -56,6 +58,37 @@ inline std::vector<std::string> rootNames(const ParameterNode* firstRoot) {
     for (const ParameterNode* root = firstRoot; root != nullptr; root = root->next)
         names.emplace_back(root->name);
     return names;
+}
+
+// A node as a tree row describes it: its kind, display name, codes, unit and limits (integer limits as the
+// node's 32-bit fields hold them; other kinds than int32 and double are checked by their tests).
+struct SpotNode {
+    std::int32_t id;
+    std::int32_t port;
+    std::int32_t kind;
+    const char* displayName;
+    std::int32_t access, attribute;
+    const char* unit;
+    double min, max, inc;
+};
+
+// The node's fields against the spot row, as expectations (exported is always 1).
+inline void expectSpotNode(const ParameterNode& n, const SpotNode& s) {
+    EXPECT_EQ(n.kind, s.kind);
+    EXPECT_STREQ(n.name, s.displayName);
+    EXPECT_EQ(n.access, s.access);
+    EXPECT_EQ(n.attribute, s.attribute);
+    EXPECT_EQ(n.exported, 1);
+    EXPECT_STREQ(n.unit, s.unit);
+    if (n.kind == PARAMETER_NODE_INT32) {
+        EXPECT_EQ(n.value.int32Value.min, static_cast<std::int32_t>(s.min));
+        EXPECT_EQ(n.value.int32Value.max, static_cast<std::int32_t>(s.max));
+        EXPECT_EQ(n.value.int32Value.inc, static_cast<std::int32_t>(s.inc));
+    } else if (n.kind == PARAMETER_NODE_DOUBLE) {
+        EXPECT_EQ(n.value.doubleValue.min, s.min);
+        EXPECT_EQ(n.value.doubleValue.max, s.max);
+        EXPECT_EQ(n.value.doubleValue.inc, s.inc);
+    }
 }
 
 namespace detail {

@@ -204,24 +204,24 @@ inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
 
 // The camera simulator's size and pixel-frequency registers, the lookup table and shading files, the
 // trigger section and the board status: the list up to the buffers' lengths.
-inline constexpr auto cameraPathRegisters =
-    join(rows::process0SimulatorSizeRegisters, lutShadingRegisters, triggerCameraRegisters,
-         rows::appletBoardStatusRegisters);
+inline constexpr auto cameraPathRegisters = join(rows::process0SimulatorSizeRegisters, lutShadingRegisters,
+                                                 triggerCameraRegisters, rows::appletBoardStatusRegisters);
 
 // ---- tables of the applet's processing bits and limits ------------------------------------------------
 
 // What the tree, the cache and the defaults take from the applet.
 struct ImagePathLimits {
-    EnumerationTable pixelFormats;    // FG_PIXELFORMAT
-    std::int32_t widthMax;            // FG_WIDTH (from 32 in steps of 16)
-    std::int32_t xOffsetMax;          // FG_XOFFSET (in steps of 16)
-    std::int32_t levelMax;            // the largest gray level: 2^bits - 1
-    double normalisationIncrement;    // steps of the shading normalisation value
+    EnumerationTable pixelFormats;  // FG_PIXELFORMAT
+    std::int32_t widthMax;          // FG_WIDTH (from 32 in steps of 16)
+    std::int32_t xOffsetMax;        // FG_XOFFSET (in steps of 16)
+    std::int32_t levelMax;          // the largest gray level: 2^bits - 1
+    double normalisationIncrement;  // steps of the shading normalisation value
 };
 
 // The enumeration tables the tree and handlers use, in the order Info lists them.
 constexpr int kEnumerationTableCount = 21;
-constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables(EnumerationTable pixelFormats) {
+constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables(
+    EnumerationTable pixelFormats) {
     return {{
         pixelFormats,
         cxpTriggerPacketModeEntries,
@@ -269,9 +269,10 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(const ImagePathLimits& li
         enumNode("Output Format", "Output Format", fg::FG_FORMAT, grayFormat10Entries, 3, 1, ""),
     };
     // clang-format on
-    return join(cameraAndRoi, triggerInputTree, triggerInputCountTree, triggerInputMinMaxTree, sequencerQueueTree,
-                pulseFormGenerators01Tree, pulseFormGenerators23Tree, fourGeneratorOutputsTree, outputs47Tree,
-                areaTriggerModeTree, triggerStateRateTree, overflowImageSelectorTree,
+    return join(cameraAndRoi, triggerInputTree, triggerInputCountTree, triggerInputMinMaxTree,
+                sequencerQueueTree, pulseFormGenerators01Tree, pulseFormGenerators23Tree,
+                fourGeneratorOutputsTree, outputs47Tree, areaTriggerModeTree, triggerStateRateTree,
+                overflowImageSelectorTree,
                 shadingNoiseFilterTree(limits.levelMax, limits.normalisationIncrement), lutPropertiesTree,
                 lutValue, lutFilesProcessingTreeWithGainMax(lutEntries), outputFormat, outputAlignmentTree,
                 cameraSimulatorTree, cameraSimulatorPartsTree, miscellaneousTree);
@@ -280,16 +281,18 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(const ImagePathLimits& li
 // The cache start values: the state before the defaults run. The pixel format starts at the applet's
 // default, the normalisation value at the largest gray level.
 constexpr int kCacheRowCount = 92;
-constexpr std::array<CacheRow, kCacheRowCount> cacheStartValues(std::int32_t pixelFormat, std::int32_t levelMax) {
+constexpr std::array<CacheRow, kCacheRowCount> cacheStartValues(std::int32_t pixelFormat,
+                                                                std::int32_t levelMax) {
     using F = CacheForm;
     const CacheRow pixelFormatRow[] = {{fg::FG_PIXELFORMAT, F::Int32, 1, static_cast<double>(pixelFormat)}};
     const CacheRow formatAlignment[] = {
         {fg::FG_FORMAT, F::Int32, 1, 3},
         {fg::FG_BITALIGNMENT, F::Int32, 1, 1},
     };
-    return join(pixelFormatRow, rows::acquisitionCache, formatAlignment, rows::cameraSimulatorImageSelectCache,
-                rows::noiseFilterLutCache(levelMax + 1), rows::lutFilesProcessingCache,
-                rows::shadingCache(static_cast<double>(levelMax)), rows::eightOutputTriggerCache);
+    return join(pixelFormatRow, rows::acquisitionCache, formatAlignment,
+                rows::cameraSimulatorImageSelectCache, rows::noiseFilterLutCache(levelMax + 1),
+                rows::lutFilesProcessingCache, rows::shadingCache(static_cast<double>(levelMax)),
+                rows::eightOutputTriggerCache);
 }
 
 // The defaults routine's 67 calls: the pixel format, the acquisition, FG_GRAY, the simulator, the image
