@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -303,6 +304,120 @@ TEST_P(RegionOfInterestTest, SelectorCrossChecks) {
     EXPECT_TRUE(registers_.writes.empty());
     EXPECT_EQ(set(port, Operation::ImageSelectPeriod, 257), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(set(port, Operation::ImageSelectPeriod, 256), FG_OK);
+}
+
+// ---- DRAM buffers and their x window -----------------------------------------------------------------
+
+struct DramCase {
+    const char* name;
+    kit::DramXWindow dramX;
+    Operation operation;
+    std::uint32_t value;
+    std::vector<RoleWrite> writes;  // port 0; the cache holds width 1024 at x offset 32 before the set
+};
+
+kit::RegionOfInterestConfig twoBuffers(kit::DramXWindow dramX) {
+    kit::RegionOfInterestConfig c = twoCameraConfig({});
+    c.xExtent = 16288;
+    c.frameBuffers = 2;
+    c.dramX = dramX;
+    return c;
+}
+
+// Two buffers as they are (the 12-bit single-camera applet), on a 25-pixel grid with the x offset
+// rewriting the lengths (the 10-bit one), and the rewrite alone.
+const DramCase kDramCases[] = {
+    {"AsTheyAreWidth",
+     {},
+     Operation::RoiWidth,
+     1008,
+     {{Role::RoiWidth, 0, 0, 1008}, {Role::RoiWidth, 0, 1, 1008}}},
+    {"AsTheyAreXOffset",
+     {},
+     Operation::RoiXOffset,
+     48,
+     {{Role::RoiXOffset, 0, 0, 48}, {Role::RoiXOffset, 0, 1, 48}}},
+    {"AsTheyAreYOffset",
+     {},
+     Operation::RoiYOffset,
+     5,
+     {{Role::RoiYOffset, 0, 0, 5}, {Role::RoiYOffset, 0, 1, 5}}},
+    {"GridWidth",
+     {25, true},
+     Operation::RoiWidth,
+     1024,
+     {{Role::RoiStageXLength, 0, 0, 1024}, {Role::RoiWidth, 0, 0, 1050}, {Role::RoiWidth, 0, 1, 1050}}},
+    {"GridXOffset",
+     {25, true},
+     Operation::RoiXOffset,
+     48,
+     {{Role::RoiWidth, 0, 0, 1050},
+      {Role::RoiWidth, 0, 1, 1050},
+      {Role::RoiStageXOffset, 0, 0, 23},
+      {Role::RoiXOffset, 0, 0, 25},
+      {Role::RoiXOffset, 0, 1, 25}}},
+    {"GridStepXOffset",
+     {25, true},
+     Operation::RoiXOffset,
+     400,
+     {{Role::RoiWidth, 0, 0, 1025},
+      {Role::RoiWidth, 0, 1, 1025},
+      {Role::RoiStageXOffset, 0, 0, 0},
+      {Role::RoiXOffset, 0, 0, 400},
+      {Role::RoiXOffset, 0, 1, 400}}},
+    {"RewriteAlone",
+     {0, true},
+     Operation::RoiXOffset,
+     48,
+     {{Role::RoiWidth, 0, 0, 1024},
+      {Role::RoiWidth, 0, 1, 1024},
+      {Role::RoiXOffset, 0, 0, 48},
+      {Role::RoiXOffset, 0, 1, 48}}},
+};
+
+// Catches a value written to one buffer only, a length off the grid or not rounded up to whole steps,
+// the stage written after the buffers or without a grid, an x offset that rewrites the lengths without
+// being asked or keeps the old ones when asked, and a base that is not the grid step below the offset.
+TEST(RegionOfInterestDramTest, EachBufferTakesTheRegionOnItsGrid) {
+    for (const DramCase& c : kDramCases) {
+        SCOPED_TRACE(c.name);
+        RoleRegisterList list;
+        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset, Role::RoiYOffset})
+            list.add(role, 1, 2);
+        for (Role role : {Role::ImageSelectPeriod, Role::ImageSelectPhase, Role::RoiStageXLength,
+                          Role::RoiStageXOffset}) {
+            list.add(role, 1);
+        }
+        kit::ParameterCache cache(kCache, 1);
+        RoleRecordingRegisters registers(list);
+        std::vector<kit::DispatchRow> dispatch;
+        for (std::size_t v = 0; v < std::size(kIds); ++v) {
+            dispatch.push_back({kIds[v], kit::ValueForm::Int32, kit::DispatchRoute::Handler,
+                                kit::DispatchRoute::Handler, kOperations[v], 0});
+        }
+        const kit::ComponentContext context{
+            list.table(), registers, cache, 1, {dispatch.data(), dispatch.size()}, {}};
+        kit::RegionOfInterest roi(context, twoBuffers(c.dramX));
+        cache.int32(0, cache.require(kXOffset, CacheForm::Int32)) = 32;
+        kit::SetCall call{0, 0, {}, false, true};
+        call.value.int32 = static_cast<std::int32_t>(c.value);
+        ASSERT_EQ(roi.set(c.operation, call), FG_OK);
+        EXPECT_EQ(registers.writes, c.writes);
+    }
+}
+
+// Catches a line-scan region accepted with an area-scan DRAM grid, and an area scan without a buffer.
+TEST(RegionOfInterestDramTest, RefusesWindowsItCannotWrite) {
+    RoleRegisterList list;
+    kit::ParameterCache cache(kCache, 1);
+    RoleRecordingRegisters registers(list);
+    const kit::ComponentContext context{list.table(), registers, cache, 1, {}, {}};
+    kit::RegionOfInterestConfig lineScan = kit::lineScanRegionOfInterest(32, 16, 2, 4);
+    lineScan.dramX = {25, true};
+    EXPECT_THROW(kit::RegionOfInterest(context, lineScan), std::invalid_argument);
+    kit::RegionOfInterestConfig none = twoBuffers({});
+    none.frameBuffers = 0;
+    EXPECT_THROW(kit::RegionOfInterest(context, none), std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, RegionOfInterestTest, ::testing::ValuesIn(setups()),
