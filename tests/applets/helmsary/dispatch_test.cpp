@@ -31,7 +31,8 @@ TEST_F(HelmsaryDispatch, EveryRow) {
         alignas(8) unsigned char value[64] = {};
         if (row.set == DispatchRoute::ReadOnly) {
             ++readOnly;
-            EXPECT_EQ(applet->setParameterWithType(row.id, value, 0, FG_PARAM_TYPE_UINT32_T), FG_ERR_NOT_AVAILABLE);
+            EXPECT_EQ(applet->setParameterWithType(row.id, value, 0, FG_PARAM_TYPE_UINT32_T),
+                      FG_ERR_NOT_AVAILABLE);
         }
         for (std::int32_t dma : {1, 3}) {
             EXPECT_EQ(applet->setParameterWithType(row.id, value, dma, FG_PARAM_TYPE_UINT32_T),
@@ -70,8 +71,10 @@ TEST_F(HelmsaryDispatch, DescriptionQuery) {
         const char* text;
     } const cases[] = {
         {"FG_WIDTH", "Image width of the acquisition ROI."},
-        {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-        {"FG_SHADING_GAIN_CORRECTION_MODE", "Select the mode to determine the automatic gain correction values. "},
+        {"FG_TIMEOUT",
+         "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
+        {"FG_SHADING_GAIN_CORRECTION_MODE",
+         "Select the mode to determine the automatic gain correction values. "},
         {"FG_TRANSFER_LEN", ""},
     };
     for (const Case& c : cases) {
@@ -80,7 +83,8 @@ TEST_F(HelmsaryDispatch, DescriptionQuery) {
         std::strcpy(buffer, c.name);
         char before[sizeof buffer];
         std::memcpy(before, buffer, sizeof buffer);
-        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, 0, FG_PARAM_TYPE_CHAR_PTR), FG_OK);
+        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, 0, FG_PARAM_TYPE_CHAR_PTR),
+                  FG_OK);
         EXPECT_STREQ(buffer, c.text);
         const std::size_t end = std::strlen(c.text) + 1;
         EXPECT_EQ(std::memcmp(buffer + end, before + end, sizeof buffer - end), 0);

@@ -29,8 +29,13 @@ TEST_F(HelmsaryStatus, FillLevelAndCameraStatusWords) {
     struct Case {
         std::uint32_t overflow, a0, a1, level, word;
     } const cases[] = {
-        {1, 0, 0, 100, 0xE1}, {0, 10, 30, 30, 0x41}, {0, 30, 10, 30, 0x41},     {0, 50, 0, 50, 0x81},
-        {0, 75, 0, 75, 0xC1}, {0, 0, 0, 0, 0x01},    {0, 49, 0x80000000u, 0x80000000u, 0xC1},
+        {1, 0, 0, 100, 0xE1},
+        {0, 10, 30, 30, 0x41},
+        {0, 30, 10, 30, 0x41},
+        {0, 50, 0, 50, 0x81},
+        {0, 75, 0, 75, 0xC1},
+        {0, 0, 0, 0, 0x01},
+        {0, 49, 0x80000000u, 0x80000000u, 0xC1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.overflow << " " << c.a0 << " " << c.a1);
@@ -48,7 +53,8 @@ TEST_F(HelmsaryStatus, FillLevelAndCameraStatusWords) {
         EXPECT_EQ(applet->get(FG_FILLLEVEL, &value, 0), FG_OK);
         EXPECT_EQ(value, c.level);
         std::vector<std::string> reads;
-        for (const TraceEntry& e : board().calls(PELCORE5_FN_GET_PARAMETER_WITH_TYPE)) reads.push_back(e.name);
+        for (const TraceEntry& e : board().calls(PELCORE5_FN_GET_PARAMETER_WITH_TYPE))
+            reads.push_back(e.name);
         EXPECT_EQ(reads.size(), c.overflow == 1 ? 1u : 3u);
         script(2);
         EXPECT_EQ(applet->get(FG_CAMSTATUS_EXTENDED, &value, 0), FG_OK);
@@ -67,8 +73,11 @@ TEST_F(HelmsaryStatus, ChannelArrays) {
     struct Case {
         std::uint32_t first, count;
         std::int32_t code;
-    } const cases[] = {{1, 3, FG_OK}, {0, 4, FG_OK}, {2, 3, FG_ERR_INVALID_PARAMETER},
-                       {4, 0, FG_ERR_INVALID_PARAMETER}, {1, 0xFFFFFFFF, FG_ERR_INVALID_PARAMETER}};
+    } const cases[] = {{1, 3, FG_OK},
+                       {0, 4, FG_OK},
+                       {2, 3, FG_ERR_INVALID_PARAMETER},
+                       {4, 0, FG_ERR_INVALID_PARAMETER},
+                       {1, 0xFFFFFFFF, FG_ERR_INVALID_PARAMETER}};
     for (const Case& c : cases) {
         double values[4] = {};
         BlockAccess block{BLOCK_ELEMENT_DOUBLE, c.first, c.count, values};
