@@ -32,12 +32,6 @@ constexpr std::int32_t kGainIds[] = {13000, 13030, 13010};
 constexpr std::int32_t kSdkFailure = -4711;
 constexpr std::int32_t kGR8 = 785, kRG8 = 801, kGB8 = 817, kBG8 = 833;
 
-// The 8- and 10-bit formats of a one-camera Bayer applet, whose camera path takes 8 bits (word 0) or 10
-// (word 1).
-constexpr kit::BayerPixelFormat kFormats10[] = {{785, 3, 8}, {786, 3, 10}, {801, 2, 8}, {802, 2, 10},
-                                                {817, 0, 8}, {818, 0, 10}, {833, 1, 8}, {834, 1, 10}};
-constexpr kit::PixelDepthWord kDepthWords10[] = {{8, 0}, {10, 1}};
-
 struct ColourSetup {
     std::string name;
     int ports;
@@ -50,7 +44,7 @@ std::ostream& operator<<(std::ostream& os, const ColourSetup& s) {
 
 std::vector<ColourSetup> colourSetups() {
     return {{"Bayer8TwoPorts", 2, {kit::bayerPixelFormats8, {}}},
-            {"Bayer10OnePortWithSelector", 1, {kFormats10, kDepthWords10}}};
+            {"Bayer10OnePortWithSelector", 1, {kit::bayerPixelFormats8And10, kit::bayerDepthWords10}}};
 }
 
 // Brelmont's region with odd offsets allowed (alignment 1), so that both halves of the phase move.
@@ -85,26 +79,30 @@ std::vector<kit::DispatchRow> colourDispatch() {
     return rows;
 }
 
-// A Bayer camera's image path: the region, the Bayer phase linked to it and the white balance.
-class ColourTest : public ::testing::TestWithParam<ColourSetup> {
+// A Bayer camera's image path: the region, the Bayer phase linked to it and the white balance, over roles
+// of `ports` ports (the region's values on `buffers` DRAM buffers, the region stage where they take the
+// region on a grid).
+class ColourBench {
   protected:
-    ColourTest() : cache_(kCache, ports()), registers_(list_), dispatch_(colourDispatch()) {
-        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset, Role::RoiYOffset,
-                          Role::ImageSelectPeriod, Role::ImageSelectPhase})
-            list_.add(role, ports());
-        list_.add(Role::BayerInit, ports(), 2);
-        if (selector()) list_.add(Role::PixelDepthSelect, ports());
-        list_.add(Role::WhiteBalanceCoefficient, ports(), 3);
+    ColourBench(int ports, const kit::RegionOfInterestConfig& region, const kit::BayerPhaseConfig& bayer)
+        : cache_(kCache, ports), registers_(list_), dispatch_(colourDispatch()) {
+        const auto buffers = static_cast<int>(region.frameBuffers);
+        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset, Role::RoiYOffset})
+            list_.add(role, ports, buffers);
+        for (Role role : {Role::ImageSelectPeriod, Role::ImageSelectPhase}) list_.add(role, ports);
+        if (region.dramX.grid > 0) {
+            for (Role role : {Role::RoiStageXLength, Role::RoiStageXOffset}) list_.add(role, ports);
+        }
+        list_.add(Role::BayerInit, ports, 2);
+        if (bayer.depthWords.size() > 0) list_.add(Role::PixelDepthSelect, ports);
+        list_.add(Role::WhiteBalanceCoefficient, ports, 3);
         kit::ComponentContext context{
-            list_.table(), registers_, cache_, ports(), {dispatch_.data(), dispatch_.size()}, {}};
+            list_.table(), registers_, cache_, ports, {dispatch_.data(), dispatch_.size()}, {}};
         context.links = &links_;
-        roi_ = std::make_unique<kit::RegionOfInterest>(context, oddRegion());
-        bayer_ = std::make_unique<kit::BayerPhase>(context, GetParam().bayer);
+        roi_ = std::make_unique<kit::RegionOfInterest>(context, region);
+        bayer_ = std::make_unique<kit::BayerPhase>(context, bayer);
         whiteBalance_ = std::make_unique<kit::WhiteBalance>(context, kit::whiteBalanceGains4095());
     }
-
-    int ports() const { return GetParam().ports; }
-    bool selector() const { return GetParam().bayer.depthWords.size() > 0; }
 
     // The code thrown with the throw flag set, or FG_OK.
     std::int32_t setOffset(int port, Operation op, std::uint32_t value) {
@@ -130,11 +128,6 @@ class ColourTest : public ::testing::TestWithParam<ColourSetup> {
     static std::vector<RoleWrite> phaseWrites(int port, std::uint32_t phase) {
         return {{Role::BayerInit, port, 0, phase}, {Role::BayerInit, port, 1, phase}};
     }
-    std::vector<RoleWrite> formatWrites(int port, std::uint32_t phase, std::uint32_t word) const {
-        std::vector<RoleWrite> writes = phaseWrites(port, phase);
-        if (selector()) writes.push_back({Role::PixelDepthSelect, port, 0, word});
-        return writes;
-    }
 
     RoleRegisterList list_;
     kit::ParameterCache cache_;
@@ -144,6 +137,19 @@ class ColourTest : public ::testing::TestWithParam<ColourSetup> {
     std::unique_ptr<kit::RegionOfInterest> roi_;
     std::unique_ptr<kit::BayerPhase> bayer_;
     std::unique_ptr<kit::WhiteBalance> whiteBalance_;
+};
+
+class ColourTest : public ::testing::TestWithParam<ColourSetup>, protected ColourBench {
+  protected:
+    ColourTest() : ColourBench(GetParam().ports, oddRegion(), GetParam().bayer) {}
+
+    int ports() const { return GetParam().ports; }
+    bool selector() const { return GetParam().bayer.depthWords.size() > 0; }
+    std::vector<RoleWrite> formatWrites(int port, std::uint32_t phase, std::uint32_t word) const {
+        std::vector<RoleWrite> writes = phaseWrites(port, phase);
+        if (selector()) writes.push_back({Role::PixelDepthSelect, port, 0, word});
+        return writes;
+    }
 };
 
 struct PhaseCase {
@@ -360,6 +366,79 @@ TEST(BayerPixelFormats8, AgreeWithThePixelFormatEnumeration) {
     }
 }
 
+// Catches a format whose pattern or depth disagrees with its value: bits 4 to 7 give the colour order (1 GR,
+// 2 RG, 3 GB, 4 BG; patterns 3, 2, 0, 1), bits 0 to 3 the depth (1: 8 bits, 2: 10 bits), bits 8 to 15 the
+// Bayer class 3; and a depth whose selector word is not 0 for 8 bits, 1 for 10.
+TEST(BayerPixelFormats8And10, FollowTheirValuesBits) {
+    const std::int32_t patternOfOrder[] = {-1, 3, 2, 0, 1};
+    std::vector<std::int32_t> values;
+    for (const kit::BayerPixelFormat& f : kit::bayerPixelFormats8And10) {
+        SCOPED_TRACE(f.value);
+        values.push_back(f.value);
+        EXPECT_EQ(f.value >> 8, 3);
+        const std::int32_t order = (f.value >> 4) & 0xF, depthCode = f.value & 0xF;
+        ASSERT_TRUE(order >= 1 && order <= 4);
+        EXPECT_EQ(f.pattern, patternOfOrder[order]);
+        EXPECT_EQ(f.depth, depthCode == 1 ? 8 : depthCode == 2 ? 10 : -1);
+    }
+    EXPECT_EQ(values, (std::vector<std::int32_t>{785, 786, 801, 802, 817, 818, 833, 834}));
+    EXPECT_EQ(kit::bayerDepthWords10[0].depth, 8);
+    EXPECT_EQ(kit::bayerDepthWords10[0].word, 0u);
+    EXPECT_EQ(kit::bayerDepthWords10[1].depth, 10);
+    EXPECT_EQ(kit::bayerDepthWords10[1].word, 1u);
+}
+
+// The one-camera Bayer port on four links: two DRAM buffers on the 25-pixel grid cut to the region by the
+// region stage, followed by the Bayer phase of the 8- and 10-bit formats with the depth selector.
+class GridRegionBayerTest : public ::testing::Test, protected ColourBench {
+  protected:
+    GridRegionBayerTest()
+        : ColourBench(1, kit::twoDramBufferRegionOfInterest(16368, {25, true}),
+                      {kit::bayerPixelFormats8And10, kit::bayerDepthWords10}) {}
+    std::int32_t set(Operation op, std::uint32_t value) { return setOffset(0, op, value); }
+};
+
+// Catches the stage or a buffer left out, lengths not on the 25-pixel grid, the stage's offset not the
+// distance from the grid step, a phase written before the buffers or not at all after an offset, and the
+// 10-bit switch not following the phase.
+TEST_F(GridRegionBayerTest, OffsetsWriteStageBuffersThenPhase) {
+    ASSERT_EQ(set(Operation::RoiWidth, 1024), FG_OK);
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiStageXLength, 0, 0, 1024},
+                                                         {Role::RoiWidth, 0, 0, 1025},
+                                                         {Role::RoiWidth, 0, 1, 1025}}));
+    registers_.writes.clear();
+    ASSERT_EQ(set(Operation::RoiXOffset, 32), FG_OK);
+    const std::vector<RoleWrite> x32 = {{Role::RoiWidth, 0, 0, 1050},     {Role::RoiWidth, 0, 1, 1050},
+                                        {Role::RoiStageXOffset, 0, 0, 7}, {Role::RoiXOffset, 0, 0, 25},
+                                        {Role::RoiXOffset, 0, 1, 25},     {Role::BayerInit, 0, 0, 2},
+                                        {Role::BayerInit, 0, 1, 2}};  // the start pattern 2 before any format
+    EXPECT_EQ(registers_.writes, x32);
+    registers_.writes.clear();
+    ASSERT_EQ(set(Operation::RoiXOffset, 16), FG_OK);
+    EXPECT_EQ(registers_.writes[2], (RoleWrite{Role::RoiStageXOffset, 0, 0, 16}));
+    EXPECT_EQ(registers_.writes[3], (RoleWrite{Role::RoiXOffset, 0, 0, 0}));
+    EXPECT_EQ(registers_.writes[0].value, 1050u);
+
+    registers_.writes.clear();
+    ASSERT_EQ(setFormat(0, 786), FG_OK);  // BayerGR10
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::BayerInit, 0, 0, 3},
+                                                         {Role::BayerInit, 0, 1, 3},
+                                                         {Role::PixelDepthSelect, 0, 0, 1}}));
+    registers_.writes.clear();
+    ASSERT_EQ(set(Operation::RoiYOffset, 1), FG_OK);
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiYOffset, 0, 0, 1},
+                                                         {Role::RoiYOffset, 0, 1, 1},
+                                                         {Role::BayerInit, 0, 0, 1},
+                                                         {Role::BayerInit, 0, 1, 1}}));
+    // The bounds of the four-link port: 32 .. 16368 - x in steps of 16.
+    EXPECT_EQ(set(Operation::RoiXOffset, 0), FG_OK);
+    EXPECT_EQ(set(Operation::RoiWidth, 24), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(set(Operation::RoiWidth, 40), FG_ERR_WIDTH_NOT_ALIGNED);
+    EXPECT_EQ(set(Operation::RoiWidth, 16384), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(set(Operation::RoiWidth, 16368), FG_OK);
+    EXPECT_EQ(set(Operation::RoiXOffset, 16), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
 // Catches a white balance that needs a Bayer stage or a region (the RGB line-scan applets have neither),
 // or that finds its registers by anything but role and colour.
 TEST(WhiteBalanceAlone, OnePortWithOnlyItsRegisters) {
@@ -436,6 +515,66 @@ TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
     EXPECT_EQ(outputFormat.set(Operation::CxpTriggerPacketMode,
                                {0, 0, kit::ParameterValue::ofInt32(1), false, false}),
               FG_OK);
+}
+
+// Catches a colour output path written to fewer registers, in another order or with another format's
+// row, a refused format that writes, and a failed register that keeps the new format cached (the registers
+// written before it stay).
+TEST(ColourOutputPaths, EachFormatWritesItsRowOfFourWords) {
+    RoleRegisterList list;
+    list.add(Role::TxTriggerPacketMode, 1);
+    list.add(Role::OutputFormatSelect, 1, 4);
+    list.add(Role::OutputBitAlignment, 1);
+    RoleRecordingRegisters registers(list);
+    OutputFormatRows rows(2);
+    const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
+    const kit::EnumerationEntry formats[] = {
+        {"Color 24bit", 2, "FG_COL24"}, {"Color 30bit", 5, "FG_COL30"}, {"Color 48bit", 6, "FG_COL48"}};
+    kit::OutputFormat outputFormat(
+        {list.table(), registers, rows.values, 1, dispatch, {}},
+        kit::colourOutputPaths(kit::cxpTriggerPacketModeEntries, formats, kit::bitAlignmentEntries));
+    const auto set = [&](Operation op, std::int32_t value) {
+        return outputFormat.set(op, {0, 0, kit::ParameterValue::ofInt32(value), false, false});
+    };
+    const auto format = [&] {
+        std::int32_t value = -1;
+        outputFormat.get(Operation::Format, {0, 0, &value, false});
+        return value;
+    };
+    const struct {
+        std::int32_t format;
+        std::uint32_t words[4];
+    } paths[] = {{5, {2, 1, 1, 0}}, {6, {0, 0, 1, 1}}, {2, {1, 1, 0, 1}}};
+    for (const auto& path : paths) {
+        registers.writes.clear();
+        ASSERT_EQ(set(Operation::Format, path.format), FG_OK);
+        std::vector<RoleWrite> expected;
+        for (int k = 0; k < 4; ++k) expected.push_back({Role::OutputFormatSelect, 0, k, path.words[k]});
+        EXPECT_EQ(registers.writes, expected) << path.format;
+        EXPECT_EQ(format(), path.format);
+    }
+    registers.writes.clear();
+    EXPECT_EQ(set(Operation::Format, 3), FG_ERR_VALUE_OUT_OF_RANGE);  // FG_GRAY
+    EXPECT_TRUE(registers.writes.empty());
+    registers.failWrite(2, kSdkFailure);
+    EXPECT_EQ(set(Operation::Format, 6), kSdkFailure);
+    EXPECT_EQ(registers.writes.size(), 2u);
+    EXPECT_EQ(format(), 2);
+    registers.writes.clear();
+    ASSERT_EQ(set(Operation::BitAlignment, 0), FG_OK);
+    EXPECT_EQ(registers.writes, (std::vector<RoleWrite>{{Role::OutputBitAlignment, 0, 0, 0}}));
+    for (Operation op : outputFormat.operations()) EXPECT_NE(op, Operation::PixelFormat);
+
+    // A row for every format, and between one and four registers.
+    kit::OutputFormatConfig config =
+        kit::colourOutputPaths(kit::cxpTriggerPacketModeEntries, formats, kit::bitAlignmentEntries);
+    config.formatWordRows = {kit::colourOutputPathWords, 2};
+    EXPECT_THROW(kit::OutputFormat({list.table(), registers, rows.values, 1, dispatch, {}}, config),
+                 std::logic_error);
+    config = kit::colourOutputPaths(kit::cxpTriggerPacketModeEntries, formats, kit::bitAlignmentEntries);
+    config.formatRegisters = 5;
+    EXPECT_THROW(kit::OutputFormat({list.table(), registers, rows.values, 1, dispatch, {}}, config),
+                 std::logic_error);
 }
 
 // Catches an output format whose select words leave out a value of its enumeration: the value would reach

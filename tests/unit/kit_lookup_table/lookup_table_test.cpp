@@ -42,13 +42,7 @@ constexpr std::int32_t kSdkFailure = -4711;
 
 // The 10-bit colour tables of the one-camera Bayer applets: 1024 entries of 10 bits, gains up to 1024.
 const kit::LookupTableConfig& colourLookupTable10() {
-    static const kit::LookupTableConfig config = [] {
-        kit::LookupTableConfig c = kit::colourLookupTable8();
-        c.inBits = 10;
-        c.outBits = 10;
-        c.gainMax = 1024.0;
-        return c;
-    }();
+    static const kit::LookupTableConfig config = kit::colourLookupTable(10);
     return config;
 }
 

@@ -9,6 +9,9 @@
 namespace tarv::kit {
 
 const BayerPixelFormat bayerPixelFormats8[4] = {{785, 3, 8}, {801, 2, 8}, {817, 0, 8}, {833, 1, 8}};
+const BayerPixelFormat bayerPixelFormats8And10[8] = {{785, 3, 8}, {786, 3, 10}, {801, 2, 8}, {802, 2, 10},
+                                                     {817, 0, 8}, {818, 0, 10}, {833, 1, 8}, {834, 1, 10}};
+const PixelDepthWord bayerDepthWords10[2] = {{8, 0}, {10, 1}};
 
 BayerPhase::BayerPhase(const ComponentContext& context, const BayerPhaseConfig& config)
     : BoundComponent(context, FG_ERR_NOT_AVAILABLE),

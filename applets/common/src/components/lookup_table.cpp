@@ -408,4 +408,12 @@ const LookupTableConfig& colourLookupTable8() {
     return config;
 }
 
+LookupTableConfig colourLookupTable(std::uint32_t bits) {
+    LookupTableConfig c = colourLookupTable8();
+    c.inBits = bits;
+    c.outBits = bits;
+    c.gainMax = static_cast<double>(std::uint64_t{1} << bits);
+    return c;
+}
+
 }  // namespace tarv::kit

@@ -44,6 +44,11 @@ struct BayerPhaseConfig {
 
 // The 8-bit Bayer formats: BayerGR8 785 (pattern 3), BayerRG8 801 (2), BayerGB8 817 (0), BayerBG8 833 (1).
 extern const BayerPixelFormat bayerPixelFormats8[4];
+// The 8- and 10-bit Bayer formats of a camera path that takes either depth: each order's 8-bit format, then
+// its 10-bit one (BayerGR8 785, BayerGR10 786, RG 801/802, GB 817/818, BG 833/834).
+extern const BayerPixelFormat bayerPixelFormats8And10[8];
+// The camera path's depth selector for those: 0 for 8 bits, 1 for 10 bits.
+extern const PixelDepthWord bayerDepthWords10[2];
 
 class BayerPhase final : public BoundComponent<BayerPhase>, public RegionOffsetListener {
   public:

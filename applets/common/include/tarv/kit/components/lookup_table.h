@@ -61,6 +61,9 @@ struct LookupTableConfig {
 const LookupTableConfig& grayLookupTable8();
 // The same for three 8-bit colour tables: sections "[red]", "[green]", "[blue]" with ids 0, 1, 2.
 const LookupTableConfig& colourLookupTable8();
+// Three colour tables of `bits` in and out (2^bits entries each), processing gains up to 2^bits; the
+// sections and ids of colourLookupTable8.
+LookupTableConfig colourLookupTable(std::uint32_t bits);
 
 class LookupTable final : public BoundComponent<LookupTable> {
   public:

@@ -2,12 +2,14 @@
 // output format and bit alignment. Pixel format, format and alignment are cached and, where the port's
 // design selects them, written: the pixel format's and the format's words (by value) to the port's
 // pixel-depth selector and output-format select, the alignment as it is; a design without them keeps the
-// values only. The trigger packet mode is written to the port's camera register; the timeout goes to the
-// SDK's own timeout parameter of the port's DMA channel. Each getter answers the cached value. An applet
-// whose pixel format sets the Bayer phase (bayer_phase.h) gives no pixel formats here: that component serves
-// the pixel format then.
+// values only. A format may also select one of several output paths through a row of words to several
+// registers (colourOutputPaths). The trigger packet mode is written to the port's camera register; the
+// timeout goes to the SDK's own timeout parameter of the port's DMA channel. Each getter answers the cached
+// value. An applet whose pixel format sets the Bayer phase (bayer_phase.h) gives no pixel formats here: that
+// component serves the pixel format then.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +23,14 @@ namespace tarv::kit {
 struct ValueWord {
     std::int32_t value;
     std::uint32_t word;
+};
+
+// A value of an enumeration and the words of several select registers for it: register k (role instance k)
+// takes words[k].
+constexpr std::size_t kMaxSelectWords = 4;
+struct ValueWords {
+    std::int32_t value;
+    std::uint32_t words[kMaxSelectWords];
 };
 
 // The timeout's FG id is also the SDK's own parameter the timeout is handed to.
@@ -37,6 +47,11 @@ struct OutputFormatConfig {
     Table<ValueWord> pixelFormatWords{};
     Table<ValueWord> formatWords{};
     bool writesBitAlignment = false;
+    // Where the format selects one output path and switches the others off through several registers
+    // (role OutputFormatSelect, instances 0 .. formatRegisters - 1, written in that order): a row of
+    // words per format, in place of formatWords.
+    Table<ValueWords> formatWordRows{};
+    std::size_t formatRegisters = 0;
 };
 
 // The SDK's own DMA timeout range, handed on for the port's DMA channel.
@@ -52,6 +67,16 @@ constexpr OutputFormatConfig outputFormat(EnumerationTable pixelFormats,
     return {pixelFormats, cxpTriggerPacketModes, formats, bitAlignments, timeoutMin, timeoutMax};
 }
 
+// The colour output paths of the one-camera Bayer applets, selected by FG_FORMAT: FG_COL24 (2), FG_COL30
+// (5) and FG_COL48 (6) each choose their path (select word 1, 2, 0) and switch the other two off through
+// the 16-, 8- and 10-bit trash enables; four registers in this order.
+extern const ValueWords colourOutputPathWords[3];
+
+// An output format of those paths over the applet's enumeration of them, the bit alignment written as it
+// is; no pixel formats (the Bayer phase serves them); the SDK's timeout range.
+OutputFormatConfig colourOutputPaths(EnumerationTable cxpTriggerPacketModes, EnumerationTable formats,
+                                     EnumerationTable bitAlignments);
+
 class OutputFormat final : public BoundComponent<OutputFormat> {
   public:
     OutputFormat(const ComponentContext& context, const OutputFormatConfig& config);
@@ -65,12 +90,17 @@ class OutputFormat final : public BoundComponent<OutputFormat> {
     bool timeoutAccepted(std::int32_t value) const {
         return value >= config_.timeoutMin && value <= config_.timeoutMax;
     }
-    // Where a value goes: the port's register (none: only cached) and the words by value (none: the value
-    // itself).
+    // Where a value goes: the port's registers, per register (none: only cached), and the words of each
+    // value, a row of one word per register (no rows: the value itself).
     struct Select {
-        std::vector<std::size_t> slots;
-        Table<ValueWord> words;
+        std::vector<std::vector<std::size_t>> slots;  // per register, per port
+        std::vector<std::int32_t> values;
+        std::vector<std::uint32_t> words;  // row r of values[r]: words[r * registers + k]
     };
+    // The select of an enumeration whose values have rows of `registers` words each (none: only cached).
+    static Select selectOf(const ComponentContext& context, RegisterRole role, EnumerationTable entries,
+                           std::size_t registers, std::vector<std::int32_t> values,
+                           std::vector<std::uint32_t> words);
     // A value of an enumeration (pixel format, format, alignment), cached and written through its select.
     template <CacheKey OutputFormat::*Key, EnumerationTable OutputFormatConfig::*Entries,
               Select OutputFormat::*To>

@@ -88,6 +88,18 @@ constexpr RegionOfInterestConfig frameBufferRegionOfInterest(std::uint32_t width
     return {widthMin, 16, 16384, heightMin, 65535, 256, shadingWindows, {0, 0, 0}};
 }
 
+// The frame buffers of a one-camera port on four links: regions from 32 x 2 pixels, x in steps of 16, up to
+// xExtent wide with the x offset, into the two DRAM buffers A_0 and A_1 on the given x window; shading
+// windows where the applet has them.
+constexpr RegionOfInterestConfig twoDramBufferRegionOfInterest(std::uint32_t xExtent, DramXWindow dramX,
+                                                               Table<ShadingWindow> shadingWindows = {}) {
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingWindows);
+    c.xExtent = xExtent;
+    c.frameBuffers = 2;
+    c.dramX = dramX;
+    return c;
+}
+
 // A line-scan port: lines of up to 16384 pixels in steps of `step`, images of 8 to 65535 lines that may
 // start up to 16777216 lines into the camera's stream, the image selector as the area-scan one's. The
 // smallest width, the step and the buffers are the applet's.

@@ -55,11 +55,7 @@ inline constexpr ShadingWindow shadingBufferWindows[] = {{8, 16352, 8192, 8190},
 // Regions from 32 x 2 pixels, x in steps of 16, into the two DRAM buffers A_0 and A_1, each followed by
 // the two shading windows; the applet's x extent and DRAM x window.
 constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
-    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingBufferWindows);
-    c.xExtent = applet.regionXExtent;
-    c.frameBuffers = 2;
-    c.dramX = applet.dramX;
-    return c;
+    return twoDramBufferRegionOfInterest(applet.regionXExtent, applet.dramX, shadingBufferWindows);
 }
 
 // Version 3.0 of the hardware applet, the image path's bits, four CoaXPress channels on the board; the
