@@ -96,13 +96,6 @@ inline constexpr ConfigKeyRow processingLookupTableKeys[] = {
     lookupTableKey(TARV_KIT_KEY(FG_PROCESSING_INVERT), ConfigForm::Int32),
 };
 
-// The white-balance gains in the colour applets' order, saved from the cache and applied by their handlers.
-inline constexpr ConfigKeyRow whiteBalanceKeys[] = {
-    cachedDouble(TARV_KIT_KEY(FG_SCALINGFACTOR_GREEN)),
-    cachedDouble(TARV_KIT_KEY(FG_SCALINGFACTOR_RED)),
-    cachedDouble(TARV_KIT_KEY(FG_SCALINGFACTOR_BLUE)),
-};
-
 // The median noise filter.
 inline constexpr ConfigKeyRow noiseFilterKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_NOISEFILTER)),
@@ -189,13 +182,6 @@ inline constexpr ConfigKeyRow output47Keys[] = {
 inline constexpr ConfigKeyRow outputStatsKeys[] = {
     cachedInt(TARV_KIT_KEY(FG_TRIGGEROUT_STATS_SOURCE)),
 };
-
-// The one-camera Bayer applets on four links: the gray single-camera applets' keys without the noise
-// filter and shading, with the white balance after the lookup table; no closing call.
-inline constexpr auto singleBayerCameraKeys =
-    join(imageAndSimulatorKeys, pixelFrequencyReadingKeys, simulatorRateKeys, processingLookupTableKeys,
-         whiteBalanceKeys, triggerKeys, generator23Keys, cameraOutputKeys, output23Keys, output47Keys,
-         outputStatsKeys);
 
 // ---- the line-scan applets ------------------------------------------------------------------------------
 // Each port section: lineScanImageAndSimulatorKeys, the applet's colour keys (if any),
