@@ -1,6 +1,7 @@
 #include "cache.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/bayer_colour.h"
 #include "tarv/kit/rows/cache.h"
 
 namespace tarv::dovrakel {
@@ -22,18 +23,6 @@ constexpr kit::CacheRow kFormatAlignment[] = {
     {FG_BITALIGNMENT, F::Int32, 1, 1},
 };
 
-constexpr kit::CacheRow kLutTypeValues[] = {
-    {FG_LUT_TYPE, F::Int32, 1, 3},
-    {FG_LUT_VALUE_RED, F::UInt32Array, 256, 0},
-    {FG_LUT_VALUE_GREEN, F::UInt32Array, 256, 0},
-    {FG_LUT_VALUE_BLUE, F::UInt32Array, 256, 0},
-};
-
-constexpr kit::CacheRow kWhiteBalance[] = {
-    {FG_SCALINGFACTOR_GREEN, F::Double, 1, 1.0},
-    {FG_SCALINGFACTOR_RED, F::Double, 1, 1.0},
-    {FG_SCALINGFACTOR_BLUE, F::Double, 1, 1.0},
-};
 // clang-format on
 
 }  // namespace
@@ -41,6 +30,7 @@ constexpr kit::CacheRow kWhiteBalance[] = {
 // The kit's groups where the start values are those of every applet, the applet's own between them.
 constexpr std::array<kit::CacheRow, 84> cacheStartValues = kit::join(
     kPixelFormat, kit::rows::acquisitionCache, kFormatAlignment, kit::rows::cameraSimulatorImageSelectCache,
-    kLutTypeValues, kit::rows::lutFilesProcessingCache, kWhiteBalance, kit::rows::fourGeneratorTriggerCache);
+    kit::rows::colourLutTypeValuesCache(256), kit::rows::lutFilesProcessingCache,
+    kit::rows::bayerWhiteBalanceCache, kit::rows::fourGeneratorTriggerCache);
 
 }  // namespace tarv::dovrakel

@@ -3,6 +3,7 @@
 #include "enumerations.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
+#include "tarv/kit/rows/bayer_colour.h"
 #include "tarv/kit/rows/tree.h"
 
 namespace tarv::dovrakel {
@@ -13,8 +14,7 @@ using kit::TreeRow;
 using namespace kit::rows;
 
 // Access 3 marks the region of interest and the output format: read-write without bit 2. Port 1 alone
-// offers the synchronized trigger mode (it has a slave-mode register). The white-balance gains hold ten
-// fraction bits.
+// offers the synchronized trigger mode (it has a slave-mode register).
 // clang-format off
 constexpr TreeRow kCoaXPressRoi[] = {
     enumNode("CoaXPress", "Pixel Format", FG_PIXELFORMAT, kit::pixelFormatBayer8Entries, 7, 1, ""),
@@ -23,18 +23,6 @@ constexpr TreeRow kCoaXPressRoi[] = {
     intNode("ROI", "Height", FG_HEIGHT, 2, 65535, 1, 3, 2, "pixel"),
     intNode("ROI", "XOffset", FG_XOFFSET, 0, 16352, 16, 3, 2, "pixel"),
     intNode("ROI", "YOffset", FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-};
-
-constexpr TreeRow kWhiteBalance[] = {
-    doubleNode("White Balance", "Green Gain", FG_SCALINGFACTOR_GREEN, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleNode("White Balance", "Red Gain", FG_SCALINGFACTOR_RED, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleNode("White Balance", "Blue Gain", FG_SCALINGFACTOR_BLUE, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-};
-
-constexpr TreeRow kLutValues[] = {
-    intArrayNode("Lookup Table", "Red LUT Values", FG_LUT_VALUE_RED, 256, 0, 255, 1, 7, 1, ""),
-    intArrayNode("Lookup Table", "Green LUT Values", FG_LUT_VALUE_GREEN, 256, 0, 255, 1, 7, 1, ""),
-    intArrayNode("Lookup Table", "Blue LUT Values", FG_LUT_VALUE_BLUE, 256, 0, 255, 1, 7, 1, ""),
 };
 
 constexpr TreeRow kOutputFormat[] = {
@@ -50,10 +38,10 @@ constexpr TreeRow kSimulatorParts[] = {
 }  // namespace
 
 // The kit's groups where Dovrakel's rows are those of every applet, its own rows between them.
-constexpr std::array<TreeRow, 125> treeRows =
-    kit::join(kCoaXPressRoi, kit::rows::fourGeneratorTriggerTree, kit::rows::overflowImageSelectorTree,
-              kWhiteBalance, kit::rows::lutPropertiesTree, kLutValues, kit::rows::lutFilesProcessingTree,
-              kOutputFormat, kit::rows::outputAlignmentTree, kit::rows::cameraSimulatorTree, kSimulatorParts,
-              kit::rows::miscellaneousTree);
+constexpr std::array<TreeRow, 125> treeRows = kit::join(
+    kCoaXPressRoi, kit::rows::fourGeneratorTriggerTree, kit::rows::overflowImageSelectorTree,
+    kit::rows::bayerWhiteBalanceTree, kit::rows::lutPropertiesTree, kit::rows::colourLutValueTree(256),
+    kit::rows::lutFilesProcessingTree, kOutputFormat, kit::rows::outputAlignmentTree,
+    kit::rows::cameraSimulatorTree, kSimulatorParts, kit::rows::miscellaneousTree);
 
 }  // namespace tarv::dovrakel

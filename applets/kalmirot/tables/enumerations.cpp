@@ -1,0 +1,45 @@
+#include "tables.h"
+
+#include "tarv/kit/shared_enumerations.h"
+
+namespace tarv::kalmirot {
+
+// Bits 4 to 7 of a Bayer format give its colour order; 10-bit formats are the 8-bit ones plus 1.
+const kit::EnumerationEntry pixelFormatBayer10Entries[] = {
+    {"BayerGR8", 785, "BayerGR8"},   {"BayerGR10", 786, "BayerGR10"}, {"BayerRG8", 801, "BayerRG8"},
+    {"BayerRG10", 802, "BayerRG10"}, {"BayerGB8", 817, "BayerGB8"},   {"BayerGB10", 818, "BayerGB10"},
+    {"BayerBG8", 833, "BayerBG8"},   {"BayerBG10", 834, "BayerBG10"},
+};
+
+const kit::EnumerationEntry colourFormatEntries[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 30bit", 5, "FG_COL30"},
+    {"Color 48bit", 6, "FG_COL48"},
+};
+
+// The single-camera set's tables without the shading gain-correction modes. Info answers the names of
+// every row (PULSEGEN0 to 3 twice: as output and as statistics source).
+constexpr std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables = {{
+    pixelFormatBayer10Entries,
+    kit::cxpTriggerPacketModeEntries,
+    kit::triggerInSourceEntries,
+    kit::triggerInPolarityEntries,
+    kit::busyFlagEntries,
+    kit::applyEntries,
+    kit::onOffEntries,
+    kit::fourGeneratorOutputSourceEntries,
+    kit::yesNoEntries,
+    kit::fourPulseGeneratorEntries,
+    kit::areaTriggerModeEntries,
+    kit::triggerStateEntries,
+    kit::lutImplementationTypeEntries,
+    kit::lutTypeEntries,
+    colourFormatEntries,
+    kit::bitAlignmentEntries,
+    kit::cameraSimulatorEnableEntries,
+    kit::cameraSimulatorPatternEntries,
+    kit::cameraSimulatorSelectModeEntries,
+    kit::cameraSimulatorTriggerModeEntries,
+}};
+
+}  // namespace tarv::kalmirot
