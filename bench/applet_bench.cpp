@@ -4,7 +4,8 @@
 // and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
 // TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table, or one
-// colour of a colour applet's); TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no
+// colour of a colour applet's) of TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours in turn;
+// TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no
 // floor).
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,13 @@ std::unique_ptr<Applet> start(std::int32_t flags) {
     return Applet::start(world().library, nullptr, flags);
 }
 
+// The flags of the quickest start-up: without the defaults, or 0 where the applet refuses that (its
+// every start-up runs them).
+std::int32_t quickStartFlags() {
+    static const std::int32_t flags = start(kSkipDefaults) != nullptr ? kSkipDefaults : 0;
+    return flags;
+}
+
 // The SDK calls `operation` makes, recorded with the trace on.
 Replay record(const std::function<void()>& operation) {
     SimulatedBoard& board = *world().board;
@@ -127,7 +135,7 @@ void freeApplet(benchmark::State& state) {
     world().board->enableTrace(false);
     for (auto _ : state) {
         state.PauseTiming();
-        auto applet = start(kSkipDefaults);
+        auto applet = start(quickStartFlags());
         state.ResumeTiming();
         applet->free();
     }
@@ -136,7 +144,7 @@ void freeApplet(benchmark::State& state) {
 void freeFloor(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto direct = std::make_unique<DirectHandle>(kSkipDefaults);
+        auto direct = std::make_unique<DirectHandle>(quickStartFlags());
         state.ResumeTiming();
         direct.reset();
     }
@@ -201,17 +209,34 @@ const ParameterFigure kReadPacketMode{[](Applet& a, int) {
                                       "FG_CXP_TRIGGER_PACKET_MODE"};
 #define TARV_BENCH_TEXT(x) TARV_BENCH_TEXT_OF(x)
 #define TARV_BENCH_TEXT_OF(x) #x
-constexpr char kLutName[] = TARV_BENCH_TEXT(TARV_BENCH_LUT) " (256 entries)";
-const ParameterFigure kWriteLut{[](Applet& a, int i) {
-                                    static std::vector<std::uint32_t> tables[2] = {
-                                        std::vector<std::uint32_t>(256), std::vector<std::uint32_t>(256)};
-                                    std::vector<std::uint32_t>& t = tables[i % 2];
-                                    for (std::uint32_t k = 0; k < 256; ++k) t[k] = i % 2 ? 255 - k : k;
-                                    BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, t.data()};
-                                    return a.setParameterWithType(kLutId, &block, kPort,
-                                                                  FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
-                                },
-                                kLutName};
+// The tables a figure writes whole, each of TARV_BENCH_LUT_ENTRIES entries: the one named, or with
+// TARV_BENCH_RGB the red, green and blue tables in turn.
+constexpr std::uint32_t kLutEntries = TARV_BENCH_LUT_ENTRIES;
+#ifdef TARV_BENCH_RGB
+constexpr std::int32_t kLutIds[] = {tarv::kit::fg::FG_LUT_VALUE_RED, tarv::kit::fg::FG_LUT_VALUE_GREEN,
+                                    tarv::kit::fg::FG_LUT_VALUE_BLUE};
+constexpr char kLutName[] =
+    "FG_LUT_VALUE_RED, _GREEN, _BLUE (3 x " TARV_BENCH_TEXT(TARV_BENCH_LUT_ENTRIES) " entries)";
+#else
+constexpr std::int32_t kLutIds[] = {kLutId};
+constexpr char kLutName[] =
+    TARV_BENCH_TEXT(TARV_BENCH_LUT) " (" TARV_BENCH_TEXT(TARV_BENCH_LUT_ENTRIES) " entries)";
+#endif
+const ParameterFigure kWriteLut{
+    [](Applet& a, int i) -> std::int32_t {
+        static std::vector<std::uint32_t> tables[2] = {std::vector<std::uint32_t>(kLutEntries),
+                                                       std::vector<std::uint32_t>(kLutEntries)};
+        std::vector<std::uint32_t>& t = tables[i % 2];
+        for (std::uint32_t k = 0; k < kLutEntries; ++k) t[k] = i % 2 ? kLutEntries - 1 - k : k;
+        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, kLutEntries, t.data()};
+        for (std::int32_t id : kLutIds) {
+            const std::int32_t code =
+                a.setParameterWithType(id, &block, kPort, FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
+            if (code != FG_OK) return code;
+        }
+        return FG_OK;
+    },
+    kLutName};
 
 // ---- documents -------------------------------------------------------------------------------------------
 
@@ -307,17 +332,22 @@ int main(int argc, char** argv) {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("StartUp.NoDefaults/applet", startUpApplet, kSkipDefaults)
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("StartUp.NoDefaults/floor", startUpFloor, kSkipDefaults)->Unit(benchmark::kMicrosecond);
+    if (quickStartFlags() == kSkipDefaults) {
+        RegisterBenchmark("StartUp.NoDefaults/applet", startUpApplet, kSkipDefaults)
+            ->Unit(benchmark::kMicrosecond);
+        RegisterBenchmark("StartUp.NoDefaults/floor", startUpFloor, kSkipDefaults)
+            ->Unit(benchmark::kMicrosecond);
+    }
     RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Write.CxpTriggerPacketMode/applet", parameterApplet, kWritePacketMode);
     RegisterBenchmark("Write.CxpTriggerPacketMode/floor", parameterFloor, kWritePacketMode, nullptr);
     RegisterBenchmark("Read.CxpTriggerPacketMode/applet", parameterApplet, kReadPacketMode);
     RegisterBenchmark("Read.CxpTriggerPacketMode/floor", parameterFloor, kReadPacketMode, &kWritePacketMode);
-    RegisterBenchmark("Write.Lut256/applet", parameterApplet, kWriteLut);
-    RegisterBenchmark("Write.Lut256/floor", parameterFloor, kWriteLut, nullptr);
+    const std::string lut =
+        std::string("Write.Lut") + (std::size(kLutIds) > 1 ? "3x" : "") + std::to_string(kLutEntries);
+    RegisterBenchmark((lut + "/applet").c_str(), parameterApplet, kWriteLut);
+    RegisterBenchmark((lut + "/floor").c_str(), parameterFloor, kWriteLut, nullptr);
     RegisterBenchmark("Xml.Port0", xmlOfPort)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Save", saveConfig)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);

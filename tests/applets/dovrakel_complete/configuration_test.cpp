@@ -20,14 +20,10 @@ using tarv::test_support::replaceInPort;
 
 class DovrakelConfiguration : public DovrakelSession {
   protected:
-    std::string save(const std::string& name) {
-        return tarv::test_support::savedConfiguration(*applet, dir.file(name));
-    }
-    std::int32_t load(const std::string& name, const std::string& text) {
-        return applet->loadConfig(dir.write(name, text).c_str());
-    }
+    std::string save(const std::string& name) { return files.save(name); }
+    std::int32_t load(const std::string& name, const std::string& text) { return files.load(name, text); }
 
-    tarv::test_support::ScratchDir dir;
+    tarv::test_support::ConfigurationFiles files{applet};
 };
 
 // Catches simulator keys saved from the requested values instead of those in use: after start-up the

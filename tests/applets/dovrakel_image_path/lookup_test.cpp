@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "image_path_fixture.h"
+#include "tarv/test_support/lut_tables.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace dovrakel_image_path_test {
@@ -23,11 +24,8 @@ std::vector<std::uint32_t> identity() {
 class LookupTest : public ImagePathTest {
   protected:
     std::vector<std::uint32_t> table(int colour, int onPort = -1) {
-        std::vector<std::uint32_t> values(256, 0xFFFFFFFF);
-        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 256, values.data()};
-        EXPECT_EQ(
-            applet->getParameterWithType(kColourIds[colour], &block, onPort < 0 ? port() : onPort, 4096), 0);
-        return values;
+        return tarv::test_support::exportedTable(*applet, kColourIds[colour], onPort < 0 ? port() : onPort,
+                                                 256);
     }
     // The registers of the whole-table writes since the last clearTrace(), with their DMA index.
     std::vector<std::pair<std::string, std::int32_t>> tableWrites() {
@@ -41,9 +39,7 @@ class LookupTest : public ImagePathTest {
         return out;
     }
     std::int32_t setBlock(int colour, std::uint32_t first, std::uint32_t count, std::uint32_t value) {
-        std::vector<std::uint32_t> values(count, value);
-        BlockAccess block{BLOCK_ELEMENT_UINT32, first, count, values.data()};
-        return applet->setParameterWithType(kColourIds[colour], &block, port(), 4096);
+        return tarv::test_support::setTableBlock(*applet, kColourIds[colour], port(), first, count, value);
     }
     std::int32_t setText(std::int32_t id, const std::string& text) {
         return applet->setText(id, text.c_str(), port());

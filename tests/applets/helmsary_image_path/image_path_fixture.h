@@ -22,22 +22,12 @@ using tarv::test_support::simulatedBoard;
 using tarv::test_support::Write;
 
 // Writes of the image path, by the rest of their Process0 names.
-using Writes = std::vector<std::pair<std::string, std::uint32_t>>;
+using Writes = tarv::test_support::ProcessWrites;
 
 class ImagePathTest : public tarv::test_support::PortTest {
   protected:
     ImagePathTest() : PortTest(TARV_APPLET_PATH) {}
 
-    std::vector<Write> expected(const Writes& writes) const {
-        std::vector<Write> out;
-        for (const auto& [rest, value] : writes) out.push_back(w(rest, value));
-        return out;
-    }
-    std::uint32_t reg(const std::string& rest) {
-        const auto v = simulatedBoard().read<std::uint32_t>(process(port(), rest), port());
-        EXPECT_TRUE(v.has_value()) << rest;
-        return v.value_or(0xFFFFFFFF);
-    }
     std::int32_t intMax(std::int32_t id) { return node(id).value.int32Value.max; }
     double realMax(std::int32_t id) { return node(id).value.doubleValue.max; }
 };

@@ -39,4 +39,21 @@ inline std::string savedConfiguration(host::Applet& applet, const std::string& p
     return readTextFile(path);
 }
 
+// Camera configuration files of a test's applet in a scratch folder: saved and read back as text, or
+// written from text and loaded.
+class ConfigurationFiles {
+  public:
+    explicit ConfigurationFiles(const std::unique_ptr<host::Applet>& applet) : applet_(applet) {}
+
+    std::string save(const std::string& name) { return savedConfiguration(*applet_, dir.file(name)); }
+    std::int32_t load(const std::string& name, const std::string& text) {
+        return applet_->loadConfig(dir.write(name, text).c_str());
+    }
+
+    ScratchDir dir;
+
+  private:
+    const std::unique_ptr<host::Applet>& applet_;
+};
+
 }  // namespace tarv::test_support

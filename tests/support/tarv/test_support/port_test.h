@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "board_writes.h"
 #include "host_session.h"
@@ -22,6 +23,9 @@ namespace tarv::test_support {
 inline std::string process(int port, const std::string& rest) {
     return "Device1_Process" + std::to_string(port) + "_" + rest;
 }
+
+// Writes of a port's process, by the rest of their names, and their values.
+using ProcessWrites = std::vector<std::pair<std::string, std::uint32_t>>;
 
 template <class Param>
 class PortTestOf : public testing::TestWithParam<Param> {
@@ -62,6 +66,17 @@ class PortTestOf : public testing::TestWithParam<Param> {
     // A write of the port's process with the port as DMA index.
     Write w(const std::string& rest, std::uint64_t value) const {
         return {process(port(), rest), port(), value};
+    }
+    std::vector<Write> expected(const ProcessWrites& writes) const {
+        std::vector<Write> out;
+        for (const auto& [rest, value] : writes) out.push_back(w(rest, value));
+        return out;
+    }
+    // A register of the port's process as the board holds it at the port's DMA index.
+    std::uint32_t reg(const std::string& rest) {
+        const auto v = simulatedBoard().read<std::uint32_t>(process(port(), rest), port());
+        EXPECT_TRUE(v.has_value()) << rest;
+        return v.value_or(0xFFFFFFFF);
     }
     ParameterNode& node(std::int32_t id, int onPort = -1) {
         ParameterNode* n = findNode(applet->parameterInfo(onPort < 0 ? port() : onPort), id);
