@@ -77,7 +77,8 @@ class ConfigurationTest : public ColourTest {
 };
 
 // Catches colour values that do not come back through a load into a freshly started applet (format and
-// phase, output path, region, white balance, processing curve), and a second save that differs.
+// phase, output path, region, white balance, processing curve), a simulator width the file gives but the
+// load leaves, and a second save that differs.
 TEST_P(ConfigurationTest, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(setInt(FG_PIXELFORMAT, 818), 0);  // BayerGB10
     ASSERT_EQ(setInt(FG_WIDTH, 2048), 0);
@@ -90,6 +91,7 @@ TEST_P(ConfigurationTest, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(setReal(FG_PROCESSING_GAMMA, 2.2), 0);
     ASSERT_EQ(setInt(FG_PROCESSING_INVERT, 1), 0);
     ASSERT_EQ(setInt(FG_TRIGGEROUT_SELECT3, 2), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), 0);
     const std::string first = save("first.kxp");
 
     restart();
@@ -101,6 +103,7 @@ TEST_P(ConfigurationTest, SaveLoadSaveIsIdentical) {
     EXPECT_EQ(reg("OutputFormat_FG_FORMAT_SelectSource"), 2u);
     EXPECT_EQ(get<double>(FG_SCALINGFACTOR_BLUE), 3.9990234375);
     EXPECT_EQ(boardTable(2)[0], 1023u);  // inverted
+    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 2000);
     EXPECT_EQ(save("second.kxp"), first);
 }
 
@@ -113,7 +116,8 @@ TEST_P(ConfigurationTest, WhiteBalanceLoadsGreenRedBlueWithTwelveDigits) {
 
     restart();
     simulatedBoard().clearTrace();
-    ASSERT_EQ(load("digits_copy.kxp", replaceInPort(text, 0, "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_GREEN=2;")),
+    ASSERT_EQ(load("digits_copy.kxp",
+                   replaceInPort(text, 0, "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_GREEN=2;")),
               0);
     std::vector<std::string> gains;
     for (const auto& e : simulatedBoard().writes()) {

@@ -30,7 +30,8 @@ TEST_P(ImageFormatTest, PixelFormatWritesPhaseThenDepthWord) {
     for (const auto& f : formats) {
         simulatedBoard().clearTrace();
         ASSERT_EQ(setInt(FG_PIXELFORMAT, f.format), 0) << f.format;
-        EXPECT_EQ(accepted(), expected(join(phase(f.phase), {{"To10Bit_Enable10Bit_SelectSource", f.tenBit}})))
+        EXPECT_EQ(accepted(),
+                  expected(join(phase(f.phase), {{"To10Bit_Enable10Bit_SelectSource", f.tenBit}})))
             << f.format;
         EXPECT_EQ(get<std::int32_t>(FG_PIXELFORMAT), f.format);
     }

@@ -29,7 +29,9 @@ Writes xOffsetWrites(std::uint32_t length, std::uint32_t stage, std::uint32_t ba
 }
 
 Writes widthWrites(std::uint32_t width, std::uint32_t length) {
-    return {{"ROI_X_Length", width}, {"Buffer_0_DRAM_A_0_XLength", length}, {"Buffer_0_DRAM_A_1_XLength", length}};
+    return {{"ROI_X_Length", width},
+            {"Buffer_0_DRAM_A_0_XLength", length},
+            {"Buffer_0_DRAM_A_1_XLength", length}};
 }
 
 // From the defaults (1024 x 1024 at 0, 0).
@@ -49,7 +51,11 @@ const std::vector<Step>& regionSteps() {
         {FG_WIDTH, 16368, 0, widthWrites(16368, 16375), FG_XOFFSET, 0},
         {FG_XOFFSET, 16, -6000, {}, 0, 0},
         {FG_HEIGHT, 1, -6000, {}, 0, 0},
-        {FG_HEIGHT, 2, 0, {{"Buffer_0_DRAM_A_0_YLength", 2}, {"Buffer_0_DRAM_A_1_YLength", 2}}, FG_YOFFSET,
+        {FG_HEIGHT,
+         2,
+         0,
+         {{"Buffer_0_DRAM_A_0_YLength", 2}, {"Buffer_0_DRAM_A_1_YLength", 2}},
+         FG_YOFFSET,
          65533},
         {FG_YOFFSET, 65534, -6000, {}, 0, 0},
     };

@@ -82,6 +82,12 @@ TEST_P(WhiteBalanceLutTest, EntriesAndRanges) {
     EXPECT_EQ(read.value, 1023u);
     read.index = 1024;
     EXPECT_EQ(applet->getParameterWithType(FG_LUT_VALUE_BLUE, &read, port(), 4098), -2070);
+    // 64-bit elements would run past the 32-bit table.
+    std::uint64_t wide[2] = {};
+    for (std::int32_t type : {3, 4, 5}) {
+        BlockAccess wideRead{type, 0, 2, wide};
+        EXPECT_EQ(applet->getParameterWithType(FG_LUT_VALUE_RED, &wideRead, port(), 4096), -2070) << type;
+    }
 }
 
 // Catches a 512-entry section that changes entries beyond it or takes another colour's entries, and
@@ -113,7 +119,8 @@ TEST_P(WhiteBalanceLutTest, FilesOfThreeColours) {
 
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, saved), 0);
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(boardTable(c), std::vector<std::uint32_t>(kEntries, static_cast<std::uint32_t>(10 * (c + 1))));
+        EXPECT_EQ(boardTable(c),
+                  std::vector<std::uint32_t>(kEntries, static_cast<std::uint32_t>(10 * (c + 1))));
 }
 
 // Catches start-up writes of the white balance in another order than green, red, blue, or before the
@@ -121,18 +128,20 @@ TEST_P(WhiteBalanceLutTest, FilesOfThreeColours) {
 TEST_P(WhiteBalanceLutTest, StartUpWritesTablesThenGreenRedBlue) {
     applet.reset();
     simulatedBoard().reset();
-    applet = tarv::host::Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 0, nullptr);
+    applet =
+        tarv::host::Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 0, nullptr);
     ASSERT_NE(applet, nullptr);
     std::vector<std::string> colourWrites;
     for (const auto& e : simulatedBoard().writes()) {
         if (e.name.find("Coefficient") != std::string::npos || e.name.find("LUTcontent") != std::string::npos)
             colourWrites.push_back(e.name.substr(e.name.rfind('_') + 1));
     }
-    EXPECT_EQ(colourWrites, (std::vector<std::string>{"LUTcontent", "LUTcontent", "LUTcontent", "GreenCoefficient",
-                                                      "RedCoefficient", "BlueCoefficient"}));
+    EXPECT_EQ(colourWrites,
+              (std::vector<std::string>{"LUTcontent", "LUTcontent", "LUTcontent", "GreenCoefficient",
+                                        "RedCoefficient", "BlueCoefficient"}));
     for (const char* colour : {"Green", "Red", "Blue"}) {
-        EXPECT_EQ(simulatedBoard().read<double>(process(port(), std::string("Bayer_White_") + colour + "Coefficient"),
-                                                port()),
+        EXPECT_EQ(simulatedBoard().read<double>(
+                      process(port(), std::string("Bayer_White_") + colour + "Coefficient"), port()),
                   1.0);
     }
 }
