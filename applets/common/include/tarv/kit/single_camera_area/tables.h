@@ -318,4 +318,7 @@ constexpr std::array<DefaultRow, kDefaultRowCount> defaultRows(std::int32_t pixe
                 rows::outputStatsDefaults);
 }
 
+// The defaults with Mono8 (257) first, the rest as above: the set's applets that start at 8 bits.
+extern const std::array<DefaultRow, kDefaultRowCount> mono8DefaultRows;
+
 }  // namespace tarv::kit::single_camera_area
