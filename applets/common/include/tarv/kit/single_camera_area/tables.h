@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "tarv/kit/fg_ids.h"
@@ -244,6 +245,9 @@ constexpr int kConfigKeyCount = 85;
 extern const std::array<ConfigKeyRow, kConfigKeyCount> configKeys;
 
 constexpr int kEnumerationTableCount = 21;
+// Where the tables the output format serves stand in that order.
+constexpr std::size_t kPixelFormatTable = 0;
+constexpr std::size_t kFormatTable = 15;
 constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables(
     EnumerationTable pixelFormats, EnumerationTable formats = grayFormat10Entries) {
     return {{
