@@ -15,6 +15,7 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries,
                                         grayFormat10Entries, bitAlignmentEntries);
+    c.pixelFormatWords = applet.pixelFormatWords;
     c.formatWords = kFormatWords;
     c.writesBitAlignment = true;
     return c;

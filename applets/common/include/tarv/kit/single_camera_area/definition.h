@@ -41,11 +41,12 @@ struct Applet {
     std::uint32_t regionXExtent;           // width + x offset at most
     DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
     CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
+    Table<ValueWord> pixelFormatWords{};   // the pixel-depth selector's word per pixel format (none: kept)
 };
 
-// The pixel formats are only kept (the design takes one depth, or selects it elsewhere); gray 8, 16 and
-// 10 bits out written as select codes 1, 0 and 2; the bit alignment written as it is. The timeout is the
-// SDK's own.
+// The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
+// has none (the design takes one depth); gray 8, 16 and 10 bits out written as select codes 1, 0 and 2;
+// the bit alignment written as it is. The timeout is the SDK's own.
 OutputFormatConfig outputFormatConfig(const Applet& applet);
 
 // The two shading buffers of 16384 x 8192 pixels, x counted in units of 8; offsets kept to the last
