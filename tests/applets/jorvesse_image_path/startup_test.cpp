@@ -25,7 +25,7 @@ TEST(JorvesseConfiguration, SharedTablesAndPresets) {
     EXPECT_EQ(d.defaults.begin(), area::mono8DefaultRows.data());
     EXPECT_EQ(d.defaults.size(), 67u);
     const area::Applet& a = tarv::jorvesse::constants();
-    const tarv::kit::CameraSimulatorConfig& preset = tarv::kit::twentyPixelsPerClockSimulator();
+    const tarv::kit::CameraSimulatorConfig& preset = tarv::kit::kTwentyPixelsPerClockSimulator;
     EXPECT_EQ(a.simulator.pixelsPerClock, preset.pixelsPerClock);
     EXPECT_EQ(a.simulator.rateLimit, preset.rateLimit);
     EXPECT_EQ(a.simulator.reportedPixelFrequency, preset.reportedPixelFrequency);

@@ -216,7 +216,7 @@ TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
 // pixel-frequency mode): the start-up width 1024 raised to 1040, the pixel frequency 40 MHz as 32 slots,
 // the line-rate mode at 10240 Hz, and the smallest accepted frequency 0.625 MHz.
 TEST(CameraSimulatorTwentyPixelValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = twentyPixelsPerClockSimulator();
+    const CameraSimulatorConfig& c = kTwentyPixelsPerClockSimulator;
     EXPECT_EQ(roundUpToClock(1024, c.pixelsPerClock), 1040u);
     EXPECT_EQ(roundUpToClock(1001, c.pixelsPerClock), 1020u);
     const State start{1040, 0, 0, 1024, 2, c.rateLimit};

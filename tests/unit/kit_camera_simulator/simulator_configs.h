@@ -72,7 +72,7 @@ inline std::vector<SimulatorCase> simulatorCases() {
          {48823, 48638}},
         // The single-camera four-link preset: 40 MHz as 32 slots; 4000 MHz has 3200 slots, divisor 0.
         {"TwentyPixelsPerClock",
-         kit::twentyPixelsPerClockSimulator(),
+         kit::kTwentyPixelsPerClockSimulator,
          {{40.0, 32, 62}, {0.625, 1, 2000}, {2500.0, 2000, 1}, {4000.0, 3200, 0}},
          kFullRange},
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
