@@ -26,9 +26,9 @@ const area::Applet istrevan{
     static_cast<std::uint32_t>(kImagePathLimits.widthMax),
     {},
     {12, 1500000000.0, 1500.0, {}},
-    0,
     {32, 16, 8},
     area::OutputSelect::Written,
+    0,
     kPixelFormatWords,
 };
 

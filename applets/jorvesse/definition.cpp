@@ -7,10 +7,11 @@
 namespace tarv::jorvesse {
 namespace {
 
-// The DRAM buffers take the region as it is (no region stage); the simulator draws 20 pixels per 8 ns
-// clock, 2.5e9 pixels per second (reported as 2500 MHz). The output format is only cached and the
-// region's shading windows count in units of 16 in this design: until the set serves those forms the
-// two components stay out of the list, and the shading is the set's 16-bit form.
+// The DRAM buffers take the region as it is (no region stage), from 64 pixels in steps of 32 as the tree
+// offers it; the shading windows count x in units of 16. The output format and alignment are only kept
+// (the design has no format registers). The simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per
+// second (reported as 2500 MHz). The shading stays out of the list until the set serves this design's
+// form: its operations answer as unserved.
 const area::Applet jorvesse{
     "Jorvesse",
     "2.4",
@@ -24,8 +25,11 @@ const area::Applet jorvesse{
     enumerationTables,
     static_cast<std::uint32_t>(kImagePathLimits.widthMax),
     {},
-    {20, 2.5e9, 2500.0, {}},
-    area::kOutputFormatComponent | area::kRegionOfInterestComponent,
+    kit::kTwentyPixelsPerClockSimulator,
+    {static_cast<std::uint32_t>(kImagePathLimits.widthMin),
+     static_cast<std::uint32_t>(kImagePathLimits.regionStep), 16},
+    area::OutputSelect::Kept,
+    area::kShadingComponent,
 };
 
 }  // namespace

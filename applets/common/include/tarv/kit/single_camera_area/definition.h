@@ -27,14 +27,6 @@
 
 namespace tarv::kit::single_camera_area {
 
-// Components of the set's list an applet can leave out while its design takes another form of them
-// (bits of Applet::leftOut); their operations then answer as no component serves them.
-enum AreaComponent : unsigned {
-    kOutputFormatComponent = 1u << 0,
-    kRegionOfInterestComponent = 1u << 1,
-    kShadingComponent = 1u << 2,
-};
-
 // The region's shape beside the shared extents: the smallest width, the step of width and x offset, and
 // the x unit of the two shading windows. A window's x offset is kept to the last place the smallest region
 // fits in the 16384-pixel buffer.
@@ -47,6 +39,14 @@ struct RegionShape {
 // How the design takes the output format and bit alignment: through its select registers (the format's
 // word and the alignment written), or not at all (both only kept, the design has no such registers).
 enum class OutputSelect { Written, Kept };
+
+// Components of the set's list an applet can leave out while its design takes another form of them
+// (bits of Applet::leftOut); their operations then answer as no component serves them.
+enum AreaComponent : unsigned {
+    kOutputFormatComponent = 1u << 0,
+    kRegionOfInterestComponent = 1u << 1,
+    kShadingComponent = 1u << 2,
+};
 
 // What one applet of the set is beside the shared tables: its identity, the bits of its image path and
 // its own tables (made from the functions of tables.h where they follow the constants).
@@ -64,10 +64,10 @@ struct Applet {
     std::uint32_t regionXExtent;           // width + x offset at most
     DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
     CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
-    unsigned leftOut = 0;                  // AreaComponent bits: none, the whole list
     RegionShape region = {32, 16, 8};
     OutputSelect output = OutputSelect::Written;
-    Table<ValueWord> pixelFormatWords{};   // the pixel-depth selector's word per pixel format (none: kept)
+    unsigned leftOut = 0;                 // AreaComponent bits: none, the whole list
+    Table<ValueWord> pixelFormatWords{};  // the pixel-depth selector's word per pixel format (none: kept)
 };
 
 // The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
