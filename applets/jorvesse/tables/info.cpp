@@ -9,7 +9,8 @@ constexpr std::array<kit::InfoRow, 35> infoAnswers = kit::rows::standardInfoAnsw
     "c83a91d4-57e2-4b06-a1f5-2d9e04b7c3a6",
     1,  // ports
     "Ostravial with support of Rushline technology, 8 bit image processing, median noise filter, shading "
-    "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera with 4 "
+    "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera with "
+    "4 "
     "ports (25GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4",
     "Jorvesse", "3.0.2.4.20170807.035620",

@@ -22,8 +22,8 @@ extern const std::array<kit::EnumerationTable, area::kEnumerationTableCount> enu
 
 // Width from 64 to 16384 and X offset to 16320, in steps of 32; 8-bit levels (0 .. 255), the
 // normalisation value in steps of 1/64.
-constexpr area::ImagePathLimits kImagePathLimits{
-    pixelFormatMono8Entries, 16384, 16320, 255, 0.015625, grayFormat8Entries, 64, 32};
+constexpr area::ImagePathLimits kImagePathLimits{pixelFormatMono8Entries, 16384, 16320, 255, 0.015625,
+                                                 grayFormat8Entries,      64,    32};
 
 extern const std::array<kit::TreeRow, area::kTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kCacheRowCount> cacheStartValues;
