@@ -21,14 +21,27 @@ using namespace tarv::kit::fg;
 using tarv::host::Applet;
 using tarv::test_support::simulatedBoard;
 using tarv::test_support::startApplet;
-using JorvesseAsHelmsary = tarv::test_support::SimulatedBoardTest;
 
-// Helmsary on a board of its own: each applet's image defines its registers on its board (Helmsary's
-// 1024-entry lookup table would not fit Jorvesse's 256 entries).
-std::unique_ptr<Applet> startHelmsary() {
-    static char board;
-    return Applet::start(tarv::test_support::appletLibrary(HELMSARY_LIBRARY_PATH), &board);
+std::shared_ptr<tarv::host::AppletLibrary> helmsaryLibrary() {
+    return tarv::test_support::appletLibrary(HELMSARY_LIBRARY_PATH);
 }
+
+// Both applets started, Helmsary on a board of its own: each applet's image defines its registers on its
+// board (Helmsary's 1024-entry lookup table would not fit Jorvesse's 256 entries).
+class JorvesseAsHelmsary : public tarv::test_support::SimulatedBoardTest {
+  protected:
+    void SetUp() override {
+        SimulatedBoardTest::SetUp();
+        static char board;
+        jorvesse_ = startApplet();
+        helmsary_ = Applet::start(helmsaryLibrary(), &board);
+        ASSERT_NE(jorvesse_, nullptr);
+        ASSERT_NE(helmsary_, nullptr);
+    }
+
+    std::unique_ptr<Applet> jorvesse_;
+    std::unique_ptr<Applet> helmsary_;
+};
 
 // Index, name, id, the id by name and the description query's text of every registered parameter.
 std::vector<std::string> registry(Applet& applet) {
@@ -49,13 +62,9 @@ std::vector<std::string> registry(Applet& applet) {
 // Catches a registry row of Jorvesse's (index, name, id, description byte for byte) that is not Helmsary's,
 // and another count.
 TEST_F(JorvesseAsHelmsary, RegistryAndDescriptions) {
-    const auto jorvesse = startApplet();
-    const auto helmsary = startHelmsary();
-    ASSERT_NE(jorvesse, nullptr);
-    ASSERT_NE(helmsary, nullptr);
-    const std::vector<std::string> rows = registry(*jorvesse);
+    const std::vector<std::string> rows = registry(*jorvesse_);
     EXPECT_EQ(rows.size(), 139u);
-    EXPECT_EQ(rows, registry(*helmsary));
+    EXPECT_EQ(rows, registry(*helmsary_));
 }
 
 // The registered ids whose set is refused as read-only (a get works), and those whose get the SDK answers
@@ -85,13 +94,12 @@ Routes routes(Applet& applet) {
 // Catches a read-only id of Helmsary's that Jorvesse lets be written (or the reverse), and an id the SDK
 // answers for one applet but not the other.
 TEST_F(JorvesseAsHelmsary, ReadOnlyAndForwardedIds) {
-    auto jorvesse = startApplet();
-    ASSERT_NE(jorvesse, nullptr);
-    const Routes mine = routes(*jorvesse);
-    jorvesse.reset();
-    const auto helmsary = startApplet(0, nullptr, tarv::test_support::appletLibrary(HELMSARY_LIBRARY_PATH));
-    ASSERT_NE(helmsary, nullptr);
-    const Routes theirs = routes(*helmsary);
+    // One at a time on the board whose trace shows the SDK's calls.
+    const Routes mine = routes(*jorvesse_);
+    jorvesse_.reset();
+    helmsary_ = startApplet(0, nullptr, helmsaryLibrary());
+    ASSERT_NE(helmsary_, nullptr);
+    const Routes theirs = routes(*helmsary_);
     EXPECT_EQ(mine.readOnly, theirs.readOnly);
     EXPECT_EQ(mine.forwarded, theirs.forwarded);
     EXPECT_EQ(mine.forwarded, (std::set<std::int32_t>{601, 3050, 3060, 3070, 3080, 3090, 5210}));
@@ -115,13 +123,9 @@ bool movedAtStartUp(const std::string& line) {
 // Catches a node of Jorvesse's tree that is not Helmsary's (missing, moved, another name, unit, access,
 // attribute or entry) outside the overridden rows, and an overridden row left at Helmsary's value.
 TEST_F(JorvesseAsHelmsary, TreeDiffersInTheOverriddenRowsOnly) {
-    const auto jorvesse = startApplet();
-    const auto helmsary = startHelmsary();
-    ASSERT_NE(jorvesse, nullptr);
-    ASSERT_NE(helmsary, nullptr);
     std::vector<std::string> differences;
     for (const std::string& line :
-         tarv::test_support::treeDifferences(helmsary->parameterInfo(0), jorvesse->parameterInfo(0))) {
+         tarv::test_support::treeDifferences(helmsary_->parameterInfo(0), jorvesse_->parameterInfo(0))) {
         if (!movedAtStartUp(line)) differences.push_back(line);
     }
     EXPECT_EQ(differences,
@@ -144,7 +148,7 @@ TEST_F(JorvesseAsHelmsary, TreeDiffersInTheOverriddenRowsOnly) {
                   "/CoaXPress/Pixel Format FG_PIXELFORMAT entry 0 fgName: \"Mono10\" / \"Mono8\"",
                   "/CoaXPress/Pixel Format FG_PIXELFORMAT entry 0 value: 258 / 257",
               }));
-    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(jorvesse->parameterInfo(port), nullptr);
+    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(jorvesse_->parameterInfo(port), nullptr);
 }
 
 }  // namespace

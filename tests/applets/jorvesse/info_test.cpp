@@ -19,7 +19,8 @@ const InfoQuery kQueries[] = {
      "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4"},
     {"description", 4096, 0, 0, nullptr, 0,
      "Ostravial with support of Rushline technology, 8 bit image processing, median noise filter, shading "
-     "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera with "
+     "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera "
+     "with "
      "4 ports (25GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
     {"first GUID", 1043, 0, 0, nullptr, 0, "0f5b6f0e-3c1d-4d8a-9e27-6a41b2c9d873"},
     {"file revision", 2176, 0, 0, nullptr, 2647, nullptr},

@@ -46,9 +46,10 @@ TEST(JorvesseTables, RegisterListIsHelmsarysWithoutStageAndOutputFormat) {
          {73, "Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0},
          {75, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
          {76, "Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0},
-         {111, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value", R::InputStatsClearMinMax,
-          0, 0},
-         {152, "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode", R::ClearMissingFrame, 0, 0}});
+         {111, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",
+          R::InputStatsClearMinMax, 0, 0},
+         {152, "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode", R::ClearMissingFrame, 0,
+          0}});
     const auto perProcess = tarv::test_support::registersPerProcess(jorvesse::registerList);
     EXPECT_EQ(perProcess.at("Process0"), 65);
     EXPECT_EQ(perProcess.at("Process1"), 88);
@@ -136,7 +137,8 @@ TEST(JorvesseTables, TreeRowsAreHelmsarysButTheOverriddenOnes) {
         return tarv::kit::TreeRow{};
     };
     EXPECT_EQ(rowOf(FG_YOFFSET).intMax, 16777216);
-    EXPECT_EQ(static_cast<std::int32_t>(rowOf(FG_TRIGGERIN_DOWNSCALE_PHASE).intMax), -2);  // as the node holds it
+    EXPECT_EQ(static_cast<std::int32_t>(rowOf(FG_TRIGGERIN_DOWNSCALE_PHASE).intMax),
+              -2);  // as the node holds it
     EXPECT_EQ(rowOf(FG_CAMERASIMULATOR_PATTERN_OFFSET).intMax, 255);
 }
 

@@ -229,14 +229,10 @@ TEST_P(SingleCameraAreaStatus, FillLevelAndCameraStatusWords) {
     struct Case {
         std::uint32_t overflow, a0, a1, level, word;
     } const cases[] = {
-        {1, 0, 0, 100, 0xE1},
-        {0, 10, 30, 30, 0x41},
-        {0, 30, 10, 30, 0x41},
-        {0, 50, 0, 50, 0x81},
-        {0, 74, 0, 74, 0x81},
-        {0, 75, 0, 75, 0xC1},
-        {0, 0, 0, 0, 0x01},
-        {0, 49, 0x80000000u, 0x80000000u, 0xC1},
+        {1, 0, 0, 100, 0xE1},  {0, 10, 30, 30, 0x41},
+        {0, 30, 10, 30, 0x41}, {0, 50, 0, 50, 0x81},
+        {0, 74, 0, 74, 0x81},  {0, 75, 0, 75, 0xC1},
+        {0, 0, 0, 0, 0x01},    {0, 49, 0x80000000u, 0x80000000u, 0xC1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.overflow << " " << c.a0 << " " << c.a1);
