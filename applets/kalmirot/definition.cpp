@@ -2,45 +2,44 @@
 #include "definition.h"
 
 #include "tables/tables.h"
-#include "tarv/kit/components/area_trigger.h"
-#include "tarv/kit/components/camera_simulator.h"
-#include "tarv/kit/components/status_values.h"
 
 namespace tarv::kalmirot {
 namespace {
 
-// Version 3.0 of the hardware applet, 10 bits per colour component, four CoaXPress channels; the fill
-// level is the fuller of the two DRAM buffers.
-constexpr kit::StatusValuesConfig kStatus{3, 0, 10, kHardwareAppletFile, 4, 2};
-
-// 20 pixels per 8 ns clock: 2.5e9 pixels per second, reported as 2500 MHz.
-const kit::CameraSimulatorConfig kSimulator{20, 2.5e9, 2500.0, {}};
+// The DRAM buffers take the region on a 25-pixel grid in x, cut to it by the region stage; the simulator
+// draws 20 pixels per 8 ns clock, 2.5e9 pixels per second (reported as 2500 MHz). The Bayer image path
+// has neither shading nor the noise filter nor the gray table; its colour stages, pixel formats, output
+// format and region join the list with their own forms: until then their operations answer as unserved.
+const area::Applet kalmirot{
+    "Kalmirot",
+    "2.4",
+    kHardwareAppletFile,
+    10,
+    registerList,
+    cacheStartValues,
+    treeRows,
+    defaultRows,
+    infoAnswers,
+    enumerationTables,
+    static_cast<std::uint32_t>(kImagePathLimits.widthMax),
+    {25, true},
+    kit::kTwentyPixelsPerClockSimulator,
+    {32, 16, 8},
+    area::OutputSelect::Written,
+    area::kOutputFormatComponent | area::kRegionOfInterestComponent | area::kShadingComponent |
+        area::kLookupTableComponent | area::kNoiseFilterComponent,
+    {},
+    &area::bayerImagePathTables,
+};
 
 }  // namespace
 
-// Start-up after the tree: the simulator's start values, then the trigger brought to rest.
+const area::Applet& constants() {
+    return kalmirot;
+}
+
 const kit::AppletDefinition& definition() {
-    static const kit::ComponentEntry components[] = {
-        kit::component<kit::StatusValues>(kStatus),
-        kit::component<kit::CameraSimulator>(kSimulator),
-        kit::component<kit::AreaTrigger>(kit::eightOutputTrigger()),
-    };
-    static const kit::AppletDefinition definition =
-        kit::defineApplet({"Kalmirot", "2.4", area::kPortCount, kHardwareAppletFile,
-                           kit::SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
-                          {registerList,
-                           parameterRegistry,
-                           area::eventAliases,
-                           cacheStartValues,
-                           treeRows,
-                           dispatchRows,
-                           infoAnswers,
-                           enumerationTables,
-                           defaultRows,
-                           configKeys,
-                           {}},
-                          components);
-    return definition;
+    return area::definition<kalmirot>();
 }
 
 }  // namespace tarv::kalmirot

@@ -58,20 +58,32 @@ std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list) {
     return kept;
 }
 
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> head, Table<ComponentEntry> own,
+                                           Table<ComponentEntry> tail) {
+    std::vector<ComponentEntry> kept = keptComponents(head);
+    for (const Table<ComponentEntry>& part : {own, tail}) {
+        const std::vector<ComponentEntry> more = keptComponents(part);
+        kept.insert(kept.end(), more.begin(), more.end());
+    }
+    return kept;
+}
+
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components) {
     AppletTables tables;
     tables.registers = applet.registers;
-    tables.parameters = parameterRegistry;
+    const ImagePathTables set{parameterRegistry, dispatchRows, configKeys, rows::shadingConfigurationClosing};
+    const ImagePathTables& own = applet.imagePath != nullptr ? *applet.imagePath : set;
+    tables.parameters = own.parameters;
     tables.eventAliases = eventAliases;
     tables.cache = applet.cache;
     tables.tree = applet.tree;
-    tables.dispatch = dispatchRows;
+    tables.dispatch = own.dispatch;
     tables.info = applet.info;
     tables.enumerations = applet.enumerations;
     tables.defaults = applet.defaults;
-    tables.configKeys = configKeys;
-    tables.configurationClosing = rows::shadingConfigurationClosing;
+    tables.configKeys = own.configKeys;
+    tables.configurationClosing = own.configurationClosing;
     return kit::defineApplet(facts, tables, components);
 }
 

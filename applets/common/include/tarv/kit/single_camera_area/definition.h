@@ -46,6 +46,8 @@ enum AreaComponent : unsigned {
     kOutputFormatComponent = 1u << 0,
     kRegionOfInterestComponent = 1u << 1,
     kShadingComponent = 1u << 2,
+    kLookupTableComponent = 1u << 3,  // the gray table
+    kNoiseFilterComponent = 1u << 4,
 };
 
 // What one applet of the set is beside the shared tables: its identity, the bits of its image path and
@@ -68,6 +70,11 @@ struct Applet {
     OutputSelect output = OutputSelect::Written;
     unsigned leftOut = 0;                 // AreaComponent bits: none, the whole list
     Table<ValueWord> pixelFormatWords{};  // the pixel-depth selector's word per pixel format (none: kept)
+    // The registry, dispatch rows and configuration keys of an image path other than the gray shading one
+    // (bayer_tables.h); none: the set's.
+    const ImagePathTables* imagePath = nullptr;
+    // Components of the applet's own image path (its colour stages), in the list before the trigger.
+    Table<ComponentEntry> imagePathComponents{};
 };
 
 // The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
@@ -130,10 +137,13 @@ inline ComponentEntry unlessLeftOut(const Applet& applet, AreaComponent which, C
 
 // The entries of a list that have a factory, in list order.
 std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list);
+// The same for the set's list before the trigger, the applet's own image-path components, then the rest.
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> head, Table<ComponentEntry> own,
+                                           Table<ComponentEntry> tail);
 
 // One definition per applet, made on first use. The component list's order is each port's post-tree
-// start-up order: the simulator's start values, the shading normalisation node made read-only, then the
-// trigger brought to rest.
+// start-up order: the simulator's start values, the shading normalisation node made read-only (or the
+// applet's own image-path steps), then the trigger brought to rest.
 template <const Applet& applet>
 const AppletDefinition& definition() {
     static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
@@ -145,18 +155,21 @@ const AppletDefinition& definition() {
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
     static const TriggerConfig& trigger = eightOutputTrigger();
     // clang-format off
-    static const ComponentEntry list[] = {
+    static const ComponentEntry head[] = {
         unlessLeftOut(applet, kOutputFormatComponent, component<OutputFormat>(outputFormat)),
         unlessLeftOut(applet, kRegionOfInterestComponent, component<RegionOfInterest>(region)),
         component<StatusValues>(status),
         component<CameraSimulator>(applet.simulator),
         unlessLeftOut(applet, kShadingComponent, component<Shading>(shading)),
+    };
+    static const ComponentEntry tail[] = {
         component<AreaTrigger>(trigger),
-        component<LookupTable>(lookupTable),
-        component<NoiseFilter>(noiseFilter),
+        unlessLeftOut(applet, kLookupTableComponent, component<LookupTable>(lookupTable)),
+        unlessLeftOut(applet, kNoiseFilterComponent, component<NoiseFilter>(noiseFilter)),
     };
     // clang-format on
-    static const std::vector<ComponentEntry> components = keptComponents(list);
+    static const std::vector<ComponentEntry> components =
+        keptComponents(head, applet.imagePathComponents, tail);
     static const AppletDefinition d =
         defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
                       SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
