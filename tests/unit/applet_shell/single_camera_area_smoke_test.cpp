@@ -1,4 +1,4 @@
-// The applet-shell program on the single-camera area-scan applets (Helmsary, Jorvesse), opened by
+// The applet-shell program on the single-camera area-scan applets (Helmsary, Jorvesse, Kalmirot), opened by
 // --applet: their one port, a parameter of their tree and their status values.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ struct AreaApplet {
     const char* library;
     const char* widthLimits;
     const char* pixelDepth;
+    const char* parameters;  // FG parameters of the registry
 };
 
 void PrintTo(const AreaApplet& applet, std::ostream* os) {
@@ -33,7 +34,7 @@ TEST_P(AppletShellSingleCameraArea, OpensTheAppletOnItsOnePort) {
     const Outcome outcome =
         runShell({"--applet", applet.library, "list FG_WIDTH; list 1 FG_WIDTH; get FG_PIXELDEPTH; info"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_THAT(outcome.out, HasSubstr("port 0: 1 of 139 parameters:\n"));
+    EXPECT_THAT(outcome.out, HasSubstr(std::string("port 0: 1 of ") + applet.parameters + " parameters:\n"));
     EXPECT_THAT(outcome.out, HasSubstr(applet.widthLimits));
     EXPECT_THAT(outcome.out, HasSubstr("error -2070 (invalid parameter)"));
     EXPECT_THAT(outcome.out, HasSubstr(std::string("FG_PIXELDEPTH = ") + applet.pixelDepth + "\n"));
@@ -42,10 +43,13 @@ TEST_P(AppletShellSingleCameraArea, OpensTheAppletOnItsOnePort) {
 
 const AreaApplet kAreaApplets[] = {
 #ifdef HELMSARY_APPLET
-    {"Helmsary", HELMSARY_APPLET, "32..16288 step 16", "10"},
+    {"Helmsary", HELMSARY_APPLET, "32..16288 step 16", "10", "139"},
 #endif
 #ifdef JORVESSE_APPLET
-    {"Jorvesse", JORVESSE_APPLET, "64..16384 step 32", "8"},
+    {"Jorvesse", JORVESSE_APPLET, "64..16384 step 32", "8", "139"},
+#endif
+#ifdef KALMIROT_APPLET
+    {"Kalmirot", KALMIROT_APPLET, "32..16368 step 16", "10", "135"},
 #endif
 };
 
