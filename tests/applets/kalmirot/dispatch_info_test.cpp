@@ -36,6 +36,30 @@ TEST_F(KalmirotDispatch, GrayShadingIdsAreUnknown) {
     EXPECT_TRUE(board().trace().empty());
 }
 
+// Catches an id the SDK answers that reaches it with another id, DMA index or value type, or that can be
+// written; a DMA index other than 0 refused before the SDK is asked.
+TEST_F(KalmirotDispatch, SdkIdsReachTheSdkAsAsked) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    for (std::int32_t id : {601, 3050, 3060, 3070, 3080, 3090, 5210}) {
+        SCOPED_TRACE(id);
+        for (std::int32_t type : {FG_PARAM_TYPE_UINT32_T, FG_PARAM_TYPE_UINT64_T}) {
+            alignas(8) unsigned char value[16] = {};
+            board().clearTrace();
+            EXPECT_EQ(applet->getParameterWithType(id, value, 0, type), FG_OK);
+            const auto gets = board().calls(PELCORE5_FN_GET_PARAMETER_WITH_TYPE);
+            ASSERT_EQ(gets.size(), 1u);
+            EXPECT_EQ(gets[0].id, id);
+            EXPECT_EQ(gets[0].dma, 0);
+            EXPECT_EQ(gets[0].type, type);
+            board().clearTrace();
+            EXPECT_EQ(applet->getParameterWithType(id, value, 1, type), FG_ERR_INVALID_PARAMETER);
+            EXPECT_EQ(applet->setParameterWithType(id, value, 0, type), FG_ERR_NOT_AVAILABLE);
+            EXPECT_TRUE(board().trace().empty());
+        }
+    }
+}
+
 // Catches the colour parameters' descriptions answered from another row, or a Jorvesse-only name answered.
 TEST_F(KalmirotDispatch, DescriptionsOfTheColourParameters) {
     const auto applet = start();
