@@ -1,14 +1,19 @@
 // Kalmirot: the Bayer area-scan applet for one camera on four CoaXPress links, 10 bits per colour
-// component, with white balance and three colour lookup tables. Its folder holds its constants and its own
-// tables (tables/); everything else is the kit's.
+// component, with white balance and three colour lookup tables. Its tables and components are the kit's
+// single-camera area-scan set in its Bayer form (tarv/kit/single_camera_area/); Kalmirot adds its constants
+// and its own tables (tables/).
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/single_camera_area/definition.h"
 
 namespace tarv::kalmirot {
 
 constexpr char kHardwareAppletFile[] = "Kalmirot.hap";
 
 const kit::AppletDefinition& definition();
+
+// The constants the set's components are configured from.
+const kit::single_camera_area::Applet& constants();
 
 }  // namespace tarv::kalmirot

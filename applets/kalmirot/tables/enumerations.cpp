@@ -1,7 +1,5 @@
 #include "tables.h"
 
-#include "tarv/kit/shared_enumerations.h"
-
 namespace tarv::kalmirot {
 
 // Bits 4 to 7 of a Bayer format give its colour order; 10-bit formats are the 8-bit ones plus 1.
@@ -17,29 +15,8 @@ const kit::EnumerationEntry colourFormatEntries[] = {
     {"Color 48bit", 6, "FG_COL48"},
 };
 
-// The single-camera set's tables without the shading gain-correction modes. Info answers the names of
-// every row (PULSEGEN0 to 3 twice: as output and as statistics source).
-constexpr std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables = {{
-    pixelFormatBayer10Entries,
-    kit::cxpTriggerPacketModeEntries,
-    kit::triggerInSourceEntries,
-    kit::triggerInPolarityEntries,
-    kit::busyFlagEntries,
-    kit::applyEntries,
-    kit::onOffEntries,
-    kit::fourGeneratorOutputSourceEntries,
-    kit::yesNoEntries,
-    kit::fourPulseGeneratorEntries,
-    kit::areaTriggerModeEntries,
-    kit::triggerStateEntries,
-    kit::lutImplementationTypeEntries,
-    kit::lutTypeEntries,
-    colourFormatEntries,
-    kit::bitAlignmentEntries,
-    kit::cameraSimulatorEnableEntries,
-    kit::cameraSimulatorPatternEntries,
-    kit::cameraSimulatorSelectModeEntries,
-    kit::cameraSimulatorTriggerModeEntries,
-}};
+// Info answers the names of every row (PULSEGEN0 to 3 twice: as output and as statistics source).
+constexpr std::array<kit::EnumerationTable, area::kBayerEnumerationTableCount> enumerationTables =
+    area::bayerEnumerationTables(pixelFormatBayer10Entries, colourFormatEntries);
 
 }  // namespace tarv::kalmirot

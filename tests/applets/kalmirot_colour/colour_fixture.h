@@ -6,22 +6,15 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "tarv/abi/records.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/lut_tables.h"
-#include "tarv/test_support/port_test.h"
+#include "tarv/test_support/single_camera_image_path.h"
 
 namespace kalmirot_colour_test {
 
-using namespace tarv::kit::fg;  // FG ids
-
-using tarv::test_support::accepted;
-using tarv::test_support::process;
-using tarv::test_support::simulatedBoard;
-using tarv::test_support::Write;
+using namespace tarv::test_support::single_camera_image_path;
 
 constexpr std::int32_t kInjected = -4711;
 constexpr std::uint32_t kEntries = 1024;
@@ -29,13 +22,8 @@ constexpr std::int32_t kColourIds[] = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_
 const char* const kColourRegisters[] = {"LookupTable_R_LUTcontent", "LookupTable_G_LUTcontent",
                                         "LookupTable_B_LUTcontent"};
 
-// Writes of the image path, by the rest of their Process0 names.
-using Writes = tarv::test_support::ProcessWrites;
-
-class ColourTest : public tarv::test_support::PortTest {
+class ColourTest : public ImagePathTest {
   protected:
-    ColourTest() : PortTest(TARV_APPLET_PATH) {}
-
     // The phase written to both stages, the white-balance stage's BayerInit first.
     static Writes phase(std::uint32_t value) {
         return {{"Bayer_White_BayerInit", value}, {"Bayer_Bayer_BayerInit", value}};

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "colour_fixture.h"
-#include "kalmirot/tables/tables.h"
 #include "tarv/kit/rows/bayer_colour.h"
+#include "tarv/kit/single_camera_area/bayer_tables.h"
 #include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/config_key_passes.h"
 #include "tarv/test_support/config_text.h"
@@ -31,7 +31,7 @@ bool sameRow(const ConfigKeyRow& a, const ConfigKeyRow& b) {
 // shading keys left out, white balance green, red, blue right after FG_PROCESSING_INVERT), a row saved or
 // loaded otherwise than there, and pass counts other than 76 keys stored first and 66 handler steps.
 TEST(KalmirotConfigKeys, AreTheSingleCameraKeysWithWhiteBalanceInPlaceOfShading) {
-    const auto& keys = tarv::kalmirot::configKeys;
+    const auto& keys = tarv::kit::single_camera_area::bayerConfigKeys;
     const std::vector<std::int32_t> leftOut = {FG_NOISEFILTER,
                                                FG_SHADING_ENABLE,
                                                FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE,

@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::int32_t kGR8 = 785, kGR10 = 786, kRG10 = 802, kGB8 = 817, kBG10 = 834;
 
-Writes join(Writes a, const Writes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 using ImageFormatTest = ColourTest;
 
 // Catches a pattern taken from the wrong bits of the format (GR 3, RG 2, GB 0, BG 1), the 10-bit switch
@@ -45,8 +40,7 @@ TEST_P(ImageFormatTest, PixelFormatWritesPhaseThenDepthWord) {
 // multiple of 16) that moves it.
 TEST_P(ImageFormatTest, OffsetsMoveThePhaseOfTheFormat) {
     ASSERT_EQ(setInt(FG_YOFFSET, 1), 0);
-    EXPECT_EQ(accepted(),
-              expected(join({{"Buffer_0_DRAM_A_0_YOffset", 1}, {"Buffer_0_DRAM_A_1_YOffset", 1}}, phase(1))));
+    EXPECT_EQ(accepted(), expected(join({{kYOffset0, 1}, {kYOffset1, 1}}, phase(1))));
     simulatedBoard().clearTrace();
     ASSERT_EQ(setInt(FG_PIXELFORMAT, kRG10), 0);
     EXPECT_EQ(accepted(), expected(join(phase(0), {{"To10Bit_Enable10Bit_SelectSource", 1}})));
@@ -69,8 +63,7 @@ TEST_P(ImageFormatTest, FailedSecondBayerInitKeepsTheFormatInEffect) {
     EXPECT_EQ(reg("To10Bit_Enable10Bit_SelectSource"), 1u);
     simulatedBoard().clearTrace();
     ASSERT_EQ(setInt(FG_YOFFSET, 1), 0);
-    EXPECT_EQ(accepted(),
-              expected(join({{"Buffer_0_DRAM_A_0_YOffset", 1}, {"Buffer_0_DRAM_A_1_YOffset", 1}}, phase(1))));
+    EXPECT_EQ(accepted(), expected(join({{kYOffset0, 1}, {kYOffset1, 1}}, phase(1))));
 }
 
 // Catches an output path written to fewer than its four registers, in another order or with another

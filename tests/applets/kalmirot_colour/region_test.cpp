@@ -9,23 +9,11 @@
 namespace kalmirot_colour_test {
 namespace {
 
-// One set on the port: its result, the writes it makes and, where given, a node's maximum afterwards.
-struct Step {
-    std::int32_t id, value, code;
-    Writes writes;
-    std::int32_t limitId, limit;  // 0: not checked
-};
-
 // An x offset: both DRAM lengths rewritten, the stage's offset, the DRAM base on the grid, then the phase
 // of BayerGR8 at even offsets.
 Writes xOffsetWrites(std::uint32_t length, std::uint32_t stage, std::uint32_t base) {
-    return {{"Buffer_0_DRAM_A_0_XLength", length},
-            {"Buffer_0_DRAM_A_1_XLength", length},
-            {"ROI_X_Offset", stage},
-            {"Buffer_0_DRAM_A_0_XOffset", base},
-            {"Buffer_0_DRAM_A_1_XOffset", base},
-            {"Bayer_White_BayerInit", 3},
-            {"Bayer_Bayer_BayerInit", 3}};
+    return {{kXLength0, length}, {kXLength1, length},          {"ROI_X_Offset", stage},     {kXOffset0, base},
+            {kXOffset1, base},   {"Bayer_White_BayerInit", 3}, {"Bayer_Bayer_BayerInit", 3}};
 }
 
 Writes widthWrites(std::uint32_t width, std::uint32_t length) {
@@ -51,12 +39,7 @@ const std::vector<Step>& regionSteps() {
         {FG_WIDTH, 16368, 0, widthWrites(16368, 16375), FG_XOFFSET, 0},
         {FG_XOFFSET, 16, -6000, {}, 0, 0},
         {FG_HEIGHT, 1, -6000, {}, 0, 0},
-        {FG_HEIGHT,
-         2,
-         0,
-         {{"Buffer_0_DRAM_A_0_YLength", 2}, {"Buffer_0_DRAM_A_1_YLength", 2}},
-         FG_YOFFSET,
-         65533},
+        {FG_HEIGHT, 2, 0, {{kYLength0, 2}, {kYLength1, 2}}, FG_YOFFSET, 65533},
         {FG_YOFFSET, 65534, -6000, {}, 0, 0},
     };
     return steps;
@@ -70,15 +53,7 @@ using RegionTest = ColourTest;
 TEST_P(RegionTest, StepsFromTheDefaults) {
     EXPECT_EQ(node(FG_XOFFSET).value.int32Value.max, 15344);
     EXPECT_EQ(node(FG_WIDTH).value.int32Value.max, 16368);
-    for (const Step& s : regionSteps()) {
-        SCOPED_TRACE(std::to_string(s.id) + " = " + std::to_string(s.value));
-        simulatedBoard().clearTrace();
-        ASSERT_EQ(setInt(s.id, s.value), s.code);
-        EXPECT_EQ(accepted(), expected(s.writes));
-        if (s.limitId != 0) {
-            EXPECT_EQ(node(s.limitId).value.int32Value.max, s.limit);
-        }
-    }
+    run(regionSteps());
     EXPECT_EQ(get<std::int32_t>(FG_WIDTH), 16368);
     EXPECT_EQ(get<std::int32_t>(FG_XOFFSET), 0);
     EXPECT_EQ(get<std::int32_t>(FG_HEIGHT), 2);

@@ -13,10 +13,17 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 }  // namespace
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
-    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries,
-                                        grayFormat10Entries, bitAlignmentEntries);
-    c.formatWords = kFormatWords;
-    c.writesBitAlignment = true;
+    if (applet.output == OutputSelect::ColourPaths) {
+        return colourOutputPaths(cxpTriggerPacketModeEntries, applet.enumerations[kFormatTable],
+                                 bitAlignmentEntries);
+    }
+    OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
+                                        applet.enumerations[kFormatTable], bitAlignmentEntries);
+    c.pixelFormatWords = applet.pixelFormatWords;
+    if (applet.output == OutputSelect::Written) {
+        c.formatWords = kFormatWords;
+        c.writesBitAlignment = true;
+    }
     return c;
 }
 
@@ -47,20 +54,40 @@ LookupTableConfig lookupTableConfig(const Applet& applet) {
     return c;
 }
 
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list) {
+    std::vector<ComponentEntry> kept;
+    for (const ComponentEntry& entry : list) {
+        if (entry.make != nullptr) kept.push_back(entry);
+    }
+    return kept;
+}
+
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> head, Table<ComponentEntry> own,
+                                           Table<ComponentEntry> tail) {
+    std::vector<ComponentEntry> kept = keptComponents(head);
+    for (const Table<ComponentEntry>& part : {own, tail}) {
+        const std::vector<ComponentEntry> more = keptComponents(part);
+        kept.insert(kept.end(), more.begin(), more.end());
+    }
+    return kept;
+}
+
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components) {
     AppletTables tables;
     tables.registers = applet.registers;
-    tables.parameters = parameterRegistry;
+    const ImagePathTables set{parameterRegistry, dispatchRows, configKeys, rows::shadingConfigurationClosing};
+    const ImagePathTables& own = applet.imagePath != nullptr ? *applet.imagePath : set;
+    tables.parameters = own.parameters;
     tables.eventAliases = eventAliases;
     tables.cache = applet.cache;
     tables.tree = applet.tree;
-    tables.dispatch = dispatchRows;
+    tables.dispatch = own.dispatch;
     tables.info = applet.info;
     tables.enumerations = applet.enumerations;
     tables.defaults = applet.defaults;
-    tables.configKeys = configKeys;
-    tables.configurationClosing = rows::shadingConfigurationClosing;
+    tables.configKeys = own.configKeys;
+    tables.configurationClosing = own.configurationClosing;
     return kit::defineApplet(facts, tables, components);
 }
 

@@ -88,12 +88,14 @@ constexpr RegionOfInterestConfig frameBufferRegionOfInterest(std::uint32_t width
     return {widthMin, 16, 16384, heightMin, 65535, 256, shadingWindows, {0, 0, 0}};
 }
 
-// The frame buffers of a one-camera port on four links: regions from 32 x 2 pixels, x in steps of 16, up to
-// xExtent wide with the x offset, into the two DRAM buffers A_0 and A_1 on the given x window; shading
-// windows where the applet has them.
-constexpr RegionOfInterestConfig twoDramBufferRegionOfInterest(std::uint32_t xExtent, DramXWindow dramX,
+// The frame buffers of a one-camera port on four links: regions from widthMin x 2 pixels, width and x in
+// steps of `step`, up to xExtent wide with the x offset, into the two DRAM buffers A_0 and A_1 on the given
+// x window; shading windows where the applet has them.
+constexpr RegionOfInterestConfig twoDramBufferRegionOfInterest(std::uint32_t widthMin, std::uint32_t step,
+                                                               std::uint32_t xExtent, DramXWindow dramX,
                                                                Table<ShadingWindow> shadingWindows = {}) {
-    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingWindows);
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(widthMin, 2, shadingWindows);
+    c.alignment = step;
     c.xExtent = xExtent;
     c.frameBuffers = 2;
     c.dramX = dramX;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "tarv/kit/fg_ids.h"
@@ -34,6 +35,16 @@ extern const EventAliasRow eventAliases[1];
 // One row per id of port 0, the description query included.
 constexpr int kDispatchRowCount = 140;
 extern const std::array<DispatchRow, kDispatchRowCount> dispatchRows;
+
+// The tables that follow an applet's image path where it is not the gray shading one (the Bayer applets'
+// bayerImagePathTables): its registry, dispatch rows, configuration keys and the set calls that close a
+// configuration load.
+struct ImagePathTables {
+    Table<ParameterRow> parameters;
+    Table<DispatchRow> dispatch;
+    Table<ConfigKeyRow> configKeys;
+    Table<DefaultRow> configurationClosing;
+};
 
 // FG_FORMAT: gray output of 8, 16 and 10 bits.
 extern const EnumerationEntry grayFormat10Entries[3];
@@ -104,11 +115,8 @@ inline constexpr RegisterRow bufferWindowLengthRegisters[] = {
     {"Device1_Process0_Shading_ShadingBuffer_1_YLength", R::ShadingWindowYLength, 0, 1, U::Written},  // 65
 };
 
-// The buffers' and windows' offsets, the buffer status, the output format, the camera simulator's
-// pattern and clock, the image selector, noise filter and shading switches, and the rest of the trigger
-// block: generator, monitoring, trigger input and its statistics, sequencer, queue, pulse-form generators,
-// polarities, output statistics and the missing-frame clear.
-inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
+// The buffers' and windows' offsets and the buffer status.
+inline constexpr RegisterRow offsetsToFillLevelRegisters[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", R::RoiXOffset, 0, 0, U::Written},  // 67
     {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 0, 1, U::Written},  // 68
     {"Device1_Process0_Shading_ShadingBuffer_0_XOffset", R::ShadingWindowXOffset, 0, 0, U::Written},  // 69
@@ -120,8 +128,16 @@ inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
     {"Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0, U::Read},  // 75
     {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 0, 0, U::Read},  // 76
     {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1, U::Read},  // 77
+};
+
+// The output format's select and bit alignment, in a design that selects them.
+inline constexpr RegisterRow outputFormatRegisters[] = {
     {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0, U::Written},  // 78
     {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0, U::Written},  // 79
+};
+
+// The camera simulator's pattern and clock, and the image selector.
+inline constexpr RegisterRow simulatorSelectorRegisters[] = {
     {"Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0, U::Written},  // 80
     {"Device1_Process0_CameraSimulator_EnableX_Enable_Value", R::SimPatternEnableX, 0, 0, U::Written},  // 81
     {"Device1_Process0_CameraSimulator_Y_Divisor", R::SimPatternYDivisor, 0, 0, U::Written},  // 82
@@ -133,10 +149,19 @@ inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
     {"Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 0, 0, U::Written},  // 88
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", R::ImageSelectPeriod, 0, 0, U::Written},  // 89
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", R::ImageSelectPhase, 0, 0, U::Written},  // 90
+};
+
+// The noise filter and shading switches.
+inline constexpr RegisterRow noiseFilterShadingRegisters[] = {
     {"Device1_Process0_NoiseFilter_Select_Value", R::NoiseFilterSelect, 0, 0, U::Written},  // 91
     {"Device1_Process0_Shading_EnableShading_SelectSource", R::ShadingEnable, 0, 0, U::Written},  // 92
     {"Device1_Process0_Shading_VirtualTrash_Enable_Value", R::ShadingVirtualTrash, 0, 0, U::Written},  // 93
     {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", R::DeadPixelReplacement, 0, 0, U::Written},  // 94
+};
+
+// The rest of the trigger block: generator, monitoring, trigger input and its statistics, sequencer, queue,
+// pulse-form generators, polarities, output statistics and the missing-frame clear.
+inline constexpr RegisterRow triggerBlockRegisters[] = {
     {"Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", R::GeneratorMinimumPeriod, 0, 0, U::Written},  // 95
     {"Device1_Process1_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0, U::Read},  // 96
     {"Device1_Process1_Trigger_Monitoring_ClearOverrideCam0_Mode", R::ClearOverride, 0, 0, U::Written},  // 97
@@ -202,6 +227,14 @@ inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
 };
 // clang-format on
 
+// The simulator's pattern to the end of the trigger block.
+inline constexpr auto simulatorToTriggerRegisters =
+    join(simulatorSelectorRegisters, noiseFilterShadingRegisters, triggerBlockRegisters);
+
+// The list from the buffers' offsets to the end: offsets, status, output format, simulator to trigger.
+inline constexpr auto offsetsToTriggerRegisters =
+    join(offsetsToFillLevelRegisters, outputFormatRegisters, simulatorToTriggerRegisters);
+
 // The camera simulator's size and pixel-frequency registers, the lookup table and shading files, the
 // trigger section and the board status: the list up to the buffers' lengths.
 inline constexpr auto cameraPathRegisters = join(rows::process0SimulatorSizeRegisters, lutShadingRegisters,
@@ -216,6 +249,12 @@ struct ImagePathLimits {
     std::int32_t xOffsetMax;        // FG_XOFFSET (in steps of 16)
     std::int32_t levelMax;          // the largest gray level: 2^bits - 1
     double normalisationIncrement;  // steps of the shading normalisation value
+
+    // FG_FORMAT's list, and the smallest width and the step of width and x offset where they are not the
+    // above.
+    EnumerationTable formats = grayFormat10Entries;
+    std::int32_t widthMin = 32;
+    std::int32_t regionStep = 16;
 };
 
 // The enumeration tables the tree and handlers use, in the order Info lists them.
@@ -227,8 +266,12 @@ constexpr int kConfigKeyCount = 85;
 extern const std::array<ConfigKeyRow, kConfigKeyCount> configKeys;
 
 constexpr int kEnumerationTableCount = 21;
+// Where the tables the output format serves stand in that order, and the shading's gain-correction modes.
+constexpr std::size_t kPixelFormatTable = 0;
+constexpr std::size_t kFormatTable = 15;
+constexpr std::size_t kGainCorrectionModeTable = 12;
 constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables(
-    EnumerationTable pixelFormats) {
+    EnumerationTable pixelFormats, EnumerationTable formats = grayFormat10Entries) {
     return {{
         pixelFormats,
         cxpTriggerPacketModeEntries,
@@ -245,13 +288,47 @@ constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables
         gainCorrectionModeEntries,
         lutImplementationTypeEntries,
         lutTypeEntries,
-        grayFormat10Entries,
+        formats,
         bitAlignmentEntries,
         cameraSimulatorEnableEntries,
         cameraSimulatorPatternEntries,
         cameraSimulatorSelectModeEntries,
         cameraSimulatorTriggerModeEntries,
     }};
+}
+
+// The camera's rows of the tree: the applet's pixel formats, the trigger packet mode and the region of its
+// limits (access 3: read-write without bit 2).
+constexpr std::array<TreeRow, 6> coaXPressRoiTree(const ImagePathLimits& limits) {
+    using namespace rows;
+    // clang-format off
+    return {{
+        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, limits.pixelFormats, 7, 1, ""),
+        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
+        intNode("ROI", "Width", fg::FG_WIDTH, limits.widthMin, limits.widthMax, limits.regionStep, 3, 2, "pixel"),
+        intNode("ROI", "Height", fg::FG_HEIGHT, 2, 65535, 1, 3, 2, "pixel"),
+        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, limits.xOffsetMax, limits.regionStep, 3, 2, "pixel"),
+        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
+    }};
+    // clang-format on
+}
+
+// The trigger of the one camera (input to rate, four generators, eight outputs), the buffer's overflow and
+// the image selector: the rows between the camera and the image path.
+inline constexpr auto triggerOverflowSelectorTree =
+    join(rows::triggerInputTree, rows::triggerInputCountTree, rows::triggerInputMinMaxTree,
+         rows::sequencerQueueTree, rows::pulseFormGenerators01Tree, rows::pulseFormGenerators23Tree,
+         rows::fourGeneratorOutputsTree, rows::outputs47Tree, rows::areaTriggerModeTree,
+         rows::triggerStateRateTree, rows::overflowImageSelectorTree);
+
+// The rows after the image path: the applet's FG_FORMAT list (access 3), the alignment and pixel depth, the
+// camera simulator and the miscellaneous values.
+constexpr auto outputToMiscellaneousTree(const ImagePathLimits& limits) {
+    const TreeRow outputFormat[] = {
+        rows::enumNode("Output Format", "Output Format", fg::FG_FORMAT, limits.formats, 3, 1, ""),
+    };
+    return join(outputFormat, rows::outputAlignmentTree, rows::cameraSimulatorTree,
+                rows::cameraSimulatorPartsTree, rows::miscellaneousTree);
 }
 
 // The tree of port 0: 27 categories, 132 nodes. Access 3 marks the region of interest, the output format
@@ -261,28 +338,13 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(const ImagePathLimits& li
     using namespace rows;
     const std::int32_t lutEntries = limits.levelMax + 1;
     // clang-format off
-    const TreeRow cameraAndRoi[] = {
-        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, limits.pixelFormats, 7, 1, ""),
-        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-        intNode("ROI", "Width", fg::FG_WIDTH, 32, limits.widthMax, 16, 3, 2, "pixel"),
-        intNode("ROI", "Height", fg::FG_HEIGHT, 2, 65535, 1, 3, 2, "pixel"),
-        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, limits.xOffsetMax, 16, 3, 2, "pixel"),
-        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-    };
     const TreeRow lutValue[] = {
         intArrayNode("Lookup Table", "LUT Values", fg::FG_LUT_VALUE, lutEntries, 0, limits.levelMax, 1, 7, 1, ""),
     };
-    const TreeRow outputFormat[] = {
-        enumNode("Output Format", "Output Format", fg::FG_FORMAT, grayFormat10Entries, 3, 1, ""),
-    };
     // clang-format on
-    return join(cameraAndRoi, triggerInputTree, triggerInputCountTree, triggerInputMinMaxTree,
-                sequencerQueueTree, pulseFormGenerators01Tree, pulseFormGenerators23Tree,
-                fourGeneratorOutputsTree, outputs47Tree, areaTriggerModeTree, triggerStateRateTree,
-                overflowImageSelectorTree,
+    return join(coaXPressRoiTree(limits), triggerOverflowSelectorTree,
                 shadingNoiseFilterTree(limits.levelMax, limits.normalisationIncrement), lutPropertiesTree,
-                lutValue, lutFilesProcessingTreeWithGainMax(lutEntries), outputFormat, outputAlignmentTree,
-                cameraSimulatorTree, cameraSimulatorPartsTree, miscellaneousTree);
+                lutValue, lutFilesProcessingTreeWithGainMax(lutEntries), outputToMiscellaneousTree(limits));
 }
 
 // The cache start values: the state before the defaults run. The pixel format starts at the applet's
@@ -302,6 +364,12 @@ constexpr std::array<CacheRow, kCacheRowCount> cacheStartValues(std::int32_t pix
                 rows::eightOutputTriggerCache);
 }
 
+// The trigger's defaults, the last 46 calls of every applet of the set: mode, state, rate, input and
+// queue, the four generators, the camera's outputs, the eight trigger outputs and their statistics.
+inline constexpr auto eightOutputTriggerDefaults =
+    join(rows::triggerDefaults, rows::generator23Defaults, rows::cameraOutputDefaults, rows::output23Defaults,
+         rows::output47Defaults, rows::outputStatsDefaults);
+
 // The defaults routine's 67 calls: the pixel format, the acquisition, FG_GRAY, the simulator, the image
 // path, then the trigger with its four generators and eight outputs.
 constexpr int kDefaultRowCount = 67;
@@ -309,9 +377,10 @@ constexpr std::array<DefaultRow, kDefaultRowCount> defaultRows(std::int32_t pixe
     const DefaultRow pixelFormatRow[] = {intDefault(fg::FG_PIXELFORMAT, pixelFormat)};
     const DefaultRow format[] = {intDefault(fg::FG_FORMAT, 3)};  // FG_GRAY
     return join(pixelFormatRow, rows::acquisitionDefaults, format, rows::simulatorDefaults,
-                rows::shadingImagePathDefaults, rows::triggerDefaults, rows::generator23Defaults,
-                rows::cameraOutputDefaults, rows::output23Defaults, rows::output47Defaults,
-                rows::outputStatsDefaults);
+                rows::shadingImagePathDefaults, eightOutputTriggerDefaults);
 }
+
+// The defaults with Mono8 (257) first, the rest as above: the set's applets that start at 8 bits.
+extern const std::array<DefaultRow, kDefaultRowCount> mono8DefaultRows;
 
 }  // namespace tarv::kit::single_camera_area

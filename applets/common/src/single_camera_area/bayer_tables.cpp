@@ -1,0 +1,27 @@
+#include "tarv/kit/single_camera_area/bayer_tables.h"
+
+#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/rows/parameters.h"
+
+namespace tarv::kit::single_camera_area {
+
+constexpr std::array<ParameterRow, kBayerParameterCount> bayerParameterRegistry =
+    join(rows::acquisitionStatusParameters, rows::lutPropertiesParameters, rows::colourLutValueParameters,
+         rows::lutFilesProcessingParameters, rows::bayerWhiteBalanceParameters,
+         rows::eightOutputTriggerParameters);
+
+// The simulator's height and the lookup-table file names are read from the cache, as in the set.
+constexpr std::array<DispatchRow, kBayerDispatchRowCount> bayerDispatchRows = join(
+    rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch, rows::cachedSimulatorHeightDispatch,
+    rows::cameraSimulatorTimingDispatch, rows::lutPropertiesDispatch, rows::colourLutValueDispatch,
+    rows::lutFilesProcessingDispatch, rows::bayerWhiteBalanceDispatch, rows::eightOutputTriggerDispatch);
+
+const std::array<ConfigKeyRow, kBayerConfigKeyCount> bayerConfigKeys = join(
+    rows::imageAndSimulatorKeys, rows::pixelFrequencyReadingKeys, rows::simulatorRateKeys,
+    rows::processingLookupTableKeys, rows::bayerWhiteBalanceKeys, rows::triggerKeys, rows::generator23Keys,
+    rows::cameraOutputKeys, rows::output23Keys, rows::output47Keys, rows::outputStatsKeys);
+
+const ImagePathTables bayerImagePathTables{bayerParameterRegistry, bayerDispatchRows, bayerConfigKeys, {}};
+
+}  // namespace tarv::kit::single_camera_area
