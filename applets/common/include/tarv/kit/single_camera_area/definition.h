@@ -25,6 +25,16 @@
 
 namespace tarv::kit::single_camera_area {
 
+// The entries of the shading coefficient buffers, each buffer uploaded as an even/odd pair of byte files.
+enum class ShadingEntries : std::uint8_t {
+    // 16 bits: offsets in levels of the image path's bits with the rest of the 16 bits as fraction (65535
+    // marks a dead pixel), gains with 12 fraction bits, normalisation up to the path's full scale; an entry
+    // goes as two samples, so each file is as wide as the buffer.
+    Wide,
+    // The 8-bit format (eightBitShading): one sample per entry, files of half the buffer's width.
+    EightBit,
+};
+
 // What one applet of the set is beside the shared tables: its identity, the bits of its image path and
 // its own tables (made from the functions of tables.h where they follow the constants).
 struct Applet {
@@ -41,6 +51,7 @@ struct Applet {
     std::uint32_t regionXExtent;           // width + x offset at most
     DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
     CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
+    ShadingEntries shadingEntries = ShadingEntries::Wide;
 };
 
 // The pixel formats are only kept (the design takes one depth, or selects it elsewhere); gray 8, 16 and
@@ -68,10 +79,8 @@ constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
     return {3, 0, applet.pixelDepth, applet.hardwareAppletFile, 4, 2};
 }
 
-// Shading of the one camera: 16384 x 8192 entries of 16 bits; offsets in levels of the image path's bits
-// with the rest of the 16 bits as fraction (65535 marks a dead pixel), gains with 12 fraction bits;
-// normalisation values and the dead-pixel threshold up to the path's full scale; each buffer uploaded as
-// an even/odd pair of byte files.
+// Shading of the one camera: 16384 x 8192 entries in the applet's entry format (the dead-pixel threshold
+// up to the normalisation scale), each buffer uploaded as an even/odd pair of byte files.
 ShadingConfig shadingConfig(const Applet& applet);
 
 // One gray table of 2^bits entries, bits in and out, gains up to 2^bits; files with a "[gray]" section
