@@ -9,35 +9,7 @@
 namespace helmsary_image_path_test {
 namespace {
 
-// One set on the port: its result, the writes it makes and, where given, a node's maximum afterwards.
-struct Step {
-    std::int32_t id, value, code;
-    Writes writes;
-    std::int32_t limitId, limit;  // 0: not checked
-};
-
-const std::string kXLength0 = "Buffer_0_DRAM_A_0_XLength", kXLength1 = "Buffer_0_DRAM_A_1_XLength",
-                  kYLength0 = "Buffer_0_DRAM_A_0_YLength", kYLength1 = "Buffer_0_DRAM_A_1_YLength",
-                  kXOffset0 = "Buffer_0_DRAM_A_0_XOffset", kXOffset1 = "Buffer_0_DRAM_A_1_XOffset",
-                  kYOffset0 = "Buffer_0_DRAM_A_0_YOffset", kYOffset1 = "Buffer_0_DRAM_A_1_YOffset",
-                  kStageXLength = "ROI_X_Length", kStageXOffset = "ROI_X_Offset";
-
-std::string window(int w, const std::string& rest) {
-    return "Shading_ShadingBuffer_" + std::to_string(w) + "_" + rest;
-}
-
-// A value written to both shading windows, each followed by its UpdateROI.
-Writes toWindows(const std::string& rest, std::uint32_t value) {
-    return {{window(0, rest), value},
-            {window(0, "UpdateROI"), 1},
-            {window(1, rest), value},
-            {window(1, "UpdateROI"), 1}};
-}
-
-Writes join(Writes a, const Writes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+const std::string kStageXLength = "ROI_X_Length", kStageXOffset = "ROI_X_Offset";
 
 // An x offset: the DRAM lengths rewritten, the stage's offset, the DRAM base on the grid, the windows.
 Writes xOffsetWrites(std::uint32_t length, std::uint32_t stage, std::uint32_t base, std::uint32_t shading) {
@@ -52,19 +24,6 @@ Writes xOffsetWrites(std::uint32_t length, std::uint32_t stage, std::uint32_t ba
 Writes widthWrites(std::uint32_t width, std::uint32_t length) {
     return join({{kStageXLength, width}, {kXLength0, length}, {kXLength1, length}},
                 toWindows("XLength", width / 8));
-}
-
-// A y offset: both DRAM sets, both windows' y lengths, then each window's offset with its UpdateROI.
-Writes yOffsetWrites(std::uint32_t y, std::uint32_t shadingLength, std::uint32_t shadingOffset) {
-    return join({{kYOffset0, y},
-                 {kYOffset1, y},
-                 {window(0, "YLength"), shadingLength},
-                 {window(1, "YLength"), shadingLength}},
-                toWindows("YOffset", shadingOffset));
-}
-
-Writes heightWrites(std::uint32_t height, std::uint32_t shadingLength) {
-    return join({{kYLength0, height}, {kYLength1, height}}, toWindows("YLength", shadingLength));
 }
 
 // From the defaults (1024 x 1024 at 0, 0).
@@ -98,25 +57,7 @@ const std::vector<Step>& regionSteps() {
     return steps;
 }
 
-class StepTest : public ImagePathTest {
-  protected:
-    // Each step in turn: its result, its writes, the value it leaves and the limit it sets.
-    void run(const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            SCOPED_TRACE(testing::Message() << "id " << s.id << " value " << s.value);
-            const auto before = get<std::int32_t>(s.id);
-            simulatedBoard().clearTrace();
-            EXPECT_EQ(setInt(s.id, s.value), s.code);
-            EXPECT_EQ(accepted(), expected(s.writes));
-            EXPECT_EQ(get<std::int32_t>(s.id), s.code == 0 ? s.value : before);
-            if (s.limitId != 0) {
-                EXPECT_EQ(intMax(s.limitId), s.limit);
-            }
-        }
-    }
-};
-
-using RegionTest = StepTest;
+using RegionTest = ImagePathTest;
 
 // Catches a DRAM window off the 25-pixel grid or written to one set only, the stage's registers left out
 // or written after the buffers, an x offset that keeps the old DRAM length, shading windows in pixels or
@@ -126,7 +67,7 @@ TEST_P(RegionTest, RegionWritesBothDramSetsTheStageAndBothWindows) {
     run(regionSteps());
 }
 
-using FormatTest = StepTest;
+using FormatTest = ImagePathTest;
 
 // Catches format words of another applet, Mono8 accepted, a timeout range off by one, the bit alignment
 // or noise filter not written as they are, a phase accepted at its period, and a refusal that caches or

@@ -1,45 +1,16 @@
-// A started Helmsary on a clean simulated board (trace cleared after start-up), on its one port, with the
-// design-parameter names of its image path (Process0) and the writes the board accepted.
+// A started Helmsary on a clean simulated board (trace cleared after start-up), on its one port: the
+// single-camera image-path fixture with Helmsary's library.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/port_test.h"
+#include "tarv/test_support/single_camera_image_path.h"
 
 namespace helmsary_image_path_test {
 
-using namespace tarv::kit::fg;  // FG ids
+using namespace tarv::test_support::single_camera_image_path;
 
 using tarv::test_support::accepted;
 using tarv::test_support::process;
 using tarv::test_support::simulatedBoard;
 using tarv::test_support::Write;
-
-// Writes of the image path, by the rest of their Process0 names.
-using Writes = std::vector<std::pair<std::string, std::uint32_t>>;
-
-class ImagePathTest : public tarv::test_support::PortTest {
-  protected:
-    ImagePathTest() : PortTest(TARV_APPLET_PATH) {}
-
-    std::vector<Write> expected(const Writes& writes) const {
-        std::vector<Write> out;
-        for (const auto& [rest, value] : writes) out.push_back(w(rest, value));
-        return out;
-    }
-    std::uint32_t reg(const std::string& rest) {
-        const auto v = simulatedBoard().read<std::uint32_t>(process(port(), rest), port());
-        EXPECT_TRUE(v.has_value()) << rest;
-        return v.value_or(0xFFFFFFFF);
-    }
-    std::int32_t intMax(std::int32_t id) { return node(id).value.int32Value.max; }
-    double realMax(std::int32_t id) { return node(id).value.doubleValue.max; }
-};
 
 }  // namespace helmsary_image_path_test

@@ -17,22 +17,6 @@ namespace {
 constexpr double kRateLimit = 1999999999.9999998;
 constexpr double kReportedPixelFrequency = 1999.9999999999998;
 
-class SimulatorTest : public ImagePathTest {
-  protected:
-    static std::string sim(const std::string& rest) { return "CameraSimulator_" + rest; }
-    std::int64_t lastWrite(const std::string& rest) const {
-        std::int64_t value = -1;
-        for (const auto& e : simulatedBoard().writes()) {
-            if (e.name == process(0, sim(rest))) value = static_cast<std::int64_t>(e.intValue);
-        }
-        return value;
-    }
-    void selectMode(std::int32_t mode) {
-        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
-        simulatedBoard().clearTrace();
-    }
-};
-
 // Catches the start values of another clock width or rate limit, and a pixel-frequency maximum of 2000:
 // frame-rate mode with 12207 clocks per line, read back from the hardware.
 TEST_P(SimulatorTest, StartUpState) {
@@ -113,46 +97,15 @@ TEST_P(SimulatorTest, ActiveSlotsOnlyInPixelFrequencyMode) {
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_PASSIVE), 1960);
 }
 
-using Table = std::vector<std::uint32_t>;
-
-class LookupTest : public ImagePathTest {
+// Helmsary's one table of 1024 10-bit entries.
+class HelmsaryLookupTest : public LookupTest {
   protected:
-    Table table() {
-        Table values(1024, 0xFFFFFFFF);
-        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 1024, values.data()};
-        EXPECT_EQ(
-            applet->getParameterWithType(FG_LUT_VALUE, &block, port(), FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS),
-            0);
-        return values;
-    }
-    Table hardware() {
-        Table values(1024, 0xFFFFFFFF);
-        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 1024, values.data()};
-        EXPECT_EQ(simulatedBoard().readRegister(process(0, "LookupTable_LookupTable_LUTcontent"), 0,
-                                                FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS, &block),
-                  0);
-        return values;
-    }
-    std::int32_t setElement(std::uint32_t index, std::uint32_t value) {
-        ElementAccess32 element{value, index};
-        return applet->setParameterWithType(FG_LUT_VALUE, &element, port(),
-                                            FG_PARAM_TYPE_STRUCT_FIELDPARAMINT);
-    }
-    std::int32_t setBlock(std::int32_t type, std::uint32_t first, Table values) {
-        BlockAccess block{type, first, static_cast<std::uint32_t>(values.size()), values.data()};
-        return applet->setParameterWithType(FG_LUT_VALUE, &block, port(),
-                                            FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS);
-    }
-    static Table identity() {
-        Table entries(1024);
-        for (std::uint32_t i = 0; i < 1024; ++i) entries[i] = i;
-        return entries;
-    }
+    HelmsaryLookupTest() : LookupTest(1024) {}
 };
 
 // Catches a table of another size or width after start-up or not uploaded, a curve of 8 bits, and a
 // gain held to the 8-bit tables' 256.
-TEST_P(LookupTest, IdentityGammaAndInvert) {
+TEST_P(HelmsaryLookupTest, IdentityGammaAndInvert) {
     EXPECT_EQ(table(), identity());
     EXPECT_EQ(hardware(), identity());
     EXPECT_EQ(get<std::int32_t>(FG_LUT_IN_BITS), 10);
@@ -175,7 +128,7 @@ TEST_P(LookupTest, IdentityGammaAndInvert) {
 
 // Catches element and range bounds of another table size or off by one, a 64-bit range read copied
 // past the table, and a refused edit that changes the table.
-TEST_P(LookupTest, EntriesAndRanges) {
+TEST_P(HelmsaryLookupTest, EntriesAndRanges) {
     EXPECT_EQ(setElement(1023, 1023), 0);
     EXPECT_EQ(setElement(1024, 0), -6000);
     EXPECT_EQ(setElement(0, 1024), -6000);
@@ -194,7 +147,7 @@ TEST_P(LookupTest, EntriesAndRanges) {
 
 // Catches a file read into another section or beyond its count, and the access of the file and
 // processing nodes not following the type.
-TEST_P(LookupTest, ShortFileAndTypeAccess) {
+TEST_P(HelmsaryLookupTest, ShortFileAndTypeAccess) {
     tarv::test_support::ScratchDir dir;
     std::string text = "# Lut data file v1.1\n\n[gray]\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
     for (int i = 0; i < 256; ++i) text += std::to_string(i) + "," + std::to_string(255 - i) + ";\n";
@@ -218,7 +171,7 @@ TEST_P(LookupTest, ShortFileAndTypeAccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Port, SimulatorTest, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(Port, LookupTest, testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Port, HelmsaryLookupTest, testing::Values(0));
 
 }  // namespace
 }  // namespace helmsary_image_path_test

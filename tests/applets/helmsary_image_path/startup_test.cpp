@@ -7,8 +7,7 @@
 
 #include "tarv/host/applet.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/board_writes.h"
-#include "tarv/test_support/host_session.h"
+#include "tarv/test_support/single_camera_image_path.h"
 
 namespace helmsary_image_path_test {
 namespace {
@@ -33,13 +32,9 @@ TEST(StartUpTest, PostTreeStepsBeforeTheDefaults) {
     auto applet =
         tarv::host::Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 0, nullptr);
     ASSERT_NE(applet, nullptr);
-    std::vector<Write> postTree;
     bool defaultsBegan = false;
-    for (const auto& e : simulatedBoard().writes()) {
-        if (e.name == kFirstDefaultWrite) defaultsBegan = true;
-        const bool trigger = e.name.rfind("Device1_Process1_Trigger_", 0) == 0;
-        if (!defaultsBegan && !trigger) postTree.push_back({e.name, e.dma, e.intValue});
-    }
+    const std::vector<Write> postTree = tarv::test_support::single_camera_image_path::postTreeImagePathWrites(
+        kFirstDefaultWrite, defaultsBegan);
     EXPECT_TRUE(defaultsBegan);
     EXPECT_EQ(postTree, kPostTreeWrites);
     double frameRate = 0, pixelFrequency = 0;

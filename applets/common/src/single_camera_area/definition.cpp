@@ -13,10 +13,12 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 }  // namespace
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
-    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries,
-                                        grayFormat10Entries, bitAlignmentEntries);
-    c.formatWords = kFormatWords;
-    c.writesBitAlignment = true;
+    OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
+                                        applet.enumerations[kFormatTable], bitAlignmentEntries);
+    if (applet.output == OutputSelect::Written) {
+        c.formatWords = kFormatWords;
+        c.writesBitAlignment = true;
+    }
     return c;
 }
 

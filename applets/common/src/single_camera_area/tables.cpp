@@ -29,6 +29,8 @@ const std::array<ConfigKeyRow, kConfigKeyCount> configKeys =
          rows::generator23Keys, rows::cameraOutputKeys, rows::output23Keys, rows::output47Keys,
          rows::outputStatsKeys);
 
+const std::array<DefaultRow, kDefaultRowCount> mono8DefaultRows = defaultRows(257);  // Mono8
+
 const EnumerationEntry grayFormat10Entries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 16bit", 1, "FG_GRAY16"},

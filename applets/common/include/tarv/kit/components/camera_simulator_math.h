@@ -49,6 +49,9 @@ struct CameraSimulatorConfig {
 // The simulator of the two-camera CoaXPress applets: 12 pixels per 8 ns clock, so 1.5e9 pixels per second,
 // reported as 1500 MHz.
 const CameraSimulatorConfig& twelvePixelsPerClockSimulator();
+// The simulator of the single-camera four-link applets of 8-bit gray and Bayer output: 20 pixels per 8 ns
+// clock, so 2.5e9 pixels per second, reported as 2500 MHz.
+const CameraSimulatorConfig& twentyPixelsPerClockSimulator();
 
 namespace camsim {
 

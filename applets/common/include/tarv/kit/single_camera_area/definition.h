@@ -10,6 +10,7 @@
 // case of its sections and keys.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
@@ -24,6 +25,19 @@
 #include "tarv/kit/single_camera_area/tables.h"
 
 namespace tarv::kit::single_camera_area {
+
+// The region's shape beside the shared extents: the smallest width, the step of width and x offset, and
+// the x unit of the two shading windows. A window's x offset is kept to the last place the smallest region
+// fits in the 16384-pixel buffer.
+struct RegionShape {
+    std::uint32_t widthMin;
+    std::uint32_t step;
+    std::uint32_t shadingXUnit;
+};
+
+// How the design takes the output format and bit alignment: through its select registers (the format's
+// word and the alignment written), or not at all (both only kept, the design has no such registers).
+enum class OutputSelect { Written, Kept };
 
 // The entries of the shading coefficient buffers, each buffer uploaded as an even/odd pair of byte files.
 enum class ShadingEntries : std::uint8_t {
@@ -51,22 +65,32 @@ struct Applet {
     std::uint32_t regionXExtent;           // width + x offset at most
     DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
     CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
+    RegionShape region = {32, 16, 8};
+    OutputSelect output = OutputSelect::Written;
     ShadingEntries shadingEntries = ShadingEntries::Wide;
 };
 
-// The pixel formats are only kept (the design takes one depth, or selects it elsewhere); gray 8, 16 and
-// 10 bits out written as select codes 1, 0 and 2; the bit alignment written as it is. The timeout is the
-// SDK's own.
+// The pixel formats are only kept (the design takes one depth, or selects it elsewhere); the formats are
+// the applet's FG_FORMAT table. Where the design selects them, gray 8, 16 and 10 bits out are written as
+// select codes 1, 0 and 2 and the bit alignment as it is; otherwise both are only kept. The timeout is
+// the SDK's own.
 OutputFormatConfig outputFormatConfig(const Applet& applet);
 
-// The two shading buffers of 16384 x 8192 pixels, x counted in units of 8; offsets kept to the last
-// narrowest region and the last two lines.
-inline constexpr ShadingWindow shadingBufferWindows[] = {{8, 16352, 8192, 8190}, {8, 16352, 8192, 8190}};
+// The two shading buffers of 16384 x 8192 pixels, x counted in the applet's unit; offsets kept to the
+// last place of the smallest region and the last two lines.
+using ShadingBufferWindows = std::array<ShadingWindow, 2>;
+constexpr ShadingBufferWindows shadingBufferWindows(const RegionShape& shape) {
+    const ShadingWindow buffer{shape.shadingXUnit, 16384 - shape.widthMin, 8192, 8190};
+    return {buffer, buffer};
+}
 
-// Regions from 32 x 2 pixels, x in steps of 16, into the two DRAM buffers A_0 and A_1, each followed by
-// the two shading windows; the applet's x extent and DRAM x window.
-constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
-    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingBufferWindows);
+// Regions from the applet's smallest width and 2 lines, width and x in the applet's steps, into the two
+// DRAM buffers A_0 and A_1, each followed by the two shading windows; the applet's x extent and DRAM x
+// window.
+constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet,
+                                                        const ShadingBufferWindows& windows) {
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(applet.region.widthMin, 2, windows);
+    c.alignment = applet.region.step;
     c.xExtent = applet.regionXExtent;
     c.frameBuffers = 2;
     c.dramX = applet.dramX;
@@ -103,7 +127,8 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
 template <const Applet& applet>
 const AppletDefinition& definition() {
     static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
-    static const RegionOfInterestConfig region = regionOfInterestConfig(applet);
+    static const ShadingBufferWindows windows = shadingBufferWindows(applet.region);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(applet, windows);
     static const StatusValuesConfig status = statusValuesConfig(applet);
     static const ShadingConfig shading = shadingConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "tarv/kit/fg_ids.h"
@@ -227,6 +228,9 @@ constexpr int kConfigKeyCount = 85;
 extern const std::array<ConfigKeyRow, kConfigKeyCount> configKeys;
 
 constexpr int kEnumerationTableCount = 21;
+// Where the tables the output format serves stand in that order.
+constexpr std::size_t kPixelFormatTable = 0;
+constexpr std::size_t kFormatTable = 15;
 constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables(
     EnumerationTable pixelFormats) {
     return {{
@@ -313,5 +317,8 @@ constexpr std::array<DefaultRow, kDefaultRowCount> defaultRows(std::int32_t pixe
                 rows::cameraOutputDefaults, rows::output23Defaults, rows::output47Defaults,
                 rows::outputStatsDefaults);
 }
+
+// The defaults with Mono8 (257) first, the rest as above: the set's applets that start at 8 bits.
+extern const std::array<DefaultRow, kDefaultRowCount> mono8DefaultRows;
 
 }  // namespace tarv::kit::single_camera_area

@@ -1,6 +1,8 @@
-// Helmsary's trigger channel as its end-to-end tests see it: one port without a slave mode, the trigger
-// block under Process1, eight trigger outputs (0 and 1 start inverted generators 0 and 1, 2 to 7 VCC),
-// and the 46 nodes the access updates walk, in their documented order.
+// The trigger channel of the single-camera area-scan applets (the kit's eight-output trigger) as their
+// end-to-end tests see it: one port without a slave mode, the trigger block under Process1, eight trigger
+// outputs (0 and 1 start inverted generators 0 and 1, 2 to 7 VCC), and the 46 nodes the access updates
+// walk, in their documented order. The suite of this folder runs on the library of TARV_APPLET_PATH; each
+// applet of the set builds it with add_single_camera_trigger_tests (suite.cmake).
 #pragma once
 
 #include <cstdint>
@@ -8,16 +10,16 @@
 
 #include "four_generator_channel.h"
 
-namespace helmsary_trigger_test {
+namespace single_camera_trigger_test {
 
 using namespace four_generator_channel;
 
-inline const Layout& helmsaryLayout() {
+inline const Layout& singleCameraLayout() {
     static const Layout l{"Device1_Process1_Trigger_", {6, 7, 5, 5, 5, 5, 5, 5}};
     return l;
 }
-inline std::string hcam(const std::string& rest) {
-    return cam(0, rest, helmsaryLayout());
+inline std::string cam0(const std::string& rest) {
+    return cam(0, rest, singleCameraLayout());
 }
 
 inline const std::vector<std::int32_t>& accessNodes() {
@@ -39,8 +41,8 @@ inline const std::vector<std::int32_t>& accessNodes() {
     return nodes;
 }
 
-inline trigger_end_to_end::AppletTrigger helmsaryTrigger() {
-    return channel({accessNodes().data(), accessNodes().size()}, helmsaryLayout(), -1);
+inline trigger_end_to_end::AppletTrigger singleCameraTrigger() {
+    return channel({accessNodes().data(), accessNodes().size()}, singleCameraLayout(), -1);
 }
 
-}  // namespace helmsary_trigger_test
+}  // namespace single_camera_trigger_test

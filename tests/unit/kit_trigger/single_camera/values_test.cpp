@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "helmsary_channel.h"
+#include "single_camera_channel.h"
 
-namespace helmsary_trigger_test {
+namespace single_camera_trigger_test {
 namespace {
 
 constexpr double kMinimumRate = 0.0291038304567337;
@@ -16,10 +16,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::int32_t GEN = 1, EXT = 2, SW = 4;
 constexpr std::int32_t ACT = 0, ASY = 1;
 
-const std::string kPeriod = hcam("Generators_Generator_MinimumPeriod_Number");
-const std::string kStatus = monitoring("ReadQueueStatus_Status", helmsaryLayout());
-const std::string kQueueValue = hcam("Generators_QueueValue_Status");
-const std::string kMaximumReached = hcam("Generators_Generator_MaximumReached_Status");
+const std::string kPeriod = cam0("Generators_Generator_MinimumPeriod_Number");
+const std::string kStatus = monitoring("ReadQueueStatus_Status", singleCameraLayout());
+const std::string kQueueValue = cam0("Generators_QueueValue_Status");
+const std::string kMaximumReached = cam0("Generators_Generator_MaximumReached_Status");
 
 std::int32_t widthId(int g) {
     return FG_TRIGGER_PULSEFORMGEN0_WIDTH + 4 * g;
@@ -28,14 +28,14 @@ std::int32_t downscaleId(int g) {
     return FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g;
 }
 
-using HelmsaryTriggerValues = TriggerTest;
+using SingleCameraTriggerValues = TriggerTest;
 
 // ---- rate ------------------------------------------------------------------------------------------------
 
 // Catches a period word that rounds or loses the offset, a read-back of the cached double, a rate outside
 // the range or not finite that is written, and a generator start that fails at the minimum rate (its
 // round trip falls just below the accepted range; the re-applied rate is clamped into it).
-TEST_F(HelmsaryTriggerValues, RateWordsRefusalsAndTheMinimum) {
+TEST_F(SingleCameraTriggerValues, RateWordsRefusalsAndTheMinimum) {
     const struct {
         double hertz;
         std::int32_t code;
@@ -64,7 +64,7 @@ TEST_F(HelmsaryTriggerValues, RateWordsRefusalsAndTheMinimum) {
 
 // Catches a rate checked against no pulse form or the wrong one: with generator 0's start-up width of
 // 4000 µs, 250 Hz (and the top of the range, a period of 0.08 µs) is refused with the period word kept.
-TEST_F(HelmsaryTriggerValues, RateAgainstThePulseForms) {
+TEST_F(SingleCameraTriggerValues, RateAgainstThePulseForms) {
     const struct {
         double hertz;
         std::int32_t code;
@@ -83,7 +83,7 @@ TEST_F(HelmsaryTriggerValues, RateAgainstThePulseForms) {
 
 // Catches a debounce converted in the wrong unit, rounded the wrong way, or accepted beyond its register
 // or not finite.
-TEST_F(HelmsaryTriggerValues, Debounce) {
+TEST_F(SingleCameraTriggerValues, Debounce) {
     const std::string debounce = "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period";
     const struct {
         double micros;
@@ -106,26 +106,28 @@ TEST_F(HelmsaryTriggerValues, Debounce) {
 // Catches a width that rounds on every generator, a tick count beyond 32 bits written truncated (generator
 // 0 rounds 34359738.3672 µs up to 2^32 ticks and refuses; the others truncate to 2^32 - 1 and reach the
 // fit check), and a width that is not finite.
-TEST_F(HelmsaryTriggerValues, WidthTicksPerGenerator) {
+TEST_F(SingleCameraTriggerValues, WidthTicksPerGenerator) {
     for (int g = 0; g < 4; ++g) {
         SCOPED_TRACE(g);
-        const std::string reg = hcam(generator(g, "Width_Width"));
+        const std::string reg = cam0(generator(g, "Width_Width"));
         board().clearTrace();
-        ASSERT_EQ(setReal(widthId(g), 1.006, 0), 0);
-        EXPECT_EQ(accepted(), (std::vector<Write>{{reg, 0, g == 0 ? 126u : 125u}}));
+        ASSERT_EQ(setReal(widthId(g), 1.0049, 0), 0);  // 125.6125 ticks
+        ASSERT_EQ(setReal(widthId(g), 1.006, 0), 0);   // 125.75 ticks
+        const std::uint64_t ticks = g == 0 ? 126u : 125u;
+        EXPECT_EQ(accepted(), (std::vector<Write>{{reg, 0, ticks}, {reg, 0, ticks}}));
         EXPECT_EQ(get<double>(widthId(g), 0), g == 0 ? 1.008 : 1.0);
         EXPECT_EQ(setReal(widthId(g), 34359738.3672, 0), g == 0 ? -6000 : -2079);
         EXPECT_EQ(setReal(widthId(g), 34359738.4, 0), -6000);
         EXPECT_EQ(setReal(widthId(g), kNaN, 0), -6000);
         EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN0_DELAY + 4 * g, kInfinity, 0), -6000);
-        EXPECT_EQ(accepted().size(), 1u);
+        EXPECT_EQ(accepted().size(), 2u);
         EXPECT_EQ(get<double>(widthId(g), 0), g == 0 ? 1.008 : 1.0);
     }
 }
 
 // Catches the fit check against the wrong period or without the downscale, a delay that does not fit
 // 32 bits, and a downscale at or below the phase accepted.
-TEST_F(HelmsaryTriggerValues, FitChecksAndDownscales) {
+TEST_F(SingleCameraTriggerValues, FitChecksAndDownscales) {
     ASSERT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 0), 0);
     EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 125000.0, 0), -2079);  // 8 Hz: 124999.99999999997 µs
     EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 124999.0, 0), 0);
@@ -140,14 +142,14 @@ TEST_F(HelmsaryTriggerValues, FitChecksAndDownscales) {
     ASSERT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, kMinimumRate, 0), 0);
     board().clearTrace();
     EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN2_DELAY, 34000000.0, 0), 0);
-    EXPECT_EQ(accepted(), (std::vector<Write>{{hcam(generator(2, "Delay_Delay")), 0, 4250000000u}}));
+    EXPECT_EQ(accepted(), (std::vector<Write>{{cam0(generator(2, "Delay_Delay")), 0, 4250000000u}}));
 }
 
 // Catches a sequencer order that lets the selected pulse exceed the downscale between the two writes.
-TEST_F(HelmsaryTriggerValues, MultiplyPulsesWriteOrder) {
-    const std::string downscale = hcam("Generators_Sequence_Downscale");
-    const std::string selected = hcam("Generators_Sequence_SelectedPulse");
-    const std::string clear = hcam("Generators_ClearDownscale_Mode");
+TEST_F(SingleCameraTriggerValues, MultiplyPulsesWriteOrder) {
+    const std::string downscale = cam0("Generators_Sequence_Downscale");
+    const std::string selected = cam0("Generators_Sequence_SelectedPulse");
+    const std::string clear = cam0("Generators_ClearDownscale_Mode");
     ASSERT_EQ(setInt(FG_TRIGGER_MULTIPLY_PULSES, 5, 0), 0);
     ASSERT_EQ(setInt(FG_TRIGGER_MULTIPLY_PULSES, 1, 0), 0);
     EXPECT_EQ(accepted(), (std::vector<Write>{{downscale, 0, 5},
@@ -162,7 +164,7 @@ TEST_F(HelmsaryTriggerValues, MultiplyPulsesWriteOrder) {
 
 // Catches the queue mode writing in the generator mode, or in the external mode without re-applying the
 // rate first; the software trigger's node maximum not following the queue mode.
-TEST_F(HelmsaryTriggerValues, QueueModeWrites) {
+TEST_F(SingleCameraTriggerValues, QueueModeWrites) {
     ParameterNode* software = node(0, FG_SENDSOFTWARETRIGGER);
     ASSERT_NE(software, nullptr);
     ASSERT_EQ(setInt(FG_TRIGGERQUEUE_MODE, 1, 0), 0);  // mode 1
@@ -174,18 +176,19 @@ TEST_F(HelmsaryTriggerValues, QueueModeWrites) {
     board().clearTrace();
     ASSERT_EQ(setInt(FG_TRIGGERQUEUE_MODE, 1, 0), 0);
     EXPECT_EQ(accepted(), (std::vector<Write>{{kPeriod, 0, 15624990},
-                                              {hcam("Generators_Queue_QueueFullValue_Number"), 0, 2040},
-                                              {hcam("Generators_Queue_QueueEnabled_Select"), 0, 1}}));
+                                              {cam0("Generators_Queue_QueueFullValue_Number"), 0, 2040},
+                                              {cam0("Generators_Queue_QueueEnabled_Select"), 0, 1}}));
     EXPECT_EQ(software->value.int32Value.max, 2040);
 }
 
-// Catches the software trigger's refusals in the wrong order or a refused count kept, and pulses not
-// written once each: 2040 with the queue on.
-TEST_F(HelmsaryTriggerValues, SoftwareTrigger) {
-    const std::string trigger = hcam("TriggerMode_SoftwareTrigger_Mode");
+// Catches the software trigger's refusals in the wrong order (mode before state) or a refused count kept,
+// and pulses not written once each: 2040 with the queue on.
+TEST_F(SingleCameraTriggerValues, SoftwareTrigger) {
+    const std::string trigger = cam0("TriggerMode_SoftwareTrigger_Mode");
     ASSERT_EQ(setInt(FG_SENDSOFTWARETRIGGER, 1, 0), -2140);  // mode 1
     EXPECT_EQ(get<std::uint32_t>(FG_SENDSOFTWARETRIGGER, 0), 1u);
     ASSERT_EQ(setInt(FG_AREATRIGGERMODE, SW, 0), 0);
+    EXPECT_EQ(setInt(FG_SENDSOFTWARETRIGGER, 1, 0), -2141);  // synchronously stopped
     ASSERT_EQ(setInt(FG_TRIGGERSTATE, ACT, 0), 0);
     EXPECT_EQ(setInt(FG_SENDSOFTWARETRIGGER, 2, 0), -6000);  // queue off
     ASSERT_EQ(setInt(FG_TRIGGERQUEUE_MODE, 1, 0), 0);
@@ -200,7 +203,7 @@ TEST_F(HelmsaryTriggerValues, SoftwareTrigger) {
 
 // Catches fill levels read in a state that has none, status bits read at another position, and the
 // software fill level not multiplied or reported outside the software mode.
-TEST_F(HelmsaryTriggerValues, FillLevels) {
+TEST_F(SingleCameraTriggerValues, FillLevels) {
     ASSERT_EQ(setInt(FG_AREATRIGGERMODE, SW, 0), 0);
     ASSERT_EQ(setInt(FG_TRIGGERSTATE, ASY, 0), 0);
     board().clearTrace();
@@ -233,12 +236,12 @@ TEST_F(HelmsaryTriggerValues, FillLevels) {
 
 // Catches a source written with another row's code or invert flag or a value beyond the rows accepted,
 // on every one of the seventeen lines (outputs 4 to 7 included).
-TEST_F(HelmsaryTriggerValues, SourcesOnEveryLine) {
+TEST_F(SingleCameraTriggerValues, SourcesOnEveryLine) {
     const struct {
         std::int32_t value;
         std::uint64_t code, invert;  // code 9: refused
     } cases[] = {{5, 5, 1}, {4, 5, 0}, {11, 4, 1}, {12, 9, 0}, {-1, 9, 0}};
-    for (const Line& line : lines(helmsaryLayout())) {
+    for (const Line& line : lines(singleCameraLayout())) {
         for (const auto& c : cases) {
             SCOPED_TRACE(line.select + " value " + std::to_string(c.value));
             board().clearTrace();
@@ -249,7 +252,7 @@ TEST_F(HelmsaryTriggerValues, SourcesOnEveryLine) {
             }
             ASSERT_EQ(setInt(line.id, c.value, 0), 0);
             EXPECT_EQ(accepted(),
-                      (std::vector<Write>{{hcam(line.select), 0, c.code}, {hcam(line.invert), 0, c.invert}}));
+                      (std::vector<Write>{{cam0(line.select), 0, c.code}, {cam0(line.invert), 0, c.invert}}));
             EXPECT_EQ(get<std::int32_t>(line.id, 0), c.value);
         }
     }
@@ -257,7 +260,7 @@ TEST_F(HelmsaryTriggerValues, SourcesOnEveryLine) {
 
 // Catches a trigger output written while stopped asynchronously (the camera lines are written in every
 // state).
-TEST_F(HelmsaryTriggerValues, TriggerOutputWaitsWhileAsyncStopped) {
+TEST_F(SingleCameraTriggerValues, TriggerOutputWaitsWhileAsyncStopped) {
     ASSERT_EQ(setInt(FG_TRIGGERSTATE, ASY, 0), 0);
     board().clearTrace();
     EXPECT_EQ(setInt(FG_TRIGGEROUT_SELECT2, 0, 0), 0);
@@ -265,15 +268,15 @@ TEST_F(HelmsaryTriggerValues, TriggerOutputWaitsWhileAsyncStopped) {
     EXPECT_TRUE(accepted().empty());
     EXPECT_EQ(get<std::int32_t>(FG_TRIGGEROUT_SELECT2, 0), 0);
     EXPECT_EQ(setInt(FG_TRIGGERCAMERA_GPO0, 0, 0), 0);
-    EXPECT_EQ(accepted(), (std::vector<Write>{{hcam("CameraControl_Select0_Select_Select"), 0, 0},
-                                              {hcam("CameraControl_Select0_Polarity_Invert"), 0, 0}}));
+    EXPECT_EQ(accepted(), (std::vector<Write>{{cam0("CameraControl_Select0_Select_Select"), 0, 0},
+                                              {cam0("CameraControl_Select0_Polarity_Invert"), 0, 0}}));
     EXPECT_EQ(get<std::int32_t>(FG_TRIGGEROUT_SELECT6, 0), 0);
 }
 
 // Catches the min/max clear writing a constant instead of toggling, frequencies in the wrong unit, and the
 // missing-frame and exceeded flags read at another bit or in a mode that has none.
-TEST_F(HelmsaryTriggerValues, StatisticsAndStatusBits) {
-    const std::string clear = hcam("InputStatistics_ClearMinMax_Value");
+TEST_F(SingleCameraTriggerValues, StatisticsAndStatusBits) {
+    const std::string clear = cam0("InputStatistics_ClearMinMax_Value");
     ASSERT_EQ(setInt(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, 0), 0);
     ASSERT_EQ(setInt(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, 0), 0);
     EXPECT_EQ(accepted(), (std::vector<Write>{{clear, 0, 1}, {clear, 0, 0}}));
@@ -285,9 +288,9 @@ TEST_F(HelmsaryTriggerValues, StatisticsAndStatusBits) {
                        {FG_TRIGGERIN_STATS_MAXFREQUENCY, "InputStatistics_ReadMin_Status"}};
     for (const auto& f : frequencies) {
         SCOPED_TRACE(f.name);
-        board().scriptRead(hcam(f.name), std::uint32_t{125000});
+        board().scriptRead(cam0(f.name), std::uint32_t{125000});
         EXPECT_EQ(get<double>(f.id, 0), 1000.0);
-        board().scriptRead(hcam(f.name), std::uint32_t{0});
+        board().scriptRead(cam0(f.name), std::uint32_t{0});
         EXPECT_EQ(get<double>(f.id, 0), kInfinity);
     }
     const struct {
@@ -309,7 +312,7 @@ TEST_F(HelmsaryTriggerValues, StatisticsAndStatusBits) {
 
 // Catches a limit updater writing another node or field: the input downscale and phase, and generator 2's
 // downscale and phase, with the other generators' nodes unchanged.
-TEST_F(HelmsaryTriggerValues, DependentLimits) {
+TEST_F(SingleCameraTriggerValues, DependentLimits) {
     ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE, 5, 0), 0);
     EXPECT_EQ(node(0, FG_TRIGGERIN_DOWNSCALE_PHASE)->value.int32Value.max, 4);
     ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE_PHASE, 4, 0), 0);
@@ -330,4 +333,4 @@ TEST_F(HelmsaryTriggerValues, DependentLimits) {
 }
 
 }  // namespace
-}  // namespace helmsary_trigger_test
+}  // namespace single_camera_trigger_test
