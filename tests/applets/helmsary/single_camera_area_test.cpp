@@ -7,7 +7,10 @@ using tarv::test_support::SingleCameraArea;
 using tarv::test_support::SingleCameraAreaTest;
 
 // Normalisation up to 1023 (10-bit levels); regions up to x + width 16288.
-INSTANTIATE_TEST_SUITE_P(Helmsary, SingleCameraAreaTest, testing::Values(SingleCameraArea{"Helmsary", 1023.0, 16288}),
-                         [](const testing::TestParamInfo<SingleCameraArea>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Helmsary, SingleCameraAreaTest,
+                         testing::Values(SingleCameraArea{"Helmsary", 1023.0, 16288}),
+                         [](const testing::TestParamInfo<SingleCameraArea>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -29,21 +29,7 @@ class HelmsaryShading : public tarv::test_support::EvenOddShadingSession {
 // 255 / (gray - black) * 4096, unity outside the images), files split or named otherwise, files or gatrix
 // buffers left behind.
 TEST_F(HelmsaryShading, EightBitReferenceImagesReachTheBoard) {
-    // Columns 0..5: black 4, 11, 5, 5, 0, 0 and gray 255, 255, 245, 244, 128, 0; the images are 6 wide.
-    const std::uint32_t blacks[] = {4, 11, 5, 5, 0, 0}, grays[] = {255, 255, 245, 244, 128, 0};
-    const std::string black =
-        image("black.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return blacks[x]; });
-    const std::string gray =
-        image("gray.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return grays[x]; });
-    ASSERT_EQ(applet->setText(FG_SHADING_BLACK_FILENAME, black.c_str(), 0), 0);
-    ASSERT_EQ(applet->setText(FG_SHADING_GRAY_FILENAME, gray.c_str(), 0), 0);
-    ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, 0), 0);
-    ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 10, 0), 0);
-    ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, kMaxRange, 0), 0);
-    ASSERT_EQ(spotLine(1, 16), 0);
-    simulatedBoard().clearTrace();
-    ASSERT_EQ(applet->set(FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
-    expectUpload();
+    computeFromEightBitImages(16);
     // Columns 4 and 5 are dark in the gray image (below 245): dead too.
     EXPECT_EQ(loadedEntries(0, 8),
               (std::vector<std::uint32_t>{1024, 65535, 1280, 65535, 65535, 65535, 0, 0}));
@@ -77,25 +63,9 @@ TEST_F(HelmsaryShading, SixteenBitReferenceImagesReachTheBoard) {
 // converted wrongly on the last line, a release that does not upload, and release failures misreported:
 // a failing image write (-1) and a failing gain load (the SDK's code, the offsets loaded).
 TEST_F(HelmsaryShading, AccessRecordEditsAndUploads) {
-    ShadingAccess* access = applet->allocShading(0, 0, 0);
+    ShadingAccess* access =
+        editLastLine({{0, 2.5f, false, 1.5f}, {1, -1.0f, false, 16.0f}, {2, 3.0f, true, std::nullopt}}, 8);
     ASSERT_NE(access, nullptr);
-    EXPECT_EQ(applet->shadGetMaxLine(access), FG_ERR_INVALID_PARAMETER);
-    ASSERT_EQ(applet->shadGetAccess(access), 0);
-    EXPECT_EQ(applet->shadGetMaxLine(access), 16384);
-    const std::int32_t line = kBufferLines - 1;
-    ASSERT_EQ(applet->shadSetSubValueLine(access, 0, 0, 2.5f), 0);
-    ASSERT_EQ(applet->shadSetSubValueLine(access, 1, 0, -1.0f), 0);
-    ASSERT_EQ(applet->shadSetSubValueLine(access, 2, 0, 3.0f), 0);
-    ASSERT_EQ(applet->shadSetFixedPatternNoiseLine(access, 2, 0, 1), 0);
-    ASSERT_EQ(applet->shadSetMultValueLine(access, 0, 0, 1.5f), 0);
-    ASSERT_EQ(applet->shadSetMultValueLine(access, 1, 0, 16.0f), 0);
-    EXPECT_EQ(applet->shadWriteActLine(access, kBufferLines), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(applet->shadWriteActLine(access, -1), FG_ERR_VALUE_OUT_OF_RANGE);
-    ASSERT_EQ(applet->shadWriteActLine(access, line), 0);
-    ASSERT_EQ(spotLine(line, 8), 0);
-    simulatedBoard().clearTrace();
-    ASSERT_EQ(applet->shadFreeAccess(access), 0);
-    expectUpload();
     EXPECT_EQ(loadedEntries(0, 4), (std::vector<std::uint32_t>{160, 0, 65535, 0}));
     EXPECT_EQ(loadedEntries(1, 4), (std::vector<std::uint32_t>{6144, 65535, 4096, 4096}));
 

@@ -51,6 +51,14 @@ LookupTableConfig lookupTableConfig(const Applet& applet) {
     return c;
 }
 
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list) {
+    std::vector<ComponentEntry> kept;
+    for (const ComponentEntry& entry : list) {
+        if (entry.make != nullptr) kept.push_back(entry);
+    }
+    return kept;
+}
+
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components) {
     AppletTables tables;

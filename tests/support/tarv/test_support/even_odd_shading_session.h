@@ -7,10 +7,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gatrix_sim.h"
+#include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
 #include "tarv/platform/platform.h"
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/shading_session.h"
@@ -26,7 +30,9 @@ class EvenOddShadingSession : public ShadingSession {
     static std::string fileRegister(int buffer, int k) {
         return prefix() + std::to_string(buffer) + "_CoefficientFile " + std::to_string(k);
     }
-    static std::string loadRegister(int buffer) { return prefix() + std::to_string(buffer) + "_LoadCoefficients"; }
+    static std::string loadRegister(int buffer) {
+        return prefix() + std::to_string(buffer) + "_LoadCoefficients";
+    }
 
     // An image of width x height samples of the given depth, sample(x, y) at (x, y).
     template <class Sample>
@@ -89,6 +95,69 @@ class EvenOddShadingSession : public ShadingSession {
         }
         return out;
     }
+    // A computation in full-range mode with dead-pixel marking at threshold 10 from two 8-bit images of
+    // 6 x 2 pixels, columns 0..5: black 4, 11, 5, 5, 0, 0 and gray 255, 255, 245, 244, 128, 0; spots on
+    // line 1 for count entries; the upload checked.
+    void computeFromEightBitImages(int count) {
+        const std::uint32_t blacks[] = {4, 11, 5, 5, 0, 0}, grays[] = {255, 255, 245, 244, 128, 0};
+        const std::string black =
+            image("black.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return blacks[x]; });
+        const std::string gray =
+            image("gray.tiff", 6, 2, 8, [&](std::int32_t x, std::int32_t) { return grays[x]; });
+        using namespace kit::fg;
+        ASSERT_EQ(applet->setText(FG_SHADING_BLACK_FILENAME, black.c_str(), 0), 0);
+        ASSERT_EQ(applet->setText(FG_SHADING_GRAY_FILENAME, gray.c_str(), 0), 0);
+        ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, 0), 0);
+        ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 10, 0), 0);
+        ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, 2, 0), 0);  // FG_MAX_RANGE
+        ASSERT_EQ(spotLine(1, count), 0);
+        simulatedBoard().clearTrace();
+        gatrix_sim_reset();
+        ASSERT_EQ(applet->set(FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
+        expectUpload();
+    }
+
+    // A value of one pixel set through a record: sub and mult values (where given) and the fixed-pattern
+    // flag.
+    struct PixelEdit {
+        std::int32_t x;
+        std::optional<float> sub;
+        bool fixedPatternNoise;
+        std::optional<float> mult;
+    };
+    // A record of port 0 that refuses work before access is acquired and a second acquisition; the edits
+    // written to the last buffer line (the lines past either end refused), spots on that line for count
+    // entries, then access released, which uploads. The record stays allocated.
+    ShadingAccess* editLastLine(const std::vector<PixelEdit>& edits, int count) {
+        ShadingAccess* access = applet->allocShading(0, 0, 0);
+        EXPECT_NE(access, nullptr);
+        if (access == nullptr) return nullptr;
+        EXPECT_EQ(applet->shadGetMaxLine(access), FG_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(applet->shadWriteActLine(access, 0), FG_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(applet->shadGetAccess(access), 0);
+        EXPECT_EQ(applet->shadGetAccess(access), FG_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(applet->shadGetMaxLine(access), 16384);
+        for (const PixelEdit& e : edits) {
+            if (e.sub) {
+                EXPECT_EQ(applet->shadSetSubValueLine(access, e.x, 0, *e.sub), 0);
+            }
+            if (e.fixedPatternNoise) {
+                EXPECT_EQ(applet->shadSetFixedPatternNoiseLine(access, e.x, 0, 1), 0);
+            }
+            if (e.mult) {
+                EXPECT_EQ(applet->shadSetMultValueLine(access, e.x, 0, *e.mult), 0);
+            }
+        }
+        EXPECT_EQ(applet->shadWriteActLine(access, kBufferLines), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(applet->shadWriteActLine(access, -1), FG_ERR_VALUE_OUT_OF_RANGE);
+        EXPECT_EQ(applet->shadWriteActLine(access, kBufferLines - 1), 0);
+        EXPECT_EQ(spotLine(kBufferLines - 1, count), 0);
+        simulatedBoard().clearTrace();
+        EXPECT_EQ(applet->shadFreeAccess(access), 0);
+        expectUpload();
+        return access;
+    }
+
     // Spots on a line for loadedEntries(.., count).
     std::int32_t spotLine(std::int32_t line, int count) {
         std::vector<Pelcore5SimSpot> spots;

@@ -38,7 +38,8 @@ inline std::ostream& operator<<(std::ostream& os, const SingleCameraArea& a) {
     return os << a.name;
 }
 
-class SingleCameraAreaTest : public SimulatedBoardTest, public ::testing::WithParamInterface<SingleCameraArea> {
+class SingleCameraAreaTest : public SimulatedBoardTest,
+                             public ::testing::WithParamInterface<SingleCameraArea> {
   protected:
     static constexpr std::int32_t kMaxRange = 2, kCustomValue = 3;  // FG_SHADING_GAIN_CORRECTION_MODE
 
@@ -72,7 +73,8 @@ class SingleCameraAreaTest : public SimulatedBoardTest, public ::testing::WithPa
     // Accepted writes as "name=value".
     std::vector<std::string> written() {
         std::vector<std::string> names;
-        for (const auto& w : simulatedBoard().writes()) names.push_back(w.name + "=" + std::to_string(w.intValue));
+        for (const auto& w : simulatedBoard().writes())
+            names.push_back(w.name + "=" + std::to_string(w.intValue));
         return names;
     }
     std::string save(const std::string& name) { return savedConfiguration(*applet, dir.file(name)); }
@@ -119,7 +121,8 @@ TEST_P(SingleCameraAreaTest, ShadingParametersWithoutReferenceImages) {
     ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, kCustomValue, 0), 0);
     EXPECT_EQ(normalisationAccess(), 7);
     EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE), fullScale);
-    EXPECT_EQ(applet->set(FG_SHADING_GAIN_NORMALIZATION_VALUE, fullScale + 0.5, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(applet->set(FG_SHADING_GAIN_NORMALIZATION_VALUE, fullScale + 0.5, 0),
+              FG_ERR_VALUE_OUT_OF_RANGE);
     const auto thresholdMax = static_cast<std::int32_t>(fullScale);
     EXPECT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, thresholdMax + 1, 0),
               FG_ERR_VALUE_OUT_OF_RANGE);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/area_trigger.h"
@@ -49,6 +50,14 @@ enum class ShadingEntries : std::uint8_t {
     EightBit,
 };
 
+// Components of the set's list an applet can leave out while its design takes another form of them
+// (bits of Applet::leftOut); their operations then answer as no component serves them.
+enum AreaComponent : unsigned {
+    kOutputFormatComponent = 1u << 0,
+    kRegionOfInterestComponent = 1u << 1,
+    kShadingComponent = 1u << 2,
+};
+
 // What one applet of the set is beside the shared tables: its identity, the bits of its image path and
 // its own tables (made from the functions of tables.h where they follow the constants).
 struct Applet {
@@ -68,6 +77,7 @@ struct Applet {
     RegionShape region = {32, 16, 8};
     OutputSelect output = OutputSelect::Written;
     ShadingEntries shadingEntries = ShadingEntries::Wide;
+    unsigned leftOut = 0;  // AreaComponent bits: none, the whole list
 };
 
 // The pixel formats are only kept (the design takes one depth, or selects it elsewhere); the formats are
@@ -121,6 +131,14 @@ constexpr NoiseFilterConfig noiseFilterConfig() {
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components);
 
+// A list entry the applet keeps unless its leftOut names the component; a left-out entry has no factory.
+inline ComponentEntry unlessLeftOut(const Applet& applet, AreaComponent which, ComponentEntry entry) {
+    return (applet.leftOut & which) != 0 ? ComponentEntry{nullptr, nullptr} : entry;
+}
+
+// The entries of a list that have a factory, in list order.
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list);
+
 // One definition per applet, made on first use. The component list's order is each port's post-tree
 // start-up order: the simulator's start values, the shading normalisation node made read-only, then the
 // trigger brought to rest.
@@ -135,21 +153,22 @@ const AppletDefinition& definition() {
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
     static const TriggerConfig& trigger = eightOutputTrigger();
     // clang-format off
-    static const ComponentEntry components[] = {
-        component<OutputFormat>(outputFormat),
-        component<RegionOfInterest>(region),
+    static const ComponentEntry list[] = {
+        unlessLeftOut(applet, kOutputFormatComponent, component<OutputFormat>(outputFormat)),
+        unlessLeftOut(applet, kRegionOfInterestComponent, component<RegionOfInterest>(region)),
         component<StatusValues>(status),
         component<CameraSimulator>(applet.simulator),
-        component<Shading>(shading),
+        unlessLeftOut(applet, kShadingComponent, component<Shading>(shading)),
         component<AreaTrigger>(trigger),
         component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
     // clang-format on
+    static const std::vector<ComponentEntry> components = keptComponents(list);
     static const AppletDefinition d =
         defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
                       SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
-                     applet, components);
+                     applet, {components.data(), components.size()});
     return d;
 }
 
