@@ -82,13 +82,13 @@ TEST_F(JorvesseShading, CompleteLoadEndsWithOneComputation) {
     for (const std::int32_t enable : {0, 1}) {
         SCOPED_TRACE(enable);
         ASSERT_EQ(applet->set(FG_SHADING_ENABLE, enable, 0), 0);
-        const std::string file =
-            tarv::test_support::savedConfiguration(*applet, scratch.file("shading.kxp"));
+        const std::string file = tarv::test_support::savedConfiguration(*applet, scratch.file("shading.kxp"));
         const int before[2] = {simulatedBoard().writeCount(loadRegister(0), 0),
                                simulatedBoard().writeCount(loadRegister(1), 0)};
         ASSERT_EQ(applet->loadConfig(scratch.write("shading_copy.kxp", file).c_str()), 0);
         for (int b = 0; b < 2; ++b)
-            EXPECT_EQ(simulatedBoard().writeCount(loadRegister(b), 0) - before[b], 1 + enable) << "buffer " << b;
+            EXPECT_EQ(simulatedBoard().writeCount(loadRegister(b), 0) - before[b], 1 + enable)
+                << "buffer " << b;
     }
 }
 
