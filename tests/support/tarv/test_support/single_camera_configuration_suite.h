@@ -4,7 +4,8 @@
 // puts back). They take what differs between the applets as a record.
 //
 // Include this header in one source file of a test program and instantiate the suite there:
-//   INSTANTIATE_TEST_SUITE_P(Helmsary, SingleCameraAreaTest, testing::Values(SingleCameraArea{...}));
+//   INSTANTIATE_TEST_SUITE_P(Helmsary, SingleCameraConfigurationTest,
+//   testing::Values(SingleCameraConfiguration{...}));
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,18 +29,18 @@ namespace tarv::test_support {
 
 // What the suite knows of an applet: its name, the full scale of its shading normalisation (and the
 // largest dead-pixel threshold), and the largest width plus x offset of its region.
-struct SingleCameraArea {
+struct SingleCameraConfiguration {
     const char* name;
     double fullScale;
     std::int32_t xExtent;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const SingleCameraArea& a) {
+inline std::ostream& operator<<(std::ostream& os, const SingleCameraConfiguration& a) {
     return os << a.name;
 }
 
-class SingleCameraAreaTest : public SimulatedBoardTest,
-                             public ::testing::WithParamInterface<SingleCameraArea> {
+class SingleCameraConfigurationTest : public SimulatedBoardTest,
+                                      public ::testing::WithParamInterface<SingleCameraConfiguration> {
   protected:
     static constexpr std::int32_t kMaxRange = 2, kCustomValue = 3;  // FG_SHADING_GAIN_CORRECTION_MODE
 
@@ -86,7 +87,7 @@ class SingleCameraAreaTest : public SimulatedBoardTest,
     ScratchDir dir;
 };
 
-namespace single_camera_area_suite {
+namespace single_camera_configuration_suite {
 
 using namespace kit::fg;
 
@@ -97,7 +98,7 @@ inline const std::string kDeadPixel = "Device1_Process0_NoiseFilter_EnableDeadPi
 // Catches the apply command reading or uploading without names, an enable that keeps a failed value or
 // writes its registers after a failed computation (a missing black or gray image), the normalisation
 // node's access not following the mode, and an access record handed out for a port the applet lacks.
-TEST_P(SingleCameraAreaTest, ShadingParametersWithoutReferenceImages) {
+TEST_P(SingleCameraConfigurationTest, ShadingParametersWithoutReferenceImages) {
     EXPECT_EQ(applet->set(FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
     EXPECT_TRUE(simulatedBoard().writes().empty());
     EXPECT_EQ(gatrix_sim_log_size(), 0) << "nothing read or written through gatrix";
@@ -135,7 +136,7 @@ TEST_P(SingleCameraAreaTest, ShadingParametersWithoutReferenceImages) {
 // Catches a saved file that does not come back whole through a load (the stored shading values, the
 // dead-pixel switch reaching its register, the node's access following the loaded mode), and a file
 // without FG_WIDTH that is not refused or leaves values of the file applied.
-TEST_P(SingleCameraAreaTest, ConfigurationComesBackWholeAndAMissingKeyChangesNothing) {
+TEST_P(SingleCameraConfigurationTest, ConfigurationComesBackWholeAndAMissingKeyChangesNothing) {
     const std::string before = save("before.kxp");
     const double custom = GetParam().fullScale / 2;
     ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, 0), 0);
@@ -163,7 +164,7 @@ TEST_P(SingleCameraAreaTest, ConfigurationComesBackWholeAndAMissingKeyChangesNot
 
 // Catches a load without FG_AREATRIGGERMODE that reports success, or that leaves trigger values of the
 // file in the cache although no trigger handler applied them, while the steps before it stay applied.
-TEST_P(SingleCameraAreaTest, LoadWithoutTheTriggerModeAppliesTheImagePathOnly) {
+TEST_P(SingleCameraConfigurationTest, LoadWithoutTheTriggerModeAppliesTheImagePathOnly) {
     ASSERT_EQ(applet->set(FG_NOISEFILTER, 1, 0), 0);
     ASSERT_EQ(applet->set(FG_TRIGGERIN_DOWNSCALE, 3, 0), 0);
     ASSERT_EQ(applet->set(FG_TRIGGER_MULTIPLY_PULSES, 5, 0), 0);
@@ -179,7 +180,7 @@ TEST_P(SingleCameraAreaTest, LoadWithoutTheTriggerModeAppliesTheImagePathOnly) {
 
 // Catches pass 2 checking a value against a partner still in effect instead of the file's: a width and
 // x offset that fit together but not with the width in use, a downscale phase over the downscale in use.
-TEST_P(SingleCameraAreaTest, LoadChecksPartnersAgainstTheFilesValues) {
+TEST_P(SingleCameraConfigurationTest, LoadChecksPartnersAgainstTheFilesValues) {
     const std::int32_t xOffset = GetParam().xExtent - 2048;
     ASSERT_EQ(applet->set(FG_WIDTH, 2048, 0), 0);
     ASSERT_EQ(applet->set(FG_XOFFSET, xOffset, 0), 0);
@@ -200,7 +201,7 @@ TEST_P(SingleCameraAreaTest, LoadChecksPartnersAgainstTheFilesValues) {
 
 // Catches a double saved with another precision than 12 significant digits, or not loaded back as the
 // saved value.
-TEST_P(SingleCameraAreaTest, DoublesAreSavedWithTwelveDigits) {
+TEST_P(SingleCameraConfigurationTest, DoublesAreSavedWithTwelveDigits) {
     ASSERT_EQ(applet->set(FG_PROCESSING_GAMMA, 1.23456789012345, 0), 0);
     const std::string file = save("gamma.kxp");
     EXPECT_NE(file.find("\nFG_PROCESSING_GAMMA=1.23456789012;\n"), std::string::npos);
@@ -209,6 +210,6 @@ TEST_P(SingleCameraAreaTest, DoublesAreSavedWithTwelveDigits) {
     EXPECT_EQ(get<double>(FG_PROCESSING_GAMMA), 1.23456789012);
 }
 
-}  // namespace single_camera_area_suite
+}  // namespace single_camera_configuration_suite
 
 }  // namespace tarv::test_support
