@@ -1,85 +1,31 @@
-// Helmsary's start-up and registry through the exports: the register list resolved in order, flag bit 0
-// refused before anything is made, the 139 FG names with their DRA_ followers and the overflow alias.
-#include <cstdint>
-#include <optional>
+// Helmsary's own start-up facts through the exports (the set's suites check the rest): the two registers
+// of its region-of-interest stage in their slots, also among the DRA_ names.
 #include <string>
 #include <vector>
 
-#include "helmsary/tables/tables.h"
 #include "helmsary_test_support.h"
-#include "tarv/abi/errors.h"
-#include "tarv/test_support/register_list.h"
 
 namespace helmsary_test {
 namespace {
 
 using HelmsaryStartUp = HelmsaryTest;
 
-// Catches a register resolved out of list order, a name changed on the way (the four coefficient files
-// keep the blank before their last digit), a register looked up twice or not at all.
-TEST_F(HelmsaryStartUp, ResolvesTheRegisterListInOrder) {
-    std::int32_t word = 12345;
-    const auto applet = start(0, &word);
-    ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(word, FG_OK);
-    const std::vector<std::string> names = board().namesLookedUp();
-    ASSERT_EQ(names.size(), 157u);
-    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::helmsary::registerList));
-    EXPECT_EQ(names.front(), "Device1_Process0_CameraSimulator_Size_ImageWidth");
-    EXPECT_EQ(names[11], "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 1");
-    EXPECT_EQ(names[55], "Device1_Process0_ROI_X_Length");
-    EXPECT_EQ(names[66], "Device1_Process0_ROI_X_Offset");
-    EXPECT_EQ(names.back(), "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode");
-}
-
-// Catches an odd flags value that starts the applet (Helmsary always runs its defaults), reaches the SDK
-// or the hardware-applet runtime before it is refused, or leaves another code; and a null error word that
-// stops a start-up.
-TEST_F(HelmsaryStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    for (std::int32_t flags : {1, 3, -1}) {
-        SCOPED_TRACE(flags);
-        board().clearTrace();
-        const std::int32_t live = zolbin_sim_live_count();
-        std::int32_t word = 12345;
-        EXPECT_EQ(start(flags, &word), nullptr);
-        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
-        EXPECT_TRUE(board().trace().empty());
-        EXPECT_EQ(zolbin_sim_live_count(), live);
-    }
-    EXPECT_NE(start(0, nullptr), nullptr);
-}
-
-// Catches a registry of another length, its first and last names or ids moved, and the index past the end
-// answered without -2070 as the last error.
-TEST_F(HelmsaryStartUp, HoldsTheFgParametersInOrder) {
+// Catches the stage registers left out of the list or resolved elsewhere than at slots 55 and 66.
+TEST_F(HelmsaryStartUp, ResolvesTheRegionStageRegistersInTheirSlots) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    EXPECT_STREQ(applet->parameterName(0), "FG_PIXELFORMAT");
-    EXPECT_EQ(applet->parameterId(0), 200368);
-    EXPECT_EQ(applet->parameterIdByName("FG_TRIGGEROUT_SELECT7"), 300247);
-    EXPECT_EQ(applet->parameterIdByName("fg_width"), FG_ERR_INVALID_PARAMETER);
-    tarv::test_support::expectRegistryEnds(*applet, 139, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249);
+    const std::vector<std::string> names = board().namesLookedUp();
+    ASSERT_EQ(names.size(), 157u);
+    EXPECT_EQ(names[55], "Device1_Process0_ROI_X_Length");
+    EXPECT_EQ(names[66], "Device1_Process0_ROI_X_Offset");
 }
 
-// Catches the DRA_ names missing with the switch on, or placed elsewhere than from index 139 on.
-TEST_F(HelmsaryStartUp, DirectRegisterAccessNamesFollowFromIndex139) {
+// Catches the stage's registers missing from the direct-access names.
+TEST_F(HelmsaryStartUp, DirectRegisterAccessNamesTheStageRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("On"));
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = tarv::test_support::parameterNamesFrom(*applet, 139);
-    ASSERT_EQ(names.size(), 161u);  // the 157 listed registers and four for the direct-access exports
-    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
     EXPECT_GT(applet->parameterIdByName("DRA_Device1_Process0_ROI_X_Offset"), 1000000);
-}
-
-// Catches the overflow event not reported under FG_OVERFLOW_CAM0, or its mask named by the design name.
-TEST_F(HelmsaryStartUp, OverflowEventHasItsAlias) {
-    const auto applet = start();
-    ASSERT_NE(applet, nullptr);
-    const std::uint64_t mask = applet->eventMask("FG_OVERFLOW_CAM0");
-    EXPECT_EQ(mask, std::uint64_t{1} << 3);
-    EXPECT_EQ(applet->eventMask("Device1_Process0_Overflow_Overflow"), mask);
-    EXPECT_STREQ(applet->eventName(mask), "FG_OVERFLOW_CAM0");
 }
 
 }  // namespace

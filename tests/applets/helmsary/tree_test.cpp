@@ -1,10 +1,8 @@
-// Helmsary's parameter tree through Fg_getParameterInfo: port 0's roots, categories and nodes, the empty
-// ports 1 to 3, and spot rows checked field by field.
+// Helmsary's parameter tree through Fg_getParameterInfo: spot rows checked field by field (the tree's shape
+// is the set's suite's).
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "helmsary_test_support.h"
 #include "tarv/abi/records.h"
@@ -15,42 +13,8 @@ namespace {
 
 using namespace tarv::kit::fg;
 using tarv::test_support::nodesById;
-using tarv::test_support::rootNames;
 
 using HelmsaryTree = HelmsaryTest;
-
-// Categories and parameter nodes below a category, counted once each.
-void count(const ParameterNode* node, int& categories, int& parameters) {
-    if (node->kind != PARAMETER_NODE_CATEGORY) {
-        ++parameters;
-        return;
-    }
-    ++categories;
-    for (std::int32_t i = 0; i < node->value.category.childCount; ++i)
-        count(node->value.category.children[i], categories, parameters);
-}
-
-// Catches roots in another order (the newest first: "Miscellaneous" leads, "CoaXPress" ends), a category
-// made twice or missing, a node of the table missing or made twice, and a tree on a port Helmsary does not
-// have.
-TEST_F(HelmsaryTree, PortZeroAloneHoldsTheTree) {
-    const auto applet = start();
-    ASSERT_NE(applet, nullptr);
-    const ParameterNode* first = applet->parameterInfo(0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(rootNames(first),
-              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "Noise Filter", "Shading Correction",
-                                        "Image Selector", "Overflow", "Trigger", "ROI", "CoaXPress"}));
-    int categories = 0;
-    int parameters = 0;
-    for (const ParameterNode* root = first; root != nullptr; root = root->next)
-        count(root, categories, parameters);
-    EXPECT_EQ(categories, 27);
-    EXPECT_EQ(parameters, 132);
-    EXPECT_EQ(nodesById(first).size(), 132u);
-    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
-}
 
 using tarv::test_support::SpotNode;
 

@@ -1,0 +1,56 @@
+// The applet-shell program on the single-camera area-scan applets (Helmsary, Jorvesse), opened by
+// --applet: their one port, a parameter of their tree and their status values.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "shell_process.h"
+
+namespace applet_shell_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct AreaApplet {
+    const char* name;
+    const char* library;
+    const char* widthLimits;
+    const char* pixelDepth;
+};
+
+void PrintTo(const AreaApplet& applet, std::ostream* os) {
+    *os << applet.name;
+}
+
+class AppletShellSingleCameraArea : public ::testing::TestWithParam<AreaApplet> {};
+
+// Catches --applet not opening the applet (the default is another applet), a second port offered by the
+// single-camera applet, and its width limits, pixel depth or name of another applet.
+TEST_P(AppletShellSingleCameraArea, OpensTheAppletOnItsOnePort) {
+    const AreaApplet& applet = GetParam();
+    const Outcome outcome =
+        runShell({"--applet", applet.library, "list FG_WIDTH; list 1 FG_WIDTH; get FG_PIXELDEPTH; info"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("port 0: 1 of 139 parameters:\n"));
+    EXPECT_THAT(outcome.out, HasSubstr(applet.widthLimits));
+    EXPECT_THAT(outcome.out, HasSubstr("error -2070 (invalid parameter)"));
+    EXPECT_THAT(outcome.out, HasSubstr(std::string("FG_PIXELDEPTH = ") + applet.pixelDepth + "\n"));
+    EXPECT_THAT(outcome.out, HasSubstr(std::string("name:                   ") + applet.name + "\n"));
+}
+
+const AreaApplet kAreaApplets[] = {
+#ifdef HELMSARY_APPLET
+    {"Helmsary", HELMSARY_APPLET, "32..16288 step 16", "10"},
+#endif
+#ifdef JORVESSE_APPLET
+    {"Jorvesse", JORVESSE_APPLET, "64..16384 step 32", "8"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Applets, AppletShellSingleCameraArea, ::testing::ValuesIn(kAreaApplets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace applet_shell_test
