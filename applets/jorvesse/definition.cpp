@@ -7,11 +7,11 @@
 namespace tarv::jorvesse {
 namespace {
 
-// The DRAM buffers take the region as it is (no region stage); the simulator draws 20 pixels per 8 ns
-// clock, 2.5e9 pixels per second (reported as 2500 MHz). The output format is only cached and the
-// region's shading windows count in units of 16 in this design: until the set serves those forms the
-// two components stay out of the list. Shading keeps 8-bit coefficients (the 8-bit format), uploaded as
-// even/odd files of one sample per coefficient.
+// The DRAM buffers take the region as it is (no region stage), from 64 pixels in steps of 32 as the tree
+// offers it; the shading windows count x in units of 16. The output format and alignment are only kept
+// (the design has no format registers). The simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per
+// second (reported as 2500 MHz). Shading keeps 8-bit coefficients, uploaded as even/odd files of one
+// sample per coefficient.
 const area::Applet jorvesse{
     "Jorvesse",
     "2.4",
@@ -25,11 +25,11 @@ const area::Applet jorvesse{
     enumerationTables,
     static_cast<std::uint32_t>(kImagePathLimits.widthMax),
     {},
-    {20, 2.5e9, 2500.0, {}},
-    {64, 32, 16},
+    kit::kTwentyPixelsPerClockSimulator,
+    {static_cast<std::uint32_t>(kImagePathLimits.widthMin),
+     static_cast<std::uint32_t>(kImagePathLimits.regionStep), 16},
     area::OutputSelect::Kept,
     area::ShadingEntries::EightBit,
-    area::kOutputFormatComponent | area::kRegionOfInterestComponent,
 };
 
 }  // namespace

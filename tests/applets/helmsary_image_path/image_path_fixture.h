@@ -8,9 +8,4 @@ namespace helmsary_image_path_test {
 
 using namespace tarv::test_support::single_camera_image_path;
 
-using tarv::test_support::accepted;
-using tarv::test_support::process;
-using tarv::test_support::simulatedBoard;
-using tarv::test_support::Write;
-
 }  // namespace helmsary_image_path_test

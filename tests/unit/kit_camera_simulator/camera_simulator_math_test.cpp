@@ -70,8 +70,8 @@ TEST_P(CameraSimulatorMath, GeometryRoundsUpToWholeClocks) {
     EXPECT_EQ(roundUpToClock(0, clock), 0u);
     EXPECT_EQ(roundUpToClock(1, clock), clock);
     EXPECT_EQ(roundUpToClock(clock, clock), clock);
-    EXPECT_EQ(roundUpToClock(1008 - clock + 1, clock), 1008u);  // 1008 is a multiple of 4, 8 and 12
-    EXPECT_EQ(roundUpToClock(1009, clock), 1008u + clock);
+    EXPECT_EQ(roundUpToClock(1200 - clock + 1, clock), 1200u);  // 1200 is a multiple of 4, 8, 12, 16 and 20
+    EXPECT_EQ(roundUpToClock(1201, clock), 1200u + clock);
     EXPECT_GE(roundUpToClock(0xFFFFFFFFu, clock), 0x100000000ull);
 }
 
@@ -216,7 +216,7 @@ TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
 // pixel-frequency mode): the start-up width 1024 raised to 1040, the pixel frequency 40 MHz as 32 slots,
 // the line-rate mode at 10240 Hz, and the smallest accepted frequency 0.625 MHz.
 TEST(CameraSimulatorTwentyPixelValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = twentyPixelsPerClockSimulator();
+    const CameraSimulatorConfig& c = kTwentyPixelsPerClockSimulator;
     EXPECT_EQ(roundUpToClock(1024, c.pixelsPerClock), 1040u);
     EXPECT_EQ(roundUpToClock(1001, c.pixelsPerClock), 1020u);
     const State start{1040, 0, 0, 1024, 2, c.rateLimit};

@@ -17,6 +17,9 @@
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
 #include "helmsary/definition.h"
 #endif
+#ifdef TARV_KIT_TESTS_WITH_JORVESSE
+#include "jorvesse/definition.h"
+#endif
 #include "tarv/kit/components/camera_simulator_math.h"
 
 namespace tarv::test {
@@ -69,7 +72,7 @@ inline std::vector<SimulatorCase> simulatorCases() {
          {48823, 48638}},
         // The single-camera four-link preset: 40 MHz as 32 slots; 4000 MHz has 3200 slots, divisor 0.
         {"TwentyPixelsPerClock",
-         kit::twentyPixelsPerClockSimulator(),
+         kit::kTwentyPixelsPerClockSimulator,
          {{40.0, 32, 62}, {0.625, 1, 2000}, {2500.0, 2000, 1}, {4000.0, 3200, 0}},
          kFullRange},
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
@@ -77,6 +80,13 @@ inline std::vector<SimulatorCase> simulatorCases() {
         {"Helmsary",
          helmsary::constants().simulator,
          {{40.3, 40, 50}, {1000.0, 1000, 2}, {2000.0, 2000, 1}, {4000.0, 4000, 0}},
+         kFullRange},
+#endif
+#ifdef TARV_KIT_TESTS_WITH_JORVESSE
+        // The preset's frequencies; 0.625 MHz is the smallest with an active slot.
+        {"Jorvesse",
+         jorvesse::constants().simulator,
+         {{40.0, 32, 62}, {0.625, 1, 2000}, {2500.0, 2000, 1}, {4000.0, 3200, 0}},
          kFullRange},
 #endif
     };

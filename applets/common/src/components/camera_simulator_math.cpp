@@ -12,11 +12,6 @@ const CameraSimulatorConfig& twelvePixelsPerClockSimulator() {
     return config;
 }
 
-const CameraSimulatorConfig& twentyPixelsPerClockSimulator() {
-    static const CameraSimulatorConfig config{20, 2.5e9, 2500.0, {}};
-    return config;
-}
-
 }  // namespace tarv::kit
 
 namespace tarv::kit::camsim {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@
 namespace tarv::test_support::single_camera_image_path {
 
 using namespace tarv::kit::fg;  // FG ids
+using tarv::test_support::accepted;
+using tarv::test_support::process;
+using tarv::test_support::simulatedBoard;
+using tarv::test_support::Write;
 
 // Writes of the image path, by the rest of their Process0 names.
 using Writes = std::vector<std::pair<std::string, std::uint32_t>>;
@@ -169,17 +174,24 @@ class LookupTest : public ImagePathTest {
     std::uint32_t entries_;
 };
 
-// The design parameters of the image path the post-tree start-up writes before the defaults begin (the
-// trigger brought to rest is the trigger suite's part), given the first register the defaults write.
-inline std::vector<Write> postTreeImagePathWrites(const std::string& firstDefaultWrite, bool& defaultsBegan) {
+// Starts the applet of TARV_APPLET_PATH on a reset board and checks that its post-tree start-up wrote no
+// register of the image path before the defaults began (the simulator's start values, its pixel-frequency
+// maximum and the in-use frame rate change none; the trigger brought to rest is the trigger suite's part).
+// The defaults begin with the trigger packet mode (the pixel format is only kept).
+inline std::unique_ptr<host::Applet> startWithQuietPostTree() {
+    simulatedBoard().reset();
+    auto applet = host::Applet::start(appletLibrary(TARV_APPLET_PATH), nullptr, 0, nullptr);
+    EXPECT_NE(applet, nullptr);
     std::vector<Write> postTree;
-    defaultsBegan = false;
+    bool defaultsBegan = false;
     for (const auto& e : simulatedBoard().writes()) {
-        if (e.name == firstDefaultWrite) defaultsBegan = true;
+        if (e.name == "Device1_Process0_Camera_Camera_TxTriggerPacketMode") defaultsBegan = true;
         const bool trigger = e.name.rfind("Device1_Process1_Trigger_", 0) == 0;
         if (!defaultsBegan && !trigger) postTree.push_back({e.name, e.dma, e.intValue});
     }
-    return postTree;
+    EXPECT_TRUE(defaultsBegan);
+    EXPECT_EQ(postTree, std::vector<Write>{});
+    return applet;
 }
 
 }  // namespace tarv::test_support::single_camera_image_path
