@@ -1,41 +1,39 @@
-// Helmsary's start-up and registry through the exports: the register list resolved in order, flag bit 0
-// refused before anything is made, the 139 FG names with their DRA_ followers and the overflow alias.
+// Start-up and registry of a single-camera area-scan applet through the exports: the register list
+// resolved in order, flag bit 0 refused before anything is made, the 139 FG names with their DRA_
+// followers and the overflow alias. Instantiate AreaStartUp with the applet's record.
+#pragma once
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "helmsary/tables/tables.h"
-#include "helmsary_test_support.h"
+#include "area_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/test_support/register_list.h"
 
-namespace helmsary_test {
-namespace {
+namespace area_suite {
 
-using HelmsaryStartUp = HelmsaryTest;
+using AreaStartUp = AreaTest;
 
 // Catches a register resolved out of list order, a name changed on the way (the four coefficient files
-// keep the blank before their last digit), a register looked up twice or not at all.
-TEST_F(HelmsaryStartUp, ResolvesTheRegisterListInOrder) {
+// keep the blank before their last digit), a register looked up twice, not at all, or one the applet does
+// not list.
+TEST_P(AreaStartUp, ResolvesTheRegisterListInOrder) {
     std::int32_t word = 12345;
     const auto applet = start(0, &word);
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(word, FG_OK);
     const std::vector<std::string> names = board().namesLookedUp();
-    ASSERT_EQ(names.size(), 157u);
-    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::helmsary::registerList));
-    EXPECT_EQ(names.front(), "Device1_Process0_CameraSimulator_Size_ImageWidth");
-    EXPECT_EQ(names[11], "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 1");
-    EXPECT_EQ(names[55], "Device1_Process0_ROI_X_Length");
-    EXPECT_EQ(names[66], "Device1_Process0_ROI_X_Offset");
-    EXPECT_EQ(names.back(), "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode");
+    EXPECT_EQ(names, area().registers);
+    for (const auto& [slot, name] : area().registerSpots) {
+        ASSERT_LT(slot, names.size());
+        EXPECT_EQ(names[slot], name) << slot;
+    }
 }
 
-// Catches an odd flags value that starts the applet (Helmsary always runs its defaults), reaches the SDK
+// Catches an odd flags value that starts the applet (the applet always runs its defaults), reaches the SDK
 // or the hardware-applet runtime before it is refused, or leaves another code; and a null error word that
 // stops a start-up.
-TEST_F(HelmsaryStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
+TEST_P(AreaStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
     for (std::int32_t flags : {1, 3, -1}) {
         SCOPED_TRACE(flags);
         board().clearTrace();
@@ -51,7 +49,7 @@ TEST_F(HelmsaryStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
 
 // Catches a registry of another length, its first and last names or ids moved, and the index past the end
 // answered without -2070 as the last error.
-TEST_F(HelmsaryStartUp, HoldsTheFgParametersInOrder) {
+TEST_P(AreaStartUp, HoldsTheFgParametersInOrder) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     EXPECT_STREQ(applet->parameterName(0), "FG_PIXELFORMAT");
@@ -62,18 +60,18 @@ TEST_F(HelmsaryStartUp, HoldsTheFgParametersInOrder) {
 }
 
 // Catches the DRA_ names missing with the switch on, or placed elsewhere than from index 139 on.
-TEST_F(HelmsaryStartUp, DirectRegisterAccessNamesFollowFromIndex139) {
+TEST_P(AreaStartUp, DirectRegisterAccessNamesFollowFromIndex139) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("On"));
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const std::vector<std::string> names = tarv::test_support::parameterNamesFrom(*applet, 139);
-    ASSERT_EQ(names.size(), 161u);  // the 157 listed registers and four for the direct-access exports
+    ASSERT_EQ(names.size(), area().imageRegisters);
     for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
-    EXPECT_GT(applet->parameterIdByName("DRA_Device1_Process0_ROI_X_Offset"), 1000000);
+    EXPECT_GT(applet->parameterIdByName(("DRA_" + area().registers.front()).c_str()), 1000000);
 }
 
 // Catches the overflow event not reported under FG_OVERFLOW_CAM0, or its mask named by the design name.
-TEST_F(HelmsaryStartUp, OverflowEventHasItsAlias) {
+TEST_P(AreaStartUp, OverflowEventHasItsAlias) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const std::uint64_t mask = applet->eventMask("FG_OVERFLOW_CAM0");
@@ -82,5 +80,4 @@ TEST_F(HelmsaryStartUp, OverflowEventHasItsAlias) {
     EXPECT_STREQ(applet->eventName(mask), "FG_OVERFLOW_CAM0");
 }
 
-}  // namespace
-}  // namespace helmsary_test
+}  // namespace area_suite

@@ -1,29 +1,28 @@
-// Helmsary's status values through the exports (the fill level over its two DRAM buffers, the camera
-// status words, the channel arrays, the identity) and its Info answers without an applet object.
+// The status values of a single-camera area-scan applet through the exports: the fill level over its two
+// DRAM buffers, the camera status words, the channel arrays and the identity. Instantiate AreaStatus with
+// the applet's record.
+#pragma once
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "helmsary_test_support.h"
+#include "area_test.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/info_queries.h"
 
-namespace helmsary_test {
-namespace {
+namespace area_suite {
 
-using namespace tarv::kit::fg;
+using AreaStatus = AreaTest;
 
-using HelmsaryStatus = HelmsaryTest;
-
-constexpr char kOverflow[] = "Device1_Process0_Overflow_OverflowOccurred";
-constexpr char kLevelA0[] = "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel";
-constexpr char kLevelA1[] = "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel";
+inline constexpr char kOverflow[] = "Device1_Process0_Overflow_OverflowOccurred";
+inline constexpr char kLevelA0[] = "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel";
+inline constexpr char kLevelA1[] = "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel";
 
 // Catches the fill level taken from one buffer only, compared signed, or read while the overflow flag
 // already says full; the fill quarters off by one and the overflow bit out of place.
-TEST_F(HelmsaryStatus, FillLevelAndCameraStatusWords) {
+TEST_P(AreaStatus, FillLevelAndCameraStatusWords) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     struct Case {
@@ -67,7 +66,7 @@ TEST_F(HelmsaryStatus, FillLevelAndCameraStatusWords) {
 
 // Catches a channel range checked with wrap-around or against another channel count, and an element index
 // beyond the four channels let through.
-TEST_F(HelmsaryStatus, ChannelArrays) {
+TEST_P(AreaStatus, ChannelArrays) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     struct Case {
@@ -92,7 +91,7 @@ TEST_F(HelmsaryStatus, ChannelArrays) {
 }
 
 // Catches another version, revision, pixel depth or file name, and a status value that can be written.
-TEST_F(HelmsaryStatus, Identity) {
+TEST_P(AreaStatus, Identity) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     std::int32_t value = 0;
@@ -101,39 +100,11 @@ TEST_F(HelmsaryStatus, Identity) {
     EXPECT_EQ(applet->get(FG_APPLET_REVISION, &value, 0), FG_OK);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(applet->get(FG_PIXELDEPTH, &value, 0), FG_OK);
-    EXPECT_EQ(value, 10);
+    EXPECT_EQ(value, area().pixelDepth);
     char file[64] = {};
     EXPECT_EQ(applet->getText(FG_HAP_FILE, file, 0), FG_OK);
-    EXPECT_STREQ(file, "Helmsary.hap");
+    EXPECT_STREQ(file, area().hardwareAppletFile);
     EXPECT_EQ(applet->set(FG_OVERFLOW, value, 0), FG_ERR_NOT_AVAILABLE);
 }
 
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Helmsary"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035459"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4"},
-    {"first GUID", 1043, 0, 0, nullptr, 0, "70690e33-657c-42f7-8800-47c54a92d8b5"},
-    {"file revision", 2176, 0, 0, nullptr, 2647, nullptr},
-    {"cameras", 1792, 0, 0, nullptr, 1, nullptr},
-    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
-    {"gray 10 format", 4352, 0, 0, "FG_GRAY10", 21, nullptr},
-    {"pixel format", 4352, 0, 0, "Mono10", 258, nullptr},
-    {"8-bit pixels are not Helmsary's", 4352, 0, 0, "Mono8", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"name in lower case", 4352, 0, 0, "fg_gray", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"shading gain mode", 4352, 0, 0, "FG_CUSTOM_VALUE", 3, nullptr},
-    {"links of port 0", 4704, 0, 0, nullptr, 9, nullptr},
-    {"links of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port index with a flag", 4656, 0, 1, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port index of port 0", 4656, 0, 0, nullptr, 0, nullptr},
-    {"unknown query", 5000, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than Helmsary's, a name matched in another
-// letter case, and a per-port query that lets a port or flag beyond Helmsary's one camera through.
-TEST(HelmsaryInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, HELMSARY_IMAGE_PATH);
-}
-
-}  // namespace
-}  // namespace helmsary_test
+}  // namespace area_suite

@@ -1,12 +1,15 @@
-// Helmsary's shading parameters without reference images and its configuration files, through the exports
-// on the simulated board.
+// The shading parameters of a single-camera area-scan applet without reference images, and its
+// configuration files, through the exports on the simulated board. Instantiate AreaShadingConfig with the
+// applet's record.
+#pragma once
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gatrix_sim.h"
-#include "helmsary_test_support.h"
+#include "area_test.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_session.h"
@@ -14,20 +17,18 @@
 #include "tarv/test_support/parameter_nodes.h"
 #include "tarv/test_support/scratch_dir.h"
 
-namespace helmsary_test {
-namespace {
+namespace area_suite {
 
-using namespace tarv::kit::fg;
 using tarv::test_support::replaceInPort;
 
-constexpr std::int32_t kMaxRange = 2, kCustomValue = 3;  // FG_SHADING_GAIN_CORRECTION_MODE
-const std::string kEnable = "Device1_Process0_Shading_EnableShading_SelectSource";
-const std::string kTrash = "Device1_Process0_Shading_VirtualTrash_Enable_Value";
+inline constexpr std::int32_t kMaxRange = 2, kCustomValue = 3;  // FG_SHADING_GAIN_CORRECTION_MODE
+inline constexpr char kShadingEnable[] = "Device1_Process0_Shading_EnableShading_SelectSource";
+inline constexpr char kVirtualTrash[] = "Device1_Process0_Shading_VirtualTrash_Enable_Value";
 
-class HelmsaryShading : public HelmsaryTest {
+class AreaShadingConfig : public AreaTest {
   protected:
     void SetUp() override {
-        HelmsaryTest::SetUp();
+        AreaTest::SetUp();
         gatrix_sim_reset();
         applet = start();
         ASSERT_NE(applet, nullptr);
@@ -67,7 +68,7 @@ class HelmsaryShading : public HelmsaryTest {
 // Catches the apply command reading or uploading without names, an enable that keeps a failed value or
 // writes its registers after a failed computation, the normalisation node's access not following the
 // mode, and an access record handed out for a port the applet does not have.
-TEST_F(HelmsaryShading, ParametersWithoutReferenceImages) {
+TEST_P(AreaShadingConfig, ParametersWithoutReferenceImages) {
     EXPECT_EQ(applet->set(FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
     EXPECT_TRUE(board().writes().empty());
     EXPECT_EQ(gatrix_sim_log_size(), 0) << "nothing read or written through gatrix";
@@ -78,16 +79,21 @@ TEST_F(HelmsaryShading, ParametersWithoutReferenceImages) {
     EXPECT_TRUE(board().writes().empty());
     ASSERT_EQ(applet->setText(FG_SHADING_BLACK_FILENAME, "", 0), 0);
     ASSERT_EQ(applet->set(FG_SHADING_ENABLE, 1, 0), 0);
-    EXPECT_EQ(written(), (std::vector<std::string>{kEnable + "=1", kTrash + "=0"}));
+    EXPECT_EQ(written(), (std::vector<std::string>{std::string(kShadingEnable) + "=1", std::string(kVirtualTrash) + "=0"}));
 
     EXPECT_EQ(normalisationAccess(), 1) << "read-only after start-up";
     ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, kMaxRange, 0), 0);
-    EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE), 1023.0);
+    EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE), area().levelMax());
     EXPECT_EQ(normalisationAccess(), 1);
     ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, kCustomValue, 0), 0);
     EXPECT_EQ(normalisationAccess(), 7);
-    EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE), 1023.0);
-    EXPECT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 1024, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(get<double>(FG_SHADING_GAIN_NORMALIZATION_VALUE), area().levelMax());
+    ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, area().levelMax(), 0), 0);
+    EXPECT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, area().levelMax() + 1, 0),
+              FG_ERR_VALUE_OUT_OF_RANGE);
+    ASSERT_EQ(applet->set(FG_SHADING_GAIN_NORMALIZATION_VALUE, static_cast<double>(area().levelMax()), 0), 0);
+    EXPECT_EQ(applet->set(FG_SHADING_GAIN_NORMALIZATION_VALUE, area().levelMax() + 0.5, 0),
+              FG_ERR_VALUE_OUT_OF_RANGE);
 
     EXPECT_EQ(applet->allocShading(0, 1, 0), nullptr);
     EXPECT_EQ(applet->lastErrorNumber(), -1);
@@ -96,7 +102,7 @@ TEST_F(HelmsaryShading, ParametersWithoutReferenceImages) {
 // Catches a saved file that does not come back whole through a load (the stored shading values, the
 // dead-pixel switch reaching its register, the node's access following the loaded mode), and a file
 // without FG_WIDTH that is not refused or leaves values of the file applied.
-TEST_F(HelmsaryShading, ConfigurationComesBackWholeAndAMissingKeyChangesNothing) {
+TEST_P(AreaShadingConfig, ConfigurationComesBackWholeAndAMissingKeyChangesNothing) {
     const std::string before = save("before.kxp");
     ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, 0), 0);
     ASSERT_EQ(applet->set(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 12, 0), 0);
@@ -130,5 +136,4 @@ TEST_F(HelmsaryShading, ConfigurationComesBackWholeAndAMissingKeyChangesNothing)
     EXPECT_EQ(normalisationAccess(), 1);
 }
 
-}  // namespace
-}  // namespace helmsary_test
+}  // namespace area_suite

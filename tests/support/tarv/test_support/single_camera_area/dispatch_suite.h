@@ -1,27 +1,26 @@
-// Helmsary's dispatchers through the exports, over all 140 dispatch rows: read-only ids, the ids the SDK
-// answers, the one camera port checked before the id, and the description query.
+// The dispatchers of a single-camera area-scan applet through the exports, over all 140 dispatch rows of
+// the set: read-only ids, the ids the SDK answers, the one camera port checked before the id, and the
+// description query. Instantiate AreaDispatch with the applet's record.
+#pragma once
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "helmsary_test_support.h"
+#include "area_test.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/single_camera_area/tables.h"
 
-namespace helmsary_test {
-namespace {
+namespace area_suite {
 
-using namespace tarv::kit::fg;
-using tarv::kit::DispatchRoute;
-
-using HelmsaryDispatch = HelmsaryTest;
+using AreaDispatch = AreaTest;
 
 // Catches a read-only id that can be written, a DMA index other than 0 let through (also for read-only ids:
 // the port is refused before the id is looked at), an SDK id answered by the applet or reaching the SDK with
 // another id, DMA index or value type, an id outside the table accepted, and the rows of another count.
-TEST_F(HelmsaryDispatch, EveryRow) {
+TEST_P(AreaDispatch, EveryRow) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     int readOnly = 0;
@@ -29,7 +28,7 @@ TEST_F(HelmsaryDispatch, EveryRow) {
     for (const auto& row : tarv::kit::single_camera_area::dispatchRows) {
         SCOPED_TRACE(row.id);
         alignas(8) unsigned char value[64] = {};
-        if (row.set == DispatchRoute::ReadOnly) {
+        if (row.set == tarv::kit::DispatchRoute::ReadOnly) {
             ++readOnly;
             EXPECT_EQ(applet->setParameterWithType(row.id, value, 0, FG_PARAM_TYPE_UINT32_T),
                       FG_ERR_NOT_AVAILABLE);
@@ -40,7 +39,7 @@ TEST_F(HelmsaryDispatch, EveryRow) {
             EXPECT_EQ(applet->getParameterWithType(row.id, value, dma, FG_PARAM_TYPE_UINT32_T),
                       FG_ERR_INVALID_PARAMETER);
         }
-        if (row.get != DispatchRoute::Sdk) continue;
+        if (row.get != tarv::kit::DispatchRoute::Sdk) continue;
         ++forwarded;
         for (std::int32_t type : {FG_PARAM_TYPE_UINT32_T, FG_PARAM_TYPE_UINT64_T}) {
             board().clearTrace();
@@ -63,7 +62,7 @@ TEST_F(HelmsaryDispatch, EveryRow) {
 // Catches the description query answering another parameter's text, writing past the text's end, matching
 // a name in another letter case, or changing the buffer for a name without a description; the two texts
 // kept as the registry spells them (a misspelling, a trailing blank).
-TEST_F(HelmsaryDispatch, DescriptionQuery) {
+TEST_P(AreaDispatch, DescriptionQuery) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     struct Case {
@@ -98,5 +97,4 @@ TEST_F(HelmsaryDispatch, DescriptionQuery) {
     }
 }
 
-}  // namespace
-}  // namespace helmsary_test
+}  // namespace area_suite
