@@ -94,19 +94,21 @@ TEST(IstrevanTables, TreeCacheAndDefaultsFollowHelmsarys) {
     ASSERT_EQ(istrevan::treeRows.size(), helmsary::treeRows.size());
     std::set<std::int32_t> treeDiffers;
     for (std::size_t i = 0; i < istrevan::treeRows.size(); ++i) {
-        if (!sameTreeRow(istrevan::treeRows[i], helmsary::treeRows[i])) treeDiffers.insert(istrevan::treeRows[i].id);
+        if (!sameTreeRow(istrevan::treeRows[i], helmsary::treeRows[i]))
+            treeDiffers.insert(istrevan::treeRows[i].id);
     }
-    EXPECT_EQ(treeDiffers, (std::set<std::int32_t>{FG_PIXELFORMAT, FG_WIDTH, FG_XOFFSET,
-                                                   FG_SHADING_GAIN_NORMALIZATION_VALUE,
-                                                   FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, FG_LUT_VALUE,
-                                                   FG_PROCESSING_GAIN}));
+    EXPECT_EQ(treeDiffers,
+              (std::set<std::int32_t>{
+                  FG_PIXELFORMAT, FG_WIDTH, FG_XOFFSET, FG_SHADING_GAIN_NORMALIZATION_VALUE,
+                  FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, FG_LUT_VALUE, FG_PROCESSING_GAIN}));
 
     ASSERT_EQ(istrevan::cacheStartValues.size(), helmsary::cacheStartValues.size());
     std::set<std::int32_t> cacheDiffers;
     for (std::size_t i = 0; i < istrevan::cacheStartValues.size(); ++i) {
         const kit::CacheRow &a = istrevan::cacheStartValues[i], &b = helmsary::cacheStartValues[i];
         ASSERT_EQ(a.id, b.id);
-        if (a.form != b.form || a.elementCount != b.elementCount || a.start != b.start) cacheDiffers.insert(a.id);
+        if (a.form != b.form || a.elementCount != b.elementCount || a.start != b.start)
+            cacheDiffers.insert(a.id);
     }
     EXPECT_EQ(cacheDiffers,
               (std::set<std::int32_t>{FG_PIXELFORMAT, FG_LUT_VALUE, FG_SHADING_GAIN_NORMALIZATION_VALUE}));
@@ -132,7 +134,8 @@ const tarv::test_support::InfoQuery kQueries[] = {
      "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=2"},
     {"description", 4096, 0, 0, nullptr, 0,
      "Ostravial with support of Rushline technology, 12 bit image processing, median noise filter, shading "
-     "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera with 2 "
+     "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera "
+     "with 2 "
      "ports (12.5GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
     {"first GUID", 1043, 0, 0, nullptr, 0, "adecc123-839a-46a1-b68e-1c6943962df9"},
     {"second GUID", 1044, 0, 0, nullptr, 0, "682086d6-2190-4655-a8e5-49061ed4d053"},

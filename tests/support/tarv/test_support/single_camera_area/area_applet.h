@@ -21,9 +21,9 @@ struct AreaApplet {
     std::vector<std::pair<std::size_t, std::string>> registerSpots;
     // FG_PIXELFORMAT's entries (name, value) in tree order.
     std::vector<std::pair<std::string, std::int32_t>> pixelFormats;
-    std::int32_t widthMax;        // FG_WIDTH's maximum with X offset 0
-    std::size_t imageRegisters;   // the registers of the hardware-applet image (each has a DRA_ name)
-    int port = 0;           // the one camera port (for the port fixtures)
+    std::int32_t widthMax;       // FG_WIDTH's maximum with X offset 0
+    std::size_t imageRegisters;  // the registers of the hardware-applet image (each has a DRA_ name)
+    int port = 0;                // the one camera port (for the port fixtures)
 
     std::int32_t levelMax() const { return (1 << pixelDepth) - 1; }
 };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gatrix_sim.h"
 #include "area_test.h"
+#include "gatrix_sim.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_session.h"
@@ -79,7 +79,8 @@ TEST_P(AreaShadingConfig, ParametersWithoutReferenceImages) {
     EXPECT_TRUE(board().writes().empty());
     ASSERT_EQ(applet->setText(FG_SHADING_BLACK_FILENAME, "", 0), 0);
     ASSERT_EQ(applet->set(FG_SHADING_ENABLE, 1, 0), 0);
-    EXPECT_EQ(written(), (std::vector<std::string>{std::string(kShadingEnable) + "=1", std::string(kVirtualTrash) + "=0"}));
+    EXPECT_EQ(written(), (std::vector<std::string>{std::string(kShadingEnable) + "=1",
+                                                   std::string(kVirtualTrash) + "=0"}));
 
     EXPECT_EQ(normalisationAccess(), 1) << "read-only after start-up";
     ASSERT_EQ(applet->set(FG_SHADING_GAIN_CORRECTION_MODE, kMaxRange, 0), 0);

@@ -58,16 +58,18 @@ TEST_P(AreaTree, SpotRows) {
     using tarv::test_support::SpotNode;
     const std::int32_t levels = area().levelMax();
     const SpotNode spots[] = {
-        {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, static_cast<double>(area().widthMax), 16},
+        {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, static_cast<double>(area().widthMax),
+         16},
         // After start-up the region bounds the X offset by the width in use (1024).
         {FG_XOFFSET, 0, PARAMETER_NODE_INT32, "XOffset", 3, 2, "pixel", 0, area().widthMax - 1024.0, 16},
         {FG_HEIGHT, 0, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
-        {FG_TRIGGERIN_DEBOUNCE, 0, PARAMETER_NODE_DOUBLE, "Input Debounce", 7, 1, "\xB5s", 0.048, 1.512, 0.024},
+        {FG_TRIGGERIN_DEBOUNCE, 0, PARAMETER_NODE_DOUBLE, "Input Debounce", 7, 1, "\xB5s", 0.048, 1.512,
+         0.024},
         {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 0, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 68000000,
          0.016},
         // Read-only after start-up: the start mode is not the custom value.
-        {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "", 0,
-         static_cast<double>(levels), 0.000244140625},
+        {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "",
+         0, static_cast<double>(levels), 0.000244140625},
         {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, PARAMETER_NODE_INT32,
          "Dead Pixel Interpolation Threshold", 7, 1, "", 0, static_cast<double>(levels), 1},
         {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, levels + 1.0,
