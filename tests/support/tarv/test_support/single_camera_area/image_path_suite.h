@@ -43,7 +43,7 @@ struct PixelFrequencyCase {
 // What the suites know of an applet's image path.
 struct AreaImagePath {
     const char* name;
-    std::int32_t pixelDepth;  // the lookup table's bits
+    std::int32_t pixelDepth;        // the lookup table's bits
     const char* firstDefaultWrite;  // the register the defaults write first
     // The camera simulator: pixels per clock, the reported pixel frequency, the width the defaults'
     // 1024 is applied as, the documented frequencies, the active slots of 40.3 MHz, and the line-rate
@@ -194,7 +194,8 @@ TEST_P(AreaFormat, FormatSelectorAndNoiseFilter) {
     EXPECT_EQ(get<std::int32_t>(FG_PIXELDEPTH), path().pixelDepth);
 }
 
-// ---- camera simulator --------------------------------------------------------------------------------------
+// ---- camera simulator
+// --------------------------------------------------------------------------------------
 
 class AreaSimulator : public ImagePathTest {
   protected:
@@ -219,7 +220,8 @@ TEST_P(AreaSimulator, StartUpState) {
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 2);
     EXPECT_EQ(reg(sim("PixelFrequency_SequenceLength_ImageWidth")), 12207u);
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), path().startWidth);
-    EXPECT_EQ(reg(sim("Size_ImageWidth")), static_cast<std::uint32_t>(path().startWidth) / path().pixelsPerClock);
+    EXPECT_EQ(reg(sim("Size_ImageWidth")),
+              static_cast<std::uint32_t>(path().startWidth) / path().pixelsPerClock);
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE), 10.000025600065536);
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), path().reportedPixelFrequency);
     EXPECT_EQ(realMax(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), path().reportedPixelFrequency);
@@ -279,7 +281,8 @@ TEST_P(AreaSimulator, ActiveSlotsOnlyInPixelFrequencyMode) {
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_PASSIVE), 2000 - path().activeSlotsAt40_3);
 }
 
-// ---- lookup table ------------------------------------------------------------------------------------------
+// ---- lookup table
+// ------------------------------------------------------------------------------------------
 
 using LutTable = std::vector<std::uint32_t>;
 
@@ -390,7 +393,8 @@ TEST_P(AreaLookupTable, ShortFileAndTypeAccess) {
     EXPECT_EQ(table(), identity());
 }
 
-// ---- start-up ------------------------------------------------------------------------------------------------
+// ---- start-up
+// ------------------------------------------------------------------------------------------------
 
 class AreaPostTree : public ::testing::TestWithParam<AreaImagePath> {};
 
