@@ -127,6 +127,29 @@ TEST(IstrevanTables, TreeCacheAndDefaultsFollowHelmsarys) {
     }
 }
 
+// Catches a configuration file of the other applet of the set read at all: the key lists are the same,
+// only the applet named in the file tells them apart. A file saved by Istrevan and named Helmsary's is
+// refused before any key is applied, and the saved state stays.
+TEST(IstrevanConfiguration, HelmsarysFileIsRefused) {
+    board().reset();
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    ScratchDir dir;
+    const std::string saved = tarv::test_support::savedConfiguration(*applet, dir.file("istrevan.kxp"));
+    const std::string mark = "Typ='Istrevan';";
+    const std::size_t at = saved.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    std::string helmsarys = saved;
+    helmsarys.replace(at, mark.size(), "Typ='Helmsary';");
+    ASSERT_EQ(applet->set(FG_WIDTH, 2048, 0), 0);
+    board().clearTrace();
+    EXPECT_EQ(applet->loadConfig(dir.write("helmsary.kxp", helmsarys).c_str()), -5000);
+    EXPECT_TRUE(board().writes().empty());
+    std::int32_t width = 0;
+    EXPECT_EQ(applet->get(FG_WIDTH, &width, 0), FG_OK);
+    EXPECT_EQ(width, 2048);
+}
+
 const tarv::test_support::InfoQuery kQueries[] = {
     {"name", 4176, 0, 0, nullptr, 0, "Istrevan"},
     {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035338"},

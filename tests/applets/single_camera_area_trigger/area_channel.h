@@ -1,6 +1,7 @@
-// Helmsary's trigger channel as its end-to-end tests see it: one port without a slave mode, the trigger
-// block under Process1, eight trigger outputs (0 and 1 start inverted generators 0 and 1, 2 to 7 VCC),
-// and the 46 nodes the access updates walk, in their documented order.
+// The trigger channel of the single-camera area-scan applets (Helmsary, Istrevan) as their end-to-end tests
+// see it: one port without a slave mode, the trigger block under Process1, eight trigger outputs (0 and 1
+// start inverted generators 0 and 1, 2 to 7 VCC), and the 46 nodes the access updates walk, in their
+// documented order.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +9,16 @@
 
 #include "four_generator_channel.h"
 
-namespace helmsary_trigger_test {
+namespace area_trigger_test {
 
 using namespace four_generator_channel;
 
-inline const Layout& helmsaryLayout() {
+inline const Layout& areaLayout() {
     static const Layout l{"Device1_Process1_Trigger_", {6, 7, 5, 5, 5, 5, 5, 5}};
     return l;
 }
 inline std::string hcam(const std::string& rest) {
-    return cam(0, rest, helmsaryLayout());
+    return cam(0, rest, areaLayout());
 }
 
 inline const std::vector<std::int32_t>& accessNodes() {
@@ -39,8 +40,8 @@ inline const std::vector<std::int32_t>& accessNodes() {
     return nodes;
 }
 
-inline trigger_end_to_end::AppletTrigger helmsaryTrigger() {
-    return channel({accessNodes().data(), accessNodes().size()}, helmsaryLayout(), -1);
+inline trigger_end_to_end::AppletTrigger areaTrigger() {
+    return channel({accessNodes().data(), accessNodes().size()}, areaLayout(), -1);
 }
 
-}  // namespace helmsary_trigger_test
+}  // namespace area_trigger_test

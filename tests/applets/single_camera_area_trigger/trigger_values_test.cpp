@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "helmsary_channel.h"
+#include "area_channel.h"
 
-namespace helmsary_trigger_test {
+namespace area_trigger_test {
 namespace {
 
 constexpr double kMinimumRate = 0.0291038304567337;
@@ -17,7 +17,7 @@ constexpr std::int32_t GEN = 1, EXT = 2, SW = 4;
 constexpr std::int32_t ACT = 0, ASY = 1;
 
 const std::string kPeriod = hcam("Generators_Generator_MinimumPeriod_Number");
-const std::string kStatus = monitoring("ReadQueueStatus_Status", helmsaryLayout());
+const std::string kStatus = monitoring("ReadQueueStatus_Status", areaLayout());
 const std::string kQueueValue = hcam("Generators_QueueValue_Status");
 const std::string kMaximumReached = hcam("Generators_Generator_MaximumReached_Status");
 
@@ -28,14 +28,14 @@ std::int32_t downscaleId(int g) {
     return FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g;
 }
 
-using HelmsaryTriggerValues = TriggerTest;
+using AreaTriggerValues = TriggerTest;
 
 // ---- rate ------------------------------------------------------------------------------------------------
 
 // Catches a period word that rounds or loses the offset, a read-back of the cached double, a rate outside
 // the range or not finite that is written, and a generator start that fails at the minimum rate (its
 // round trip falls just below the accepted range; the re-applied rate is clamped into it).
-TEST_F(HelmsaryTriggerValues, RateWordsRefusalsAndTheMinimum) {
+TEST_F(AreaTriggerValues, RateWordsRefusalsAndTheMinimum) {
     const struct {
         double hertz;
         std::int32_t code;
@@ -64,7 +64,7 @@ TEST_F(HelmsaryTriggerValues, RateWordsRefusalsAndTheMinimum) {
 
 // Catches a rate checked against no pulse form or the wrong one: with generator 0's start-up width of
 // 4000 µs, 250 Hz (and the top of the range, a period of 0.08 µs) is refused with the period word kept.
-TEST_F(HelmsaryTriggerValues, RateAgainstThePulseForms) {
+TEST_F(AreaTriggerValues, RateAgainstThePulseForms) {
     const struct {
         double hertz;
         std::int32_t code;
@@ -83,7 +83,7 @@ TEST_F(HelmsaryTriggerValues, RateAgainstThePulseForms) {
 
 // Catches a debounce converted in the wrong unit, rounded the wrong way, or accepted beyond its register
 // or not finite.
-TEST_F(HelmsaryTriggerValues, Debounce) {
+TEST_F(AreaTriggerValues, Debounce) {
     const std::string debounce = "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period";
     const struct {
         double micros;
@@ -106,7 +106,7 @@ TEST_F(HelmsaryTriggerValues, Debounce) {
 // Catches a width that rounds on every generator, a tick count beyond 32 bits written truncated (generator
 // 0 rounds 34359738.3672 µs up to 2^32 ticks and refuses; the others truncate to 2^32 - 1 and reach the
 // fit check), and a width that is not finite.
-TEST_F(HelmsaryTriggerValues, WidthTicksPerGenerator) {
+TEST_F(AreaTriggerValues, WidthTicksPerGenerator) {
     for (int g = 0; g < 4; ++g) {
         SCOPED_TRACE(g);
         const std::string reg = hcam(generator(g, "Width_Width"));
@@ -125,7 +125,7 @@ TEST_F(HelmsaryTriggerValues, WidthTicksPerGenerator) {
 
 // Catches the fit check against the wrong period or without the downscale, a delay that does not fit
 // 32 bits, and a downscale at or below the phase accepted.
-TEST_F(HelmsaryTriggerValues, FitChecksAndDownscales) {
+TEST_F(AreaTriggerValues, FitChecksAndDownscales) {
     ASSERT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 0), 0);
     EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 125000.0, 0), -2079);  // 8 Hz: 124999.99999999997 µs
     EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 124999.0, 0), 0);
@@ -144,7 +144,7 @@ TEST_F(HelmsaryTriggerValues, FitChecksAndDownscales) {
 }
 
 // Catches a sequencer order that lets the selected pulse exceed the downscale between the two writes.
-TEST_F(HelmsaryTriggerValues, MultiplyPulsesWriteOrder) {
+TEST_F(AreaTriggerValues, MultiplyPulsesWriteOrder) {
     const std::string downscale = hcam("Generators_Sequence_Downscale");
     const std::string selected = hcam("Generators_Sequence_SelectedPulse");
     const std::string clear = hcam("Generators_ClearDownscale_Mode");
@@ -162,7 +162,7 @@ TEST_F(HelmsaryTriggerValues, MultiplyPulsesWriteOrder) {
 
 // Catches the queue mode writing in the generator mode, or in the external mode without re-applying the
 // rate first; the software trigger's node maximum not following the queue mode.
-TEST_F(HelmsaryTriggerValues, QueueModeWrites) {
+TEST_F(AreaTriggerValues, QueueModeWrites) {
     ParameterNode* software = node(0, FG_SENDSOFTWARETRIGGER);
     ASSERT_NE(software, nullptr);
     ASSERT_EQ(setInt(FG_TRIGGERQUEUE_MODE, 1, 0), 0);  // mode 1
@@ -181,7 +181,7 @@ TEST_F(HelmsaryTriggerValues, QueueModeWrites) {
 
 // Catches the software trigger's refusals in the wrong order or a refused count kept, and pulses not
 // written once each: 2040 with the queue on.
-TEST_F(HelmsaryTriggerValues, SoftwareTrigger) {
+TEST_F(AreaTriggerValues, SoftwareTrigger) {
     const std::string trigger = hcam("TriggerMode_SoftwareTrigger_Mode");
     ASSERT_EQ(setInt(FG_SENDSOFTWARETRIGGER, 1, 0), -2140);  // mode 1
     EXPECT_EQ(get<std::uint32_t>(FG_SENDSOFTWARETRIGGER, 0), 1u);
@@ -200,7 +200,7 @@ TEST_F(HelmsaryTriggerValues, SoftwareTrigger) {
 
 // Catches fill levels read in a state that has none, status bits read at another position, and the
 // software fill level not multiplied or reported outside the software mode.
-TEST_F(HelmsaryTriggerValues, FillLevels) {
+TEST_F(AreaTriggerValues, FillLevels) {
     ASSERT_EQ(setInt(FG_AREATRIGGERMODE, SW, 0), 0);
     ASSERT_EQ(setInt(FG_TRIGGERSTATE, ASY, 0), 0);
     board().clearTrace();
@@ -233,12 +233,12 @@ TEST_F(HelmsaryTriggerValues, FillLevels) {
 
 // Catches a source written with another row's code or invert flag or a value beyond the rows accepted,
 // on every one of the seventeen lines (outputs 4 to 7 included).
-TEST_F(HelmsaryTriggerValues, SourcesOnEveryLine) {
+TEST_F(AreaTriggerValues, SourcesOnEveryLine) {
     const struct {
         std::int32_t value;
         std::uint64_t code, invert;  // code 9: refused
     } cases[] = {{5, 5, 1}, {4, 5, 0}, {11, 4, 1}, {12, 9, 0}, {-1, 9, 0}};
-    for (const Line& line : lines(helmsaryLayout())) {
+    for (const Line& line : lines(areaLayout())) {
         for (const auto& c : cases) {
             SCOPED_TRACE(line.select + " value " + std::to_string(c.value));
             board().clearTrace();
@@ -257,7 +257,7 @@ TEST_F(HelmsaryTriggerValues, SourcesOnEveryLine) {
 
 // Catches a trigger output written while stopped asynchronously (the camera lines are written in every
 // state).
-TEST_F(HelmsaryTriggerValues, TriggerOutputWaitsWhileAsyncStopped) {
+TEST_F(AreaTriggerValues, TriggerOutputWaitsWhileAsyncStopped) {
     ASSERT_EQ(setInt(FG_TRIGGERSTATE, ASY, 0), 0);
     board().clearTrace();
     EXPECT_EQ(setInt(FG_TRIGGEROUT_SELECT2, 0, 0), 0);
@@ -272,7 +272,7 @@ TEST_F(HelmsaryTriggerValues, TriggerOutputWaitsWhileAsyncStopped) {
 
 // Catches the min/max clear writing a constant instead of toggling, frequencies in the wrong unit, and the
 // missing-frame and exceeded flags read at another bit or in a mode that has none.
-TEST_F(HelmsaryTriggerValues, StatisticsAndStatusBits) {
+TEST_F(AreaTriggerValues, StatisticsAndStatusBits) {
     const std::string clear = hcam("InputStatistics_ClearMinMax_Value");
     ASSERT_EQ(setInt(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, 0), 0);
     ASSERT_EQ(setInt(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, 0), 0);
@@ -307,9 +307,12 @@ TEST_F(HelmsaryTriggerValues, StatisticsAndStatusBits) {
 
 // ---- limits ----------------------------------------------------------------------------------------------
 
-// Catches a limit updater writing another node or field: the input downscale and phase, and generator 2's
-// downscale and phase, with the other generators' nodes unchanged.
-TEST_F(HelmsaryTriggerValues, DependentLimits) {
+// Catches the input downscale not reaching its register, and a limit updater writing another node or
+// field: the input downscale and phase, and generator 2's downscale and phase, with the other generators'
+// nodes unchanged.
+TEST_F(AreaTriggerValues, DependentLimits) {
+    ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE, 3, 0), 0);
+    EXPECT_EQ(lastWriteOf(hcam("Downscale_Downscale_Downscale"), 0), 3u);
     ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE, 5, 0), 0);
     EXPECT_EQ(node(0, FG_TRIGGERIN_DOWNSCALE_PHASE)->value.int32Value.max, 4);
     ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE_PHASE, 4, 0), 0);
@@ -330,4 +333,4 @@ TEST_F(HelmsaryTriggerValues, DependentLimits) {
 }
 
 }  // namespace
-}  // namespace helmsary_trigger_test
+}  // namespace area_trigger_test

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "helmsary_channel.h"
+#include "area_channel.h"
 #include "tarv/kit/components/trigger_context.h"
 #include "transition_cells.h"
 
-namespace helmsary_trigger_test {
+namespace area_trigger_test {
 namespace {
 
 using namespace transition_cells;
 
-using HelmsaryTransitions = TriggerTest;
+using AreaTriggerTransitions = TriggerTest;
 
 // Catches an access list of another length or order than the documented 46 nodes (a trigger output of
 // the second id block missing, or listed after the missing-frame clear).
-TEST(HelmsaryTriggerConfig, AccessNodesInTheirDocumentedOrder) {
+TEST(AreaTriggerConfig, AccessNodesInTheirDocumentedOrder) {
     const tarv::kit::Table<std::int32_t> nodes = tarv::kit::eightOutputTrigger().accessNodes;
     ASSERT_EQ(accessNodes().size(), 46u);
     EXPECT_EQ(std::vector<std::int32_t>(nodes.begin(), nodes.end()), accessNodes());
@@ -27,18 +27,18 @@ TEST(HelmsaryTriggerConfig, AccessNodesInTheirDocumentedOrder) {
 // values than its documented blocks (seventeen lines parked, eight trigger outputs re-applied), another
 // mode or state left cached, or other access codes than the new mode's on the 46 nodes; a set of the
 // value already held writes nothing and still updates the access.
-TEST_F(HelmsaryTransitions, EveryCellThroughTheExports) {
-    everyCellThroughTheExports(helmsaryTrigger());
+TEST_F(AreaTriggerTransitions, EveryCellThroughTheExports) {
+    everyCellThroughTheExports(areaTrigger());
 }
 
 // Catches a transition that goes on after a refused write, keeps the new mode or state, or updates the
 // access codes: the board refuses each write of a cell in turn.
-TEST_F(HelmsaryTransitions, RefusedWriteAtEachStep) {
-    refusedWriteAtEachStep(helmsaryTrigger());
+TEST_F(AreaTriggerTransitions, RefusedWriteAtEachStep) {
+    refusedWriteAtEachStep(areaTrigger());
 }
 
 // Catches the synchronized mode accepted on a port that has no slave selection.
-TEST_F(HelmsaryTransitions, NoSynchronizedMode) {
+TEST_F(AreaTriggerTransitions, NoSynchronizedMode) {
     EXPECT_EQ(setInt(FG_AREATRIGGERMODE, SYN, 0), -6000);
     EXPECT_TRUE(accepted().empty());
     EXPECT_EQ(get<std::int32_t>(FG_AREATRIGGERMODE, 0), GEN);
@@ -46,8 +46,8 @@ TEST_F(HelmsaryTransitions, NoSynchronizedMode) {
 
 // Catches a set of the mode or state already held that writes a register or skips the access update: in
 // each of the nine pairs the access codes are spoiled first and come back as the mode's.
-TEST_F(HelmsaryTransitions, SameValueWritesNothingAndUpdatesAccess) {
-    const trigger_end_to_end::AppletTrigger t = helmsaryTrigger();
+TEST_F(AreaTriggerTransitions, SameValueWritesNothingAndUpdatesAccess) {
+    const trigger_end_to_end::AppletTrigger t = areaTrigger();
     for (const std::int32_t mode : {GEN, EXT, SW}) {
         for (const std::int32_t state : {ACT, ASY, SST}) {
             for (const std::int32_t id : {FG_AREATRIGGERMODE, FG_TRIGGERSTATE}) {
@@ -64,4 +64,4 @@ TEST_F(HelmsaryTransitions, SameValueWritesNothingAndUpdatesAccess) {
 }
 
 }  // namespace
-}  // namespace helmsary_trigger_test
+}  // namespace area_trigger_test
