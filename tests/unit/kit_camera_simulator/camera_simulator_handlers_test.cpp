@@ -96,17 +96,17 @@ TEST_P(CameraSimulatorHandlers, FailedSecondWriteRestoresTheCacheOnly) {
 // LineGap_Number swapped.
 TEST_P(CameraSimulatorHandlers, WidthAndLineGapRoundUpToWholeClocks) {
     selectMode(0);
-    // 1008 is a multiple of 4, 8 and 12: one pixel more than the clock below it rounds up to it.
-    ASSERT_EQ(sim->setWidth(port(), 1008 - ppc() + 1, true), FG_OK);
-    EXPECT_EQ(getUint(Operation::SimWidth), 1008u);
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, 1008 / ppc()),
-                                                    w(R::SimLineGap, 1008 / ppc())}));
+    // 1200 is a multiple of 4, 8, 12, 16 and 20: one pixel more than the clock below it rounds up to it.
+    ASSERT_EQ(sim->setWidth(port(), 1200 - ppc() + 1, true), FG_OK);
+    EXPECT_EQ(getUint(Operation::SimWidth), 1200u);
+    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, 1200 / ppc()),
+                                                    w(R::SimLineGap, 1200 / ppc())}));
     registers_->writes.clear();
     ASSERT_EQ(sim->setLineGap(port(), 1, true), FG_OK);
     EXPECT_EQ(getUint(Operation::SimLineGap), ppc());
     EXPECT_EQ(cachedInt(kSimIds.lineGap), 1);
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, (1008 + ppc()) / ppc()),
-                                                    w(R::SimLineGap, 1008 / ppc())}));
+    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimImageWidth, (1200 + ppc()) / ppc()),
+                                                    w(R::SimLineGap, 1200 / ppc())}));
 }
 
 // Catches a failed geometry write that leaves the width or a gap reading back as the refused value:

@@ -70,8 +70,8 @@ TEST_P(CameraSimulatorMath, GeometryRoundsUpToWholeClocks) {
     EXPECT_EQ(roundUpToClock(0, clock), 0u);
     EXPECT_EQ(roundUpToClock(1, clock), clock);
     EXPECT_EQ(roundUpToClock(clock, clock), clock);
-    EXPECT_EQ(roundUpToClock(1008 - clock + 1, clock), 1008u);  // 1008 is a multiple of 4, 8 and 12
-    EXPECT_EQ(roundUpToClock(1009, clock), 1008u + clock);
+    EXPECT_EQ(roundUpToClock(1200 - clock + 1, clock), 1200u);  // 1200 is a multiple of 4, 8, 12, 16 and 20
+    EXPECT_EQ(roundUpToClock(1201, clock), 1200u + clock);
     EXPECT_GE(roundUpToClock(0xFFFFFFFFu, clock), 0x100000000ull);
 }
 
@@ -210,6 +210,31 @@ TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
     const State largest{65532, 4, 0, 65536, 0, c.rateLimit};
     EXPECT_EQ(frameRateMaximum(largest, c), 0.1164153218269348);
     EXPECT_EQ(frameRateFromPixelFrequency(40.0, largest), 40e6 / 4294967296.0);
+}
+
+// The same for the preset of 20 pixels per clock (2.5e9 pixels per second, read as 2500 MHz outside
+// pixel-frequency mode): the start-up width 1024 raised to 1040, the pixel frequency 40 MHz as 32 slots,
+// the line-rate mode at 10240 Hz, and the smallest accepted frequency 0.625 MHz.
+TEST(CameraSimulatorTwentyPixelValues, DocumentedDoublesAreExact) {
+    const CameraSimulatorConfig& c = kTwentyPixelsPerClockSimulator;
+    EXPECT_EQ(roundUpToClock(1024, c.pixelsPerClock), 1040u);
+    EXPECT_EQ(roundUpToClock(1001, c.pixelsPerClock), 1020u);
+    const State start{1040, 0, 0, 1024, 2, c.rateLimit};
+    EXPECT_EQ(lineRateOfWidth(start, c), 2403846.153846154);
+    EXPECT_EQ(frameRateOfSequence(12207, start), 10.000025600065536);
+    EXPECT_EQ(pixelFrequencyOf(kSlotCount, c), 2500.0);
+    EXPECT_EQ(c.reportedPixelFrequency, 2500.0);
+    EXPECT_EQ(activeSlotsFor(40.0, c), 32u);
+    EXPECT_EQ(repeatDivisorFor(32), 62u);
+    EXPECT_EQ(pixelFrequencyOf(32, c), 40.0);
+    const State mode0{1040, 0, 0, 1024, 0, c.rateLimit};
+    EXPECT_EQ(frameRateFromPixelFrequency(40.0, mode0), 37.56009615384615);
+    EXPECT_EQ(rateOfSequence(sequenceLengthForLineRate(10240.0)), 10240.026214467109);
+    EXPECT_EQ(activeSlotsFor(4000.0, c), 3200u);
+    EXPECT_EQ(repeatDivisorFor(3200), 0u);
+    EXPECT_EQ(pixelFrequencyOf(3200, c), 3999.9999999999995);  // N x 20 / 2000 / 8e-9 / 1e6, in that order
+    EXPECT_EQ(activeSlotsFor(0.625, c), 1u);
+    EXPECT_EQ(codeOf([&] { activeSlotsFor(0.6249, c); }), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorMath, ::testing::ValuesIn(tarv::test::simulatorCases()),

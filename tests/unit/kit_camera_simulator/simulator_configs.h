@@ -1,8 +1,9 @@
 // The simulator configurations the kit's simulator suite runs for: each applet's own (Brelmont's 8 pixels
 // per clock, the two-camera applets' preset of 12 pixels per clock and 1.5e9 pixels per second, Elvanor's
-// 4 pixels per clock), each with the pixel frequencies its documentation gives with their slot counts and
-// divisors, and the size maxima of frame-rate mode at the start values. An applet joins the suite with one
-// row in simulatorCases() (and its tables library in CMakeLists.txt).
+// 4 pixels per clock, the single-camera four-link preset of 20 pixels per clock), each with the pixel
+// frequencies its documentation gives with their slot counts and divisors, and the size maxima of
+// frame-rate mode at the start values. An applet joins the suite with one row in simulatorCases() (and its
+// tables library in CMakeLists.txt).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@
 #endif
 #ifdef TARV_KIT_TESTS_WITH_ISTREVAN
 #include "istrevan/definition.h"
+#endif
+#ifdef TARV_KIT_TESTS_WITH_JORVESSE
+#include "jorvesse/definition.h"
 #endif
 #include "tarv/kit/components/camera_simulator_math.h"
 
@@ -69,6 +73,11 @@ inline std::vector<SimulatorCase> simulatorCases() {
          elvanor::cameraSimulatorConfig(),
          {{40.0, 160, 12}, {100.1, 400, 5}, {0.125, 1, 2000}, {600.0, 2400, 0}},
          {48823, 48638}},
+        // The single-camera four-link preset: 40 MHz as 32 slots; 4000 MHz has 3200 slots, divisor 0.
+        {"TwentyPixelsPerClock",
+         kit::kTwentyPixelsPerClockSimulator,
+         {{40.0, 32, 62}, {0.625, 1, 2000}, {2500.0, 2000, 1}, {4000.0, 3200, 0}},
+         kFullRange},
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
         // 40.3 MHz rounds to 40 slots; 4000 MHz has twice the sequence's slots: divisor 0.
         {"Helmsary",
@@ -78,6 +87,13 @@ inline std::vector<SimulatorCase> simulatorCases() {
 #endif
 #ifdef TARV_KIT_TESTS_WITH_ISTREVAN
         {"Istrevan", istrevan::constants().simulator, twelvePixelsPerClockFrequencies(), kFullRange},
+#endif
+#ifdef TARV_KIT_TESTS_WITH_JORVESSE
+        // The preset's frequencies; 0.625 MHz is the smallest with an active slot.
+        {"Jorvesse",
+         jorvesse::constants().simulator,
+         {{40.0, 32, 62}, {0.625, 1, 2000}, {2500.0, 2000, 1}, {4000.0, 3200, 0}},
+         kFullRange},
 #endif
     };
 }

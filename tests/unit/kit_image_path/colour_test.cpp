@@ -17,6 +17,7 @@
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/white_balance.h"
 #include "tarv/kit/shared_enumerations.h"
+#include "tarv/kit/single_camera_area/definition.h"
 
 namespace tarv::test {
 namespace {
@@ -465,6 +466,54 @@ TEST(OutputFormatSelectWords, EveryValueNeedsItsWord) {
     ASSERT_EQ(registers.writes.size(), 1u);
     EXPECT_EQ(registers.writes[0].role, Role::PixelDepthSelect);
     EXPECT_EQ(registers.writes[0].value, 4u);
+}
+
+// Catches the single-camera set's output format writing (or needing) select registers in the form whose
+// design has none, formats other than the applet's FG_FORMAT table accepted, and the written form losing
+// its select words or the alignment register.
+TEST(OutputFormatOfTheSingleCameraSet, WrittenOrOnlyKept) {
+    namespace area = kit::single_camera_area;
+    constexpr std::int32_t kGray8 = 3, kGray10 = 21;
+    struct Case {
+        area::OutputSelect output;
+        kit::EnumerationTable formats;
+        std::vector<RoleWrite> writes;  // of FG_FORMAT 3, 21 and FG_BITALIGNMENT 0, in turn
+    } const cases[] = {
+        {area::OutputSelect::Kept, kit::grayFormatEntries, {}},
+        {area::OutputSelect::Written,
+         area::grayFormat10Entries,
+         {{Role::OutputFormatSelect, 0, 0, 1},
+          {Role::OutputFormatSelect, 0, 0, 2},
+          {Role::OutputBitAlignment, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.output));
+        RoleRegisterList list;
+        list.add(Role::TxTriggerPacketMode, 1);
+        if (c.output == area::OutputSelect::Written) {
+            list.add(Role::OutputFormatSelect, 1);
+            list.add(Role::OutputBitAlignment, 1);
+        }
+        RoleRecordingRegisters registers(list);
+        OutputFormatRows rows(kGray8);
+        std::array<kit::EnumerationTable, area::kEnumerationTableCount> tables =
+            area::enumerationTables(kit::pixelFormatMono8Entries);
+        tables[area::kFormatTable] = c.formats;
+        area::Applet applet{};
+        applet.enumerations = tables;
+        applet.output = c.output;
+        kit::OutputFormat format({list.table(), registers, rows.values, 1, rows.dispatch, {}},
+                                 area::outputFormatConfig(applet));
+        const auto set = [&](Operation op, std::int32_t value) {
+            return format.set(op, {0, 0, kit::ParameterValue::ofInt32(value), false, false});
+        };
+        EXPECT_EQ(set(Operation::PixelFormat, 257), FG_OK);
+        EXPECT_EQ(set(Operation::Format, kGray8), FG_OK);
+        EXPECT_EQ(set(Operation::Format, kGray10),
+                  c.output == area::OutputSelect::Kept ? FG_ERR_VALUE_OUT_OF_RANGE : FG_OK);
+        EXPECT_EQ(set(Operation::BitAlignment, 0), FG_OK);
+        EXPECT_EQ(registers.writes, c.writes);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #endif
 #include "region_bench.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/single_camera_area/definition.h"
 
 namespace tarv::test {
 namespace {
@@ -419,6 +420,132 @@ TEST(RegionOfInterestDramTest, RefusesWindowsItCannotWrite) {
     none.frameBuffers = 0;
     EXPECT_THROW(kit::RegionOfInterest(context, none), std::invalid_argument);
 }
+
+// ---- the single-camera set's region shapes -------------------------------------------------------------
+
+// One set on port 0 of the single-camera region: its result and the writes it makes (none when refused).
+struct ShapeStep {
+    Operation operation;
+    std::uint32_t value;
+    std::int32_t code;
+    std::vector<RoleWrite> writes;
+};
+
+// A value to both DRAM buffers.
+std::vector<RoleWrite> toBuffers(Role role, std::uint32_t value) {
+    return {{role, 0, 0, value}, {role, 0, 1, value}};
+}
+
+// A value to both shading windows, each followed by its UpdateRoi.
+std::vector<RoleWrite> toWindows(Role role, std::uint32_t value) {
+    return {{role, 0, 0, value},
+            {Role::ShadingWindowUpdateRoi, 0, 0, 1},
+            {role, 0, 1, value},
+            {Role::ShadingWindowUpdateRoi, 0, 1, 1}};
+}
+
+std::vector<RoleWrite> operator+(std::vector<RoleWrite> a, const std::vector<RoleWrite>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A y offset: both buffers, both windows' y lengths, then each window's offset with its UpdateRoi.
+std::vector<RoleWrite> yOffsetSteps(std::uint32_t y, std::uint32_t length, std::uint32_t offset) {
+    return toBuffers(Role::RoiYOffset, y) +
+           std::vector<RoleWrite>{{Role::ShadingWindowYLength, 0, 0, length},
+                                  {Role::ShadingWindowYLength, 0, 1, length}} +
+           toWindows(Role::ShadingWindowYOffset, offset);
+}
+
+struct ShapeSetup {
+    std::string name;
+    kit::single_camera_area::RegionShape shape;
+    std::vector<ShapeStep> steps;  // in turn, from 1024 x 1024 at 0, 0
+};
+
+std::ostream& operator<<(std::ostream& os, const ShapeSetup& s) {
+    return os << s.name;
+}
+
+std::vector<ShapeSetup> shapeSetups() {
+    using O = Operation;
+    constexpr std::int32_t kRange = FG_ERR_VALUE_OUT_OF_RANGE, kAligned = FG_ERR_WIDTH_NOT_ALIGNED;
+    return {
+        // From 32 pixels in steps of 16, windows in units of 8 up to x 16352.
+        {"Width32Step16Unit8",
+         {32, 16, 8},
+         {{O::RoiWidth, 16, kRange, {}},
+          {O::RoiWidth, 40, kAligned, {}},
+          {O::RoiWidth, 32, FG_OK, toBuffers(Role::RoiWidth, 32) + toWindows(Role::ShadingWindowXLength, 4)},
+          {O::RoiXOffset, 16352, FG_OK,
+           toBuffers(Role::RoiXOffset, 16352) + toWindows(Role::ShadingWindowXOffset, 2044)}}},
+        // From 64 pixels in steps of 32, windows in units of 16 up to x 16320.
+        {"Width64Step32Unit16",
+         {64, 32, 16},
+         {{O::RoiWidth, 1040, kAligned, {}},
+          {O::RoiWidth, 32, kRange, {}},
+          {O::RoiWidth, 1056, FG_OK,
+           toBuffers(Role::RoiWidth, 1056) + toWindows(Role::ShadingWindowXLength, 66)},
+          {O::RoiWidth, 1024, FG_OK,
+           toBuffers(Role::RoiWidth, 1024) + toWindows(Role::ShadingWindowXLength, 64)},
+          {O::RoiXOffset, 15376, kRange, {}},
+          {O::RoiXOffset, 16, kAligned, {}},
+          {O::RoiXOffset, 15360, FG_OK,
+           toBuffers(Role::RoiXOffset, 15360) + toWindows(Role::ShadingWindowXOffset, 960)},
+          {O::RoiWidth, 64, FG_OK, toBuffers(Role::RoiWidth, 64) + toWindows(Role::ShadingWindowXLength, 4)},
+          {O::RoiXOffset, 16320, FG_OK,
+           toBuffers(Role::RoiXOffset, 16320) + toWindows(Role::ShadingWindowXOffset, 1020)},
+          {O::RoiWidth, 96, kRange, {}},
+          {O::RoiXOffset, 0, FG_OK,
+           toBuffers(Role::RoiXOffset, 0) + toWindows(Role::ShadingWindowXOffset, 0)},
+          {O::RoiWidth, 16384, FG_OK,
+           toBuffers(Role::RoiWidth, 16384) + toWindows(Role::ShadingWindowXLength, 1024)},
+          {O::RoiYOffset, 8000, FG_OK, yOffsetSteps(8000, 192, 8000)},
+          {O::RoiYOffset, 9000, FG_OK, yOffsetSteps(9000, 2, 8190)},
+          {O::RoiHeight, 1024, FG_OK,
+           toBuffers(Role::RoiHeight, 1024) + toWindows(Role::ShadingWindowYLength, 2)},
+          {O::RoiYOffset, 0, FG_OK, yOffsetSteps(0, 1024, 0)},
+          {O::RoiHeight, 1, kRange, {}}}},
+    };
+}
+
+class SingleCameraShapeTest : public ::testing::TestWithParam<ShapeSetup>, protected RegionOfInterestBench {
+  protected:
+    SingleCameraShapeTest() : RegionOfInterestBench(kCache, 1) {
+        for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset, Role::RoiYOffset})
+            list_.add(role, 1, 2);
+        for (Role role : {Role::ImageSelectPeriod, Role::ImageSelectPhase}) list_.add(role, 1);
+        for (Role role : kWindowRoles) list_.add(role, 1, 2);
+        for (std::size_t v = 0; v < std::size(kIds); ++v) {
+            dispatch_.push_back({kIds[v], kit::ValueForm::Int32, kit::DispatchRoute::Handler,
+                                 kit::DispatchRoute::Handler, kOperations[v], 0});
+        }
+        applet_.regionXExtent = 16384;
+        applet_.region = GetParam().shape;
+        windows_ = kit::single_camera_area::shadingBufferWindows(applet_.region);
+        make(kit::single_camera_area::regionOfInterestConfig(applet_, windows_), 1);
+    }
+
+    kit::single_camera_area::Applet applet_{};
+    kit::single_camera_area::ShadingBufferWindows windows_{};
+};
+
+// Catches a smallest width, step or window unit not taken from the applet's shape, a window x offset kept
+// to another place than the last one of the smallest region, a y length left clipped after the offset
+// drops, and a refusal that writes.
+TEST_P(SingleCameraShapeTest, StepsWindowUnitsAndOffsetClamp) {
+    for (const ShapeStep& step : GetParam().steps) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(step.operation)) + " " + std::to_string(step.value));
+        registers_.writes.clear();
+        kit::SetCall call{0, 0, {}, false, true};
+        call.value.int32 = static_cast<std::int32_t>(step.value);
+        EXPECT_EQ(thrownCode([&] { roi_->set(step.operation, call); }), step.code);
+        EXPECT_EQ(registers_.writes, step.writes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SingleCameraShapeTest, ::testing::ValuesIn(shapeSetups()),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Applets, RegionOfInterestTest, ::testing::ValuesIn(setups()),
                          [](const auto& info) { return info.param.name; });

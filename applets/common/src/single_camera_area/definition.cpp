@@ -13,11 +13,13 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 }  // namespace
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
-    OutputFormatConfig c = outputFormat(applet.enumerations[0], cxpTriggerPacketModeEntries,
-                                        grayFormat10Entries, bitAlignmentEntries);
+    OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
+                                        applet.enumerations[kFormatTable], bitAlignmentEntries);
     c.pixelFormatWords = applet.pixelFormatWords;
-    c.formatWords = kFormatWords;
-    c.writesBitAlignment = true;
+    if (applet.output == OutputSelect::Written) {
+        c.formatWords = kFormatWords;
+        c.writesBitAlignment = true;
+    }
     return c;
 }
 
@@ -46,6 +48,14 @@ LookupTableConfig lookupTableConfig(const Applet& applet) {
     c.outBits = static_cast<std::uint32_t>(applet.pixelDepth);
     c.gainMax = static_cast<double>(1u << c.inBits);
     return c;
+}
+
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list) {
+    std::vector<ComponentEntry> kept;
+    for (const ComponentEntry& entry : list) {
+        if (entry.make != nullptr) kept.push_back(entry);
+    }
+    return kept;
 }
 
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,

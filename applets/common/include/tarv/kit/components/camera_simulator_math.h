@@ -49,6 +49,10 @@ struct CameraSimulatorConfig {
 // The simulator of the two-camera CoaXPress applets: 12 pixels per 8 ns clock, so 1.5e9 pixels per second,
 // reported as 1500 MHz.
 const CameraSimulatorConfig& twelvePixelsPerClockSimulator();
+// The simulator of the single-camera four-link applets of 8-bit gray and Bayer output: 20 pixels per 8 ns
+// clock, so 2.5e9 pixels per second, reported as 2500 MHz. A constant, so that an applet's constants made
+// from it are too.
+inline constexpr CameraSimulatorConfig kTwentyPixelsPerClockSimulator{20, 2.5e9, 2500.0, {}};
 
 namespace camsim {
 

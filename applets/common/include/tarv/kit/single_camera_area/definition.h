@@ -10,7 +10,9 @@
 // case of its sections and keys.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/area_trigger.h"
@@ -24,6 +26,27 @@
 #include "tarv/kit/single_camera_area/tables.h"
 
 namespace tarv::kit::single_camera_area {
+
+// The region's shape beside the shared extents: the smallest width, the step of width and x offset, and
+// the x unit of the two shading windows. A window's x offset is kept to the last place the smallest region
+// fits in the 16384-pixel buffer.
+struct RegionShape {
+    std::uint32_t widthMin;
+    std::uint32_t step;
+    std::uint32_t shadingXUnit;
+};
+
+// How the design takes the output format and bit alignment: through its select registers (the format's
+// word and the alignment written), or not at all (both only kept, the design has no such registers).
+enum class OutputSelect { Written, Kept };
+
+// Components of the set's list an applet can leave out while its design takes another form of them
+// (bits of Applet::leftOut); their operations then answer as no component serves them.
+enum AreaComponent : unsigned {
+    kOutputFormatComponent = 1u << 0,
+    kRegionOfInterestComponent = 1u << 1,
+    kShadingComponent = 1u << 2,
+};
 
 // What one applet of the set is beside the shared tables: its identity, the bits of its image path and
 // its own tables (made from the functions of tables.h where they follow the constants).
@@ -41,22 +64,33 @@ struct Applet {
     std::uint32_t regionXExtent;           // width + x offset at most
     DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
     CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
-    Table<ValueWord> pixelFormatWords{};   // the pixel-depth selector's word per pixel format (none: kept)
+    RegionShape region = {32, 16, 8};
+    OutputSelect output = OutputSelect::Written;
+    unsigned leftOut = 0;                 // AreaComponent bits: none, the whole list
+    Table<ValueWord> pixelFormatWords{};  // the pixel-depth selector's word per pixel format (none: kept)
 };
 
 // The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
-// has none (the design takes one depth); gray 8, 16 and 10 bits out written as select codes 1, 0 and 2;
-// the bit alignment written as it is. The timeout is the SDK's own.
+// has none (the design takes one depth); the formats are the applet's FG_FORMAT table. Where the design
+// selects them, gray 8, 16 and 10 bits out are written as select codes 1, 0 and 2 and the bit alignment as it
+// is; otherwise both are only kept. The timeout is the SDK's own.
 OutputFormatConfig outputFormatConfig(const Applet& applet);
 
-// The two shading buffers of 16384 x 8192 pixels, x counted in units of 8; offsets kept to the last
-// narrowest region and the last two lines.
-inline constexpr ShadingWindow shadingBufferWindows[] = {{8, 16352, 8192, 8190}, {8, 16352, 8192, 8190}};
+// The two shading buffers of 16384 x 8192 pixels, x counted in the applet's unit; offsets kept to the
+// last place of the smallest region and the last two lines.
+using ShadingBufferWindows = std::array<ShadingWindow, 2>;
+constexpr ShadingBufferWindows shadingBufferWindows(const RegionShape& shape) {
+    const ShadingWindow buffer{shape.shadingXUnit, 16384 - shape.widthMin, 8192, 8190};
+    return {buffer, buffer};
+}
 
-// Regions from 32 x 2 pixels, x in steps of 16, into the two DRAM buffers A_0 and A_1, each followed by
-// the two shading windows; the applet's x extent and DRAM x window.
-constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
-    RegionOfInterestConfig c = frameBufferRegionOfInterest(32, 2, shadingBufferWindows);
+// Regions from the applet's smallest width and 2 lines, width and x in the applet's steps, into the two
+// DRAM buffers A_0 and A_1, each followed by the two shading windows; the applet's x extent and DRAM x
+// window.
+constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet,
+                                                        const ShadingBufferWindows& windows) {
+    RegionOfInterestConfig c = frameBufferRegionOfInterest(applet.region.widthMin, 2, windows);
+    c.alignment = applet.region.step;
     c.xExtent = applet.regionXExtent;
     c.frameBuffers = 2;
     c.dramX = applet.dramX;
@@ -89,34 +123,44 @@ constexpr NoiseFilterConfig noiseFilterConfig() {
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components);
 
+// A list entry the applet keeps unless its leftOut names the component; a left-out entry has no factory.
+inline ComponentEntry unlessLeftOut(const Applet& applet, AreaComponent which, ComponentEntry entry) {
+    return (applet.leftOut & which) != 0 ? ComponentEntry{nullptr, nullptr} : entry;
+}
+
+// The entries of a list that have a factory, in list order.
+std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> list);
+
 // One definition per applet, made on first use. The component list's order is each port's post-tree
 // start-up order: the simulator's start values, the shading normalisation node made read-only, then the
 // trigger brought to rest.
 template <const Applet& applet>
 const AppletDefinition& definition() {
     static const OutputFormatConfig outputFormat = outputFormatConfig(applet);
-    static const RegionOfInterestConfig region = regionOfInterestConfig(applet);
+    static const ShadingBufferWindows windows = shadingBufferWindows(applet.region);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(applet, windows);
     static const StatusValuesConfig status = statusValuesConfig(applet);
     static const ShadingConfig shading = shadingConfig(applet);
     static const LookupTableConfig lookupTable = lookupTableConfig(applet);
     static const NoiseFilterConfig noiseFilter = noiseFilterConfig();
     static const TriggerConfig& trigger = eightOutputTrigger();
     // clang-format off
-    static const ComponentEntry components[] = {
-        component<OutputFormat>(outputFormat),
-        component<RegionOfInterest>(region),
+    static const ComponentEntry list[] = {
+        unlessLeftOut(applet, kOutputFormatComponent, component<OutputFormat>(outputFormat)),
+        unlessLeftOut(applet, kRegionOfInterestComponent, component<RegionOfInterest>(region)),
         component<StatusValues>(status),
         component<CameraSimulator>(applet.simulator),
-        component<Shading>(shading),
+        unlessLeftOut(applet, kShadingComponent, component<Shading>(shading)),
         component<AreaTrigger>(trigger),
         component<LookupTable>(lookupTable),
         component<NoiseFilter>(noiseFilter),
     };
     // clang-format on
+    static const std::vector<ComponentEntry> components = keptComponents(list);
     static const AppletDefinition d =
         defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
                       SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
-                     applet, components);
+                     applet, {components.data(), components.size()});
     return d;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "tarv/kit/fg_ids.h"
@@ -104,11 +105,8 @@ inline constexpr RegisterRow bufferWindowLengthRegisters[] = {
     {"Device1_Process0_Shading_ShadingBuffer_1_YLength", R::ShadingWindowYLength, 0, 1, U::Written},  // 65
 };
 
-// The buffers' and windows' offsets, the buffer status, the output format, the camera simulator's
-// pattern and clock, the image selector, noise filter and shading switches, and the rest of the trigger
-// block: generator, monitoring, trigger input and its statistics, sequencer, queue, pulse-form generators,
-// polarities, output statistics and the missing-frame clear.
-inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
+// The buffers' and windows' offsets and the buffer status.
+inline constexpr RegisterRow offsetsToFillLevelRegisters[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", R::RoiXOffset, 0, 0, U::Written},  // 67
     {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 0, 1, U::Written},  // 68
     {"Device1_Process0_Shading_ShadingBuffer_0_XOffset", R::ShadingWindowXOffset, 0, 0, U::Written},  // 69
@@ -120,8 +118,18 @@ inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
     {"Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0, U::Read},  // 75
     {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 0, 0, U::Read},  // 76
     {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1, U::Read},  // 77
+};
+
+// The output format's select and bit alignment, in a design that selects them.
+inline constexpr RegisterRow outputFormatRegisters[] = {
     {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0, U::Written},  // 78
     {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0, U::Written},  // 79
+};
+
+// The camera simulator's pattern and clock, the image selector, noise filter and shading switches, and the
+// rest of the trigger block: generator, monitoring, trigger input and its statistics, sequencer, queue,
+// pulse-form generators, polarities, output statistics and the missing-frame clear.
+inline constexpr RegisterRow simulatorToTriggerRegisters[] = {
     {"Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0, U::Written},  // 80
     {"Device1_Process0_CameraSimulator_EnableX_Enable_Value", R::SimPatternEnableX, 0, 0, U::Written},  // 81
     {"Device1_Process0_CameraSimulator_Y_Divisor", R::SimPatternYDivisor, 0, 0, U::Written},  // 82
@@ -202,6 +210,10 @@ inline constexpr RegisterRow offsetsToTriggerRegisters[] = {
 };
 // clang-format on
 
+// The list from the buffers' offsets to the end: offsets, status, output format, simulator to trigger.
+inline constexpr auto offsetsToTriggerRegisters =
+    join(offsetsToFillLevelRegisters, outputFormatRegisters, simulatorToTriggerRegisters);
+
 // The camera simulator's size and pixel-frequency registers, the lookup table and shading files, the
 // trigger section and the board status: the list up to the buffers' lengths.
 inline constexpr auto cameraPathRegisters = join(rows::process0SimulatorSizeRegisters, lutShadingRegisters,
@@ -216,6 +228,12 @@ struct ImagePathLimits {
     std::int32_t xOffsetMax;        // FG_XOFFSET (in steps of 16)
     std::int32_t levelMax;          // the largest gray level: 2^bits - 1
     double normalisationIncrement;  // steps of the shading normalisation value
+
+    // FG_FORMAT's list, and the smallest width and the step of width and x offset where they are not the
+    // above.
+    EnumerationTable formats = grayFormat10Entries;
+    std::int32_t widthMin = 32;
+    std::int32_t regionStep = 16;
 };
 
 // The enumeration tables the tree and handlers use, in the order Info lists them.
@@ -227,8 +245,11 @@ constexpr int kConfigKeyCount = 85;
 extern const std::array<ConfigKeyRow, kConfigKeyCount> configKeys;
 
 constexpr int kEnumerationTableCount = 21;
+// Where the tables the output format serves stand in that order.
+constexpr std::size_t kPixelFormatTable = 0;
+constexpr std::size_t kFormatTable = 15;
 constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables(
-    EnumerationTable pixelFormats) {
+    EnumerationTable pixelFormats, EnumerationTable formats = grayFormat10Entries) {
     return {{
         pixelFormats,
         cxpTriggerPacketModeEntries,
@@ -245,7 +266,7 @@ constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables
         gainCorrectionModeEntries,
         lutImplementationTypeEntries,
         lutTypeEntries,
-        grayFormat10Entries,
+        formats,
         bitAlignmentEntries,
         cameraSimulatorEnableEntries,
         cameraSimulatorPatternEntries,
@@ -264,16 +285,16 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(const ImagePathLimits& li
     const TreeRow cameraAndRoi[] = {
         enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, limits.pixelFormats, 7, 1, ""),
         enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-        intNode("ROI", "Width", fg::FG_WIDTH, 32, limits.widthMax, 16, 3, 2, "pixel"),
+        intNode("ROI", "Width", fg::FG_WIDTH, limits.widthMin, limits.widthMax, limits.regionStep, 3, 2, "pixel"),
         intNode("ROI", "Height", fg::FG_HEIGHT, 2, 65535, 1, 3, 2, "pixel"),
-        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, limits.xOffsetMax, 16, 3, 2, "pixel"),
+        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, limits.xOffsetMax, limits.regionStep, 3, 2, "pixel"),
         intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
     };
     const TreeRow lutValue[] = {
         intArrayNode("Lookup Table", "LUT Values", fg::FG_LUT_VALUE, lutEntries, 0, limits.levelMax, 1, 7, 1, ""),
     };
     const TreeRow outputFormat[] = {
-        enumNode("Output Format", "Output Format", fg::FG_FORMAT, grayFormat10Entries, 3, 1, ""),
+        enumNode("Output Format", "Output Format", fg::FG_FORMAT, limits.formats, 3, 1, ""),
     };
     // clang-format on
     return join(cameraAndRoi, triggerInputTree, triggerInputCountTree, triggerInputMinMaxTree,
