@@ -90,6 +90,12 @@ const EnumerationEntry pixelFormatMono8Entries[] = {
     {"Mono8", 257, "Mono8"},
 };
 
+const EnumerationEntry pixelFormatMonoEntries[] = {
+    {"Mono8", 257, "Mono8"},
+    {"Mono10", 258, "Mono10"},
+    {"Mono12", 259, "Mono12"},
+};
+
 const EnumerationEntry cxpTriggerPacketModeEntries[] = {
     {"Standard", 0, "FG_STANDARD"},
     {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},

@@ -1,4 +1,4 @@
-// The applet-shell program on the single-camera area-scan applets (Helmsary, Jorvesse), opened by
+// The applet-shell program on the single-camera area-scan applets (Helmsary, Istrevan, Jorvesse), opened by
 // --applet: their one port, a parameter of their tree and their status values.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +43,9 @@ TEST_P(AppletShellSingleCameraArea, OpensTheAppletOnItsOnePort) {
 const AreaApplet kAreaApplets[] = {
 #ifdef HELMSARY_APPLET
     {"Helmsary", HELMSARY_APPLET, "32..16288 step 16", "10"},
+#endif
+#ifdef ISTREVAN_APPLET
+    {"Istrevan", ISTREVAN_APPLET, "32..16384 step 16", "12"},
 #endif
 #ifdef JORVESSE_APPLET
     {"Jorvesse", JORVESSE_APPLET, "64..16384 step 32", "8"},

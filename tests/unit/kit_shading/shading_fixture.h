@@ -51,11 +51,12 @@ inline kit::ShadingConfig eightBitConfig() {
                               kModes};
 }
 
-// The single-camera area-scan applets' format at 10-bit levels (Helmsary's) on the small geometry:
-// 16-bit entries, 10-bit offsets of 6 fraction bits, 12 gain fraction bits, scale 1023, even/odd pairs.
-inline kit::ShadingConfig sixteenBitConfig() {
+// The single-camera area-scan applets' format on the small geometry: 16-bit entries, offsets in levels
+// of the image path's bits with the rest as fraction (10 bits, Helmsary's: 6 fraction bits; 12 bits,
+// Istrevan's: 4), 12 gain fraction bits, scale 2^bits - 1, even/odd pairs.
+inline kit::ShadingConfig sixteenBitConfig(std::int32_t bits = 10) {
     kit::single_camera_area::Applet applet{};
-    applet.pixelDepth = 10;
+    applet.pixelDepth = bits;
     kit::ShadingConfig c = kit::single_camera_area::shadingConfig(applet);
     c.bufferWidth = kWidth;
     c.bufferLines = kLines;

@@ -2,12 +2,6 @@
 
 namespace tarv::kit::gray_line_scan {
 
-const EnumerationEntry pixelFormatMonoEntries[] = {
-    {"Mono8", 257, "Mono8"},
-    {"Mono10", 258, "Mono10"},
-    {"Mono12", 259, "Mono12"},
-};
-
 const EnumerationEntry grayOutputFormatEntries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 10bit", 21, "FG_GRAY10"},

@@ -15,6 +15,7 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
                                         applet.enumerations[kFormatTable], bitAlignmentEntries);
+    c.pixelFormatWords = applet.pixelFormatWords;
     if (applet.output == OutputSelect::Written) {
         c.formatWords = kFormatWords;
         c.writesBitAlignment = true;

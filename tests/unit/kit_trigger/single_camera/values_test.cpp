@@ -315,9 +315,12 @@ TEST_F(SingleCameraTriggerValues, StatisticsAndStatusBits) {
 
 // ---- limits ----------------------------------------------------------------------------------------------
 
-// Catches a limit updater writing another node or field: the input downscale and phase, and generator 2's
-// downscale and phase, with the other generators' nodes unchanged.
+// Catches the input downscale not reaching its register, and a limit updater writing another node or
+// field: the input downscale and phase, and generator 2's downscale and phase, with the other generators'
+// nodes unchanged.
 TEST_F(SingleCameraTriggerValues, DependentLimits) {
+    ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE, 3, 0), 0);
+    EXPECT_EQ(lastWriteOf(cam0("Downscale_Downscale_Downscale"), 0), 3u);
     ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE, 5, 0), 0);
     EXPECT_EQ(node(0, FG_TRIGGERIN_DOWNSCALE_PHASE)->value.int32Value.max, 4);
     ASSERT_EQ(setInt(FG_TRIGGERIN_DOWNSCALE_PHASE, 4, 0), 0);

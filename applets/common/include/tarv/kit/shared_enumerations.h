@@ -39,6 +39,7 @@ inline constexpr EnumerationEntry triggerInSourceEntries[] = {
 };
 // clang-format on
 extern const EnumerationEntry pixelFormatMono8Entries[1];
+extern const EnumerationEntry pixelFormatMonoEntries[3];  // Mono8, Mono10, Mono12
 extern const EnumerationEntry cxpTriggerPacketModeEntries[2];
 extern const EnumerationEntry grayFormatEntries[1];
 extern const EnumerationEntry bitAlignmentEntries[2];

@@ -47,8 +47,8 @@ extern const std::array<DefaultRow, kDefaultRowCount> defaultRows;
 constexpr int kConfigKeyCount = 63;
 extern const std::array<ConfigKeyRow, kConfigKeyCount> configKeys;
 
-// FG_PIXELFORMAT: Mono8, Mono10, Mono12. FG_FORMAT: gray output of 8, 10, 12 and 16 bits.
-extern const EnumerationEntry pixelFormatMonoEntries[3];
+// FG_PIXELFORMAT: Mono8, Mono10, Mono12 (the kit's pixelFormatMonoEntries). FG_FORMAT: gray output of
+// 8, 10, 12 and 16 bits.
 extern const EnumerationEntry grayOutputFormatEntries[4];
 
 // Every table whose FG names Info answers by value.

@@ -77,13 +77,14 @@ struct Applet {
     RegionShape region = {32, 16, 8};
     OutputSelect output = OutputSelect::Written;
     ShadingEntries shadingEntries = ShadingEntries::Wide;
-    unsigned leftOut = 0;  // AreaComponent bits: none, the whole list
+    unsigned leftOut = 0;                 // AreaComponent bits: none, the whole list
+    Table<ValueWord> pixelFormatWords{};  // the pixel-depth selector's word per pixel format (none: kept)
 };
 
-// The pixel formats are only kept (the design takes one depth, or selects it elsewhere); the formats are
-// the applet's FG_FORMAT table. Where the design selects them, gray 8, 16 and 10 bits out are written as
-// select codes 1, 0 and 2 and the bit alignment as it is; otherwise both are only kept. The timeout is
-// the SDK's own.
+// The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
+// has none (the design takes one depth); the formats are the applet's FG_FORMAT table. Where the design
+// selects them, gray 8, 16 and 10 bits out are written as select codes 1, 0 and 2 and the bit alignment as it
+// is; otherwise both are only kept. The timeout is the SDK's own.
 OutputFormatConfig outputFormatConfig(const Applet& applet);
 
 // The two shading buffers of 16384 x 8192 pixels, x counted in the applet's unit; offsets kept to the
