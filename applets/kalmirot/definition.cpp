@@ -10,27 +10,27 @@ namespace {
 // draws 20 pixels per 8 ns clock, 2.5e9 pixels per second (reported as 2500 MHz). The Bayer image path
 // has neither shading nor the noise filter nor the gray table; its colour stages, pixel formats, output
 // format and region join the list with their own forms: until then their operations answer as unserved.
-const area::Applet kalmirot{
-    "Kalmirot",
-    "2.4",
-    kHardwareAppletFile,
-    10,
-    registerList,
-    cacheStartValues,
-    treeRows,
-    defaultRows,
-    infoAnswers,
-    enumerationTables,
-    static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-    {25, true},
-    kit::kTwentyPixelsPerClockSimulator,
-    {32, 16, 8},
-    area::OutputSelect::Written,
-    area::kOutputFormatComponent | area::kRegionOfInterestComponent | area::kShadingComponent |
-        area::kLookupTableComponent | area::kNoiseFilterComponent,
-    {},
-    &area::bayerImagePathTables,
-};
+area::Applet makeKalmirot() {
+    area::Applet a{"Kalmirot",
+                   "2.4",
+                   kHardwareAppletFile,
+                   10,
+                   registerList,
+                   cacheStartValues,
+                   treeRows,
+                   defaultRows,
+                   infoAnswers,
+                   enumerationTables,
+                   static_cast<std::uint32_t>(kImagePathLimits.widthMax),
+                   {25, true},
+                   kit::kTwentyPixelsPerClockSimulator};
+    a.leftOut = area::kOutputFormatComponent | area::kRegionOfInterestComponent | area::kShadingComponent |
+                area::kLookupTableComponent | area::kNoiseFilterComponent;
+    a.imagePath = &area::bayerImagePathTables;
+    return a;
+}
+
+const area::Applet kalmirot = makeKalmirot();
 
 }  // namespace
 

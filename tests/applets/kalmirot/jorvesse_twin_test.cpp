@@ -26,12 +26,22 @@ std::shared_ptr<tarv::host::AppletLibrary> jorvesseLibrary() {
 
 // The registry rows of one applet alone: Kalmirot's colour tables and white balance, Jorvesse's noise
 // filter, gray table and shading.
-const std::set<std::string> kOwnNames = {
-    "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_SCALINGFACTOR_GREEN",
-    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_NOISEFILTER", "FG_LUT_VALUE",
-    "FG_SHADING_ENABLE", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE", "FG_SHADING_BLACK_FILENAME",
-    "FG_SHADING_GRAY_FILENAME", "FG_SHADING_GAIN_CORRECTION_MODE", "FG_SHADING_GAIN_NORMALIZATION_VALUE",
-    "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_SHADING_APPLY_SETTINGS"};
+const std::set<std::string> kOwnNames = {"FG_LUT_VALUE_RED",
+                                         "FG_LUT_VALUE_GREEN",
+                                         "FG_LUT_VALUE_BLUE",
+                                         "FG_SCALINGFACTOR_GREEN",
+                                         "FG_SCALINGFACTOR_RED",
+                                         "FG_SCALINGFACTOR_BLUE",
+                                         "FG_NOISEFILTER",
+                                         "FG_LUT_VALUE",
+                                         "FG_SHADING_ENABLE",
+                                         "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
+                                         "FG_SHADING_BLACK_FILENAME",
+                                         "FG_SHADING_GRAY_FILENAME",
+                                         "FG_SHADING_GAIN_CORRECTION_MODE",
+                                         "FG_SHADING_GAIN_NORMALIZATION_VALUE",
+                                         "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD",
+                                         "FG_SHADING_APPLY_SETTINGS"};
 
 // Name, id, the id by name and the description query's text of every registered parameter both have, in
 // registry order; and the count of the applet's own.
@@ -53,8 +63,8 @@ Registry registry(Applet& applet) {
         const std::int32_t code =
             applet.getParameterWithType(kDescriptionQueryId, description, 0, FG_PARAM_TYPE_CHAR_PTR);
         r.shared.push_back(std::string(name) + " " + std::to_string(applet.parameterId(i)) + " " +
-                           std::to_string(applet.parameterIdByName(name)) + " " + std::to_string(code) + " \"" +
-                           description + "\"");
+                           std::to_string(applet.parameterIdByName(name)) + " " + std::to_string(code) +
+                           " \"" + description + "\"");
     }
     return r;
 }
@@ -89,8 +99,8 @@ TEST_F(KalmirotAsJorvesse, SharedRegistryRowsAreJorvesses) {
 // Whether a difference line is a node field that a component moves at start-up: the region's maxima (its
 // limit updater) and the custom table file's access (the table type's access update).
 bool movedAtStartUp(const std::string& line) {
-    for (const char* moved : {" FG_XOFFSET max: ", " FG_YOFFSET max: ", " FG_HEIGHT max: ",
-                              " FG_LUT_CUSTOM_FILE access: "}) {
+    for (const char* moved :
+         {" FG_XOFFSET max: ", " FG_YOFFSET max: ", " FG_HEIGHT max: ", " FG_LUT_CUSTOM_FILE access: "}) {
         if (line.find(moved) != std::string::npos) return true;
     }
     return false;
