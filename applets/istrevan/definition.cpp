@@ -10,27 +10,27 @@ namespace {
 // The 12-bit selector takes Mono8, Mono10 and Mono12 as 0, 1 and 2.
 constexpr kit::ValueWord kPixelFormatWords[] = {{257, 0}, {258, 1}, {259, 2}};
 
-// The DRAM buffers take the region as it is; the simulator draws 12 pixels per 8 ns clock, 1.5e9 pixels
-// per second (reported as 1500 MHz).
-const area::Applet istrevan{
-    "Istrevan",
-    "2.4",
-    kHardwareAppletFile,
-    12,
-    registerList,
-    cacheStartValues,
-    treeRows,
-    area::mono8DefaultRows,
-    infoAnswers,
-    enumerationTables,
-    static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-    {},
-    {12, 1500000000.0, 1500.0, {}},
-    {32, 16, 8},
-    area::OutputSelect::Written,
-    0,
-    kPixelFormatWords,
-};
+// The DRAM buffers take the region as it is; the simulator is the kit's of 12 pixels per 8 ns clock; the
+// pixel formats go to the 12-bit selector.
+area::Applet makeIstrevan() {
+    area::Applet a{"Istrevan",
+                   "2.4",
+                   kHardwareAppletFile,
+                   12,
+                   registerList,
+                   cacheStartValues,
+                   treeRows,
+                   area::mono8DefaultRows,
+                   infoAnswers,
+                   enumerationTables,
+                   static_cast<std::uint32_t>(kImagePathLimits.widthMax),
+                   {},
+                   kit::twelvePixelsPerClockSimulator()};
+    a.pixelFormatWords = kPixelFormatWords;
+    return a;
+}
+
+const area::Applet istrevan = makeIstrevan();
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// The applet-shell program on the single-camera area-scan applets (Helmsary, Jorvesse, Kalmirot), opened by
-// --applet: their one port, a parameter of their tree and their status values.
+// The applet-shell program on the single-camera area-scan applets (Helmsary, Istrevan, Jorvesse, Kalmirot),
+// opened by --applet: their one port, a parameter of their tree and their status values.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +44,9 @@ TEST_P(AppletShellSingleCameraArea, OpensTheAppletOnItsOnePort) {
 const AreaApplet kAreaApplets[] = {
 #ifdef HELMSARY_APPLET
     {"Helmsary", HELMSARY_APPLET, "32..16288 step 16", "10", "139"},
+#endif
+#ifdef ISTREVAN_APPLET
+    {"Istrevan", ISTREVAN_APPLET, "32..16384 step 16", "12", "139"},
 #endif
 #ifdef JORVESSE_APPLET
     {"Jorvesse", JORVESSE_APPLET, "64..16384 step 32", "8", "139"},

@@ -17,6 +17,9 @@
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
 #include "helmsary/definition.h"
 #endif
+#ifdef TARV_KIT_TESTS_WITH_ISTREVAN
+#include "istrevan/definition.h"
+#endif
 #ifdef TARV_KIT_TESTS_WITH_JORVESSE
 #include "jorvesse/definition.h"
 #endif
@@ -81,6 +84,9 @@ inline std::vector<SimulatorCase> simulatorCases() {
          helmsary::constants().simulator,
          {{40.3, 40, 50}, {1000.0, 1000, 2}, {2000.0, 2000, 1}, {4000.0, 4000, 0}},
          kFullRange},
+#endif
+#ifdef TARV_KIT_TESTS_WITH_ISTREVAN
+        {"Istrevan", istrevan::constants().simulator, twelvePixelsPerClockFrequencies(), kFullRange},
 #endif
 #ifdef TARV_KIT_TESTS_WITH_JORVESSE
         // The preset's frequencies; 0.625 MHz is the smallest with an active slot.

@@ -18,6 +18,9 @@
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
 #include "helmsary/definition.h"
 #endif
+#ifdef TARV_KIT_TESTS_WITH_ISTREVAN
+#include "istrevan/definition.h"
+#endif
 #ifdef TARV_KIT_TESTS_WITH_JORVESSE
 #include "jorvesse/definition.h"
 #endif
@@ -50,8 +53,8 @@ const kit::LookupTableConfig& colourLookupTable10() {
 }
 
 // An applet's lookup tables on one of its ports. Brelmont's and Cindara's: one 8-bit gray table on four
-// ports and two; Helmsary's one 10-bit gray table and Jorvesse's 8-bit one on one port; three 8-bit colour
-// tables on two ports; three 10-bit colour tables on one port.
+// ports and two; Helmsary's one 10-bit gray table, Istrevan's 12-bit and Jorvesse's 8-bit one on one port;
+// three 8-bit colour tables on two ports; three 10-bit colour tables on one port.
 struct LutSetup {
     std::string applet;
     const kit::LookupTableConfig* config;
@@ -73,6 +76,11 @@ std::vector<LutSetup> lutSetups() {
     static const kit::LookupTableConfig helmsary =
         kit::single_camera_area::lookupTableConfig(helmsary::constants());
     setups.push_back({"Helmsary", &helmsary, 1, 0});
+#endif
+#ifdef TARV_KIT_TESTS_WITH_ISTREVAN
+    static const kit::LookupTableConfig istrevan =
+        kit::single_camera_area::lookupTableConfig(istrevan::constants());
+    setups.push_back({"Istrevan", &istrevan, 1, 0});
 #endif
 #ifdef TARV_KIT_TESTS_WITH_JORVESSE
     static const kit::LookupTableConfig jorvesse =

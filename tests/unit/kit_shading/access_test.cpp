@@ -87,25 +87,29 @@ TEST_F(ShadingAccessTest, OperationsNeedAcquiredAccessOfAKnownRecord) {
     EXPECT_EQ(shading().getAccess(access), FG_ERR_INVALID_PARAMETER);
 }
 
-// Catches values converted with the wrong rounding, scale or limits, the dead mark not overriding an
-// offset, and values left pending for the next line.
+// Catches values converted with the wrong rounding, scale or limits (offsets in levels of the format's
+// bits: 64 per 10-bit level, 16 per 12-bit level), the dead mark not overriding an offset, and values left
+// pending for the next line.
 TEST_F(ShadingAccessTest, LineValuesBecomeEntriesOfTheLine) {
     struct Case {
-        bool wide;
+        int bits;  // 8: the 8-bit format; 10, 12: the single-camera area-scan format at those levels
         enum { Sub, Mult } kind;
         float value;
         std::uint32_t entry;
     };
     const Case cases[] = {
-        {false, Case::Sub, 12.4f, 12},  {false, Case::Sub, 254.6f, 255},  {false, Case::Sub, 300.0f, 255},
-        {false, Case::Sub, -3.0f, 0},   {false, Case::Mult, 1.0f, 64},    {false, Case::Mult, 1.5f, 96},
-        {false, Case::Mult, 4.0f, 255}, {false, Case::Mult, -0.5f, 0},    {true, Case::Sub, 2.5f, 160},
-        {true, Case::Mult, 1.5f, 6144}, {true, Case::Mult, 16.0f, 65535}, {true, Case::Sub, -1.0f, 0},
+        {8, Case::Sub, 12.4f, 12},    {8, Case::Sub, 254.6f, 255},     {8, Case::Sub, 300.0f, 255},
+        {8, Case::Sub, -3.0f, 0},     {8, Case::Mult, 1.0f, 64},       {8, Case::Mult, 1.5f, 96},
+        {8, Case::Mult, 4.0f, 255},   {8, Case::Mult, -0.5f, 0},       {10, Case::Sub, 2.5f, 160},
+        {10, Case::Mult, 1.5f, 6144}, {10, Case::Mult, 16.0f, 65535},  {10, Case::Sub, -1.0f, 0},
+        {12, Case::Sub, 2.5f, 40},    {12, Case::Sub, 4095.5f, 65528}, {12, Case::Sub, 4095.90625f, 65535},
+        {12, Case::Mult, 1.5f, 6144},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.wide ? "16-bit " : "8-bit ")
-                                          << (c.kind == Case::Sub ? "sub " : "mult ") << c.value);
-        make(c.wide ? sixteenBitConfig() : eightBitConfig());
+        SCOPED_TRACE(::testing::Message()
+                     << c.bits << "-bit " << (c.kind == Case::Sub ? "sub " : "mult ") << c.value);
+        const bool wide = c.bits != 8;
+        make(wide ? sixteenBitConfig(c.bits) : eightBitConfig());
         ShadingAccess* access = acquired(0);
         const std::int32_t result = c.kind == Case::Sub ? shading().setSubValueLine(access, 5, 0, c.value)
                                                         : shading().setMultValueLine(access, 5, 0, c.value);
@@ -115,11 +119,11 @@ TEST_F(ShadingAccessTest, LineValuesBecomeEntriesOfTheLine) {
             c.kind == Case::Sub ? shading().offsetAt(0, 5, 1) : shading().gainAt(0, 5, 1);
         EXPECT_EQ(entry, c.entry);
         EXPECT_EQ(shading().offsetAt(0, 4, 1), 0u) << "pixels without values keep their entries";
-        EXPECT_EQ(shading().gainAt(0, 4, 1), c.wide ? 4096u : 64u);
+        EXPECT_EQ(shading().gainAt(0, 4, 1), wide ? 4096u : 64u);
         // The line was cleared: writing it to another line changes nothing there.
         ASSERT_EQ(shading().writeActLine(access, 2), FG_OK);
         EXPECT_EQ(shading().offsetAt(0, 5, 2), 0u);
-        EXPECT_EQ(shading().gainAt(0, 5, 2), c.wide ? 4096u : 64u);
+        EXPECT_EQ(shading().gainAt(0, 5, 2), wide ? 4096u : 64u);
     }
 
     make(eightBitConfig());

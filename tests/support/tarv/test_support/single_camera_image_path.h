@@ -167,15 +167,17 @@ class LookupTest : public ImagePathTest {
 // Starts the applet of TARV_APPLET_PATH on a reset board and checks that its post-tree start-up wrote no
 // register of the image path before the defaults began (the simulator's start values, its pixel-frequency
 // maximum and the in-use frame rate change none; the trigger brought to rest is the trigger suite's part).
-// The defaults begin with the trigger packet mode (the pixel format is only kept).
-inline std::unique_ptr<host::Applet> startWithQuietPostTree() {
+// The defaults begin with the trigger packet mode where the pixel format is only kept, else with the
+// register the pixel format is written to.
+inline std::unique_ptr<host::Applet> startWithQuietPostTree(
+    const std::string& firstDefaultWrite = "Device1_Process0_Camera_Camera_TxTriggerPacketMode") {
     simulatedBoard().reset();
     auto applet = host::Applet::start(appletLibrary(TARV_APPLET_PATH), nullptr, 0, nullptr);
     EXPECT_NE(applet, nullptr);
     std::vector<Write> postTree;
     bool defaultsBegan = false;
     for (const auto& e : simulatedBoard().writes()) {
-        if (e.name == "Device1_Process0_Camera_Camera_TxTriggerPacketMode") defaultsBegan = true;
+        if (e.name == firstDefaultWrite) defaultsBegan = true;
         const bool trigger = e.name.rfind("Device1_Process1_Trigger_", 0) == 0;
         if (!defaultsBegan && !trigger) postTree.push_back({e.name, e.dma, e.intValue});
     }
