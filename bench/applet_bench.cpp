@@ -5,7 +5,7 @@
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
 // TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table, or one
 // colour of a colour applet's); TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no
-// floor).
+// floor) and one computation with its upload (time).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 
 #include "sdk_replay.h"
 #include "tarv/abi/errors.h"
+#include "tarv/abi/gatrix.h"
 #include "tarv/abi/zolbin.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
@@ -105,7 +106,11 @@ void startUpApplet(benchmark::State& state, std::int32_t flags) {
     for (auto _ : state) {
         auto applet = start(flags);
         state.PauseTiming();
-        if (applet == nullptr) state.SkipWithError("Std_entry answered null");
+        if (applet == nullptr) {
+            // Applets that always run their defaults refuse flag bit 0.
+            state.SkipWithError("Std_entry answered null");
+            break;
+        }
         applet.reset();
         state.ResumeTiming();
     }
@@ -123,11 +128,17 @@ void startUpFloor(benchmark::State& state, std::int32_t flags) {
     state.counters["sdk_calls"] = static_cast<double>(replay.size() + 1);
 }
 
+// The flags of the objects the tear-down figures free: without the defaults where the applet allows it.
+std::int32_t freeFlags() {
+    static const std::int32_t flags = start(kSkipDefaults) != nullptr ? kSkipDefaults : 0;
+    return flags;
+}
+
 void freeApplet(benchmark::State& state) {
     world().board->enableTrace(false);
     for (auto _ : state) {
         state.PauseTiming();
-        auto applet = start(kSkipDefaults);
+        auto applet = start(freeFlags());
         state.ResumeTiming();
         applet->free();
     }
@@ -136,7 +147,7 @@ void freeApplet(benchmark::State& state) {
 void freeFloor(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto direct = std::make_unique<DirectHandle>(kSkipDefaults);
+        auto direct = std::make_unique<DirectHandle>(freeFlags());
         state.ResumeTiming();
         direct.reset();
     }
@@ -298,6 +309,27 @@ void shadingUpload(benchmark::State& state) {
     }
     applet->freeShading(access);
 }
+
+// One computation of the port's coefficients from a small 8-bit gray reference image (the buffers filled
+// and uploaded), through FG_SHADING_APPLY_SETTINGS: absolute time.
+void shadingComputation(benchmark::State& state) {
+    const std::string gray = world().scratch + "/bench-gray.tiff";
+    const std::vector<std::uint8_t> samples(64 * 16, 200);
+    if (gatrix_write_image(gray.c_str(), samples.data(), 64, 16, 8, 1) != 0) {
+        state.SkipWithError("the reference image cannot be written");
+        return;
+    }
+    auto applet = start(0);
+    using tarv::kit::fg::FG_SHADING_APPLY_SETTINGS;
+    using tarv::kit::fg::FG_SHADING_GRAY_FILENAME;
+    std::int32_t code = applet->setText(FG_SHADING_GRAY_FILENAME, gray.c_str(), kPort);
+    if (code == FG_OK) code = applet->set(FG_SHADING_APPLY_SETTINGS, 1, kPort);
+    if (code != FG_OK) {
+        state.SkipWithError(("the computation answers " + std::to_string(code)).c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(applet->set(FG_SHADING_APPLY_SETTINGS, 1, kPort));
+}
 #endif
 
 }  // namespace
@@ -324,6 +356,9 @@ int main(int argc, char** argv) {
 #ifdef TARV_BENCH_SHADING
     // Two buffers of 16384 x 8192 entries per upload: a few iterations.
     RegisterBenchmark("Shading.Upload", shadingUpload)->Unit(benchmark::kMillisecond)->Iterations(3);
+    RegisterBenchmark("Shading.Computation", shadingComputation)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -44,22 +44,7 @@ const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
 // Shading: 16384 x 8192 entries of 8 bits per port; offsets in 8-bit levels (255 marks a dead pixel), gains
 // with 6 fraction bits (64 = 1.0); normalisation values 0..255; one file per buffer, loaded together.
 const kit::ShadingConfig& shadingConfig() {
-    static const kit::ShadingConfig config = [] {
-        kit::ShadingConfig c{};
-        c.bufferWidth = 16384;
-        c.bufferLines = 8192;
-        c.maxLine = 16384;
-        c.entryBits = 8;
-        c.offsetPixelBits = 8;
-        c.offsetFractionBits = 0;
-        c.gainFractionBits = 6;
-        c.normalisationScale = 255.0;
-        c.upload = kit::ShadingUploadLayout::OneFilePerBuffer;
-        c.onOff = kit::onOffEntries;
-        c.apply = kit::applyEntries;
-        c.gainCorrectionModes = kit::gainCorrectionModeEntries;
-        return c;
-    }();
+    static const kit::ShadingConfig config = kit::eightBitShading(kit::ShadingUploadLayout::OneFilePerBuffer);
     return config;
 }
 

@@ -10,8 +10,8 @@ namespace {
 // The DRAM buffers take the region as it is (no region stage), from 64 pixels in steps of 32 as the tree
 // offers it; the shading windows count x in units of 16. The output format and alignment are only kept
 // (the design has no format registers). The simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per
-// second (reported as 2500 MHz). The shading stays out of the list until the set serves this design's
-// form: its operations answer as unserved.
+// second (reported as 2500 MHz). Shading keeps 8-bit coefficients, uploaded as even/odd files of one
+// sample per coefficient.
 const area::Applet jorvesse{
     "Jorvesse",
     "2.4",
@@ -29,7 +29,7 @@ const area::Applet jorvesse{
     {static_cast<std::uint32_t>(kImagePathLimits.widthMin),
      static_cast<std::uint32_t>(kImagePathLimits.regionStep), 16},
     area::OutputSelect::Kept,
-    area::kShadingComponent,
+    area::ShadingEntries::EightBit,
 };
 
 }  // namespace

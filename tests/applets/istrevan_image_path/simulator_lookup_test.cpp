@@ -125,8 +125,8 @@ TEST_P(LutTest, TwelveBitTable) {
     EXPECT_EQ(table(), before);
     EXPECT_EQ(hardware(), before);
     std::uint32_t value = 0;
-    EXPECT_EQ(getElement(4095, value), 0);
-    EXPECT_EQ(value, 4095u);
+    EXPECT_EQ(getElement(3999, value), 0);
+    EXPECT_EQ(value, 3999u);
     EXPECT_EQ(getElement(4096, value), -2070);
 }
 

@@ -36,7 +36,8 @@ TEST(IstrevanConfiguration, SharedTablesAndPresets) {
 TEST(StartUpTest, PostTreeStepsBeforeTheDefaults) {
     auto applet = startWithQuietPostTree("Device1_Process0_12BitSelector_PixelFormat_SelectSource");
     ASSERT_NE(applet, nullptr);
-    const ParameterNode* node = tarv::test_support::findNode(applet->parameterInfo(0), FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
+    const ParameterNode* node =
+        tarv::test_support::findNode(applet->parameterInfo(0), FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->value.doubleValue.max, 1500.0);
     applet.reset();

@@ -9,14 +9,18 @@
 
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/single_camera_area/full_size_shading.h"
+#include "tarv/test_support/even_odd_shading_session.h"
 
-namespace area_shading {
 namespace {
 
 using namespace tarv::kit::fg;
+using tarv::test_support::simulatedBoard;
 
-using IstrevanShading = AreaFullSizeShading;
+// 16-bit entries: each goes to its file as two samples.
+class IstrevanShading : public tarv::test_support::EvenOddShadingSession {
+  protected:
+    IstrevanShading() : EvenOddShadingSession(2) {}
+};
 
 constexpr std::int32_t kMeanValue = 1;  // FG_SHADING_GAIN_CORRECTION_MODE
 
@@ -45,4 +49,3 @@ TEST_F(IstrevanShading, MeanValueNormalisationOnTwelveBitLevels) {
 }
 
 }  // namespace
-}  // namespace area_shading

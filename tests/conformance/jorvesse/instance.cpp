@@ -1,34 +1,19 @@
 // Jorvesse under the conformance suite: its definition and what the suite needs to drive it.
-#include <vector>
-
 #include "applet_under_test.h"
 #include "jorvesse/definition.h"
-#include "tarv/kit/components/area_trigger.h"
-#include "tarv/kit/components/camera_simulator.h"
-#include "tarv/kit/components/lookup_table.h"
-#include "tarv/kit/components/noise_filter.h"
-#include "tarv/kit/components/shading.h"
-#include "tarv/kit/components/status_values.h"
 #include "tarv/kit/fg_ids.h"
 #include "two_camera_hints.h"
-#include "unserved_operations.h"
 
 namespace conformance {
 
 // The one camera takes the area-scan applets' hints: its simulator, four-generator trigger and image
-// selector are the same components. The components of Jorvesse's list: the output format's and the
-// region's rows answer -12 until their Jorvesse forms join it.
+// selector are the same components.
 const AppletUnderTest& appletUnderTest() {
     using namespace two_camera;
-    static const std::vector<tarv::kit::Operation> unserved =
-        operationsServedByNone<tarv::kit::StatusValues, tarv::kit::CameraSimulator, tarv::kit::Shading,
-                               tarv::kit::AreaTrigger, tarv::kit::LookupTable, tarv::kit::NoiseFilter>(
-            tarv::jorvesse::definition().dispatch);
-    static const AppletUnderTest applet{
-        &tarv::jorvesse::definition(),
-        CONFORMANCE_BUILT_FILES,
-        0,  // flag bit 0 is refused: every start-up runs the defaults
-        {{FG_NOISEFILTER, 1}, kPrerequisites, kUpdaterReads, kReadBacks, {unserved.data(), unserved.size()}}};
+    static const AppletUnderTest applet{&tarv::jorvesse::definition(),
+                                        CONFORMANCE_BUILT_FILES,
+                                        0,  // flag bit 0 is refused: every start-up runs the defaults
+                                        {{FG_NOISEFILTER, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
     return applet;
 }
 

@@ -76,9 +76,9 @@ TEST_F(ShadingTest, FullRangeGainsBringEachPixelToFullScale) {
         std::int32_t bits;
         std::uint32_t gray, gain;
     };
-    const Case cases[] = {{false, 8, 255, 64},    {false, 8, 128, 128},    {false, 8, 0, 255},
-                          {false, 16, 65535, 64}, {true, 16, 32768, 8192}, {true, 8, 128, 8160},
-                          {true, 8, 0, 65535},    {true, 8, 255, 4096}};
+    const Case cases[] = {{false, 8, 255, 64},  {false, 8, 128, 128},   {false, 8, 64, 255},
+                          {false, 8, 0, 255},   {false, 16, 65535, 64}, {true, 16, 32768, 8192},
+                          {true, 8, 128, 8160}, {true, 8, 0, 65535},    {true, 8, 255, 4096}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << (c.wide ? "16-bit" : "8-bit") << " format, " << c.bits << "-bit gray " << c.gray);
@@ -309,39 +309,16 @@ TEST_F(ShadingTest, UploadNamesBothFilesThenLoadsOnThePort) {
 // Catches an upload step whose failure is lost or misreported, or that leaves a temporary file: the
 // names (first, second), the writer (first, second file) and each register write.
 TEST_F(ShadingTest, EachUploadStepFailsWithItsCodeAndLeavesNoFile) {
-    struct Case {
-        const char* step;
-        int tempNameFailing;  // nth temporary name fails
-        int writerFailing;    // nth image write fails
-        std::size_t slot;     // a register write fails
-        std::int32_t code;
-        std::size_t registerWrites;  // upload writes that reached the registers
+    const UploadFailure cases[] = {
+        {"first name", 0, 1, 0, kNoSlot, FG_ERR_INVALID_PARAMETER, 0},
+        {"second name", 0, 2, 0, kNoSlot, FG_ERR_INVALID_PARAMETER, 1},
+        {"first file", 0, 0, 1, kNoSlot, FG_ERR_IMAGE_WRITE_FAILED, 0},
+        {"second file", 0, 0, 2, kNoSlot, FG_ERR_IMAGE_WRITE_FAILED, 1},
+        {"offset name", 0, 0, 0, fileSlot(0, 0), kSdkFailure, 1},
+        {"gain name", 0, 0, 0, fileSlot(0, 1), kSdkFailure, 2},
+        {"load", 0, 0, 0, loadSlot(0), kSdkFailure, 3},
     };
-    const Case cases[] = {
-        {"first name", 1, 0, ~std::size_t{0}, FG_ERR_INVALID_PARAMETER, 0},
-        {"second name", 2, 0, ~std::size_t{0}, FG_ERR_INVALID_PARAMETER, 1},
-        {"first file", 0, 1, ~std::size_t{0}, FG_ERR_IMAGE_WRITE_FAILED, 0},
-        {"second file", 0, 2, ~std::size_t{0}, FG_ERR_IMAGE_WRITE_FAILED, 1},
-        {"offset name", 0, 0, fileSlot(0, 0), kSdkFailure, 1},
-        {"gain name", 0, 0, fileSlot(0, 1), kSdkFailure, 2},
-        {"load", 0, 0, loadSlot(0), kSdkFailure, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        io_ = ShadingRegisters{};
-        make(eightBitConfig());
-        ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 128)), FG_OK);
-        TempNames::failNth = c.tempNameFailing;
-        if (c.writerFailing > 0) {
-            ASSERT_EQ(gatrix_sim_fail(GATRIX_SIM_WRITE, c.writerFailing, -2), 0);
-        }
-        io_.failSlot = c.slot;
-        io_.failNth = 1;
-        EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), c.code);
-        EXPECT_EQ(io_.uploads(0).size(), c.registerWrites);
-        EXPECT_FALSE(TempNames::anyLeft());
-        gatrix_sim_reset();
-    }
+    for (const UploadFailure& c : cases) expectUploadFailure(eightBitConfig(), c);
 }
 
 // Catches an even/odd upload that names its files in the wrong order or instance, loads the buffers
@@ -402,47 +379,47 @@ TEST_F(ShadingTest, EvenOddUploadLoadsEachBufferFromItsPairOfByteFiles) {
 // Catches an even/odd upload step whose failure is lost or misreported, that leaves a file, makes its
 // second name after writing, or touches the gain buffer's registers after the offset buffer failed.
 TEST_F(ShadingTest, EachEvenOddUploadStepFailsWithItsCodeAndLeavesNoFile) {
-    constexpr std::size_t kNone = ~std::size_t{0};
-    struct Case {
-        const char* step;
-        int allocationFailing;  // nth allocation (1, 2: the buffers; 3, 4: the staging buffers)
-        int tempNameFailing;
-        int writerFailing;
-        std::size_t slot;
-        std::int32_t code;
-        std::size_t registerWrites;
-    };
-    const Case cases[] = {
-        {"offset staging", 3, 0, 0, kNone, FG_ERR_OUT_OF_MEMORY, 0},
-        {"first name", 0, 1, 0, kNone, FG_ERR_INVALID_PARAMETER, 0},
-        {"second name", 0, 2, 0, kNone, FG_ERR_INVALID_PARAMETER, 0},
-        {"even file", 0, 0, 1, kNone, FG_ERR_IMAGE_WRITE_FAILED, 0},
-        {"odd file", 0, 0, 2, kNone, FG_ERR_IMAGE_WRITE_FAILED, 1},
+    // Allocations 1 and 2 are the buffers, 3 and 4 the staging buffers.
+    const UploadFailure cases[] = {
+        {"offset staging", 3, 0, 0, kNoSlot, FG_ERR_OUT_OF_MEMORY, 0},
+        {"first name", 0, 1, 0, kNoSlot, FG_ERR_INVALID_PARAMETER, 0},
+        {"second name", 0, 2, 0, kNoSlot, FG_ERR_INVALID_PARAMETER, 0},
+        {"even file", 0, 0, 1, kNoSlot, FG_ERR_IMAGE_WRITE_FAILED, 0},
+        {"odd file", 0, 0, 2, kNoSlot, FG_ERR_IMAGE_WRITE_FAILED, 1},
         {"even name", 0, 0, 0, fileSlot(0, 0), kSdkFailure, 1},
         {"odd name", 0, 0, 0, fileSlot(0, 1), kSdkFailure, 2},
         {"offset load", 0, 0, 0, loadSlot(0, 0), kSdkFailure, 3},
-        {"gain staging", 4, 0, 0, kNone, FG_ERR_OUT_OF_MEMORY, 3},
-        {"gain names", 0, 4, 0, kNone, FG_ERR_INVALID_PARAMETER, 3},
-        {"gain odd file", 0, 0, 4, kNone, FG_ERR_IMAGE_WRITE_FAILED, 4},
+        {"gain staging", 4, 0, 0, kNoSlot, FG_ERR_OUT_OF_MEMORY, 3},
+        {"gain names", 0, 4, 0, kNoSlot, FG_ERR_INVALID_PARAMETER, 3},
+        {"gain odd file", 0, 0, 4, kNoSlot, FG_ERR_IMAGE_WRITE_FAILED, 4},
         {"gain load", 0, 0, 0, loadSlot(0, 1), kSdkFailure, 6},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        io_ = ShadingRegisters{};
-        make(sixteenBitConfig());
-        ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 128)), FG_OK);
-        TempNames::allocationFailNth = c.allocationFailing;
-        TempNames::failNth = c.tempNameFailing;
-        if (c.writerFailing > 0) {
-            ASSERT_EQ(gatrix_sim_fail(GATRIX_SIM_WRITE, c.writerFailing, -2), 0);
-        }
-        io_.failSlot = c.slot;
-        io_.failNth = 1;
-        EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), c.code);
-        EXPECT_EQ(io_.uploads(0).size(), c.registerWrites);
-        EXPECT_FALSE(TempNames::anyLeft());
-        gatrix_sim_reset();
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "16-bit entries" : "8-bit entries");
+        for (const UploadFailure& c : cases)
+            expectUploadFailure(wide ? sixteenBitConfig() : eightBitPairsConfig(), c);
     }
+}
+
+// Catches the single-camera set's 8-bit entries drifting from the 8-bit format (offsets in 8-bit levels,
+// 6 gain fraction bits, scale 255) or its full size, or being uploaded otherwise than as even/odd pairs.
+TEST_F(ShadingTest, SingleCameraEightBitEntriesAreTheEightBitFormatInPairs) {
+    kit::single_camera_area::Applet applet{};
+    applet.pixelDepth = 8;
+    applet.shadingEntries = kit::single_camera_area::ShadingEntries::EightBit;
+    const kit::ShadingConfig c = kit::single_camera_area::shadingConfig(applet);
+    EXPECT_EQ(c.bufferWidth, 16384);
+    EXPECT_EQ(c.bufferLines, 8192);
+    EXPECT_EQ(c.maxLine, 16384);
+    EXPECT_EQ(c.entryBits, 8u);
+    EXPECT_EQ(c.offsetPixelBits, 8u);
+    EXPECT_EQ(c.offsetFractionBits, 0u);
+    EXPECT_EQ(c.gainFractionBits, 6u);
+    EXPECT_EQ(c.normalisationScale, 255.0);
+    EXPECT_EQ(c.upload, kit::ShadingUploadLayout::EvenOddPairs);
+    EXPECT_EQ(c.gainCorrectionModes.size(), 4u);
+    applet.shadingEntries = kit::single_camera_area::ShadingEntries::Wide;
+    EXPECT_EQ(kit::single_camera_area::shadingConfig(applet).entryBits, 16u) << "the set's default";
 }
 
 // Catches an allocation failure passing unreported (or crashing) on the computation and the access

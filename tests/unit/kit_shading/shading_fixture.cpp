@@ -153,6 +153,24 @@ double ShadingTest::cachedDouble(int port, std::int32_t id) {
     return cache_.real(port, cache_.require(id, kit::CacheForm::Double));
 }
 
+void ShadingTest::expectUploadFailure(const kit::ShadingConfig& config, const UploadFailure& failure) {
+    SCOPED_TRACE(failure.step);
+    io_ = ShadingRegisters{};
+    make(config);
+    ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 128)), FG_OK);
+    TempNames::allocationFailNth = failure.allocationFailing;
+    TempNames::failNth = failure.tempNameFailing;
+    if (failure.writerFailing > 0) {
+        ASSERT_EQ(gatrix_sim_fail(GATRIX_SIM_WRITE, failure.writerFailing, -2), 0);
+    }
+    io_.failSlot = failure.slot;
+    io_.failNth = 1;
+    EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), failure.code);
+    EXPECT_EQ(io_.uploads(0).size(), failure.registerWrites);
+    EXPECT_FALSE(TempNames::anyLeft());
+    gatrix_sim_reset();
+}
+
 std::vector<std::uint32_t> ShadingTest::offsets(int port) {
     std::vector<std::uint32_t> out;
     for (std::int32_t y = 0; y < kLines; ++y) {

@@ -64,10 +64,16 @@ inline kit::ShadingConfig sixteenBitConfig(std::int32_t bits = 10) {
     return c;
 }
 
-// 8-bit entries uploaded as even/odd pairs.
+// The single-camera set's 8-bit entries (Jorvesse's format) on the small geometry: the 8-bit format
+// uploaded as even/odd pairs of one sample per entry.
 inline kit::ShadingConfig eightBitPairsConfig() {
-    kit::ShadingConfig c = eightBitConfig();
-    c.upload = kit::ShadingUploadLayout::EvenOddPairs;
+    kit::single_camera_area::Applet applet{};
+    applet.pixelDepth = 8;
+    applet.shadingEntries = kit::single_camera_area::ShadingEntries::EightBit;
+    kit::ShadingConfig c = kit::single_camera_area::shadingConfig(applet);
+    c.bufferWidth = kWidth;
+    c.bufferLines = kLines;
+    c.maxLine = kMaxLine;
     return c;
 }
 
@@ -199,6 +205,20 @@ struct TempNames {
     static bool anyLeft();
 };
 
+// One upload step made to fail: the nth allocation, temporary name or image write (0: none), or the first
+// write to a register slot; the code the computation then gives and the upload writes that reached the
+// registers.
+constexpr std::size_t kNoSlot = ~std::size_t{0};
+struct UploadFailure {
+    const char* step;
+    int allocationFailing;
+    int tempNameFailing;
+    int writerFailing;
+    std::size_t slot;
+    std::int32_t code;
+    std::size_t registerWrites;
+};
+
 class ShadingTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -224,6 +244,10 @@ class ShadingTest : public ::testing::Test {
     std::int32_t setText(int port, Operation operation, const std::string& text);
     std::int32_t cachedInt(int port, std::int32_t id);
     double cachedDouble(int port, std::int32_t id);
+
+    // Makes the component with a format, computes port 0's coefficients from a flat gray image with the
+    // step failing, and checks the code, the upload writes and that no temporary file is left.
+    void expectUploadFailure(const kit::ShadingConfig& config, const UploadFailure& failure);
 
     // Every offset / gain of a port's buffers.
     std::vector<std::uint32_t> offsets(int port);

@@ -14,6 +14,7 @@
 #include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/configuration_keys.h"
 #include "tarv/kit/handler_frame.h"
+#include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::kit {
 
@@ -96,6 +97,23 @@ std::uint32_t clampedEntry(double value, std::uint32_t max) {
 }
 
 }  // namespace
+
+ShadingConfig eightBitShading(ShadingUploadLayout upload) {
+    ShadingConfig c{};
+    c.bufferWidth = 16384;
+    c.bufferLines = 8192;
+    c.maxLine = 16384;
+    c.entryBits = 8;
+    c.offsetPixelBits = 8;
+    c.offsetFractionBits = 0;
+    c.gainFractionBits = 6;
+    c.normalisationScale = 255.0;
+    c.upload = upload;
+    c.onOff = onOffEntries;
+    c.apply = applyEntries;
+    c.gainCorrectionModes = gainCorrectionModeEntries;
+    return c;
+}
 
 // ---- services and buffers -------------------------------------------------------------------------------
 

@@ -24,6 +24,8 @@ OutputFormatConfig outputFormatConfig(const Applet& applet) {
 }
 
 ShadingConfig shadingConfig(const Applet& applet) {
+    if (applet.shadingEntries == ShadingEntries::EightBit)
+        return eightBitShading(ShadingUploadLayout::EvenOddPairs);
     constexpr std::uint32_t kEntryBits = 16;
     const auto depth = static_cast<std::uint32_t>(applet.pixelDepth);
     ShadingConfig c{};

@@ -62,8 +62,9 @@ TEST_F(SingleCameraTriggerValues, RateWordsRefusalsAndTheMinimum) {
     EXPECT_EQ(get<double>(FG_TRIGGER_FRAMESPERSECOND, 0), 8.000000000000002);
 }
 
-// Catches a rate checked against no pulse form or the wrong one: with generator 0's start-up width of
-// 4000 µs, 250 Hz (and the top of the range, a period of 0.08 µs) is refused with the period word kept.
+// Catches a rate checked against no pulse form, the wrong one or without its downscale: with generator
+// 0's start-up width of 4000 µs, 250 Hz (and the top of the range, a period of 0.08 µs) is refused with the
+// period word kept, and passes once the generator takes every second trigger.
 TEST_F(SingleCameraTriggerValues, RateAgainstThePulseForms) {
     const struct {
         double hertz;
@@ -77,6 +78,10 @@ TEST_F(SingleCameraTriggerValues, RateAgainstThePulseForms) {
         EXPECT_EQ(board().read<std::uint32_t>(kPeriod, 0), c.word);
     }
     EXPECT_EQ(accepted(), (std::vector<Write>{{kPeriod, 0, 501999}}));
+    // Every second trigger reaches generator 0: its pulse has two periods of 250 Hz.
+    ASSERT_EQ(setInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 2, 0), 0);
+    EXPECT_EQ(setReal(FG_TRIGGER_FRAMESPERSECOND, 250.0, 0), 0);
+    EXPECT_EQ(board().read<std::uint32_t>(kPeriod, 0), 499990u);
 }
 
 // ---- input -----------------------------------------------------------------------------------------------

@@ -80,6 +80,11 @@ struct ShadingConfig {
     EnumerationTable gainCorrectionModes;  // values of ShadingGainCorrectionMode
 };
 
+// The 8-bit coefficient format: 16384 x 8192 entries of 8 bits, offsets in 8-bit levels (255 marks a dead
+// pixel), gains with 6 fraction bits (64 = 1.0), normalisation values and the dead-pixel threshold up to
+// 255; the buffers reach the hardware in the given layout.
+ShadingConfig eightBitShading(ShadingUploadLayout upload);
+
 class Shading final : public BoundComponent<Shading>, public ShadingSlots {
   public:
     // What the component reaches outside its memory besides gatrix and the registers; tests replace

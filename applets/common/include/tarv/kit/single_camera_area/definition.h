@@ -40,6 +40,16 @@ struct RegionShape {
 // word and the alignment written), or not at all (both only kept, the design has no such registers).
 enum class OutputSelect { Written, Kept };
 
+// The entries of the shading coefficient buffers, each buffer uploaded as an even/odd pair of byte files.
+enum class ShadingEntries : std::uint8_t {
+    // 16 bits: offsets in levels of the image path's bits with the rest of the 16 bits as fraction (65535
+    // marks a dead pixel), gains with 12 fraction bits, normalisation up to the path's full scale; an entry
+    // goes as two samples, so each file is as wide as the buffer.
+    Wide,
+    // The 8-bit format (eightBitShading): one sample per entry, files of half the buffer's width.
+    EightBit,
+};
+
 // Components of the set's list an applet can leave out while its design takes another form of them
 // (bits of Applet::leftOut); their operations then answer as no component serves them.
 enum AreaComponent : unsigned {
@@ -66,6 +76,7 @@ struct Applet {
     CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
     RegionShape region = {32, 16, 8};
     OutputSelect output = OutputSelect::Written;
+    ShadingEntries shadingEntries = ShadingEntries::Wide;
     unsigned leftOut = 0;                 // AreaComponent bits: none, the whole list
     Table<ValueWord> pixelFormatWords{};  // the pixel-depth selector's word per pixel format (none: kept)
 };
@@ -103,10 +114,8 @@ constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
     return {3, 0, applet.pixelDepth, applet.hardwareAppletFile, 4, 2};
 }
 
-// Shading of the one camera: 16384 x 8192 entries of 16 bits; offsets in levels of the image path's bits
-// with the rest of the 16 bits as fraction (65535 marks a dead pixel), gains with 12 fraction bits;
-// normalisation values and the dead-pixel threshold up to the path's full scale; each buffer uploaded as
-// an even/odd pair of byte files.
+// Shading of the one camera: 16384 x 8192 entries in the applet's entry format (the dead-pixel threshold
+// up to the normalisation scale), each buffer uploaded as an even/odd pair of byte files.
 ShadingConfig shadingConfig(const Applet& applet);
 
 // One gray table of 2^bits entries, bits in and out, gains up to 2^bits; files with a "[gray]" section
