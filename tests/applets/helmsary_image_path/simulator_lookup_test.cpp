@@ -33,35 +33,19 @@ TEST_P(SimulatorTest, StartUpState) {
 // an active slot or not a number reaching the board, and a reading outside pixel-frequency mode other
 // than the reported maximum.
 TEST_P(SimulatorTest, PixelFrequencyInSixteenPixelClocks) {
-    selectMode(0);
-    struct Case {
-        double megahertz;
-        std::int32_t code;
-        std::int64_t slots, divisor;
-        double reading;
-    } const cases[] = {
-        {40.3, 0, 40, 50, 40.0},
-        {4000.0, 0, 4000, 0, 3999.9999999999995},
-        {2000.0, 0, 2000, 1, kReportedPixelFrequency},
-        {4000.5, -6000, -1, -1, kReportedPixelFrequency},
-        {0.4, -6000, -1, -1, kReportedPixelFrequency},
-        {std::numeric_limits<double>::quiet_NaN(), -6000, -1, -1, kReportedPixelFrequency},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.megahertz);
-        simulatedBoard().clearTrace();
-        EXPECT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, c.megahertz), c.code);
-        EXPECT_EQ(lastWrite("PixelFrequency_ActivePixel_Number"), c.slots);
-        EXPECT_EQ(lastWrite("PixelFrequency_RepeatPat_Divisor"), c.divisor);
-        EXPECT_EQ(lastWrite("PixelFrequency_SequenceLength_ImageWidth"), c.code == 0 ? 2000 : -1);
-        EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.reading);
-    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    expectPixelFrequencies(
+        {
+            {40.3, 0, 40, 50, 40.0},
+            {4000.0, 0, 4000, 0, 3999.9999999999995},
+            {2000.0, 0, 2000, 1, kReportedPixelFrequency},
+            {4000.5, -6000, -1, -1, kReportedPixelFrequency},
+            {0.4, -6000, -1, -1, kReportedPixelFrequency},
+            {nan, -6000, -1, -1, kReportedPixelFrequency},
+        },
+        kReportedPixelFrequency);
     ASSERT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.3), 0);
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
-    for (const std::int32_t mode : {1, 2}) {
-        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
-        EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReportedPixelFrequency) << mode;
-    }
 }
 
 // Catches widths rounded to another clock, a line-rate maximum without the 16-pixel margin, and a frame
@@ -75,14 +59,7 @@ TEST_P(SimulatorTest, GeometryAndItsLimits) {
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1024), 0);
     EXPECT_EQ(realMax(FG_CAMERASIMULATOR_LINERATE), kRateLimit / 1040);
     EXPECT_EQ(realMax(FG_CAMERASIMULATOR_LINERATE), 1923076.9230769228);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 16), 0);
-    for (const std::int32_t mode : {1, 2}) {
-        SCOPED_TRACE(mode);
-        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
-        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), -6000);
-        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
-        EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 0);
-    }
+    expectFrameGapOnlyInPixelFrequencyMode();
 }
 
 // Catches the slot count read outside pixel-frequency mode, or the caller's value overwritten there.

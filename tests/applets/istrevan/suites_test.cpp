@@ -7,8 +7,13 @@
 namespace tarv::test_support::single_camera_area_suite {
 namespace {
 
-const SingleCameraArea kIstrevan{"Istrevan", tarv::istrevan::registerList, 161, 12,
-                                 tarv::istrevan::kHardwareAppletFile};
+// The image's registers by name begin with the 12-bit selector.
+const SingleCameraArea kIstrevan{"Istrevan",
+                                 tarv::istrevan::registerList,
+                                 161,
+                                 12,
+                                 tarv::istrevan::kHardwareAppletFile,
+                                 "Device1_Process0_12BitSelector_PixelFormat_SelectSource"};
 
 INSTANTIATE_TEST_SUITE_P(Istrevan, SingleCameraAreaStartUp, testing::Values(&kIstrevan), areaName);
 INSTANTIATE_TEST_SUITE_P(Istrevan, SingleCameraAreaDispatch, testing::Values(&kIstrevan), areaName);

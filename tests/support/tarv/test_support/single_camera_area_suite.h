@@ -1,7 +1,7 @@
-// End-to-end suites of the kit's single-camera area-scan set (Helmsary, Jorvesse): start-up and registry,
-// dispatch over the set's 140 rows, the status values and the shape of port 0's tree, run through the
-// exports of the applet of the test program (TARV_APPLET_PATH) on the simulated board. What differs between
-// the set's applets comes as a record (SingleCameraArea).
+// End-to-end suites of the kit's single-camera area-scan set (Helmsary, Istrevan, Jorvesse): start-up and
+// registry, dispatch over the set's 140 rows, the status values and the shape of port 0's tree, run through
+// the exports of the applet of the test program (TARV_APPLET_PATH) on the simulated board. What differs
+// between the set's applets comes as a record (SingleCameraArea).
 //
 // Include this header in one source file of a test program and instantiate the suites there:
 //   INSTANTIATE_TEST_SUITE_P(Jorvesse, SingleCameraAreaStartUp, testing::Values(&kJorvesse), areaName);
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -36,6 +37,7 @@ struct SingleCameraArea {
     std::size_t draNames;                    // DRA_ names with direct register access: the image's registers
     std::int32_t pixelDepth;
     const char* hardwareAppletFile;
+    const char* firstImageRegister = "Device1_Process0_AppletProperties_AppletUid";  // by name
 };
 
 inline std::string areaName(const testing::TestParamInfo<const SingleCameraArea*>& info) {
@@ -67,8 +69,10 @@ TEST_P(SingleCameraAreaStartUp, ResolvesTheRegisterListInOrder) {
     const std::vector<std::string> names = board().namesLookedUp();
     ASSERT_EQ(names.size(), applet().registers.size());
     EXPECT_EQ(names, registerNames(applet().registers));
-    EXPECT_EQ(names.front(), "Device1_Process0_CameraSimulator_Size_ImageWidth");
-    EXPECT_EQ(names[11], "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 1");
+    for (const char* name : {"Device1_Process0_CameraSimulator_Size_ImageWidth",
+                             "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 1"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
     EXPECT_EQ(names.back(), "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode");
 }
 
@@ -111,7 +115,7 @@ TEST_P(SingleCameraAreaStartUp, DirectRegisterAccessNamesFollowFromIndex139) {
     const std::vector<std::string> names = parameterNamesFrom(*started, 139);
     ASSERT_EQ(names.size(), applet().draNames);
     for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
-    EXPECT_EQ(names.front(), "DRA_Device1_Process0_AppletProperties_AppletUid");
+    EXPECT_EQ(names.front(), std::string("DRA_") + applet().firstImageRegister);
 }
 
 // Catches the overflow event not reported under FG_OVERFLOW_CAM0, or its mask named by the design name.

@@ -113,6 +113,46 @@ class SimulatorTest : public ImagePathTest {
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
         simulatedBoard().clearTrace();
     }
+
+    // One pixel frequency set in pixel-frequency mode: its result, the active slots and divisor written
+    // (-1: none) and the frequency read back.
+    struct PixelFrequencyCase {
+        double megahertz;
+        std::int32_t code;
+        std::int64_t slots, divisor;
+        double reading;
+    };
+    // Each case in turn in pixel-frequency mode (an accepted one writes a sequence of 2000 slots); then the
+    // reading in line-rate and frame-rate mode is the reported maximum.
+    void expectPixelFrequencies(const std::vector<PixelFrequencyCase>& cases, double reported) {
+        selectMode(0);
+        for (const PixelFrequencyCase& c : cases) {
+            SCOPED_TRACE(c.megahertz);
+            simulatedBoard().clearTrace();
+            EXPECT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, c.megahertz), c.code);
+            EXPECT_EQ(lastWrite("PixelFrequency_ActivePixel_Number"), c.slots);
+            EXPECT_EQ(lastWrite("PixelFrequency_RepeatPat_Divisor"), c.divisor);
+            EXPECT_EQ(lastWrite("PixelFrequency_SequenceLength_ImageWidth"), c.code == 0 ? 2000 : -1);
+            EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.reading);
+        }
+        for (const std::int32_t mode : {1, 2}) {
+            ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
+            EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), reported) << mode;
+        }
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    }
+    // A frame gap (set in pixel-frequency mode) is refused in line-rate and frame-rate mode, where its
+    // maximum is 0.
+    void expectFrameGapOnlyInPixelFrequencyMode() {
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 16), 0);
+        for (const std::int32_t mode : {1, 2}) {
+            SCOPED_TRACE(mode);
+            ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
+            EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), -6000);
+            EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
+            EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 0);
+        }
+    }
 };
 
 // The gray table of the port: as the applet answers it and as the board holds it, `entries` long.
