@@ -30,14 +30,8 @@ using R = tarv::kit::RegisterRole;
 // Catches a register list of another length, a slot moved or given another role, port or colour, and a
 // board-wide register (applet properties, board status, the Process2 trigger block) marked for one port.
 TEST(ElvanorTables, RegisterList) {
-    ASSERT_EQ(std::size(registerList), 146u);
-    std::map<std::string, int> perProcess = tarv::test_support::registersPerProcess(registerList);
-    EXPECT_EQ(perProcess["Process0"], 78);
-    EXPECT_EQ(perProcess["Process1"], 65);
-    EXPECT_EQ(perProcess["Process2"], 3);
-
-    tarv::test_support::expectRegisterSlots(
-        registerList,
+    tarv::test_support::expectRegisterList(
+        registerList, 146, {{"Process0", 78}, {"Process1", 65}, {"Process2", 3}},
         {
             {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
             {8, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
