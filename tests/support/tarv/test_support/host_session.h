@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -74,6 +75,24 @@ inline void expectRegistryEnds(host::Applet& applet, std::int32_t count, const c
     EXPECT_EQ(applet.parameterId(count - 1), lastId);
     EXPECT_EQ(applet.parameterName(count), nullptr);
     EXPECT_EQ(applet.lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+}
+
+// An event as an applet names it (an alias or the hardware applet's own name), the mask it answers and the
+// name that mask answers in turn.
+struct EventMaskRow {
+    const char* name;
+    std::uint64_t mask;
+    const char* nameOfMask;
+};
+
+// Each name answers its mask without an error, and the mask answers its name.
+inline void expectEventMasks(host::Applet& applet, std::initializer_list<EventMaskRow> rows) {
+    for (const EventMaskRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(applet.eventMask(r.name), r.mask);
+        EXPECT_EQ(applet.lastErrorNumber(), FG_OK);
+        EXPECT_STREQ(applet.eventName(r.mask), r.nameOfMask);
+    }
 }
 
 }  // namespace tarv::test_support
