@@ -32,9 +32,8 @@ TEST_F(CindaraRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("on"));
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
-    ASSERT_EQ(names.size(), 253u);  // the 249 listed registers and four for the direct-access exports
-    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
+    // the 249 listed registers and four for the direct-access exports
+    tarv::test_support::expectDirectAccessNamesAfter(*applet, kFixedCount, 253);
     const std::int32_t id =
         applet->parameterIdByName("DRA_Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
     EXPECT_GT(id, 1000000);

@@ -40,11 +40,10 @@ TEST_F(ElvanorRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("1"));
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
-    ASSERT_EQ(names.size(), 153u);  // the 146 listed registers and seven for the direct-access exports
-    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
-    EXPECT_EQ(names[0], "DRA_Device1_Process0_AppletProperties_AppletUid");
-    EXPECT_GT(applet->parameterIdByName(names[0].c_str()), 1000000);
+    // the 146 listed registers and seven for the direct-access exports
+    tarv::test_support::expectDirectAccessNamesAfter(*applet, kFixedCount, 153);
+    EXPECT_STREQ(applet->parameterName(kFixedCount), "DRA_Device1_Process0_AppletProperties_AppletUid");
+    EXPECT_GT(applet->parameterIdByName("DRA_Device1_Process0_AppletProperties_AppletUid"), 1000000);
 }
 
 // Catches the section "Elvanor" missed, a key exported in its own case (the DQMA_ name is upper-cased), a

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -64,6 +65,13 @@ inline std::vector<std::string> parameterNamesFrom(host::Applet& applet, std::in
     std::vector<std::string> names;
     for (std::int32_t i = first; i < applet.nrOfParameter(); ++i) names.emplace_back(applet.parameterName(i));
     return names;
+}
+
+// The registry holds `count` names after its `fixedCount` fixed ones, each a name of direct register access.
+inline void expectDirectAccessNamesAfter(host::Applet& applet, std::int32_t fixedCount, std::size_t count) {
+    const std::vector<std::string> names = parameterNamesFrom(applet, fixedCount);
+    ASSERT_EQ(names.size(), count);
+    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
 }
 
 // The registry holds count parameters, the last of them lastName with lastId, and an index past its end
