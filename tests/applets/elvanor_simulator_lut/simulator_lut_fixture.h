@@ -1,4 +1,5 @@
-// A started Elvanor on a clean simulated board (trace cleared after start-up), one port per test.
+// A started RGB line-scan applet (Elvanor; Nestrova's program builds the lookup-table and white-balance
+// tests too) on a clean simulated board (trace cleared after start-up), one port per test.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,11 @@ namespace elvanor_simulator_lut_test {
 
 using namespace tarv::test_support::port_suite;
 
-constexpr int kPorts = 2;
+// The ports of the applet under test: Elvanor's two unless the test program names another count.
+#ifndef TARV_TEST_PORTS
+#define TARV_TEST_PORTS 2
+#endif
+constexpr int kPorts = TARV_TEST_PORTS;
 
 inline tarv::host::SimulatedBoard& board() {
     return tarv::test_support::simulatedBoard();
