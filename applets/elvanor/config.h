@@ -1,26 +1,17 @@
-// The configurations of Elvanor's components (config.cpp) and its definition (definition.cpp).
+// Elvanor: the RGB line-scan applet for two cameras on two CoaXPress links each. Its tables and components
+// are the kit's RGB line-scan set (tarv/kit/rgb_line_scan/); Elvanor adds its constants (config.cpp), its
+// register list and its Info answers (tables/).
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
-#include "tarv/kit/components/camera_simulator.h"
-#include "tarv/kit/components/line_scan_trigger.h"
-#include "tarv/kit/components/lookup_table.h"
-#include "tarv/kit/components/output_format.h"
-#include "tarv/kit/components/region_of_interest.h"
-#include "tarv/kit/components/status_values.h"
-#include "tarv/kit/components/white_balance.h"
+#include "tarv/kit/rgb_line_scan/definition.h"
 
 namespace tarv::elvanor {
 
 constexpr char kHardwareAppletFile[] = "Elvanor.hap";
 
-const kit::LineScanTriggerConfig& lineScanTriggerConfig();
-const kit::OutputFormatConfig& outputFormatConfig();
-const kit::RegionOfInterestConfig& regionOfInterestConfig();
-const kit::StatusValuesConfig& statusValuesConfig();
-const kit::CameraSimulatorConfig& cameraSimulatorConfig();
-const kit::WhiteBalanceConfig& whiteBalanceConfig();
-const kit::LookupTableConfig& lookupTableConfig();
+// The constants the set's components are configured from.
+const kit::rgb_line_scan::Applet& constants();
 
 const kit::AppletDefinition& definition();
 

@@ -5,6 +5,7 @@
 // the later write wins.
 #include "registers.h"
 
+#include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
 #include "tarv/kit/rows/registers.h"
@@ -16,23 +17,6 @@ using R = kit::RegisterRole;
 using U = kit::RegisterUse;
 
 // clang-format off
-constexpr kit::RegisterRow kPort0Lut[] = {
-    {"Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0, U::Written},  // 6
-    {"Device1_Process0_LookupTable_G_LUTcontent", R::LutContent, 0, 1, U::Written},  // 7
-    {"Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2, U::Written},  // 8
-};
-
-constexpr kit::RegisterRow kPort1Lut[] = {
-    {"Device1_Process1_LookupTable_R_LUTcontent", R::LutContent, 1, 0, U::Written},  // 18
-    {"Device1_Process1_LookupTable_G_LUTcontent", R::LutContent, 1, 1, U::Written},  // 19
-    {"Device1_Process1_LookupTable_B_LUTcontent", R::LutContent, 1, 2, U::Written},  // 20
-};
-
-constexpr kit::RegisterRow kPacketModes[] = {
-    {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 0, 0, U::Written},  // 24
-    {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 1, 0, U::Written},  // 25
-};
-
 constexpr kit::RegisterRow kBuffersAndFillLevels[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0, U::Written},  // 43
     {"Device1_Process0_LineMirrorX_Memory_Mem0_XLength", R::LineMirrorMemoryLength, 0, 0, U::Written},  // 44
@@ -51,24 +35,19 @@ constexpr kit::RegisterRow kBuffersAndFillLevels[] = {
     {"Device1_Process1_Overflow_OverflowOccurred", R::OverflowOccurred, 1, 0, U::Read},  // 57
     {"Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 1, 0, U::Read},  // 58
 };
-
-constexpr kit::RegisterRow kWhiteBalance[] = {
-    {"Device1_Process0_WhiteBalance_White_RedCoefficient", R::WhiteBalanceCoefficient, 0, 0, U::Written},  // 79
-    {"Device1_Process1_WhiteBalance_White_RedCoefficient", R::WhiteBalanceCoefficient, 1, 0, U::Written},  // 80
-    {"Device1_Process0_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2, U::Written},  // 81
-    {"Device1_Process1_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 1, 2, U::Written},  // 82
-    {"Device1_Process0_WhiteBalance_White_GreenCoefficient", R::WhiteBalanceCoefficient, 0, 1, U::Written},  // 83
-    {"Device1_Process1_WhiteBalance_White_GreenCoefficient", R::WhiteBalanceCoefficient, 1, 1, U::Written},  // 84
-};
 // clang-format on
 
 }  // namespace
 
-constexpr std::array<kit::RegisterRow, kRegisterCount> registerList = kit::join(
-    kit::rows::process0SimulatorSizeRegisters, kPort0Lut, kit::rows::process0TriggerWindowRegisters,
-    kit::rows::process1SimulatorSizeRegisters, kPort1Lut, kit::rows::process1TriggerWindowRegisters,
-    kPacketModes, kit::rows::appletBoardStatusRegisters, kit::rows::twoCameraImageSelectorRegisters,
-    kBuffersAndFillLevels, kit::rows::twoCameraMirrorEnableRegisters,
-    kit::rows::twoCameraSimulatorPatternRegisters, kWhiteBalance, kit::rows::lineScanTriggerRegisters);
+namespace rgb = kit::rgb_line_scan;
+
+constexpr std::array<kit::RegisterRow, kRegisterCount> registerList =
+    kit::join(kit::rows::process0SimulatorSizeRegisters, rgb::process0ColourLutRegisters,
+              kit::rows::process0TriggerWindowRegisters, kit::rows::process1SimulatorSizeRegisters,
+              rgb::process1ColourLutRegisters, kit::rows::process1TriggerWindowRegisters,
+              rgb::twoCameraPacketModeRegisters, kit::rows::appletBoardStatusRegisters,
+              kit::rows::twoCameraImageSelectorRegisters, kBuffersAndFillLevels,
+              kit::rows::twoCameraMirrorEnableRegisters, kit::rows::twoCameraSimulatorPatternRegisters,
+              rgb::twoCameraWhiteBalanceRegisters, kit::rows::lineScanTriggerRegisters);
 
 }  // namespace tarv::elvanor

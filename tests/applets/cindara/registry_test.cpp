@@ -32,9 +32,8 @@ TEST_F(CindaraRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("on"));
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
-    ASSERT_EQ(names.size(), 253u);  // the 249 listed registers and four for the direct-access exports
-    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
+    // the 249 listed registers and four for the direct-access exports
+    tarv::test_support::expectDirectAccessNamesAfter(*applet, kFixedCount, 253);
     const std::int32_t id =
         applet->parameterIdByName("DRA_Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
     EXPECT_GT(id, 1000000);
@@ -47,18 +46,17 @@ TEST_F(CindaraRegistry, InspectSectionInAnyCaseExportsUpperCasedNames) {
     for (const char* header : {"[cindara]", "[CINDARA]", "[CinDara]"}) {
         SCOPED_TRACE(header);
         ScratchDir dir;
-        dir.write("inspect.conf", std::string("[Other]\n"
-                                              "Device1_Process1_Buffer_0_DRAM_A_0_YLength = yes\n") +
-                                      header +
-                                      "\n"
-                                      "Device1_Process1_Buffer_0_DRAM_A_0_XLength = on\n"
-                                      "device1_process0_buffer_0_dram_a_0_xlength = TRUE\n"
-                                      "DEVICE1_PROCESS0_BUFFER_0_DRAM_A_0_XLENGTH = 1\n"
-                                      "Device1_Process0_Buffer_0_DRAM_A_0_XOffset = 2\n"
-                                      "Device1_No_Such_Parameter = yes\n");
-        const auto lib = AppletLibrary::load(dir.copy(TARV_APPLET_PATH, "Cindara.so"));
-        ASSERT_NE(lib, nullptr);
-        const auto applet = start(0, nullptr, lib);
+        const auto applet = tarv::test_support::startBesideInspectConf(
+            dir, "Cindara.so",
+            std::string("[Other]\n"
+                        "Device1_Process1_Buffer_0_DRAM_A_0_YLength = yes\n") +
+                header +
+                "\n"
+                "Device1_Process1_Buffer_0_DRAM_A_0_XLength = on\n"
+                "device1_process0_buffer_0_dram_a_0_xlength = TRUE\n"
+                "DEVICE1_PROCESS0_BUFFER_0_DRAM_A_0_XLENGTH = 1\n"
+                "Device1_Process0_Buffer_0_DRAM_A_0_XOffset = 2\n"
+                "Device1_No_Such_Parameter = yes\n");
         ASSERT_NE(applet, nullptr);
         EXPECT_EQ(parameterNamesFrom(*applet, kFixedCount),
                   (std::vector<std::string>{"DQMA_DEVICE1_PROCESS0_BUFFER_0_DRAM_A_0_XLENGTH",
@@ -71,23 +69,11 @@ TEST_F(CindaraRegistry, InspectSectionInAnyCaseExportsUpperCasedNames) {
 TEST_F(CindaraRegistry, OverflowEventsAndTheirAliases) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    struct Row {
-        const char* name;
-        std::uint64_t mask;
-        const char* nameOfMask;
-    };
-    const Row rows[] = {
-        {"FG_OVERFLOW_CAM0", 8, "Device1_Process0_Overflow_Overflow"},
-        {"Device1_Process0_Overflow_Overflow", 8, "Device1_Process0_Overflow_Overflow"},
-        {"FG_OVERFLOW_CAM1", 16, "FG_OVERFLOW_CAM1"},
-        {"Device1_Process1_Overflow_Overflow", 16, "FG_OVERFLOW_CAM1"},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(applet->eventMask(r.name), r.mask);
-        EXPECT_EQ(applet->lastErrorNumber(), FG_OK);
-        EXPECT_STREQ(applet->eventName(r.mask), r.nameOfMask);
-    }
+    tarv::test_support::expectEventMasks(
+        *applet, {{"FG_OVERFLOW_CAM0", 8, "Device1_Process0_Overflow_Overflow"},
+                  {"Device1_Process0_Overflow_Overflow", 8, "Device1_Process0_Overflow_Overflow"},
+                  {"FG_OVERFLOW_CAM1", 16, "FG_OVERFLOW_CAM1"},
+                  {"Device1_Process1_Overflow_Overflow", 16, "FG_OVERFLOW_CAM1"}});
     EXPECT_EQ(applet->eventMask("Device1_Process0_Shading_ShadingBuffer_LoadDone"), 0u);  // kind 0
     EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
 }

@@ -31,14 +31,8 @@ using R = tarv::kit::RegisterRole;
 // Catches a register list of another length or split, a slot moved, the blank of the coefficient-file
 // names lost, and a board-wide register marked for one port.
 TEST(CindaraTables, RegisterList) {
-    ASSERT_EQ(std::size(registerList), 249u);
-    std::map<std::string, int> perProcess = tarv::test_support::registersPerProcess(registerList);
-    EXPECT_EQ(perProcess["Process0"], 52);
-    EXPECT_EQ(perProcess["Process1"], 39);
-    EXPECT_EQ(perProcess["Process2"], 158);
-
-    tarv::test_support::expectRegisterSlots(
-        registerList,
+    tarv::test_support::expectRegisterList(
+        registerList, 249, {{"Process0", 52}, {"Process1", 39}, {"Process2", 158}},
         {
             {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
             {7, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 0, 0},

@@ -81,25 +81,13 @@ TEST_F(DovrakelRegistry, DirectRegisterAccessThenTheSectionsExportedParameters) 
 TEST_F(DovrakelRegistry, OverflowEventsAndTheirAliases) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    struct Row {
-        const char* name;
-        std::uint64_t mask;
-        const char* nameOfMask;
-    };
-    const Row rows[] = {
-        {"FG_OVERFLOW_CAM0", 4, "Device1_Process0_Overflow_Overflow"},
-        {"Device1_Process0_Overflow_Overflow", 4, "Device1_Process0_Overflow_Overflow"},
-        {"FG_OVERFLOW_CAM1", 8, "FG_OVERFLOW_CAM1"},
-        {"Device1_Process1_Overflow_Overflow", 8, "FG_OVERFLOW_CAM1"},
-        {"Device1_Process2_Trigger_Monitoring_MissingFrame_Cam0", 1,
-         "Device1_Process2_Trigger_Monitoring_MissingFrame_Cam0"},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(applet->eventMask(r.name), r.mask);
-        EXPECT_EQ(applet->lastErrorNumber(), FG_OK);
-        EXPECT_STREQ(applet->eventName(r.mask), r.nameOfMask);
-    }
+    tarv::test_support::expectEventMasks(
+        *applet, {{"FG_OVERFLOW_CAM0", 4, "Device1_Process0_Overflow_Overflow"},
+                  {"Device1_Process0_Overflow_Overflow", 4, "Device1_Process0_Overflow_Overflow"},
+                  {"FG_OVERFLOW_CAM1", 8, "FG_OVERFLOW_CAM1"},
+                  {"Device1_Process1_Overflow_Overflow", 8, "FG_OVERFLOW_CAM1"},
+                  {"Device1_Process2_Trigger_Monitoring_MissingFrame_Cam0", 1,
+                   "Device1_Process2_Trigger_Monitoring_MissingFrame_Cam0"}});
     EXPECT_EQ(applet->eventName(4 | 8), nullptr);
     EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(applet->eventMask("fg_overflow_cam0"), 0u);

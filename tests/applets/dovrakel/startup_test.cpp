@@ -1,15 +1,13 @@
 // Dovrakel's start-up through Std_entry on the simulated board: the register table resolved in list order
 // and the failure rows with their codes.
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "dovrakel/tables/registers.h"
 #include "dovrakel_test_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/register_list.h"
+#include "tarv/test_support/start_up_checks.h"
 
 namespace dovrakel_test {
 namespace {
@@ -21,17 +19,12 @@ using DovrakelStartUp = DovrakelTest;
 // Catches a register resolved out of list order, a name changed on the way, a register looked up twice or
 // not at all. (The one test that reads the list by slot: the order of the look-ups is observable.)
 TEST_F(DovrakelStartUp, ResolvesTheRegisterListInOrder) {
-    std::int32_t word = 12345;
-    const auto applet = start(0, &word);
-    ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(word, FG_OK);
-    const std::vector<std::string> names = board().namesLookedUp();
-    ASSERT_EQ(names.size(), 239u);
-    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::dovrakel::registerList));
-    EXPECT_EQ(names.front(), "Device1_Process0_CameraSimulator_Size_ImageWidth");
-    EXPECT_EQ(names[33], "Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode");
-    EXPECT_EQ(names[59], "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select");
-    EXPECT_EQ(names.back(), "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode");
+    tarv::test_support::expectStartUpLooksUpInOrder(
+        tarv::dovrakel::registerList, 239, 0, tarv::test_support::StartUpWrites::Any,
+        {{0, "Device1_Process0_CameraSimulator_Size_ImageWidth"},
+         {33, "Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode"},
+         {59, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select"},
+         {238, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode"}});
 }
 
 // Catches another applet type in the configuration file (slot 29) or version (slot 30).
@@ -44,14 +37,7 @@ TEST_F(DovrakelStartUp, NamesItselfInTheConfigurationFile) {
 }
 
 // The failure rows of start-up, each with the code in the caller's error word.
-struct Failure {
-    const char* what;
-    void (*arrange)();
-    bool externalImage;  // the hardware applet is asked for from a file that does not exist
-    std::int32_t code;
-};
-
-const Failure kFailures[] = {
+const tarv::test_support::StartUpFailure kFailures[] = {
     {"hardware applet not loadable", [] {}, true, FG_ERR_APPLET_INIT_FAILED},
     {"SDK handle not created", [] { board().failInit(1, kInjected); }, false, kInjected},
 };
@@ -59,21 +45,7 @@ const Failure kFailures[] = {
 // Catches a failure row answered with another code, a half-made object handed out, the hardware applet
 // kept or released twice, and an external image asked for only when the variable has a yes-value.
 TEST_F(DovrakelStartUp, FailureRowsGiveTheirCodes) {
-    for (const Failure& f : kFailures) {
-        SCOPED_TRACE(f.what);
-        board().reset();
-        ScratchDir empty;
-        ScopedWorkingDirectory cwd(empty.path());
-        ScopedEnvironment external("__TARV_FORCE_EXTERNAL_HAP",
-                                   f.externalImage ? std::optional<std::string>("0") : std::nullopt);
-        f.arrange();
-        const std::int32_t releases = zolbin_sim_release_count();
-        std::int32_t word = 12345;
-        EXPECT_EQ(start(0, &word), nullptr);
-        EXPECT_EQ(word, f.code);
-        EXPECT_EQ(board().liveHandles(), 0);
-        EXPECT_EQ(zolbin_sim_release_count(), releases + (f.externalImage ? 0 : 1));
-    }
+    for (const auto& row : kFailures) tarv::test_support::expectStartUpFails(row);
 }
 
 }  // namespace

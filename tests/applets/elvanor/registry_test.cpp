@@ -18,7 +18,6 @@ namespace {
 using tarv::test_support::parameterNamesFrom;
 
 using tarv::host::Applet;
-using tarv::host::AppletLibrary;
 using tarv::test_support::ScopedEnvironment;
 using tarv::test_support::ScratchDir;
 using tarv::test_support::startApplet;
@@ -41,11 +40,10 @@ TEST_F(ElvanorRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
     ScopedEnvironment dra("TARV_ENABLE_DRA", std::string("1"));
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    const std::vector<std::string> names = parameterNamesFrom(*applet, kFixedCount);
-    ASSERT_EQ(names.size(), 153u);  // the 146 listed registers and seven for the direct-access exports
-    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
-    EXPECT_EQ(names[0], "DRA_Device1_Process0_AppletProperties_AppletUid");
-    EXPECT_GT(applet->parameterIdByName(names[0].c_str()), 1000000);
+    // the 146 listed registers and seven for the direct-access exports
+    tarv::test_support::expectDirectAccessNamesAfter(*applet, kFixedCount, 153);
+    EXPECT_STREQ(applet->parameterName(kFixedCount), "DRA_Device1_Process0_AppletProperties_AppletUid");
+    EXPECT_GT(applet->parameterIdByName("DRA_Device1_Process0_AppletProperties_AppletUid"), 1000000);
 }
 
 // Catches the section "Elvanor" missed, a key exported in its own case (the DQMA_ name is upper-cased), a
@@ -53,13 +51,11 @@ TEST_F(ElvanorRegistry, DirectRegisterAccessAddsTheImagesRegisters) {
 // settings reader trims values, so a blank before "yes" never reaches the registry from the file).
 TEST_F(ElvanorRegistry, InspectSectionExportsUpperCasedNamesLast) {
     ScratchDir dir;
-    dir.write("inspect.conf",
-              "[Elvanor]\n"
-              "Device1_Process1_Trigger_Trigger_ExsyncPeriod = Yes\n"
-              "Device1_Process0_Trigger_Trigger_ExsyncPeriod = y\n");
-    const auto lib = AppletLibrary::load(dir.copy(TARV_APPLET_PATH, "Elvanor.so"));
-    ASSERT_NE(lib, nullptr);
-    const auto applet = startApplet(0, nullptr, lib);
+    const auto applet =
+        tarv::test_support::startBesideInspectConf(dir, "Elvanor.so",
+                                                   "[Elvanor]\n"
+                                                   "Device1_Process1_Trigger_Trigger_ExsyncPeriod = Yes\n"
+                                                   "Device1_Process0_Trigger_Trigger_ExsyncPeriod = y\n");
     ASSERT_NE(applet, nullptr);
     ASSERT_EQ(parameterNamesFrom(*applet, kFixedCount),
               std::vector<std::string>{"DQMA_DEVICE1_PROCESS1_TRIGGER_TRIGGER_EXSYNCPERIOD"});
@@ -97,10 +93,9 @@ TEST_F(ElvanorRegistry, DescriptionQueryOnBothPorts) {
 TEST_F(ElvanorRegistry, OverflowEventsAndTheirAliases) {
     const auto applet = startApplet();
     ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(applet->eventMask("FG_OVERFLOW_CAM0"), 8u);
-    EXPECT_EQ(applet->eventMask("FG_OVERFLOW_CAM1"), 16u);
-    EXPECT_STREQ(applet->eventName(8), "Device1_Process0_Overflow_Overflow");
-    EXPECT_STREQ(applet->eventName(16), "FG_OVERFLOW_CAM1");
+    tarv::test_support::expectEventMasks(*applet,
+                                         {{"FG_OVERFLOW_CAM0", 8, "Device1_Process0_Overflow_Overflow"},
+                                          {"FG_OVERFLOW_CAM1", 16, "FG_OVERFLOW_CAM1"}});
     EXPECT_EQ(applet->eventMask("Device1_Process0_LookupTable_UploadDone"), 32u);
 }
 

@@ -10,14 +10,10 @@
 #include <string>
 
 #include "elvanor/config.h"
-#include "elvanor/tables/cache.h"
-#include "elvanor/tables/dispatch.h"
-#include "elvanor/tables/enumerations.h"
 #include "elvanor/tables/info.h"
-#include "elvanor/tables/parameters.h"
 #include "elvanor/tables/registers.h"
-#include "elvanor/tables/tree.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/test_support/register_list.h"
 
 namespace {
@@ -30,14 +26,8 @@ using R = tarv::kit::RegisterRole;
 // Catches a register list of another length, a slot moved or given another role, port or colour, and a
 // board-wide register (applet properties, board status, the Process2 trigger block) marked for one port.
 TEST(ElvanorTables, RegisterList) {
-    ASSERT_EQ(std::size(registerList), 146u);
-    std::map<std::string, int> perProcess = tarv::test_support::registersPerProcess(registerList);
-    EXPECT_EQ(perProcess["Process0"], 78);
-    EXPECT_EQ(perProcess["Process1"], 65);
-    EXPECT_EQ(perProcess["Process2"], 3);
-
-    tarv::test_support::expectRegisterSlots(
-        registerList,
+    tarv::test_support::expectRegisterList(
+        registerList, 146, {{"Process0", 78}, {"Process1", 65}, {"Process2", 3}},
         {
             {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
             {8, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
@@ -64,7 +54,7 @@ TEST(ElvanorTables, RegisterList) {
 // than the one the line-scan applets share (each pinned by its length; the longest, 880 characters,
 // sizes the buffer callers of the description query need).
 TEST(ElvanorTables, RegistryAndDescriptionLengths) {
-    const auto& registry = tarv::elvanor::parameterRegistry;
+    const auto& registry = tarv::kit::rgb_line_scan::parameterRegistry;
     ASSERT_EQ(registry.size(), 104u);
     EXPECT_STREQ(registry[36].fgName, "FG_OVERFLOW");
     EXPECT_STREQ(registry[37].fgName, "FG_REVERSE_X");
@@ -104,9 +94,9 @@ TEST(ElvanorTables, RegistryAndDescriptionLengths) {
 
 // Catches a dispatch table of another length, a read-only id settable or a settable one refused.
 TEST(ElvanorTables, DispatchRowsAndReadOnlyIds) {
-    ASSERT_EQ(tarv::elvanor::dispatchRows.size(), 105u);
+    ASSERT_EQ(tarv::kit::rgb_line_scan::dispatchRows.size(), 105u);
     std::set<std::int32_t> readOnly;
-    for (const auto& row : tarv::elvanor::dispatchRows) {
+    for (const auto& row : tarv::kit::rgb_line_scan::dispatchRows) {
         if (row.set == tarv::kit::DispatchRoute::ReadOnly) readOnly.insert(row.id);
     }
     EXPECT_EQ(readOnly, (std::set<std::int32_t>{
@@ -120,7 +110,7 @@ TEST(ElvanorTables, DispatchRowsAndReadOnlyIds) {
 // digital outputs), and a table count other than the 22 whose names Info answers.
 TEST(ElvanorTables, CacheStartValuesAndEnumerationTables) {
     std::map<std::int32_t, double> start;
-    for (const auto& row : tarv::elvanor::cacheStartValues) start[row.id] = row.start;
+    for (const auto& row : tarv::kit::rgb_line_scan::cacheStartValues) start[row.id] = row.start;
     EXPECT_EQ(start.size(), 68u);
     EXPECT_EQ(start.at(FG_PIXELFORMAT), 1025.0);
     EXPECT_EQ(start.at(FG_CAMERASIMULATOR_SELECT_MODE), 1.0);
@@ -131,13 +121,13 @@ TEST(ElvanorTables, CacheStartValuesAndEnumerationTables) {
     EXPECT_EQ(start.at(FG_DIGIO_OUTPUT), 3.0);
     std::size_t names = 0;
     std::set<std::string> distinct;
-    for (const auto& table : tarv::elvanor::enumerationTables) {
+    for (const auto& table : tarv::kit::rgb_line_scan::enumerationTables) {
         for (const auto& entry : table) {
             ++names;
             distinct.insert(entry.fgName);
         }
     }
-    EXPECT_EQ(std::size(tarv::elvanor::enumerationTables), 22u);
+    EXPECT_EQ(std::size(tarv::kit::rgb_line_scan::enumerationTables), 22u);
     EXPECT_EQ(names, 63u);  // the trigger sources come twice, two trigger modes twice
     EXPECT_EQ(distinct.size(), 53u);
 }

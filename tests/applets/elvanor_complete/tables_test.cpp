@@ -5,16 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "elvanor/tables/config_keys.h"
-#include "elvanor/tables/defaults.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/test_support/config_key_passes.h"
 
 namespace {
 
 using namespace tarv::kit::fg;
-using tarv::elvanor::configKeys;
-using tarv::elvanor::defaultRows;
+using tarv::kit::rgb_line_scan::configKeys;
+using tarv::kit::rgb_line_scan::defaultRows;
 using Form = tarv::kit::ValueForm;
 using Load = tarv::kit::ConfigLoad;
 using Save = tarv::kit::ConfigSave;

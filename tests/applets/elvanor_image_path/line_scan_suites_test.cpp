@@ -7,10 +7,7 @@ namespace {
 
 const LineScanImagePath kElvanor{"Elvanor", 2, 8, 4, 1, 2, "Elvanor.hap"};
 
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(kElvanor)),
-                         lineScanPortName);
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanStatusTest, testing::ValuesIn(lineScanPorts(kElvanor)),
-                         lineScanPortName);
+TARV_LINE_SCAN_IMAGE_PATH_SUITES(kElvanor);
 
 }  // namespace
 }  // namespace tarv::test_support::line_scan_suite

@@ -1,4 +1,4 @@
-// The three colour lookup tables of both ports with their processing and files, and the white balance.
+// The three colour lookup tables of every port with their processing and files, and the white balance.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -102,7 +102,9 @@ TEST_P(LookupTest, ProcessingCurvesInEveryColour) {
     // After start-up: the processing type with the start values on both ports.
     EXPECT_EQ(get<std::int32_t>(FG_LUT_TYPE), 3);
     EXPECT_EQ(tables(), std::vector<Table>(3, identity()));
-    EXPECT_EQ(table(0, otherPort()), identity());
+    if (kPorts > 1) {
+        EXPECT_EQ(table(0, otherPort()), identity());
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         board().clearTrace();
@@ -113,7 +115,9 @@ TEST_P(LookupTest, ProcessingCurvesInEveryColour) {
         EXPECT_EQ(uploads(), colourUploads(c.expected));
         EXPECT_EQ(tables(), std::vector<Table>(3, c.expected));
     }
-    EXPECT_EQ(table(2, otherPort()), identity());
+    if (kPorts > 1) {
+        EXPECT_EQ(table(2, otherPort()), identity());
+    }
 }
 
 // Catches a failed green upload that rolls red back, goes on to blue, or keeps the new processing value
@@ -268,7 +272,9 @@ TEST_P(WhiteBalanceTest, GainsOfEachColour) {
     board().failSet(process(port(), "WhiteBalance_White_GreenCoefficient"), 1, kInjected);
     EXPECT_EQ(setReal(FG_SCALINGFACTOR_GREEN, 2.0), kInjected);
     EXPECT_EQ(get<double>(FG_SCALINGFACTOR_GREEN), 0.0);
-    EXPECT_EQ(get<double>(FG_SCALINGFACTOR_GREEN, otherPort()), 1.0);
+    if (kPorts > 1) {
+        EXPECT_EQ(get<double>(FG_SCALINGFACTOR_GREEN, otherPort()), 1.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, LookupTest, testing::Range(0, kPorts));

@@ -1,24 +1,23 @@
-// A started Elvanor on a clean simulated board (trace cleared after start-up), one port per test.
+// A started RGB line-scan applet (Elvanor; Nestrova's program builds the lookup-table and white-balance
+// tests too) on a clean simulated board (trace cleared after start-up), one port per test.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "tarv/abi/records.h"
-#include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/port_test.h"
 
 namespace elvanor_simulator_lut_test {
 
-using namespace tarv::kit::fg;  // FG ids
-using tarv::host::TraceEntry;
-using tarv::test_support::accepted;
-using tarv::test_support::process;
-using tarv::test_support::Write;
+using namespace tarv::test_support::port_suite;
 
-constexpr int kPorts = 2;
-constexpr std::int32_t kInjected = -4711;
+// The ports of the applet under test: Elvanor's two unless the test program names another count.
+#ifndef TARV_TEST_PORTS
+#define TARV_TEST_PORTS 2
+#endif
+constexpr int kPorts = TARV_TEST_PORTS;
 
 inline tarv::host::SimulatedBoard& board() {
     return tarv::test_support::simulatedBoard();

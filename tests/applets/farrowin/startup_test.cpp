@@ -1,35 +1,27 @@
 // Farrowin's start-up through Std_entry on the simulated board and its registry through the exports.
 #include <cstdint>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/register_list.h"
+#include "tarv/test_support/start_up_checks.h"
 
 namespace {
 
 using namespace tarv::kit::fg;
 using tarv::test_support::kSkipDefaults;
-using tarv::test_support::simulatedBoard;
 using tarv::test_support::startApplet;
 using FarrowinStartUp = tarv::test_support::SimulatedBoardTest;
 
 // Catches a register resolved out of list order, looked up twice or not at all, and a design parameter
 // written by a start-up that was asked to skip the defaults.
 TEST_F(FarrowinStartUp, ResolvesTheRegisterListInOrderAndWritesNothing) {
-    std::int32_t word = 12345;
-    const auto applet = startApplet(kSkipDefaults, &word);
-    ASSERT_NE(applet, nullptr);
-    EXPECT_EQ(word, FG_OK);
-    const std::vector<std::string> names = simulatedBoard().namesLookedUp();
-    ASSERT_EQ(names.size(), 154u);
-    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::kit::gray_line_scan::registerList));
-    EXPECT_TRUE(simulatedBoard().writes().empty());
+    tarv::test_support::expectStartUpLooksUpInOrder(tarv::kit::gray_line_scan::registerList, 154,
+                                                    kSkipDefaults,
+                                                    tarv::test_support::StartUpWrites::Nothing);
 }
 
 // Catches a registry that keeps Elvanor's colour names, places the gray table elsewhere, or answers an id

@@ -17,10 +17,7 @@ namespace {
 
 const LineScanImagePath kFarrowin{"Farrowin", 2, 32, 16, 2, 4, "Farrowin.hap"};
 
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(kFarrowin)),
-                         lineScanPortName);
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanStatusTest, testing::ValuesIn(lineScanPorts(kFarrowin)),
-                         lineScanPortName);
+TARV_LINE_SCAN_IMAGE_PATH_SUITES(kFarrowin);
 
 }  // namespace
 }  // namespace tarv::test_support::line_scan_suite

@@ -23,13 +23,8 @@ using R = tarv::kit::RegisterRole;
 // Catches a register list of another length, the trigger block not eight slots after Elvanor's, a second
 // buffer or memory given another instance, and a board-wide register marked for one port.
 TEST(FarrowinTables, RegisterList) {
-    ASSERT_EQ(std::size(registerList), 154u);
-    std::map<std::string, int> perProcess = tarv::test_support::registersPerProcess(registerList);
-    EXPECT_EQ(perProcess["Process0"], 82);
-    EXPECT_EQ(perProcess["Process1"], 69);
-    EXPECT_EQ(perProcess["Process2"], 3);
-    tarv::test_support::expectRegisterSlots(
-        registerList,
+    tarv::test_support::expectRegisterList(
+        registerList, 154, {{"Process0", 82}, {"Process1", 69}, {"Process2", 3}},
         {
             {0, "Device1_Process0_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 0, 0},
             {6, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",

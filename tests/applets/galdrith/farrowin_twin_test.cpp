@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "tarv/abi/errors.h"
 #include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/register_list.h"
+#include "tarv/test_support/start_up_checks.h"
 
 namespace {
 
@@ -33,19 +32,15 @@ std::vector<std::pair<std::string, std::int32_t>> registry(tarv::host::Applet& a
 // Catches a register list other than Farrowin's 154 names or resolved in another order, a design parameter
 // written by a start-up asked to skip the defaults, and a registry that is not Farrowin's 99 parameters.
 TEST_F(GaldrithAsFarrowin, StartUpResolvesFarrowinsRegistersAndWritesNothing) {
-    std::int32_t word = 12345;
-    const auto galdrith = startApplet(kSkipDefaults, &word);
+    const tarv::kit::Table<tarv::kit::RegisterRow> list = tarv::kit::gray_line_scan::registerList;
+    tarv::test_support::expectStartUpLooksUpInOrder(list, 154, kSkipDefaults,
+                                                    tarv::test_support::StartUpWrites::Nothing);
+    const auto galdrith = startApplet(kSkipDefaults);
     ASSERT_NE(galdrith, nullptr);
-    EXPECT_EQ(word, FG_OK);
-    const std::vector<std::string> names = simulatedBoard().namesLookedUp();
-    EXPECT_EQ(names, tarv::test_support::registerNames(tarv::kit::gray_line_scan::registerList));
-    EXPECT_EQ(names.size(), 154u);
-    EXPECT_TRUE(simulatedBoard().writes().empty());
-
     simulatedBoard().reset();
     const auto farrowin = startFarrowin();
     ASSERT_NE(farrowin, nullptr);
-    EXPECT_EQ(simulatedBoard().namesLookedUp(), names);
+    EXPECT_EQ(simulatedBoard().namesLookedUp(), tarv::test_support::registerNames(list));
     EXPECT_EQ(galdrith->nrOfParameter(), 99);
     EXPECT_EQ(registry(*galdrith), registry(*farrowin));
 }

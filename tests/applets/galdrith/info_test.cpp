@@ -16,22 +16,8 @@ constexpr std::int32_t kInvalid = FG_ERR_INVALID_PARAMETER;
 // suite's; every other row is here.
 const tarv::test_support::InfoQuery kQueries[] = {
     {"no applet object needed", 848, 0, 0, nullptr, 0, nullptr},
-    {"1040", 1040, 0, 0, nullptr, 0, nullptr},
-    {"2160", 2160, 0, 0, nullptr, 0, nullptr},
-    {"2192", 2192, 0, 0, nullptr, 0, nullptr},
-    {"2560", 2560, 0, 0, nullptr, 0, nullptr},
-    {"2816", 2816, 0, 0, nullptr, 0, nullptr},
-    {"3072", 3072, 0, 0, nullptr, 0, nullptr},
-    {"3328", 3328, 0, 0, nullptr, 0, nullptr},
     {"first design GUID", 1043, 0, 0, nullptr, 0, "552c6cf8-8cb2-449c-92dc-6250bd5ec24a"},
     {"second design GUID", 1044, 0, 0, nullptr, 0, "d601bfaa-34a7-48be-b7dd-dab8f4e46092"},
-    {"1045", 1045, 0, 0, nullptr, 1, nullptr},
-    {"1792", 1792, 0, 0, nullptr, 2, nullptr},
-    {"1872", 1872, 0, 0, nullptr, 2, nullptr},
-    {"1888", 1888, 0, 0, nullptr, 2, nullptr},
-    {"4608", 4608, 0, 0, nullptr, 2, nullptr},
-    {"2048", 2048, 0, 0, nullptr, 196608, nullptr},
-    {"2176", 2176, 0, 0, nullptr, 2647, nullptr},
     {"2304 without a value pointer", 2304, 0, 0, nullptr, 0, nullptr},
     {"description", 4096, 0, 0, nullptr, 0,
      "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for two "
@@ -49,30 +35,29 @@ const tarv::test_support::InfoQuery kQueries[] = {
     {"multi-buffer trigger mode", 4352, 0, 0, "ASYNC_TRIGGER_MULTIFRAME", 8, nullptr},
     {"name in lower case", 4352, 0, 0, "mono12", kInvalid, nullptr},
     {"software trigger source", 4352, 0, 0, "TRGINSOFTWARE", kInvalid, nullptr},
-    {"4624 port 1", 4624, 1, 0, nullptr, 1, nullptr},
-    {"4624 port 2", 4624, 2, 0, nullptr, kInvalid, nullptr},
-    {"4640 port 0", 4640, 0, 0, nullptr, 1, nullptr},
-    {"4640 port 2", 4640, 2, 0, nullptr, kInvalid, nullptr},
-    {"4688 port 1", 4688, 1, 0, nullptr, 1, nullptr},
-    {"4688 port 2", 4688, 2, 0, nullptr, kInvalid, nullptr},
-    {"4656 port 0", 4656, 0, 0, nullptr, 0, nullptr},
-    {"4656 port 1", 4656, 1, 0, nullptr, 1, nullptr},
-    {"4656 port 1, flag 1", 4656, 1, 1, nullptr, kInvalid, nullptr},
-    {"4672 port 1", 4672, 1, 0, nullptr, 1, nullptr},
-    {"4672 port 1, flag 1", 4672, 1, 1, nullptr, kInvalid, nullptr},
-    {"4672 port 2", 4672, 2, 0, nullptr, kInvalid, nullptr},
-    {"links of port 0", 4704, 0, 0, nullptr, 2, nullptr},
-    {"links of port 1", 4704, 1, 0, nullptr, 2, nullptr},
-    {"links of port 2", 4704, 2, 0, nullptr, kInvalid, nullptr},
     {"unknown query", 4720, 0, 0, nullptr, -2130, nullptr},
+};
+
+// The rows that answer a number alone: query, port, flag and answer. The per-port ones stop at the second
+// port; 4656 and 4672 refuse a flag.
+const tarv::test_support::InfoNumber kNumbers[] = {
+    {1040, 0, 0, 0},        {2160, 0, 0, 0},        {2192, 0, 0, 0},        {2560, 0, 0, 0},
+    {2816, 0, 0, 0},        {3072, 0, 0, 0},        {3328, 0, 0, 0},        {1045, 0, 0, 1},
+    {1792, 0, 0, 2},        {1872, 0, 0, 2},        {1888, 0, 0, 2},        {4608, 0, 0, 2},
+    {2048, 0, 0, 196608},   {2176, 0, 0, 2647},     {4624, 1, 0, 1},        {4624, 2, 0, kInvalid},
+    {4640, 0, 0, 1},        {4640, 2, 0, kInvalid}, {4688, 1, 0, 1},        {4688, 2, 0, kInvalid},
+    {4656, 0, 0, 0},        {4656, 1, 0, 1},        {4656, 1, 1, kInvalid}, {4672, 1, 0, 1},
+    {4672, 1, 1, kInvalid}, {4672, 2, 0, kInvalid}, {4704, 0, 0, 2},        {4704, 1, 0, 2},
+    {4704, 2, 0, kInvalid},
 };
 
 // Catches a row answered other than documented (Farrowin's texts, GUIDs, versions or link count kept), a
 // per-port query that lets a third port through or ignores the flag, and the software trigger's name
 // answered although Galdrith's map leaves it out.
 TEST(GaldrithInfo, AnswersEveryRowOfItsTable) {
-    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries,
-                                          GALDRITH_IMAGE_PATH);
+    const auto library = tarv::test_support::appletUnderTest();
+    tarv::test_support::expectInfoAnswers(*library, kQueries, GALDRITH_IMAGE_PATH);
+    tarv::test_support::expectInfoNumbers(*library, kNumbers);
 }
 
 // The map of query 4352: 75 insertions of 57 names; the trigger inputs' names come three times.

@@ -10,10 +10,7 @@ namespace {
 
 const LineScanImagePath kGaldrith{"Galdrith", 2, 16, 16, 2, 4, "Galdrith.hap"};
 
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(kGaldrith)),
-                         lineScanPortName);
-INSTANTIATE_TEST_SUITE_P(Ports, LineScanStatusTest, testing::ValuesIn(lineScanPorts(kGaldrith)),
-                         lineScanPortName);
+TARV_LINE_SCAN_IMAGE_PATH_SUITES(kGaldrith);
 
 class GaldrithWidthTest : public LineScanImagePathTest {
   protected:

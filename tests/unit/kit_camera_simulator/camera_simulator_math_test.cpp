@@ -190,7 +190,7 @@ TEST(CameraSimulatorTwoCameraValues, DocumentedDoublesAreExact) {
 // 500): the line-rate mode at 10240 Hz, its bounds, and the products of the largest geometry, which wrap
 // to 0 in 32 bits (an infinite bound in place of 0.116 Hz).
 TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = tarv::elvanor::cameraSimulatorConfig();
+    const CameraSimulatorConfig& c = tarv::elvanor::constants().simulator;
     EXPECT_EQ(pixelFrequencyOf(kSlotCount, c), 499.99999999999994);
     EXPECT_EQ(pixelFrequencyOf(160, c), 40.0);
     EXPECT_EQ(pixelFrequencyOf(400, c), 100.0);

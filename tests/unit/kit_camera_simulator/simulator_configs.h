@@ -70,7 +70,7 @@ inline std::vector<SimulatorCase> simulatorCases() {
         {"Dovrakel", dovrakel::cameraSimulatorConfig(), twelvePixelsPerClockFrequencies(), kFullRange},
         // 600 MHz has more active slots than the sequence: divisor 0, and 2000 - N passive slots below 0.
         {"Elvanor",
-         elvanor::cameraSimulatorConfig(),
+         elvanor::constants().simulator,
          {{40.0, 160, 12}, {100.1, 400, 5}, {0.125, 1, 2000}, {600.0, 2400, 0}},
          {48823, 48638}},
         // The single-camera four-link preset: 40 MHz as 32 slots; 4000 MHz has 3200 slots, divisor 0.

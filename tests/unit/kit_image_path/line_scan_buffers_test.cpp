@@ -63,7 +63,7 @@ std::ostream& operator<<(std::ostream& os, const LineScanSetup& s) {
 std::vector<LineScanSetup> lineScanSetups() {
     return {
 #ifdef TARV_KIT_TESTS_WITH_ELVANOR
-        {"Elvanor", elvanor::regionOfInterestConfig()},
+        {"Elvanor", kit::rgb_line_scan::regionOfInterestConfig(elvanor::constants())},
 #endif
         {"TwoBuffersFourMemories", kit::lineScanRegionOfInterest(32, 16, 2, 4)},
         {"ThreeBuffersEightMemories", kit::lineScanRegionOfInterest(32, 16, 3, 8)},

@@ -25,6 +25,17 @@ inline std::unique_ptr<host::Applet> startApplet(
     return host::Applet::start(std::move(library), nullptr, flags, errorWord);
 }
 
+// The applet under test started from a copy of its library named libraryFile in dir, with inspectConf
+// written beside it as "inspect.conf"; null, with a test failure, when the copy does not load.
+inline std::unique_ptr<host::Applet> startBesideInspectConf(ScratchDir& dir, const char* libraryFile,
+                                                            const std::string& inspectConf) {
+    dir.write("inspect.conf", inspectConf);
+    std::shared_ptr<host::AppletLibrary> library =
+        host::AppletLibrary::load(dir.copy(TARV_APPLET_PATH, libraryFile));
+    EXPECT_NE(library, nullptr) << libraryFile;
+    return library != nullptr ? startApplet(0, nullptr, std::move(library)) : nullptr;
+}
+
 // A parameter of a port as its get answers it, in the type T of its value (the get must succeed).
 template <class T>
 T valueOf(host::Applet& applet, std::int32_t id, std::int32_t port) {

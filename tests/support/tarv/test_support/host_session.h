@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -65,6 +67,13 @@ inline std::vector<std::string> parameterNamesFrom(host::Applet& applet, std::in
     return names;
 }
 
+// The registry holds `count` names after its `fixedCount` fixed ones, each a name of direct register access.
+inline void expectDirectAccessNamesAfter(host::Applet& applet, std::int32_t fixedCount, std::size_t count) {
+    const std::vector<std::string> names = parameterNamesFrom(applet, fixedCount);
+    ASSERT_EQ(names.size(), count);
+    for (const std::string& name : names) EXPECT_EQ(name.rfind("DRA_", 0), 0u) << name;
+}
+
 // The registry holds count parameters, the last of them lastName with lastId, and an index past its end
 // answers no name and the error of an unknown parameter.
 inline void expectRegistryEnds(host::Applet& applet, std::int32_t count, const char* lastName,
@@ -74,6 +83,24 @@ inline void expectRegistryEnds(host::Applet& applet, std::int32_t count, const c
     EXPECT_EQ(applet.parameterId(count - 1), lastId);
     EXPECT_EQ(applet.parameterName(count), nullptr);
     EXPECT_EQ(applet.lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+}
+
+// An event as an applet names it (an alias or the hardware applet's own name), the mask it answers and the
+// name that mask answers in turn.
+struct EventMaskRow {
+    const char* name;
+    std::uint64_t mask;
+    const char* nameOfMask;
+};
+
+// Each name answers its mask without an error, and the mask answers its name.
+inline void expectEventMasks(host::Applet& applet, std::initializer_list<EventMaskRow> rows) {
+    for (const EventMaskRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(applet.eventMask(r.name), r.mask);
+        EXPECT_EQ(applet.lastErrorNumber(), FG_OK);
+        EXPECT_STREQ(applet.eventName(r.mask), r.nameOfMask);
+    }
 }
 
 }  // namespace tarv::test_support

@@ -3,10 +3,8 @@
 // (TARV_APPLET_PATH) on the simulated board and checked on the board's trace. They take what differs
 // between the line-scan applets as a record (LineScanImagePath) and run on each of its ports.
 //
-// Include this header in one source file of a test program and instantiate the suites there:
-//   INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(layout)),
-//                            lineScanPortName);
-// (the same for LineScanStatusTest).
+// Include this header in one source file of a test program and instantiate both suites there, inside
+// namespace tarv::test_support::line_scan_suite, with TARV_LINE_SCAN_IMAGE_PATH_SUITES(layout).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -428,3 +426,10 @@ TEST_P(LineScanStatusTest, BoardAndIdentityThroughThePortsDmaIndex) {
 }  // namespace line_scan_suite
 
 }  // namespace tarv::test_support
+
+// Both suites on every port of `layout`, a LineScanImagePath that outlives the test program's run.
+#define TARV_LINE_SCAN_IMAGE_PATH_SUITES(layout)                                                  \
+    INSTANTIATE_TEST_SUITE_P(Ports, LineScanRegionTest, testing::ValuesIn(lineScanPorts(layout)), \
+                             lineScanPortName);                                                   \
+    INSTANTIATE_TEST_SUITE_P(Ports, LineScanStatusTest, testing::ValuesIn(lineScanPorts(layout)), \
+                             lineScanPortName)

@@ -16,6 +16,7 @@
 #include "board_writes.h"
 #include "host_session.h"
 #include "tarv/host/applet.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace tarv::test_support {
 
@@ -95,5 +96,20 @@ class PortTest : public PortTestOf<int> {
   protected:
     using PortTestOf::PortTestOf;
 };
+
+// What the applets' port suites share under short names: the FG ids, the board's trace entries, the writes
+// it accepted, a port's design-parameter names, and the code the board answers for an injected failure
+// (none of the applets' own). A suite's namespace takes them with a using-directive.
+namespace port_suite {
+
+using namespace tarv::kit::fg;
+using host::TraceEntry;
+using test_support::accepted;
+using test_support::process;
+using test_support::Write;
+
+constexpr std::int32_t kInjected = -4711;
+
+}  // namespace port_suite
 
 }  // namespace tarv::test_support

@@ -45,6 +45,15 @@ inline std::map<std::string, int> registersPerProcess(kit::Table<kit::RegisterRo
     return perProcess;
 }
 
+// A register list of `count` rows, `perProcess` of them in each "ProcessN", with the spot slots as listed.
+inline void expectRegisterList(kit::Table<kit::RegisterRow> list, std::size_t count,
+                               const std::map<std::string, int>& perProcess,
+                               std::initializer_list<RegisterSlot> slots) {
+    ASSERT_EQ(list.size(), count);
+    EXPECT_EQ(registersPerProcess(list), perProcess);
+    expectRegisterSlots(list, slots);
+}
+
 // The register names in list order: what a start-up looks up, one each, in this order.
 inline std::vector<std::string> registerNames(kit::Table<kit::RegisterRow> list) {
     std::vector<std::string> names;

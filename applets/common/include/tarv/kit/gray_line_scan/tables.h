@@ -61,14 +61,6 @@ constexpr int kTreeNodeCount = 92;
 constexpr std::array<TreeRow, kTreeNodeCount> treeRows(std::int32_t minimumWidth) {
     using namespace rows;
     // clang-format off
-    const TreeRow cameraAndRoi[] = {
-        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormatMonoEntries, 7, 1, ""),
-        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-        intNode("ROI", "Width", fg::FG_WIDTH, minimumWidth, kLineLength, kPixelStep, 3, 2, "pixel"),
-        intNode("ROI", "Height", fg::FG_HEIGHT, 8, 65535, 1, 3, 2, "pixel"),
-        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, kLineLength - minimumWidth, kPixelStep, 3, 2, "pixel"),
-        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-    };
     const TreeRow lutValue[] = {
         intArrayNode("Lookup Table", "LUT Values", fg::FG_LUT_VALUE, 4096, 0, 4095, 1, 7, 1, ""),
     };
@@ -76,7 +68,8 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(std::int32_t minimumWidth
         enumNode("Output Format", "Output Format", fg::FG_FORMAT, grayOutputFormatEntries, 3, 1, ""),
     };
     // clang-format on
-    return join(cameraAndRoi, lineScanTriggerTree, overflowImageSelectorTree,
+    return join(lineScanCameraAndRoiTree(pixelFormatMonoEntries, minimumWidth, kPixelStep),
+                lineScanTriggerTree, overflowImageSelectorTree,
                 lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValue,
                 lutFilesProcessingTreeWithGainMax(4096.0), outputFormat, outputAlignmentTree,
                 cameraSimulatorTree, lineScanSimulatorPartsTree, miscellaneousTree);

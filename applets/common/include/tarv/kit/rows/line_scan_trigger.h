@@ -4,6 +4,9 @@
 // asks for. Tree paths join their category names with " > ": the names themselves hold '/'.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/rows/line_scan_enumerations.h"
@@ -289,6 +292,24 @@ inline constexpr DispatchRow lineScanSimulatorHeightDispatch[] = {
 inline constexpr DispatchRow descriptionQueryDispatch[] = {
     {fg::kDescriptionQueryId, ValueForm::None, DispatchRoute::ReadOnly, DispatchRoute::Description, Operation::None, 0},
 };
+
+// Tree: the camera's pixel format and trigger packet mode, then the region of a line of up to 16384 pixels,
+// whose width starts at the smallest width and moves in steps of `step` pixels as does the X offset, which
+// can go as far as the smallest width leaves of a line.
+constexpr std::array<TreeRow, 6> lineScanCameraAndRoiTree(EnumerationTable pixelFormats, std::int32_t minimumWidth,
+                                                         std::int32_t step) {
+    constexpr std::int32_t kLine = 16384;
+    // clang-format off
+    return {{
+        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormats, 7, 1, ""),
+        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
+        intNode("ROI", "Width", fg::FG_WIDTH, minimumWidth, kLine, step, 3, 2, "pixel"),
+        intNode("ROI", "Height", fg::FG_HEIGHT, 8, 65535, 1, 3, 2, "pixel"),
+        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, kLine - minimumWidth, step, 3, 2, "pixel"),
+        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
+    }};
+    // clang-format on
+}
 
 inline constexpr TreeRow lineScanSimulatorPartsTree[] = {
     intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 8, 2000, 1, 1, 1, "pixel"),

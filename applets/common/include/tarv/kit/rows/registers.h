@@ -2,10 +2,29 @@
 // with its own rows (kit::join, row_groups.h) and so keeps its slot order.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit::rows {
+
+// The rows of one port of a group that lists several ports' rows, in the group's order: a one-camera applet
+// takes its camera's rows of a two-camera group. N is their number; another number does not compile.
+template <std::size_t N, class Group>
+constexpr std::array<RegisterRow, N> portRows(const Group& group, int port) {
+    std::array<RegisterRow, N> out{};
+    std::size_t at = 0;
+    for (const RegisterRow& row : group) {
+        if (row.port != port) continue;
+        if (at == N) throw std::logic_error("portRows: the group holds more rows of the port");
+        out[at++] = row;
+    }
+    if (at != N) throw std::logic_error("portRows: the group holds fewer rows of the port");
+    return out;
+}
 
 // clang-format off
 // The applet properties and the board status: read-only registers of the whole board, under Process0.

@@ -1,11 +1,11 @@
-#include "config_keys.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/configuration_keys.h"
 
-namespace tarv::elvanor {
+namespace tarv::kit::rgb_line_scan {
 using namespace kit::fg;
 using namespace kit::rows;
 namespace {
@@ -27,7 +27,7 @@ constexpr kit::ConfigKeyRow kWhiteBalance[] = {
 // frame-rate mode) frame rate follow through their own handlers; the table type applies the stored
 // processing values or the custom file. The simulator's read-only counts and the digital inputs are saved,
 // never loaded.
-const std::array<kit::ConfigKeyRow, 66> configKeys =
+constexpr std::array<ConfigKeyRow, kConfigKeyCount> configKeys =
     kit::join(lineScanImageAndSimulatorKeys, kWhiteBalance, processingLookupTableKeys, lineScanTriggerKeys);
 
-}  // namespace tarv::elvanor
+}  // namespace tarv::kit::rgb_line_scan

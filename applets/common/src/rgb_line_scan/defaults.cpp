@@ -1,10 +1,10 @@
-#include "defaults.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/defaults.h"
 
-namespace tarv::elvanor {
+namespace tarv::kit::rgb_line_scan {
 namespace {
 
 using namespace kit::fg;
@@ -25,8 +25,8 @@ constexpr kit::DefaultRow kWhiteBalance[] = {
 // Port 0's rows, then the same rows for port 1. The simulator's geometry and rates, the processing values,
 // the lookup-table contents and files and the software-trigger pulse keep their start values: the select
 // mode and the table type apply the ones they use.
-const std::array<kit::DefaultRow, 51> defaultRows =
+constexpr std::array<DefaultRow, kDefaultRowCount> defaultRows =
     kit::join(kPixelFormat, kit::rows::lineScanImageDefaults, kFormat, kit::rows::lineScanSimulatorDefaults,
               kWhiteBalance, kit::rows::lineScanLookupTriggerDefaults);
 
-}  // namespace tarv::elvanor
+}  // namespace tarv::kit::rgb_line_scan

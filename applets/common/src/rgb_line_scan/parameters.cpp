@@ -1,11 +1,11 @@
-#include "parameters.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
 #include "tarv/kit/rows/parameters.h"
 
-namespace tarv::elvanor {
+namespace tarv::kit::rgb_line_scan {
 namespace {
 
 using namespace kit::fg;
@@ -37,11 +37,6 @@ static_assert(registry.size() == kParameterCount);
 
 }  // namespace
 
-const kit::Table<kit::ParameterRow> parameterRegistry = registry;
+constexpr std::array<ParameterRow, kParameterCount> parameterRegistry = registry;
 
-const kit::EventAliasRow eventAliases[] = {
-    {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},
-    {"Device1_Process1_Overflow_Overflow", "FG_OVERFLOW_CAM1"},
-};
-
-}  // namespace tarv::elvanor
+}  // namespace tarv::kit::rgb_line_scan

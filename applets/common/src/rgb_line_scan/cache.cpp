@@ -1,11 +1,11 @@
-#include "cache.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/cache.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
 
-namespace tarv::elvanor {
+namespace tarv::kit::rgb_line_scan {
 namespace {
 
 using namespace kit::fg;
@@ -42,6 +42,6 @@ constexpr auto startValues =
 
 }  // namespace
 
-const kit::Table<kit::CacheRow> cacheStartValues = startValues;
+constexpr std::array<CacheRow, kCacheRowCount> cacheStartValues = startValues;
 
-}  // namespace tarv::elvanor
+}  // namespace tarv::kit::rgb_line_scan

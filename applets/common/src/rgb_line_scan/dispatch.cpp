@@ -1,11 +1,11 @@
-#include "dispatch.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/dispatch.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
 
-namespace tarv::elvanor {
+namespace tarv::kit::rgb_line_scan {
 namespace {
 
 using namespace kit::fg;
@@ -40,6 +40,6 @@ static_assert(rows.size() == kDispatchRowCount);
 
 }  // namespace
 
-const kit::Table<kit::DispatchRow> dispatchRows = rows;
+constexpr std::array<DispatchRow, kDispatchRowCount> dispatchRows = rows;
 
-}  // namespace tarv::elvanor
+}  // namespace tarv::kit::rgb_line_scan

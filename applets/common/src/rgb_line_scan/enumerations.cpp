@@ -1,6 +1,6 @@
-#include "enumerations.h"
+#include "tarv/kit/rgb_line_scan/tables.h"
 
-namespace tarv::elvanor {
+namespace tarv::kit::rgb_line_scan {
 
 const kit::EnumerationEntry pixelFormatRgb8Entries[] = {
     {"RGB8", 1025, "RGB8"},
@@ -9,4 +9,4 @@ const kit::EnumerationEntry pixelFormatRgb8Entries[] = {
 constexpr std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables =
     kit::lineScanEnumerationTables(pixelFormatRgb8Entries, kit::colorFormatEntries);
 
-}  // namespace tarv::elvanor
+}  // namespace tarv::kit::rgb_line_scan
