@@ -15,15 +15,13 @@ namespace area = kit::single_camera_area;
 constexpr int kRegisterCount = 153;
 extern const std::array<kit::RegisterRow, kRegisterCount> registerList;
 
-// FG_PIXELFORMAT: Mono8 only; FG_FORMAT: gray 8 bit only.
-extern const kit::EnumerationEntry pixelFormatMono8Entries[1];
-extern const kit::EnumerationEntry grayFormat8Entries[1];
+// FG_PIXELFORMAT: Mono8 only; FG_FORMAT: gray 8 bit only (the kit's one-entry lists).
 extern const std::array<kit::EnumerationTable, area::kEnumerationTableCount> enumerationTables;
 
 // Width from 64 to 16384 and X offset to 16320, in steps of 32; 8-bit levels (0 .. 255), the
 // normalisation value in steps of 1/64.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatMono8Entries, 16384, 16320, 255, 0.015625,
-                                                 grayFormat8Entries,      64,    32};
+constexpr area::ImagePathLimits kImagePathLimits{kit::pixelFormatMono8Entries, 16384, 16320, 255, 0.015625,
+                                                 kit::grayFormatEntries,       64,    32};
 
 extern const std::array<kit::TreeRow, area::kTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kCacheRowCount> cacheStartValues;

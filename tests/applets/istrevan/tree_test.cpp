@@ -33,11 +33,7 @@ TEST_F(IstrevanTree, SpotRowsAfterStartUp) {
     const auto applet = tarv::test_support::applet_suite::start();
     ASSERT_NE(applet, nullptr);
     const auto nodes = tarv::test_support::nodesById(applet->parameterInfo(0));
-    for (const SpotNode& s : kSpots) {
-        SCOPED_TRACE(::testing::Message() << "id " << s.id);
-        ASSERT_EQ(nodes.count(s.id), 1u);
-        tarv::test_support::expectSpotNode(*nodes.at(s.id), s);
-    }
+    tarv::test_support::expectSpotNodes(nodes, kSpots);
     const auto& pixelFormats = nodes.at(FG_PIXELFORMAT)->value.enumeration;
     ASSERT_EQ(pixelFormats.entryCount, 3);
     const char* const names[] = {"Mono8", "Mono10", "Mono12"};

@@ -39,7 +39,8 @@ TEST_P(NestrovaValues, StartUpState) {
         EXPECT_EQ(access(id), 1) << id;
     }
     EXPECT_EQ(access(FG_LUT_CUSTOM_FILE), 1);
-    for (std::int32_t id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT})
+    for (std::int32_t id :
+         {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT})
         EXPECT_EQ(access(id), 7) << id;
 }
 
@@ -115,7 +116,8 @@ TEST_P(NestrovaValues, LookupTableAndOutputs) {
     BlockAccess overrun{BLOCK_ELEMENT_UINT32, 251, 6, values};
     EXPECT_EQ(applet->setParameterWithType(FG_LUT_VALUE_RED, &overrun, 0, 4096), FG_ERR_VALUE_OUT_OF_RANGE);
     BlockAccess unknownType{7, 0, 1, values};
-    EXPECT_EQ(applet->setParameterWithType(FG_LUT_VALUE_RED, &unknownType, 0, 4096), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(applet->setParameterWithType(FG_LUT_VALUE_RED, &unknownType, 0, 4096),
+              FG_ERR_INVALID_PARAMETER);
 
     tarv::test_support::ScratchDir dir;
     const std::string missing = dir.path() + "/missing.lut";
@@ -134,8 +136,8 @@ TEST_P(NestrovaValues, ElvanorsConfigurationIsRefused) {
     tarv::test_support::ScratchDir dir;
     const std::string path = dir.path() + "/elvanor.kxp";
     {
-        const auto elvanor = tarv::host::Applet::start(tarv::test_support::appletLibrary(ELVANOR_LIBRARY_PATH),
-                                                       nullptr, 0, nullptr);
+        const auto elvanor = tarv::host::Applet::start(
+            tarv::test_support::appletLibrary(ELVANOR_LIBRARY_PATH), nullptr, 0, nullptr);
         ASSERT_NE(elvanor, nullptr);
         ASSERT_EQ(elvanor->saveConfig(path.c_str()), FG_OK);
     }

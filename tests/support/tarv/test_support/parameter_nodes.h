@@ -91,6 +91,20 @@ inline void expectSpotNode(const ParameterNode& n, const SpotNode& s) {
     }
 }
 
+// Each spot row's node, found by id in a port's nodes, against the row; a missing node is a failure.
+template <std::size_t N>
+void expectSpotNodes(const std::map<std::int32_t, const ParameterNode*>& nodes, const SpotNode (&spots)[N]) {
+    for (const SpotNode& s : spots) {
+        SCOPED_TRACE(::testing::Message() << "id " << s.id);
+        const auto found = nodes.find(s.id);
+        if (found == nodes.end()) {
+            ADD_FAILURE() << "no node";
+            continue;
+        }
+        expectSpotNode(*found->second, s);
+    }
+}
+
 namespace detail {
 
 inline bool sameText(const char* a, const char* b) {

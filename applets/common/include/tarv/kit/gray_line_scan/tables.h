@@ -20,8 +20,7 @@ namespace tarv::kit::gray_line_scan {
 
 constexpr int kPortCount = 2;
 
-// The longest line a port takes, and the step of its width and X offset.
-constexpr std::int32_t kLineLength = 16384;
+// The step of a port's width and X offset.
 constexpr std::int32_t kPixelStep = 16;
 
 // Slot k is row k. The SDK resolves the names in this order at start-up, and that order is observable.
