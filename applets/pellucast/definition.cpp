@@ -44,12 +44,12 @@ const kit::AppletDefinition& definition() {
     };
     // Flag bit 0 is refused; the "inspect.conf" section is the library's file name as written.
     static const kit::AppletDefinition definition = [] {
-        kit::AppletDefinition d = kit::defineApplet(
-        {"Pellucast", "2.1", 1, kHardwareAppletFile, kit::SettingsKeys::AsWritten, true,
-         tarv::framework::FlagBit0Policy::Refuse},
-        {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows, dispatchRows, infoAnswers,
-         enumerationTables},
-        components);
+        kit::AppletDefinition d =
+            kit::defineApplet({"Pellucast", "2.1", 1, kHardwareAppletFile, kit::SettingsKeys::AsWritten, true,
+                               tarv::framework::FlagBit0Policy::Refuse},
+                              {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows,
+                               dispatchRows, infoAnswers, enumerationTables},
+                              components);
         d.eventAliasesTogether = true;  // FG_EVENT_OVERFLOW and FG_EVENT_TEST both name their masks
         return d;
     }();

@@ -1,9 +1,9 @@
 // Pellucast's dispatch rows and cache start values. The settable parameters answer their cached values
 // and refuse a set until their handlers join; FG_DMA_PERFORMANCE_FRAMERATE is the one double.
+#include "tarv/kit/rows/dispatch.h"
 #include "tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/dispatch.h"
 
 namespace tarv::pellucast {
 namespace {

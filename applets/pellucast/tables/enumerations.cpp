@@ -5,16 +5,11 @@ namespace tarv::pellucast {
 
 // RAM module k has its difference image at 16 k and its error image at 256 + 16 k.
 constexpr kit::EnumerationEntry outputSelectEntries[] = {
-    {"DMA Performance", 257, "FG_DMA_PERFORMANCE"},
-    {"Camera", 258, "FG_CAMERA"},
-    {"RAM 0 Difference", 0, "FG_RAM0_DIFFERENCE"},
-    {"RAM 0 Errors", 256, "FG_RAM0_ERRORS"},
-    {"RAM 1 Difference", 16, "FG_RAM1_DIFFERENCE"},
-    {"RAM 1 Errors", 272, "FG_RAM1_ERRORS"},
-    {"RAM 2 Difference", 32, "FG_RAM2_DIFFERENCE"},
-    {"RAM 2 Errors", 288, "FG_RAM2_ERRORS"},
-    {"RAM 3 Difference", 48, "FG_RAM3_DIFFERENCE"},
-    {"RAM 3 Errors", 304, "FG_RAM3_ERRORS"},
+    {"DMA Performance", 257, "FG_DMA_PERFORMANCE"}, {"Camera", 258, "FG_CAMERA"},
+    {"RAM 0 Difference", 0, "FG_RAM0_DIFFERENCE"},  {"RAM 0 Errors", 256, "FG_RAM0_ERRORS"},
+    {"RAM 1 Difference", 16, "FG_RAM1_DIFFERENCE"}, {"RAM 1 Errors", 272, "FG_RAM1_ERRORS"},
+    {"RAM 2 Difference", 32, "FG_RAM2_DIFFERENCE"}, {"RAM 2 Errors", 288, "FG_RAM2_ERRORS"},
+    {"RAM 3 Difference", 48, "FG_RAM3_DIFFERENCE"}, {"RAM 3 Errors", 304, "FG_RAM3_ERRORS"},
 };
 constexpr kit::EnumerationEntry dmaPerformanceEntries[] = {
     {"DMA Performance Off", 0, "FG_DMA_PERFORMANCE_OFF"},
@@ -28,6 +23,7 @@ constexpr kit::EnumerationEntry ledModeEntries[] = {{"Manual", 0, "FG_MANUAL"}, 
 constexpr kit::EnumerationEntry testEventEntries[] = {{"Apply", 1, "FG_APPLY"}};
 
 constexpr std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables = {
-    {outputSelectEntries, dmaPerformanceEntries, onOffEntries, formatEntries, yesNoEntries, ledModeEntries, testEventEntries}};
+    {outputSelectEntries, dmaPerformanceEntries, onOffEntries, formatEntries, yesNoEntries, ledModeEntries,
+     testEventEntries}};
 
 }  // namespace tarv::pellucast

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "../../support/tarv/test_support/applet_suite.h"
 #include "pellucast/tables/tables.h"
@@ -14,6 +17,7 @@
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/info_queries.h"
+#include "tarv/test_support/parameter_nodes.h"
 #include "zolbin_sim.h"
 
 namespace {
@@ -26,6 +30,36 @@ using PellucastTest = tarv::test_support::SimulatedBoardTest;
 
 constexpr char kOverflow[] = "Device1_Process0_Implementation_Camera_Overflow_OverflowOccurred";
 constexpr char kFillLevel[] = "Device1_Process0_Parameters_FillLevel";
+
+// Catches roots nested or in another order, a node missing or on another port, and spot rows of the
+// design's own: the read-only error flag, the frame-rate limits and the output select's entries in order.
+TEST_F(PellucastTest, Tree) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    const ParameterNode* first = applet->parameterInfo(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(
+        tarv::test_support::rootNames(first),
+        (std::vector<std::string>{"Miscellaneous", "Events", "User LED", "GPIO", "RAM Test", "Output Format",
+                                  "Buffer", "Camera", "DMA Performance", "Image Dimension", "Test Mode"}));
+    const auto nodes = tarv::test_support::nodesById(first);
+    EXPECT_EQ(nodes.size(), 56u);
+    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
+    const ParameterNode* error = nodes.at(FG_ERROR_OCCURRED);
+    EXPECT_EQ(error->kind, PARAMETER_NODE_ENUM);
+    EXPECT_EQ(error->access, 1);
+    EXPECT_STREQ(error->name, "Erorr Occured");
+    const ParameterNode* rate = nodes.at(FG_DMA_PERFORMANCE_FRAMERATE);
+    EXPECT_EQ(rate->value.doubleValue.min, 0.931323);
+    EXPECT_EQ(rate->value.doubleValue.max, 125000000.0);
+    EXPECT_EQ(rate->value.doubleValue.inc, 8e-09);
+    EXPECT_EQ(nodes.at(FG_ERROR_COUNT_RAM0 + 3)->value.int32Value.max, -1);  // 0xFFFFFFFF
+    const ParameterNode* select = nodes.at(FG_OUTPUT_SELECT);
+    ASSERT_EQ(select->value.enumeration.entryCount, 10);
+    const std::int32_t values[] = {257, 258, 0, 256, 16, 272, 32, 288, 48, 304};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(select->value.enumeration.entryValues[i], values[i]) << i;
+    EXPECT_STREQ(select->value.enumeration.entryFgNames[9], "FG_RAM3_ERRORS");
+}
 
 // Catches an alias missing, stored under the wrong mask or not replacing the design name in the reverse map.
 TEST_F(PellucastTest, EventAliases) {
@@ -98,12 +132,14 @@ TEST_F(PellucastTest, TestValuesAndChannels) {
     }
     ElementAccess64 element{};
     element.index = 4;
-    EXPECT_EQ(applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &element, 0, FG_PARAM_TYPE_UINT32_T),
-              FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(
+        applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &element, 0, FG_PARAM_TYPE_UINT32_T),
+        FG_ERR_INVALID_PARAMETER);
     element.index = 1;
     board().clearTrace();
-    EXPECT_EQ(applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &element, 0, FG_PARAM_TYPE_UINT32_T),
-              FG_OK);
+    EXPECT_EQ(
+        applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &element, 0, FG_PARAM_TYPE_UINT32_T),
+        FG_OK);
     const auto reads = board().calls(PELCORE5_FN_GET_PARAMETER_WITH_TYPE);
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].type, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64);
@@ -117,7 +153,7 @@ TEST_F(PellucastTest, DispatchBeforeTheSetHandlers) {
     std::int32_t value = 0;
     struct Start {
         std::int32_t id, value;
-    } const starts[] = {{FG_OUTPUT_SELECT, 257}, {FG_WIDTH, 1024}, {FG_GPO, 255}, {FG_FRONT_GPO, 15},
+    } const starts[] = {{FG_OUTPUT_SELECT, 257},     {FG_WIDTH, 1024},      {FG_GPO, 255}, {FG_FRONT_GPO, 15},
                         {FG_GENERATE_TEST_EVENT, 1}, {FG_TIMEOUT, 1000000}, {FG_FORMAT, 3}};
     for (const Start& s : starts) {
         EXPECT_EQ(applet->get(s.id, &value, 0), FG_OK) << s.id;
