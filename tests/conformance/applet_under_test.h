@@ -54,6 +54,10 @@ struct ExerciseHints {
     // Operations of the applet's dispatch rows that no component of its list serves yet: their rows answer
     // -12 on both sides (checked), and the checks of working parameters leave them out.
     Table<tarv::kit::Operation> unserved = {};
+    // Settable parameters whose set handlers are still to come: their sets answer -12 and their gets the
+    // cached start value; the checks of settable parameters leave them out. With every settable parameter
+    // pending the probe is {0, 0} and the checks that need one skip it.
+    Table<std::int32_t> pendingSetters = {};
 };
 
 // The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds

@@ -63,6 +63,18 @@ inline bool unserved(const AppletUnderTest& applet, std::int32_t id) {
     return false;
 }
 
+// Ids whose set handler is still to come (hint pendingSetters).
+inline bool pendingSetter(const AppletUnderTest& applet, std::int32_t id) {
+    for (std::int32_t pending : applet.hints.pendingSetters)
+        if (pending == id) return true;
+    return false;
+}
+
+// Whether the applet has a working settable parameter to probe with.
+inline bool hasProbe(const AppletUnderTest& applet) {
+    return applet.hints.probe.id != 0;
+}
+
 // Whether a component of the applet serves shading (slots 17..25 with it): its dispatch rows bind the
 // shading switch and no hint leaves it unserved.
 inline bool servesShading(const AppletUnderTest& applet) {

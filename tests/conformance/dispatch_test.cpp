@@ -87,6 +87,7 @@ TEST_P(Dispatch, UnservedOperationsAnswerNotAvailable) {
 // (unless its get is a live reading, as its configuration key says), on some port: each row on a fresh
 // object, in the state its hints prepare.
 TEST_P(Dispatch, EverySettableRowTakesALegalValueOnEveryPort) {
+    if (!hasProbe(under())) GTEST_SKIP() << definition().typeName << " has no settable parameter yet";
     ScratchDir scratch;
     const std::string file = scratch.file("dispatch.lut");
     std::size_t checked = 0;

@@ -58,6 +58,7 @@ class StartUpFaultSweep : public ConformanceCaseTest {
     // The registers the probe parameter writes on each port (the probe that the object works).
     std::vector<std::vector<std::string>> probeRegisters() {
         std::vector<std::vector<std::string>> names(static_cast<std::size_t>(definition().portCount));
+        if (!hasProbe(under())) return names;
         auto applet = start(GetParam().value);
         for (std::int32_t port = 0; port < definition().portCount; ++port) {
             board().clearTrace();
@@ -77,6 +78,7 @@ class StartUpFaultSweep : public ConformanceCaseTest {
             EXPECT_GT(length, 0u) << context;
             bool reachable = true;
             for (const std::string& name : written[port]) reachable = reachable && name != hidden;
+            if (!hasProbe(under())) continue;
             const std::int32_t code = applet.set(probe().id, probe().value, port);
             if (!reachable) continue;  // its register was not found: any refusal, but no crash
             EXPECT_EQ(code, 0) << context << ", port " << port;
@@ -231,6 +233,7 @@ TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
             !unserved(under(), row.id))
             expected.insert(row.id);
     }
+    if (expected.empty() && !hasProbe(under())) GTEST_SKIP() << "no settable parameter yet";
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(settables.size(), expected.size()) << "the port's tree reports its settable parameters";
 

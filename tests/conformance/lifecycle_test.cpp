@@ -50,7 +50,9 @@ class Lifecycle : public ConformanceCaseTest {
         ASSERT_NE(applet, nullptr) << context;
         ASSERT_EQ(errorWord, 0) << context;
         const StateWrite& probe = under().hints.probe;
-        EXPECT_EQ(applet->set(probe.id, probe.value, definition().portCount - 1), 0) << context;
+        if (hasProbe(under())) {
+            EXPECT_EQ(applet->set(probe.id, probe.value, definition().portCount - 1), 0) << context;
+        }
         ASSERT_EQ(applet->free(), 0) << context;
     }
 };

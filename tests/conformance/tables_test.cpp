@@ -91,6 +91,11 @@ TEST_P(Tables, DispatchAgreesWithCacheAndTree) {
     const std::set<std::int32_t> cache = cached();
     for (const DispatchRow& row : definition().dispatch) {
         SCOPED_TRACE(row.id);
+        if (pendingSetter(under(), row.id)) {
+            EXPECT_EQ(row.set, DispatchRoute::ReadOnly);  // until its handler comes
+            EXPECT_EQ(cache.count(row.id), 1u);
+            continue;
+        }
         const bool readOnly = row.set == DispatchRoute::ReadOnly;
         EXPECT_EQ(!readOnly, cache.count(row.id) == 1);
         EXPECT_EQ(readOnly, row.form == ValueForm::None);

@@ -180,8 +180,12 @@ void AppletObject::initialise() {
 
 void AppletObject::initParameterRegistry() {
     AppletRegistrySources sources(*this);
-    const RegistryInput input{definition_.parameters, definition_.eventAliases, definition_.portCount,
-                              directRegisterAccess(), environmentSwitchOn(kExportDesignParametersVariable)};
+    const RegistryInput input{definition_.parameters,
+                              definition_.eventAliases,
+                              definition_.portCount,
+                              directRegisterAccess(),
+                              environmentSwitchOn(kExportDesignParametersVariable),
+                              definition_.eventAliasesTogether};
     registry_.build(input, sources, settings_, moduleName_);
 }
 

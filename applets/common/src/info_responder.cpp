@@ -54,6 +54,10 @@ std::int32_t InfoResponder::answer(std::int32_t query, std::uint32_t index, std:
             return FG_OK;
         case InfoAnswer::Icon:
             return answerBlob(input_.icon, input_.iconSize, valueOut, textOut);
+        case InfoAnswer::IconOfIndexZero:
+            if (index == 0 && subIndex == 0)
+                return answerBlob(input_.icon, input_.iconSize, valueOut, textOut);
+            return answerBlob(nullptr, 0, valueOut, textOut);
         case InfoAnswer::HardwareAppletImage:
             return answerBlob(input_.image, input_.imageSize, valueOut, textOut);
         case InfoAnswer::Value32:

@@ -129,10 +129,10 @@ void ParameterRegistry::addEvents(const RegistryInput& input, RegistrySources& s
         }
     };
     // The reported names are entered again before each port's alias, so a later alias replaces an earlier
-    // one only where its event is not reported under its own name.
+    // one only where its event is not reported under its own name; entered together, every alias stands.
     enterReportedEvents();
     for (const EventAliasRow& alias : input.eventAliases) {
-        enterReportedEvents();
+        if (!input.aliasesTogether) enterReportedEvents();
         enterAlias(alias);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tarv/abi/errors.h"
@@ -93,6 +94,25 @@ TEST(InfoResponder, IconAndImage) {
     const void* data = nullptr;
     EXPECT_EQ(info.answer(1042, 0, 0, nullptr, &data), 0);
     EXPECT_EQ(data, kImage);
+}
+
+// Catches the icon of index 0 handed out for another index or with a sub-index, or the outputs left as they
+// were then instead of null.
+TEST(InfoResponder, IconOfIndexZero) {
+    constexpr InfoRow kIconRow[] = {{1041, InfoAnswer::IconOfIndexZero, 0, nullptr}};
+    const InfoResponder info(
+        InfoInput{kIconRow, kEnumerations, 1, kImage, sizeof kImage, kIcon, sizeof kIcon});
+    const Answer icon = ask(info, 1041);
+    EXPECT_EQ(icon.result, 0);
+    EXPECT_EQ(icon.value, sizeof kIcon);
+    EXPECT_EQ(icon.text, kIcon);
+    for (const auto& [index, subIndex] : {std::pair{1u, 0u}, std::pair{0u, 1u}}) {
+        Answer none{0, kUntouched, kIcon};
+        none.result = info.answer(1041, index, subIndex, &none.value, &none.text);
+        EXPECT_EQ(none.result, 0);
+        EXPECT_EQ(none.value, 0u);
+        EXPECT_EQ(none.text, nullptr);
+    }
 }
 
 struct PortCase {

@@ -68,8 +68,8 @@ class FakeSources : public tarv::kit::RegistrySources {
 class ParameterRegistryTest : public ::testing::Test {
   protected:
     ParameterRegistryTest() : settings(true, true) {}
-    void build(bool directRegisterAccess = false, bool exportAll = false) {
-        const RegistryInput input{kParameters, kAliases, 4, directRegisterAccess, exportAll};
+    void build(bool directRegisterAccess = false, bool exportAll = false, bool aliasesTogether = false) {
+        const RegistryInput input{kParameters, kAliases, 4, directRegisterAccess, exportAll, aliasesTogether};
         registry.build(input, sources, settings, kSection);
     }
     std::vector<std::string> names() const {
@@ -273,6 +273,18 @@ TEST_F(ParameterRegistryTest, OverflowAliases) {
     EXPECT_EQ(registry.eventMask("FG_OVERFLOW_CAM3"), 8u);
     EXPECT_EQ(registry.eventMask("Overflow3"), 8u);
     EXPECT_STREQ(registry.eventName(8), "FG_OVERFLOW_CAM3");
+}
+
+// Catches aliases entered together still undone by the reported names entered again before a later alias:
+// every alias names its mask in both directions.
+TEST_F(ParameterRegistryTest, AliasesEnteredTogether) {
+    sources.addEvent("Overflow0", 1);
+    sources.addEvent("Overflow3", 1);
+    build(false, false, true);
+    EXPECT_EQ(registry.eventMask("Overflow0"), 1u);
+    EXPECT_EQ(registry.eventMask("FG_OVERFLOW_CAM0"), 1u);
+    EXPECT_STREQ(registry.eventName(1), "FG_OVERFLOW_CAM0");
+    EXPECT_STREQ(registry.eventName(2), "FG_OVERFLOW_CAM3");
 }
 
 }  // namespace

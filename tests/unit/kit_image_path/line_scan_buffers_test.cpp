@@ -291,6 +291,23 @@ TEST_P(FillLevelTest, FullestBufferAfterTheOverflowFlag) {
     EXPECT_EQ(registers_.slotsRead, std::vector<std::size_t>{slot(Role::OverflowOccurred, port)});
 }
 
+// Catches an overflow flag wider than one bit counted only at 1 under the nonzero option, or counted at any
+// nonzero value without it; the wide value is ORed into the status word as read.
+TEST_P(FillLevelTest, OverflowWhenNonzero) {
+    const int port = 0;
+    std::vector<std::uint64_t> levels(GetParam(), 30);
+    script(port, 2, levels);
+    EXPECT_EQ(status_->fillLevel(port), 30u);
+    kit::StatusValuesConfig config = kit::version3Status8Bit("Test.hap", GetParam());
+    config.overflowWhenNonzero = true;
+    const kit::StatusValues nonzero(*context_, config);
+    script(port, 2, {});
+    EXPECT_EQ(nonzero.fillLevel(port), 100u);
+    script(port, 2, {});
+    script(port, 2, {});
+    EXPECT_EQ(nonzero.cameraStatusWord(port), 193u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Buffers, FillLevelTest, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace

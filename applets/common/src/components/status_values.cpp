@@ -40,6 +40,9 @@ StatusValues::StatusValues(const ComponentContext& context, const StatusValuesCo
     channelCurrent_ = context.slotOf(RegisterRole::ChannelCurrent, 0);
     channelVoltage_ = context.slotOf(RegisterRole::ChannelVoltage, 0);
     for (int m = 0; m < kBoardMonitors; ++m) monitors_[m] = context.slotOf(kMonitorRoles[m], 0);
+    for (const RegisterValueRow& row : config_.registerValues) {
+        registerValues_.push_back(context.slotOf(row.role, 0, row.instance));
+    }
     overflow_ = context.slotsPerPort(RegisterRole::OverflowOccurred);
     if (config_.buffers == 0) throw std::invalid_argument("status values: a port without a buffer");
     fillLevel_.resize(static_cast<std::size_t>(context.portCount));
@@ -57,7 +60,8 @@ void StatusValues::readInto(std::size_t slot, void* value, std::int32_t port, st
 
 std::uint32_t StatusValues::fillLevel(std::int32_t port) const {
     const auto p = static_cast<std::size_t>(port);
-    if (io_.read32(overflow_[p], port) == 1) return kFull;
+    const std::uint32_t overflow = io_.read32(overflow_[p], port);
+    if (overflow == 1 || (config_.overflowWhenNonzero && overflow != 0)) return kFull;
     std::uint32_t level = 0;
     for (std::size_t slot : fillLevel_[p]) level = std::max(level, io_.read32(slot, port));
     return level;
@@ -88,6 +92,16 @@ void StatusValues::readChannels(std::size_t slot, const StatusValues& s, const G
     std::memcpy(&element, call.value, sizeof element);
     if (element.index >= channels) throwCode(FG_ERR_INVALID_PARAMETER);
     s.readInto(slot, call.value, call.port, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64);
+}
+
+void StatusValues::readRegisterValue(StatusValues& s, const GetCall& call) {
+    const auto row = static_cast<std::size_t>(call.instance);
+    s.readInto(s.registerValues_[row], call.value, call.port, FG_PARAM_TYPE_UINT32_T);
+    const RegisterValueRow& expect = s.config_.registerValues[row];
+    if (expect.mismatchCode == 0) return;
+    std::int32_t read;
+    std::memcpy(&read, call.value, sizeof read);
+    if (read != expect.expected) throwCode(expect.mismatchCode);
 }
 
 // Every getter is called with a value (the kit refuses a null one).
@@ -133,6 +147,8 @@ Table<StatusValues::Row> StatusValues::operationRows() {
          [](S& s, const GetCall& call) { readChannels(s.channelCurrent_, s, call); }},
         {Operation::ChannelVoltage, nullptr,
          [](S& s, const GetCall& call) { readChannels(s.channelVoltage_, s, call); }},
+        {Operation::RegisterValue, nullptr, readRegisterValue, nullptr,
+         [](const S& s) { return static_cast<int>(s.registerValues_.size()); }},
     };
     return rows;
 }

@@ -58,6 +58,7 @@ struct AppletDefinition {
     Table<RegisterRow> registers;       // slot k for row k
     Table<ParameterRow> parameters;     // the registry, in enumeration order
     Table<EventAliasRow> eventAliases;  // events the registry also reports under an alias
+    bool eventAliasesTogether = false;  // see RegistryInput::aliasesTogether
     Table<CacheRow> cache;              // start values of the cached parameters
     Table<TreeRow> tree;                // the FG_ nodes of every port
     // Joins the category names of a tree row's path; an applet whose names hold '/' picks another.

@@ -162,6 +162,9 @@ enum class Operation : uint16_t {
     DigitalOutputs,
     // Line-scan trigger window: the lines of a multi-buffer frame
     ImageTriggerAsyncHeight,
+    // Status values: a read-only value that is its own register's (instance = row of the configuration's
+    // register values)
+    RegisterValue,
     Count,  // number of operations; stays last
 };
 

@@ -51,6 +51,9 @@ struct RegistryInput {
     int portCount;
     bool directRegisterAccess;       // adds the DRA_ names
     bool exportAllDesignParameters;  // switches on every scalar design parameter of the SDK's tree
+    // The reported names are entered once before all aliases (each alias keeps its reverse entry), not
+    // again before each port's alias.
+    bool aliasesTogether = false;
 };
 
 class ParameterRegistry {

@@ -173,6 +173,31 @@ enum class RegisterRole : uint16_t {
     ImageSoftwareTriggerInput,
     // Line-scan trigger block shared by the cameras: digital output levels (instance 0 output 3, 1 output 7)
     DigitalOutputMode,
+    // Board test: the test data path (output select, image size, DMA performance generator, camera port,
+    // trigger select, frame counter)
+    TestOutputSelect,
+    TestWidth,
+    TestHeight,
+    DmaPerformanceMode,
+    DmaPerformanceFrameRate,
+    TestCameraPort,
+    TestTriggerSelect,
+    TestFramesPerSecond,
+    // Board test: the RAM test; instance = RAM module for the per-module registers
+    RamModuleCount,
+    RamSizePerModule,
+    RamErrorOccurred,
+    RamEnable,
+    RamErrorCount,
+    RamImageCount,
+    RamInjectError,
+    // Board test: the board's I/O, the LED sources (instance = LED), the LED pattern, the event generator
+    BoardGpi,
+    BoardGpo,
+    BoardFrontGpo,
+    LedSource,
+    LedPattern,
+    TestEventGenerator,
     Count,  // number of roles; stays last
 };
 

@@ -50,4 +50,14 @@ constexpr auto join(const First& first, const Rest&... rest) {
     return out;
 }
 
+// A part without its first From rows (a group whose leading rows an applet serves its own way).
+template <std::size_t From, class Part>
+constexpr auto tail(const Part& part) {
+    using Row = typename detail::RowPart<Part>::RowType;
+    static_assert(From <= detail::RowPart<Part>::size, "kit::tail: more rows left out than the part holds");
+    std::array<Row, detail::RowPart<Part>::size - From> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = part[From + i];
+    return out;
+}
+
 }  // namespace tarv::kit

@@ -87,6 +87,8 @@ enum class InfoAnswer : uint8_t {
     EnumValueByName,       // value of the enumeration FG name held at valueOut, or -2070
     PerPortResult,         // value for an index below the port count, else -2070
     PerPortIndex,          // the index for an index below the port count and sub-index 0, else -2070
+    // The icon as Icon for index 0 and sub-index 0; otherwise null through both outputs; returns 0
+    IconOfIndexZero,
 };
 
 // Queries missing from an applet's Info table are answered with this code.

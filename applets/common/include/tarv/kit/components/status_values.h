@@ -16,6 +16,15 @@
 
 namespace tarv::kit {
 
+// A read-only value that is its own register's, read as 32 bits into the caller's buffer. With a nonzero
+// code, a value other than the expected one is refused with that code (the value read stays in the buffer).
+struct RegisterValueRow {
+    RegisterRole role;
+    std::int8_t instance;
+    std::int32_t expected;
+    std::int32_t mismatchCode;  // 0: any value is answered
+};
+
 struct StatusValuesConfig {
     std::int32_t appletVersion;
     std::int32_t appletRevision;
@@ -23,6 +32,10 @@ struct StatusValuesConfig {
     const char* hardwareAppletFile;  // answered with its NUL; the caller's buffer must hold it
     std::uint32_t channelCount;      // CoaXPress channels of the current and voltage monitors
     std::uint32_t buffers;           // DRAM buffers of a port: the fill level is the fullest one's
+    // The overflow flag counts when it is nonzero (else only when it reads 1); a wider flag is ORed into the
+    // camera status word as read.
+    bool overflowWhenNonzero = false;
+    Table<RegisterValueRow> registerValues{};  // Operation::RegisterValue, instance = row
 };
 
 // Version 3.0 of a hardware applet with 8 bits per pixel (per colour component for colour), on the
@@ -55,6 +68,7 @@ class StatusValues final : public BoundComponent<StatusValues> {
     static void read(StatusValues& s, const GetCall& call) {
         s.readInto(s.*Slot, call.value, call.port, valueType);
     }
+    static void readRegisterValue(StatusValues& s, const GetCall& call);
     static void readChannels(std::size_t slot, const StatusValues& s, const GetCall& call);
 
     RegisterIo& io_;
@@ -62,6 +76,7 @@ class StatusValues final : public BoundComponent<StatusValues> {
     std::int32_t dmaStatusId_;
     std::size_t appletUid_, buildTime_, fpgaDna_, channelCurrent_, channelVoltage_;
     std::array<std::size_t, kBoardMonitors> monitors_{};
+    std::vector<std::size_t> registerValues_;  // slot of each register-value row
     std::vector<std::size_t> overflow_;
     std::vector<std::vector<std::size_t>> fillLevel_;  // per port, per buffer
 };

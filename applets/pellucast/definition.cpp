@@ -1,0 +1,59 @@
+// Pellucast.so: the board test. Its settable parameters answer their start values and refuse a set until
+// their handlers join; the status values and the read-only test values are the kit's.
+#include "definition.h"
+
+#include "tables/tables.h"
+#include "tarv/abi/errors.h"
+#include "tarv/kit/components/status_values.h"
+
+namespace tarv::pellucast {
+namespace {
+
+using R = kit::RegisterRole;
+
+// The read-only test values, in the order of their dispatch instances: the RAM test expects four modules.
+constexpr kit::RegisterValueRow kTestValues[] = {
+    {R::BoardGpi, 0, 0, 0},
+    {R::TestFramesPerSecond, 0, 0, 0},
+    {R::RamModuleCount, 0, kRamModules, FG_ERR_SDK_LIBRARY_MISSING},
+    {R::RamSizePerModule, 0, 0, 0},
+    {R::RamErrorOccurred, 0, 0, 0},
+    {R::RamErrorCount, 0, 0, 0},
+    {R::RamErrorCount, 1, 0, 0},
+    {R::RamErrorCount, 2, 0, 0},
+    {R::RamErrorCount, 3, 0, 0},
+    {R::RamImageCount, 0, 0, 0},
+    {R::RamImageCount, 1, 0, 0},
+    {R::RamImageCount, 2, 0, 0},
+    {R::RamImageCount, 3, 0, 0},
+};
+
+kit::StatusValuesConfig statusValuesConfig() {
+    kit::StatusValuesConfig config = kit::version3Status8Bit(kHardwareAppletFile);
+    config.overflowWhenNonzero = true;
+    config.registerValues = kTestValues;
+    return config;
+}
+
+}  // namespace
+
+const kit::AppletDefinition& definition() {
+    static const kit::StatusValuesConfig status = statusValuesConfig();
+    static const kit::ComponentEntry components[] = {
+        kit::component<kit::StatusValues>(status),
+    };
+    // Flag bit 0 is refused; the "inspect.conf" section is the library's file name as written.
+    static const kit::AppletDefinition definition = [] {
+        kit::AppletDefinition d =
+            kit::defineApplet({"Pellucast", "2.1", 1, kHardwareAppletFile, kit::SettingsKeys::AsWritten, true,
+                               tarv::framework::FlagBit0Policy::Refuse},
+                              {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows,
+                               dispatchRows, infoAnswers, enumerationTables},
+                              components);
+        d.eventAliasesTogether = true;  // FG_EVENT_OVERFLOW and FG_EVENT_TEST both name their masks
+        return d;
+    }();
+    return definition;
+}
+
+}  // namespace tarv::pellucast

@@ -1,0 +1,214 @@
+// Pellucast end to end: the event aliases, the status values with the overflow that counts when nonzero,
+// the read-only test values (the module count checked against four), the settable parameters before their
+// handlers, and Info's icon for index 0 only.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "../../support/tarv/test_support/applet_suite.h"
+#include "pellucast/tables/tables.h"
+#include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/abi/value_types.h"
+#include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/info_queries.h"
+#include "tarv/test_support/parameter_nodes.h"
+#include "zolbin_sim.h"
+
+namespace {
+
+using namespace tarv::test_support::applet_suite;
+using namespace tarv::kit::fg;
+using namespace tarv::pellucast::id;
+
+using PellucastTest = tarv::test_support::SimulatedBoardTest;
+
+constexpr char kOverflow[] = "Device1_Process0_Implementation_Camera_Overflow_OverflowOccurred";
+constexpr char kFillLevel[] = "Device1_Process0_Parameters_FillLevel";
+
+// Catches roots nested or in another order, a node missing or on another port, and spot rows of the
+// design's own: the read-only error flag, the frame-rate limits and the output select's entries in order.
+TEST_F(PellucastTest, Tree) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    const ParameterNode* first = applet->parameterInfo(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(
+        tarv::test_support::rootNames(first),
+        (std::vector<std::string>{"Miscellaneous", "Events", "User LED", "GPIO", "RAM Test", "Output Format",
+                                  "Buffer", "Camera", "DMA Performance", "Image Dimension", "Test Mode"}));
+    const auto nodes = tarv::test_support::nodesById(first);
+    EXPECT_EQ(nodes.size(), 56u);
+    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
+    const ParameterNode* error = nodes.at(FG_ERROR_OCCURRED);
+    EXPECT_EQ(error->kind, PARAMETER_NODE_ENUM);
+    EXPECT_EQ(error->access, 1);
+    EXPECT_STREQ(error->name, "Erorr Occured");
+    const ParameterNode* rate = nodes.at(FG_DMA_PERFORMANCE_FRAMERATE);
+    EXPECT_EQ(rate->value.doubleValue.min, 0.931323);
+    EXPECT_EQ(rate->value.doubleValue.max, 125000000.0);
+    EXPECT_EQ(rate->value.doubleValue.inc, 8e-09);
+    EXPECT_EQ(nodes.at(FG_ERROR_COUNT_RAM0 + 3)->value.int32Value.max, -1);  // 0xFFFFFFFF
+    const ParameterNode* select = nodes.at(FG_OUTPUT_SELECT);
+    ASSERT_EQ(select->value.enumeration.entryCount, 10);
+    const std::int32_t values[] = {257, 258, 0, 256, 16, 272, 32, 288, 48, 304};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(select->value.enumeration.entryValues[i], values[i]) << i;
+    EXPECT_STREQ(select->value.enumeration.entryFgNames[9], "FG_RAM3_ERRORS");
+}
+
+// Catches an alias missing, stored under the wrong mask or not replacing the design name in the reverse map.
+TEST_F(PellucastTest, EventAliases) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    EXPECT_EQ(applet->eventMask("FG_EVENT_OVERFLOW"), 1u);
+    EXPECT_EQ(applet->eventMask("Device1_Process0_Camera_Overflow_Overflow"), 1u);
+    EXPECT_EQ(applet->eventMask("FG_EVENT_TEST"), 2u);
+    EXPECT_EQ(applet->eventMask("Device0_Process1_Event_Event_Event0"), 2u);
+    EXPECT_STREQ(applet->eventName(1), "FG_EVENT_OVERFLOW");
+    EXPECT_STREQ(applet->eventName(2), "FG_EVENT_TEST");
+    EXPECT_EQ(applet->eventMask("Device1_Process0_RAM_Test_Done"), 0u);  // kind 0
+    EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(applet->eventName(3), nullptr);
+}
+
+// Catches the overflow counted only when it reads 1, the fill-level quarters off by one, and the wide
+// overflow value not ORed into the status word as read.
+TEST_F(PellucastTest, FillLevelAndCameraStatus) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    struct Case {
+        std::uint32_t overflow, fill, level, word;
+    } const cases[] = {{1, 0, 100, 225}, {2, 0, 100, 193}, {0, 24, 24, 1},   {0, 25, 25, 65},
+                       {0, 49, 49, 65},  {0, 50, 50, 129}, {0, 74, 74, 129}, {0, 75, 75, 193}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.overflow << " " << c.fill);
+        const auto script = [&](std::int32_t overflowReads) {
+            board().scriptRead<std::uint32_t>(kOverflow, c.overflow, overflowReads);
+            if (c.overflow == 0) board().scriptRead<std::uint32_t>(kFillLevel, c.fill, 1);
+        };
+        std::uint32_t value = 0;
+        script(1);
+        EXPECT_EQ(applet->get(FG_FILLLEVEL, &value, 0), FG_OK);
+        EXPECT_EQ(value, c.level);
+        script(2);
+        EXPECT_EQ(applet->get(FG_CAMSTATUS_EXTENDED, &value, 0), FG_OK);
+        EXPECT_EQ(value, c.word);
+        script(2);
+        EXPECT_EQ(applet->get(FG_CAMSTATUS, &value, 0), FG_OK);
+        EXPECT_EQ(value, 1u);
+    }
+}
+
+// Catches a test value read from another register, a module count other than four let through (or its
+// value not left in the buffer), and an element read passed on with the caller's value type.
+TEST_F(PellucastTest, TestValuesAndChannels) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    std::uint32_t value = 0;
+    EXPECT_EQ(applet->get(FG_NUMBER_OF_RAMS, &value, 0), FG_OK);
+    EXPECT_EQ(value, 4u);
+    EXPECT_EQ(applet->get(FG_RAM_SIZE, &value, 0), FG_OK);
+    EXPECT_EQ(value, 512u);
+    board().scriptRead<std::uint32_t>("Device1_Process0_Parameters_RAM_Test_NumberOfRAMModules", 3, 1);
+    EXPECT_EQ(applet->get(FG_NUMBER_OF_RAMS, &value, 0), FG_ERR_SDK_LIBRARY_MISSING);
+    EXPECT_EQ(value, 3u);
+    board().scriptRead<std::uint32_t>("Device1_Process0_Parameters_RAM_Test_ErrorCountRAM2", 7, 1);
+    EXPECT_EQ(applet->get(FG_ERROR_COUNT_RAM0 + 2, &value, 0), FG_OK);
+    EXPECT_EQ(value, 7u);
+
+    double volts[4] = {};
+    for (const auto& [first, count, code] : {std::tuple{3u, 1u, FG_OK}, std::tuple{0u, 4u, FG_OK},
+                                             std::tuple{3u, 2u, FG_ERR_INVALID_PARAMETER}}) {
+        BlockAccess block{FG_PARAM_TYPE_DOUBLE, first, count, volts};
+        EXPECT_EQ(applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &block, 0,
+                                               FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS),
+                  code)
+            << first << " " << count;
+    }
+    ElementAccess64 element{};
+    element.index = 4;
+    EXPECT_EQ(
+        applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &element, 0, FG_PARAM_TYPE_UINT32_T),
+        FG_ERR_INVALID_PARAMETER);
+    element.index = 1;
+    board().clearTrace();
+    EXPECT_EQ(
+        applet->getParameterWithType(FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, &element, 0, FG_PARAM_TYPE_UINT32_T),
+        FG_OK);
+    const auto reads = board().calls(PELCORE5_FN_GET_PARAMETER_WITH_TYPE);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].type, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64);
+}
+
+// Catches a settable parameter that answers anything but its start value before its handler exists, a set
+// let through, a read-only id not refused, another port served, and the description query's misses.
+TEST_F(PellucastTest, DispatchBeforeTheSetHandlers) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    std::int32_t value = 0;
+    struct Start {
+        std::int32_t id, value;
+    } const starts[] = {{FG_OUTPUT_SELECT, 257},     {FG_WIDTH, 1024},      {FG_GPO, 255}, {FG_FRONT_GPO, 15},
+                        {FG_GENERATE_TEST_EVENT, 1}, {FG_TIMEOUT, 1000000}, {FG_FORMAT, 3}};
+    for (const Start& s : starts) {
+        EXPECT_EQ(applet->get(s.id, &value, 0), FG_OK) << s.id;
+        EXPECT_EQ(value, s.value) << s.id;
+        EXPECT_EQ(applet->set(s.id, s.value, 0), FG_ERR_NOT_AVAILABLE) << s.id;
+    }
+    double rate = 0;
+    EXPECT_EQ(applet->get(FG_DMA_PERFORMANCE_FRAMERATE, &rate, 0), FG_OK);
+    EXPECT_EQ(rate, 100.0);
+    for (std::int32_t id : {FG_GPI, FG_FILLLEVEL, FG_NUMBER_OF_RAMS, FG_APPLET_VERSION})
+        EXPECT_EQ(applet->set(id, 1, 0), FG_ERR_NOT_AVAILABLE) << id;
+    EXPECT_EQ(applet->set(4711, 1, 0), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(applet->get(FG_OUTPUT_SELECT, &value, 1), FG_ERR_INVALID_PARAMETER);
+    char text[256] = "FG_WIDTH";
+    EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, text, 0, FG_PARAM_TYPE_CHAR_PTR), FG_OK);
+    EXPECT_STREQ(text, "Image width of output and ROI for camera.");
+    text[0] = '\0';
+    EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, text, 0, FG_PARAM_TYPE_CHAR_PTR),
+              FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(applet->getText(FG_HAP_FILE, text, 0), FG_OK);
+    EXPECT_STREQ(text, "Pellucast.hap");
+}
+
+// Catches the icon handed out for another index or with flags, and the outputs left as they were then.
+TEST_F(PellucastTest, InfoIconForIndexZeroOnly) {
+    const auto& info = library()->exports().Info;
+    const std::string icon = readFile(PELLUCAST_ICON_PATH);
+    std::uint64_t size = 0;
+    const void* data = nullptr;
+    EXPECT_EQ(info(1041, 0, 0, &size, &data), FG_OK);
+    EXPECT_EQ(size, icon.size());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::memcmp(data, icon.data(), icon.size()), 0);
+    for (const auto& [index, flags] : {std::pair{1u, 0u}, std::pair{0u, 1u}}) {
+        size = 7;
+        data = &size;
+        EXPECT_EQ(info(1041, index, flags, &size, &data), FG_OK);
+        EXPECT_EQ(size, 0u);
+        EXPECT_EQ(data, nullptr);
+    }
+    using tarv::test_support::InfoQuery;
+    const InfoQuery queries[] = {
+        {"848", 848, 0, 0, nullptr, 0, nullptr},
+        {"1045", 1045, 0, 0, nullptr, 0, nullptr},
+        {"2816", 2816, 0, 0, nullptr, 1, nullptr},
+        {"4608", 4608, 0, 0, nullptr, 1, nullptr},
+        {"4352 FG_CAMERA", 4352, 0, 0, "FG_CAMERA", 258, nullptr},
+        {"4352 FG_APPLY", 4352, 0, 0, "FG_APPLY", 1, nullptr},
+        {"4352 lower case", 4352, 0, 0, "fg_camera", FG_ERR_INVALID_PARAMETER, nullptr},
+        {"4624 index 1", 4624, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
+        {"4704", 4704, 0, 0, nullptr, 2, nullptr},
+        {"4112", 4112, 0, 0, nullptr, 0, "Vornique"},
+        {"9999", 9999, 0, 0, nullptr, -2130, nullptr},
+    };
+    tarv::test_support::expectInfoAnswers(*library(), queries, PELLUCAST_IMAGE_PATH);
+}
+
+}  // namespace
