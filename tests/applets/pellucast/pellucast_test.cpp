@@ -18,6 +18,7 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/info_queries.h"
 #include "tarv/test_support/parameter_nodes.h"
+#include "tarv/test_support/start_up_checks.h"
 #include "zolbin_sim.h"
 
 namespace {
@@ -30,6 +31,15 @@ using PellucastTest = tarv::test_support::SimulatedBoardTest;
 
 constexpr char kOverflow[] = "Device1_Process0_Implementation_Camera_Overflow_OverflowOccurred";
 constexpr char kFillLevel[] = "Device1_Process0_Parameters_FillLevel";
+
+// Catches a register resolved out of list order, looked up twice or not at all, and a list that starts or
+// ends with another name. Pellucast always runs its defaults, so writes are allowed.
+TEST_F(PellucastTest, ResolvesTheRegisterListInOrder) {
+    tarv::test_support::expectStartUpLooksUpInOrder(
+        tarv::pellucast::registerList, 51, 0, tarv::test_support::StartUpWrites::Any,
+        {{0, "Device1_Process0_Implementation_TranslateOutputSelect_Value"},
+         {50, "Device1_Process0_BoardStatus_ChannelVoltage"}});
+}
 
 // Catches roots nested or in another order, a node missing or on another port, and spot rows of the
 // design's own: the read-only error flag, the frame-rate limits and the output select's entries in order.
