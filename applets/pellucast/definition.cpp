@@ -1,9 +1,11 @@
-// Pellucast.so: the board test. Its settable parameters answer their start values and refuse a set until
-// their handlers join; the status values and the read-only test values are the kit's.
+// Pellucast.so: the board test. Its settable parameters are the kit's register parameters, the format and
+// the timeout the kit's output format; the status values and the read-only test values are the kit's.
 #include "definition.h"
 
+#include "tables/register_parameters.h"
 #include "tables/tables.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/status_values.h"
 
 namespace tarv::pellucast {
@@ -39,8 +41,13 @@ kit::StatusValuesConfig statusValuesConfig() {
 
 const kit::AppletDefinition& definition() {
     static const kit::StatusValuesConfig status = statusValuesConfig();
+    // Gray 8 bit only, cached; the SDK's own timeout range. No pixel format, trigger packets or alignment.
+    static const kit::OutputFormatConfig output = kit::outputFormat({}, {}, formatEntries, {});
+    static const kit::RegisterParametersConfig registerParameters{register_parameters::rows};
     static const kit::ComponentEntry components[] = {
         kit::component<kit::StatusValues>(status),
+        kit::component<kit::OutputFormat>(output),
+        kit::component<kit::RegisterParameters>(registerParameters),
     };
     // Flag bit 0 is refused; the "inspect.conf" section is the library's file name as written.
     static const kit::AppletDefinition definition = [] {
@@ -48,7 +55,7 @@ const kit::AppletDefinition& definition() {
             kit::defineApplet({"Pellucast", "2.1", 1, kHardwareAppletFile, kit::SettingsKeys::AsWritten, true,
                                tarv::framework::FlagBit0Policy::Refuse},
                               {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows,
-                               dispatchRows, infoAnswers, enumerationTables},
+                               dispatchRows, infoAnswers, enumerationTables, defaults, configurationKeys},
                               components);
         d.eventAliasesTogether = true;  // FG_EVENT_OVERFLOW and FG_EVENT_TEST both name their masks
         return d;

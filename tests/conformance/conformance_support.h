@@ -17,6 +17,7 @@
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
 #include "tarv/host/applet.h"
+#include "tarv/test_support/golden_file.h"
 #include "tarv/test_support/host_session.h"
 #include "tarv/test_support/scoped_environment.h"
 #include "tarv/test_support/scratch_dir.h"
@@ -94,15 +95,7 @@ inline bool writable(const AppletUnderTest& applet, std::int32_t id) {
 // Compares text with a golden file of the applet; with TARV_UPDATE_GOLDEN=1 in the environment it writes
 // the file instead (to be checked by hand before it is committed).
 inline void expectGolden(const AppletUnderTest& applet, const std::string& name, const std::string& actual) {
-    const std::string path = std::string(applet.goldenDir) + "/" + name;
-    const char* update = std::getenv("TARV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    ASSERT_TRUE(std::ifstream(path).good()) << "missing golden file " << path;  // an empty one is a result
-    const std::string expected = readFile(path);
-    EXPECT_EQ(actual, expected) << "differs from " << path;
+    tarv::test_support::expectGoldenFile(std::string(applet.goldenDir) + "/" + name, actual);
 }
 
 // One applet under test with one more parameter of a test (start-up flags, a port).

@@ -1,6 +1,8 @@
-// Pellucast's dispatch rows and cache start values. The settable parameters answer their cached values
-// and refuse a set until their handlers join; FG_DMA_PERFORMANCE_FRAMERATE is the one double.
+// Pellucast's dispatch rows and cache start values: the register parameters first (instance = their row),
+// the output format's FG_FORMAT and FG_TIMEOUT, then the read-only values; FG_DMA_PERFORMANCE_FRAMERATE is
+// the one double.
 #include "tarv/kit/rows/dispatch.h"
+#include "register_parameters.h"
 #include "tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
@@ -16,9 +18,6 @@ using R = kit::DispatchRoute;
 using O = kit::Operation;
 using C = kit::CacheForm;
 
-constexpr kit::DispatchRow cached(std::int32_t fgId) {
-    return {fgId, V::Int32, R::ReadOnly, R::CachedInt32, O::None, 0};
-}
 // Instance = row of the status values' register values.
 constexpr kit::DispatchRow testValue(std::int32_t fgId, std::int8_t row) {
     return {fgId, V::None, R::ReadOnly, R::Handler, O::RegisterValue, row};
@@ -26,23 +25,16 @@ constexpr kit::DispatchRow testValue(std::int32_t fgId, std::int8_t row) {
 
 // clang-format off
 constexpr kit::DispatchRow kTestDispatch[] = {
-    cached(FG_OUTPUT_SELECT), cached(FG_WIDTH), cached(FG_HEIGHT), cached(FG_DMA_PERFORMANCE_OUTPUT_MODE),
-    {FG_DMA_PERFORMANCE_FRAMERATE, V::Double, R::ReadOnly, R::CachedDouble, O::None, 0},
-    cached(FG_CAMERA_PORT), cached(FG_TRIGGERCAMERA_OUT_SELECT),
+    {FG_FORMAT, V::Int32, R::Handler, R::Handler, O::Format, 0},
+    {FG_TIMEOUT, V::Int32, R::Handler, R::Handler, O::Timeout, 0},
     {FG_FILLLEVEL, V::None, R::ReadOnly, R::Handler, O::FillLevel, 0},
     {FG_OVERFLOW, V::None, R::ReadOnly, R::Handler, O::Overflow, 0},
-    cached(FG_FORMAT),
     testValue(FG_GPI, 0), testValue(FG_FPS, 1), testValue(FG_NUMBER_OF_RAMS, 2), testValue(FG_RAM_SIZE, 3),
     testValue(FG_ERROR_OCCURRED, 4),
-    cached(FG_ENABLE_RAM0), cached(FG_ENABLE_RAM0 + 1), cached(FG_ENABLE_RAM0 + 2), cached(FG_ENABLE_RAM0 + 3),
     testValue(FG_ERROR_COUNT_RAM0, 5), testValue(FG_ERROR_COUNT_RAM0 + 1, 6),
     testValue(FG_ERROR_COUNT_RAM0 + 2, 7), testValue(FG_ERROR_COUNT_RAM0 + 3, 8),
     testValue(FG_IMAGE_COUNT_RAM0, 9), testValue(FG_IMAGE_COUNT_RAM0 + 1, 10),
     testValue(FG_IMAGE_COUNT_RAM0 + 2, 11), testValue(FG_IMAGE_COUNT_RAM0 + 3, 12),
-    cached(FG_INJECT_ERRORS_RAM0), cached(FG_INJECT_ERRORS_RAM0 + 1), cached(FG_INJECT_ERRORS_RAM0 + 2),
-    cached(FG_INJECT_ERRORS_RAM0 + 3),
-    cached(FG_GPO), cached(FG_FRONT_GPO), cached(FG_LED_MODE), cached(FG_LED_PATTERN),
-    cached(FG_GENERATE_TEST_EVENT), cached(FG_TIMEOUT),
 };
 
 // After the kit's identity, status, board monitor and SDK rows (without its pixel format, trigger packet
@@ -80,7 +72,8 @@ constexpr kit::CacheRow kCache[] = {
 }  // namespace
 
 constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows =
-    kit::join(kTestDispatch, kit::tail<3>(kit::rows::identityStatusDispatch), kDescription);
+    kit::join(kit::registerParameterDispatch(register_parameters::rows), kTestDispatch,
+              kit::tail<3>(kit::rows::identityStatusDispatch), kDescription);
 
 constexpr std::array<kit::CacheRow, kCacheRowCount> cacheStartValues = kit::join(kCache);
 

@@ -1,10 +1,12 @@
-// Pellucast's tables: registers, registry, enumerations, tree, cache, dispatch and Info.
+// Pellucast's tables: registers, registry, enumerations, tree, cache, dispatch, Info, defaults and
+// configuration keys.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
 
 namespace tarv::pellucast {
 
@@ -60,5 +62,11 @@ constexpr int kDispatchRowCount = 64;
 extern const std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows;
 
 extern const std::array<kit::InfoRow, 35> infoAnswers;
+
+constexpr int kDefaultCount = 19;
+extern const std::array<kit::DefaultRow, kDefaultCount> defaults;
+
+constexpr int kConfigKeyCount = 18;
+extern const std::array<kit::ConfigKeyRow, kConfigKeyCount> configurationKeys;
 
 }  // namespace tarv::pellucast

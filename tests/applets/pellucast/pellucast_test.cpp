@@ -1,6 +1,6 @@
 // Pellucast end to end: the event aliases, the status values with the overflow that counts when nonzero,
-// the read-only test values (the module count checked against four), the settable parameters before their
-// handlers, and Info's icon for index 0 only.
+// the read-only test values (the module count checked against four), the dispatcher's refusals, and Info's
+// icon for index 0 only.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -155,24 +155,14 @@ TEST_F(PellucastTest, TestValuesAndChannels) {
     EXPECT_EQ(reads[0].type, FG_PARAM_TYPE_STRUCT_FIELDPARAMINT64);
 }
 
-// Catches a settable parameter that answers anything but its start value before its handler exists, a set
-// let through, a read-only id not refused, another port served, and the description query's misses.
-TEST_F(PellucastTest, DispatchBeforeTheSetHandlers) {
+// Catches a read-only id let through, an unknown id or another port served, a start value other than the
+// cached one, and the description query's misses.
+TEST_F(PellucastTest, DispatchRefusals) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     std::int32_t value = 0;
-    struct Start {
-        std::int32_t id, value;
-    } const starts[] = {{FG_OUTPUT_SELECT, 257},     {FG_WIDTH, 1024},      {FG_GPO, 255}, {FG_FRONT_GPO, 15},
-                        {FG_GENERATE_TEST_EVENT, 1}, {FG_TIMEOUT, 1000000}, {FG_FORMAT, 3}};
-    for (const Start& s : starts) {
-        EXPECT_EQ(applet->get(s.id, &value, 0), FG_OK) << s.id;
-        EXPECT_EQ(value, s.value) << s.id;
-        EXPECT_EQ(applet->set(s.id, s.value, 0), FG_ERR_NOT_AVAILABLE) << s.id;
-    }
-    double rate = 0;
-    EXPECT_EQ(applet->get(FG_DMA_PERFORMANCE_FRAMERATE, &rate, 0), FG_OK);
-    EXPECT_EQ(rate, 100.0);
+    EXPECT_EQ(applet->get(FG_OUTPUT_SELECT, &value, 0), FG_OK);
+    EXPECT_EQ(value, 257);
     for (std::int32_t id : {FG_GPI, FG_FILLLEVEL, FG_NUMBER_OF_RAMS, FG_APPLET_VERSION})
         EXPECT_EQ(applet->set(id, 1, 0), FG_ERR_NOT_AVAILABLE) << id;
     EXPECT_EQ(applet->set(4711, 1, 0), FG_ERR_INVALID_PARAMETER);

@@ -18,6 +18,15 @@ void answerInt32(void* value, std::int32_t answer) {
     std::memcpy(value, &answer, sizeof answer);
 }
 
+void readOwnRegister(RegisterIo& io, std::size_t slot, void* value, int port, std::int32_t valueType,
+                     std::int32_t expected, std::int32_t mismatchCode) {
+    io.read(slot, value, port, valueType);
+    if (mismatchCode == 0) return;
+    std::int32_t read;
+    std::memcpy(&read, value, sizeof read);
+    if (read != expected) throwCode(mismatchCode);
+}
+
 void setNodeMaximum(ParameterNode* node, std::uint32_t maximum) {
     if (node != nullptr) node->value.int32Value.max = static_cast<std::int32_t>(maximum);
 }

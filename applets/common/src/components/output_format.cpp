@@ -69,11 +69,20 @@ OutputFormat::OutputFormat(const ComponentContext& context, const OutputFormatCo
       io_(context.io),
       config_(config),
       timeoutId_(context.idOf(Operation::Timeout)),
-      cxpTriggerPacketMode_(cache_.require(context.idOf(Operation::CxpTriggerPacketMode), CacheForm::Int32)),
       timeout_(cache_.require(timeoutId_, CacheForm::Int32)),
-      format_(cache_.require(context.idOf(Operation::Format), CacheForm::Int32)),
-      bitAlignment_(cache_.require(context.idOf(Operation::BitAlignment), CacheForm::Int32)),
-      triggerPacketModeSlots_(context.slotsPerPort(RegisterRole::TxTriggerPacketMode)) {
+      format_(cache_.require(context.idOf(Operation::Format), CacheForm::Int32)) {
+    if (config_.cxpTriggerPacketModes.size() == 0) {
+        withhold(Operation::CxpTriggerPacketMode);
+    } else {
+        cxpTriggerPacketMode_ =
+            cache_.require(context.idOf(Operation::CxpTriggerPacketMode), CacheForm::Int32);
+        triggerPacketModeSlots_ = context.slotsPerPort(RegisterRole::TxTriggerPacketMode);
+    }
+    if (config_.bitAlignments.size() == 0) {
+        withhold(Operation::BitAlignment);
+    } else {
+        bitAlignment_ = cache_.require(context.idOf(Operation::BitAlignment), CacheForm::Int32);
+    }
     SelectRows formats = config.formatWordRows.size() > 0
                              ? rowsOf(config.formatWordRows, config.formatRegisters)
                              : rowsOf(config.formatWords);

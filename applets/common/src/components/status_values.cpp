@@ -96,12 +96,9 @@ void StatusValues::readChannels(std::size_t slot, const StatusValues& s, const G
 
 void StatusValues::readRegisterValue(StatusValues& s, const GetCall& call) {
     const auto row = static_cast<std::size_t>(call.instance);
-    s.readInto(s.registerValues_[row], call.value, call.port, FG_PARAM_TYPE_UINT32_T);
     const RegisterValueRow& expect = s.config_.registerValues[row];
-    if (expect.mismatchCode == 0) return;
-    std::int32_t read;
-    std::memcpy(&read, call.value, sizeof read);
-    if (read != expect.expected) throwCode(expect.mismatchCode);
+    readOwnRegister(s.io_, s.registerValues_[row], call.value, call.port, FG_PARAM_TYPE_UINT32_T,
+                    expect.expected, expect.mismatchCode);
 }
 
 // Every getter is called with a value (the kit refuses a null one).

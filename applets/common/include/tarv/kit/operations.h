@@ -165,6 +165,9 @@ enum class Operation : uint16_t {
     // Status values: a read-only value that is its own register's (instance = row of the configuration's
     // register values)
     RegisterValue,
+    // Register parameters: a settable value that is one register's (or one value for a short run of
+    // registers); instance = row of the configuration's rows
+    RegisterParameter,
     Count,  // number of operations; stays last
 };
 

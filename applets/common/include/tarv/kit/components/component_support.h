@@ -1,5 +1,5 @@
-// Small helpers every feature component uses: checking enumerated values, answering a caller's value and
-// finding and changing tree nodes.
+// Small helpers every feature component uses: checking enumerated values, answering a caller's value,
+// reading a value that is its own register's and finding and changing tree nodes.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 #include "tarv/abi/errors.h"
 #include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/register_io.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -22,6 +23,12 @@ bool holdsValue(EnumerationTable entries, std::int32_t value);
 
 // Writes a 32-bit answer through the caller's pointer; -2070 for a null pointer.
 void answerInt32(void* value, std::int32_t answer);
+
+// The kit's getter of a value that is its own register's: the register read with the value type straight
+// into the caller's buffer (a failed read throws the SDK's code). With a nonzero mismatch code, a 32-bit
+// value other than `expected` is refused with that code; the value read stays in the buffer.
+void readOwnRegister(RegisterIo& io, std::size_t slot, void* value, int port, std::int32_t valueType,
+                     std::int32_t expected = 0, std::int32_t mismatchCode = 0);
 
 // Sets the maximum of an int32 node (its 32-bit pattern); nothing for a missing node.
 void setNodeMaximum(ParameterNode* node, std::uint32_t maximum);

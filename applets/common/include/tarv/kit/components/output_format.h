@@ -6,7 +6,8 @@
 // registers (colourOutputPaths). The trigger packet mode is written to the port's camera register; the
 // timeout goes to the SDK's own timeout parameter of the port's DMA channel. Each getter answers the cached
 // value. An applet whose pixel format sets the Bayer phase (bayer_phase.h) gives no pixel formats here: that
-// component serves the pixel format then.
+// component serves the pixel format then. Likewise an applet without trigger packets or bit alignments (the
+// board-test applet: format and timeout only) gives no table for them, and they are not served.
 #pragma once
 
 #include <cstddef>
@@ -35,10 +36,10 @@ struct ValueWords {
 
 // The timeout's FG id is also the SDK's own parameter the timeout is handed to.
 struct OutputFormatConfig {
-    EnumerationTable pixelFormats;  // none: the pixel format is not served here
-    EnumerationTable cxpTriggerPacketModes;
+    EnumerationTable pixelFormats;           // none: the pixel format is not served here
+    EnumerationTable cxpTriggerPacketModes;  // none: not served
     EnumerationTable formats;
-    EnumerationTable bitAlignments;
+    EnumerationTable bitAlignments;  // none: not served
     std::int32_t timeoutMin;
     std::int32_t timeoutMax;
     // Where the design selects them: a word for every pixel format (role PixelDepthSelect) and every
@@ -110,7 +111,8 @@ class OutputFormat final : public BoundComponent<OutputFormat> {
     OutputFormatConfig config_;
     std::int32_t timeoutId_;
     CacheKey pixelFormat_{};  // when the pixel format is served here
-    CacheKey cxpTriggerPacketMode_, timeout_, format_, bitAlignment_;
+    CacheKey timeout_, format_;
+    CacheKey cxpTriggerPacketMode_{}, bitAlignment_{};  // when served
     std::vector<std::size_t> triggerPacketModeSlots_;
     Select pixelFormatSelect_, formatSelect_, bitAlignmentSelect_;
 };

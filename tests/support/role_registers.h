@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -103,17 +104,30 @@ class RoleRecordingRegisters final : public FakeRegisterIo {
         std::memcpy(&word, value, sizeof word);
         writes.push_back({row.role, port, row.instance, word});
     }
-    void read(std::size_t, void*, int, std::int32_t) override { ADD_FAILURE() << "nothing is read"; }
+    // Only a scripted double is read (value type 5); any other read fails the test.
+    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override {
+        const kit::RegisterRow& row = list_.row(slot);
+        EXPECT_EQ(row.port, port) << "register of another port read";
+        if (valueType != FG_PARAM_TYPE_DOUBLE || !doubleRead_) {
+            ADD_FAILURE() << "nothing but a scripted double is read";
+            return;
+        }
+        doubleReads.push_back({row.role, port, row.instance, *doubleRead_});
+        std::memcpy(value, &*doubleRead_, sizeof(double));
+    }
+    void scriptDoubleRead(double value) { doubleRead_ = value; }
 
     void failWrite(int nth, std::int32_t code) { failAt_ = count_ + nth, failCode_ = code; }
 
     std::vector<RoleWrite> writes;
     std::vector<RoleDoubleWrite> doubleWrites;
+    std::vector<RoleDoubleWrite> doubleReads;  // the registers read and the value each answered
 
   private:
     const RoleRegisterList& list_;
     int count_ = 0, failAt_ = -1;
     std::int32_t failCode_ = 0;
+    std::optional<double> doubleRead_;
 };
 
 }  // namespace tarv::test
