@@ -3,12 +3,15 @@
 // "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
 // and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
-// TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table, or one
-// colour of a colour applet's) of TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours in turn;
+// TARV_BENCH_WRITE names the register-backed parameter the write and read figures set and get (0 and 1 in
+// turn); TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table,
+// or one colour of a colour applet's) of TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours
+// in turn, TARV_BENCH_NO_LUT leaves the figure out (an applet without a table);
 // TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no floor) and one computation with
 // its upload (time).
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -35,8 +38,9 @@ using tarv::host::SimulatedBoard;
 using tarv_bench::Replay;
 using tarv_bench::Sdk;
 
-using tarv::kit::fg::FG_CXP_TRIGGER_PACKET_MODE;
-constexpr std::int32_t kLutId = tarv::kit::fg::TARV_BENCH_LUT;
+#define TARV_BENCH_TEXT(x) TARV_BENCH_TEXT_OF(x)
+#define TARV_BENCH_TEXT_OF(x) #x
+
 constexpr std::int32_t kPort = TARV_BENCH_PORT;
 constexpr std::int32_t kSkipDefaults = 1;
 
@@ -203,16 +207,37 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
     state.counters["sdk_calls"] = static_cast<double>(even.size());
 }
 
-const ParameterFigure kWritePacketMode{
-    [](Applet& a, int i) { return a.set(FG_CXP_TRIGGER_PACKET_MODE, i % 2, kPort); },
-    "FG_CXP_TRIGGER_PACKET_MODE"};
-const ParameterFigure kReadPacketMode{[](Applet& a, int) {
-                                          std::int32_t v = 0;
-                                          return a.get(FG_CXP_TRIGGER_PACKET_MODE, &v, kPort);
-                                      },
-                                      "FG_CXP_TRIGGER_PACKET_MODE"};
-#define TARV_BENCH_TEXT(x) TARV_BENCH_TEXT_OF(x)
-#define TARV_BENCH_TEXT_OF(x) #x
+// The id of the parameter the write and read figures use, as the applet's registry gives it (the applet's
+// own parameters included).
+std::int32_t writeId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_WRITE));
+    return id;
+}
+
+const ParameterFigure kWrite{[](Applet& a, int i) { return a.set(writeId(), i % 2, kPort); },
+                             TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+const ParameterFigure kRead{[](Applet& a, int) {
+                                std::int32_t v = 0;
+                                return a.get(writeId(), &v, kPort);
+                            },
+                            TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+
+// The figure's name of an FG name: "FG_CXP_TRIGGER_PACKET_MODE" is "CxpTriggerPacketMode".
+std::string figureNameOf(const char* fgName) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = fgName + 3; *c != '\0'; ++c) {
+        if (*c == '_') {
+            upper = true;
+            continue;
+        }
+        name += static_cast<char>(upper ? *c : std::tolower(static_cast<unsigned char>(*c)));
+        upper = false;
+    }
+    return name;
+}
+
+#ifndef TARV_BENCH_NO_LUT
 // The tables a figure writes whole, each of TARV_BENCH_LUT_ENTRIES entries: the one named, or with
 // TARV_BENCH_RGB the red, green and blue tables in turn.
 constexpr std::uint32_t kLutEntries = TARV_BENCH_LUT_ENTRIES;
@@ -222,7 +247,7 @@ constexpr std::int32_t kLutIds[] = {tarv::kit::fg::FG_LUT_VALUE_RED, tarv::kit::
 constexpr char kLutName[] =
     "FG_LUT_VALUE_RED, _GREEN, _BLUE (3 x " TARV_BENCH_TEXT(TARV_BENCH_LUT_ENTRIES) " entries)";
 #else
-constexpr std::int32_t kLutIds[] = {kLutId};
+constexpr std::int32_t kLutIds[] = {tarv::kit::fg::TARV_BENCH_LUT};
 constexpr char kLutName[] =
     TARV_BENCH_TEXT(TARV_BENCH_LUT) " (" TARV_BENCH_TEXT(TARV_BENCH_LUT_ENTRIES) " entries)";
 #endif
@@ -241,6 +266,7 @@ const ParameterFigure kWriteLut{
         return FG_OK;
     },
     kLutName};
+#endif
 
 // ---- documents -------------------------------------------------------------------------------------------
 
@@ -354,6 +380,7 @@ void shadingComputation(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     world();
+    writeId();  // resolved before any figure records its SDK calls
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
@@ -365,14 +392,17 @@ int main(int argc, char** argv) {
     }
     RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Write.CxpTriggerPacketMode/applet", parameterApplet, kWritePacketMode);
-    RegisterBenchmark("Write.CxpTriggerPacketMode/floor", parameterFloor, kWritePacketMode, nullptr);
-    RegisterBenchmark("Read.CxpTriggerPacketMode/applet", parameterApplet, kReadPacketMode);
-    RegisterBenchmark("Read.CxpTriggerPacketMode/floor", parameterFloor, kReadPacketMode, &kWritePacketMode);
+    const std::string parameter = figureNameOf(kWrite.name);
+    RegisterBenchmark(("Write." + parameter + "/applet").c_str(), parameterApplet, kWrite);
+    RegisterBenchmark(("Write." + parameter + "/floor").c_str(), parameterFloor, kWrite, nullptr);
+    RegisterBenchmark(("Read." + parameter + "/applet").c_str(), parameterApplet, kRead);
+    RegisterBenchmark(("Read." + parameter + "/floor").c_str(), parameterFloor, kRead, &kWrite);
+#ifndef TARV_BENCH_NO_LUT
     const std::string lut =
         std::string("Write.Lut") + (std::size(kLutIds) > 1 ? "3x" : "") + std::to_string(kLutEntries);
     RegisterBenchmark((lut + "/applet").c_str(), parameterApplet, kWriteLut);
     RegisterBenchmark((lut + "/floor").c_str(), parameterFloor, kWriteLut, nullptr);
+#endif
     RegisterBenchmark("Xml.Port0", xmlOfPort)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Save", saveConfig)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
-// The applet-shell program on Pellucast, opened by --applet: its one port, a parameter of its tree and a
-// test value.
+// The applet-shell program on Pellucast, opened by --applet: its one port, a parameter of its tree, a test
+// value, its settable parameters and a configuration saved by one process and loaded by another.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "shell_process.h"
 
@@ -21,6 +23,30 @@ TEST(AppletShellPellucast, OpensPellucastOnItsOnePort) {
     EXPECT_THAT(outcome.out, HasSubstr("error -2070 (invalid parameter)"));
     EXPECT_THAT(outcome.out, HasSubstr("FG_NUMBER_OF_RAMS = 4\n"));
     EXPECT_THAT(outcome.out, HasSubstr("name:                   Pellucast\n"));
+}
+
+// Catches a set whose writes the shell does not show (the four LED sources, the rate as a double), a
+// refusal the shell reports as success, and a file that does not bring the values back in another process
+// while it leaves the outputs (saved, not loaded) as they start.
+TEST(AppletShellPellucast, SetsSavesAndLoads) {
+    ScratchFile config("pellucast.kxp");
+    const Outcome saved = runShell({"--applet", PELLUCAST_APPLET,
+                                    "set FG_LED_MODE FG_COUNTER; set FG_DMA_PERFORMANCE_FRAMERATE 2.5; "
+                                    "set FG_GPO 3; save",
+                                    config.path(), "; set FG_WIDTH 48"});
+    EXPECT_EQ(saved.exitCode, 1) << saved.err;  // the width off its grid of 32
+    EXPECT_THAT(saved.out, HasSubstr("  wrote Device1_Process1_LED_3_Source_Select  dma 0  1\n"));
+    EXPECT_THAT(saved.out,
+                HasSubstr("  wrote Device1_Process0_Parameters_DMAPerformanceFramerate  dma 0  2.5\n"));
+    EXPECT_THAT(saved.err, HasSubstr("error -7080"));
+    EXPECT_THAT(config.read(), HasSubstr("FG_LED_MODE=1;"));
+    EXPECT_THAT(config.read(), HasSubstr("FG_GPO=3;"));
+    const Outcome loaded = runShell({"--applet", PELLUCAST_APPLET, "load", config.path(),
+                                     "; get FG_LED_MODE; get FG_DMA_PERFORMANCE_FRAMERATE; get FG_GPO"});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
+    EXPECT_THAT(loaded.out, HasSubstr("FG_LED_MODE = FG_COUNTER (1)\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("FG_DMA_PERFORMANCE_FRAMERATE = 2.5\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 255\n"));
 }
 
 }  // namespace
