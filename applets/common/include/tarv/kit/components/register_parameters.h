@@ -87,6 +87,7 @@ struct RegisterParametersConfig {
 // the value read in the row's form.
 template <std::size_t N>
 constexpr std::array<DispatchRow, N> registerParameterDispatch(const RegisterParameterRow (&rows)[N]) {
+    static_assert(N <= 127, "register parameters: the instance of a dispatch row is a signed byte");
     std::array<DispatchRow, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
         out[i] = {rows[i].id,
