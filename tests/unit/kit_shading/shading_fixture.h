@@ -19,6 +19,7 @@
 #include "tarv/kit/components/shading.h"
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/single_camera_area/definition.h"
+#include "tarv/test_support/scoped_environment.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace tarv::test {
@@ -254,6 +255,7 @@ class ShadingTest : public ::testing::Test {
     std::vector<std::uint32_t> gains(int port);
 
     test_support::ScratchDir scratch_;
+    test_support::ScopedTempDirectory temporaryFiles_{scratch_.path()};  // where anyLeft() looks
     ShadingRegisters io_;
     kit::ParameterCache cache_{kCache, kPorts};
     ParameterNode nodes_[kPorts]{};

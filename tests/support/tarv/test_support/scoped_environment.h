@@ -26,4 +26,16 @@ class ScopedEnvironment {
     std::optional<std::string> old_;
 };
 
+// The temporary directory pointed at `path` for a scope (TMPDIR on POSIX, TMP on Windows). Temporary names
+// are made from a counter and the tick count, so another test process can make a name again once this one
+// removed it; with a directory of its own, a check that a removed file is gone sees only its own files.
+class ScopedTempDirectory {
+  public:
+    explicit ScopedTempDirectory(const std::string& path) : posix_("TMPDIR", path), windows_("TMP", path) {}
+
+  private:
+    ScopedEnvironment posix_;
+    ScopedEnvironment windows_;
+};
+
 }  // namespace tarv::test_support

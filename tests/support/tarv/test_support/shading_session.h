@@ -10,6 +10,7 @@
 #include "gatrix_sim.h"
 #include "tarv/host/applet.h"
 #include "tarv/test_support/host_session.h"
+#include "tarv/test_support/scoped_environment.h"
 #include "tarv/test_support/scratch_dir.h"
 
 namespace tarv::test_support {
@@ -31,6 +32,7 @@ class ShadingSession : public ::testing::Test {
     }
 
     ScratchDir scratch;
+    ScopedTempDirectory temporaryFiles{scratch.path()};  // the coefficient files land beside the images
     std::unique_ptr<host::Applet> applet;
 };
 
