@@ -24,8 +24,9 @@ using OrlandryAsFarrowin = tarv::test_support::SimulatedBoardTest;
 // 12-bit formats, 4096-entry table or 12-pixel simulator kept), a category count other than 21, and a root
 // on a port Orlandry does not have.
 TEST_F(OrlandryAsFarrowin, TreeDiffersOnlyInItsOwnRows) {
-    // Farrowin starts first: both designs name their table register alike, and the board keeps the size
-    // the first image gives it (Farrowin's 4096 entries hold Orlandry's 256).
+    // Farrowin starts first: a board held by an applet keeps the registers of the first design loaded on it.
+    // Orlandry's defaults on Farrowin's registers leave every node of its tree as on its own; Farrowin's on
+    // Orlandry's 256-entry table would fail the table type's write and leave the custom file writable.
     const auto farrowin = startApplet(0, nullptr, tarv::test_support::appletLibrary(FARROWIN_LIBRARY_PATH));
     const auto orlandry = startApplet();
     ASSERT_NE(orlandry, nullptr);
