@@ -45,7 +45,7 @@ constexpr std::array<kit::RegisterRow, kRegisterCount> registerList =
     kit::join(kit::rows::process0SimulatorSizeRegisters, rgb::process0ColourLutRegisters,
               kit::rows::process0TriggerWindowRegisters, kit::rows::process1SimulatorSizeRegisters,
               rgb::process1ColourLutRegisters, kit::rows::process1TriggerWindowRegisters,
-              rgb::twoCameraPacketModeRegisters, kit::rows::appletBoardStatusRegisters,
+              kit::rows::twoCameraPacketModeRegisters, kit::rows::appletBoardStatusRegisters,
               kit::rows::twoCameraImageSelectorRegisters, kBuffersAndFillLevels,
               kit::rows::twoCameraMirrorEnableRegisters, kit::rows::twoCameraSimulatorPatternRegisters,
               rgb::twoCameraWhiteBalanceRegisters, kit::rows::lineScanTriggerRegisters);

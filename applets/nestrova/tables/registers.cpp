@@ -1,7 +1,7 @@
 // Nestrova's register list. The image path of the one camera is Process0: its camera simulator, three colour
 // lookup tables, white balance, line mirror of eight memories, three DRAM buffers and line-scan trigger,
 // with the applet properties and board status. The two digital outputs and the input status word are
-// Process1's.
+// Process1's (the one-camera rows of the line-scan trigger).
 #include "registers.h"
 
 #include "tarv/kit/rgb_line_scan/tables.h"
@@ -42,17 +42,10 @@ constexpr kit::RegisterRow kBuffersAndFillLevels[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1, U::Read},  // 48
     {"Device1_Process0_Buffer_0_DRAM_A_2_FillLevel", R::BufferFillLevel, 0, 2, U::Read},  // 49
 };
-
-// The general-purpose outputs 3 and 7 (bits 0 and 1 of FG_DIGIO_OUTPUT) and the digital inputs' status.
-constexpr kit::RegisterRow kDigitalInputsOutputs[] = {
-    {"Device1_Process1_Trigger_SetOut3_Mode", R::DigitalOutputMode, kit::kAllPorts, 0, U::Written},  // 92
-    {"Device1_Process1_Trigger_SetOut7_Mode", R::DigitalOutputMode, kit::kAllPorts, 1, U::Written},  // 93
-    {"Device1_Process1_Trigger_InputStatus_Status", R::TriggerInputStatus, kit::kAllPorts, 0, U::Read},  // 94
-};
 // clang-format on
 
 // Camera 0's rows of the two-camera groups, in their order.
-constexpr auto kPacketMode = rows::portRows<1>(kit::rgb_line_scan::twoCameraPacketModeRegisters, 0);
+constexpr auto kPacketMode = rows::portRows<1>(rows::twoCameraPacketModeRegisters, 0);
 constexpr auto kImageSelector = rows::portRows<2>(rows::twoCameraImageSelectorRegisters, 0);
 constexpr auto kMirrorEnable = rows::portRows<1>(rows::twoCameraMirrorEnableRegisters, 0);
 constexpr auto kSimulatorPattern = rows::portRows<9>(rows::twoCameraSimulatorPatternRegisters, 0);
@@ -61,9 +54,10 @@ constexpr auto kTrigger = rows::portRows<29>(rows::lineScanTriggerRegisters, 0);
 
 }  // namespace
 
-constexpr std::array<kit::RegisterRow, kRegisterCount> registerList = kit::join(
-    rows::process0SimulatorSizeRegisters, kit::rgb_line_scan::process0ColourLutRegisters,
-    rows::process0TriggerWindowRegisters, kPacketMode, rows::appletBoardStatusRegisters, kImageSelector,
-    kBuffersAndFillLevels, kMirrorEnable, kSimulatorPattern, kWhiteBalance, kTrigger, kDigitalInputsOutputs);
+constexpr std::array<kit::RegisterRow, kRegisterCount> registerList =
+    kit::join(rows::process0SimulatorSizeRegisters, kit::rgb_line_scan::process0ColourLutRegisters,
+              rows::process0TriggerWindowRegisters, kPacketMode, rows::appletBoardStatusRegisters,
+              kImageSelector, kBuffersAndFillLevels, kMirrorEnable, kSimulatorPattern, kWhiteBalance,
+              kTrigger, rows::oneCameraDigitalInputsOutputsRegisters);
 
 }  // namespace tarv::nestrova

@@ -10,7 +10,7 @@
 
 #include "farrowin/definition.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/kit/gray_line_scan/tables.h"
+#include "tarv/kit/gray_line_scan/definition.h"
 #include "tarv/test_support/register_list.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST(FarrowinTables, RegistryAndDispatch) {
 // the white balance, and a row count other than 48 defaults and 63 keys per port.
 TEST(FarrowinTables, CacheDefaultsAndKeys) {
     std::map<std::int32_t, const tarv::kit::CacheRow*> start;
-    for (const auto& row : cacheStartValues) start[row.id] = &row;
+    for (const auto& row : tarv::farrowin::definition().cache) start[row.id] = &row;
     EXPECT_EQ(start.at(FG_PIXELFORMAT)->start, 257.0);
     EXPECT_EQ(start.at(FG_FORMAT)->start, 3.0);
     EXPECT_EQ(start.at(FG_LUT_VALUE)->elementCount, 4096);
@@ -110,7 +110,7 @@ TEST(FarrowinTables, CacheDefaultsAndKeys) {
 TEST(FarrowinTables, TreeFollowsTheSmallestWidth) {
     for (const std::int32_t minimumWidth : {tarv::farrowin::kMinimumWidth, 16}) {
         SCOPED_TRACE(minimumWidth);
-        const auto tree = treeRows(minimumWidth);
+        const auto tree = treeRows(treeForm(twoCameraForm(), minimumWidth));
         std::map<std::int32_t, const tarv::kit::TreeRow*> rows;
         for (const auto& row : tree) rows[row.id] = &row;
         EXPECT_EQ(rows.size(), 92u);

@@ -11,9 +11,7 @@ constexpr ValueWord kPixelFormatWords[] = {{257, 0}, {258, 1}, {259, 2}};       
 constexpr ValueWord kFormatWords[] = {{1, 0}, {3, 1}, {21, 2}, {22, 3}};  // FG_GRAY16, FG_GRAY, FG_GRAY10, FG_GRAY12
 // clang-format on
 
-}  // namespace
-
-const OutputFormatConfig& outputFormatConfig() {
+const OutputFormatConfig& twelveBitOutputFormat() {
     static const OutputFormatConfig config = [] {
         OutputFormatConfig c = outputFormat(pixelFormatMonoEntries, cxpTriggerPacketModeEntries,
                                             grayOutputFormatEntries, bitAlignmentEntries);
@@ -25,7 +23,7 @@ const OutputFormatConfig& outputFormatConfig() {
     return config;
 }
 
-const LookupTableConfig& lookupTableConfig() {
+const LookupTableConfig& twelveBitLookupTable() {
     static const LookupTableConfig config = [] {
         LookupTableConfig c = grayLookupTable8();
         c.inBits = 12;
@@ -36,17 +34,47 @@ const LookupTableConfig& lookupTableConfig() {
     return config;
 }
 
-AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, Table<TreeRow> tree,
-                              Table<ComponentEntry> components) {
+}  // namespace
+
+const Form& twoCameraForm() {
+    static const Form form{2,
+                           SettingsKeys::UpperCased,
+                           tarv::framework::FlagBit0Policy::SkipDefaults,
+                           registerList,
+                           16,
+                           2,
+                           4,
+                           12,
+                           twelveBitOutputFormat(),
+                           twelveBitLookupTable(),
+                           twelvePixelsPerClockSimulator()};
+    return form;
+}
+
+TreeForm treeForm(const Form& form, std::int32_t minimumWidth) {
+    const LookupTableConfig& lut = form.lookupTable;
+    return {form.outputFormat.pixelFormats,
+            form.outputFormat.formats,
+            minimumWidth,
+            form.pixelStep,
+            std::int32_t{1} << lut.inBits,
+            (std::int32_t{1} << lut.outBits) - 1,
+            lut.gainMax};
+}
+
+AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, const Form& form,
+                              Table<TreeRow> tree, Table<CacheRow> cache,
+                              Table<EnumerationTable> enumerations, Table<ComponentEntry> components) {
     AppletTables tables;
-    tables.registers = registerList;
+    tables.registers = form.registers;
     tables.parameters = parameterRegistry;
-    tables.eventAliases = rows::twoCameraOverflowEventAliases;
-    tables.cache = cacheStartValues;
+    tables.eventAliases =
+        Table<EventAliasRow>(rows::twoCameraOverflowEventAliases, static_cast<std::size_t>(form.portCount));
+    tables.cache = cache;
     tables.tree = tree;
     tables.dispatch = dispatchRows;
     tables.info = identity.info;
-    tables.enumerations = enumerationTables;
+    tables.enumerations = enumerations;
     tables.defaults = defaultRows;
     tables.configKeys = configKeys;
     AppletDefinition d = kit::defineApplet(facts, tables, components);

@@ -1,7 +1,8 @@
-// The camera simulator (12 pixels per 8 ns clock, 1.5e9 pixels per second) and the one 4096-entry 12-bit
-// gray table per port of the gray line-scan applets, through the exports of the applet of the test program
-// (TARV_APPLET_PATH) on the simulated board. One source file of the program includes this header and runs
-// the suites on the applet's ports, in namespace tarv::test_support::gray_line_scan_suite:
+// The camera simulator (12 pixels per 8 ns clock, 1.5e9 pixels per second) and the one gray table per port
+// of the gray line-scan applets (of TARV_GRAY_LUT_BITS bits in and out, 12 unless the program defines it),
+// through the exports of the applet of the test program (TARV_APPLET_PATH) on the simulated board. One
+// source file of the program includes this header and runs the suites on the applet's ports, in namespace
+// tarv::test_support::gray_line_scan_suite:
 //
 //   INSTANTIATE_TEST_SUITE_P(Ports, GrayLineScanSimulatorTest, testing::Values(0, 1));
 //   INSTANTIATE_TEST_SUITE_P(Ports, GrayLineScanLookupTest, testing::Values(0, 1));
@@ -28,6 +29,13 @@ using namespace tarv::kit::fg;
 using tarv::test_support::simulatedBoard;
 using Table = std::vector<std::uint32_t>;
 
+#ifndef TARV_GRAY_LUT_BITS
+#define TARV_GRAY_LUT_BITS 12
+#endif
+// The table's entries and its largest entry.
+constexpr std::uint32_t kEntries = 1u << TARV_GRAY_LUT_BITS;
+constexpr std::uint32_t kLargest = kEntries - 1;
+
 class GrayLineScanPortTest : public tarv::test_support::PortTest {
   protected:
     GrayLineScanPortTest() : PortTest(TARV_APPLET_PATH) {}
@@ -45,8 +53,8 @@ class GrayLineScanPortTest : public tarv::test_support::PortTest {
     double realMax(std::int32_t id) { return node(id).value.doubleValue.max; }
 
     Table table() {
-        Table entries(4096, 0xFFFFFFFFu);
-        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, 4096, entries.data()};
+        Table entries(kEntries, 0xFFFFFFFFu);
+        BlockAccess block{BLOCK_ELEMENT_UINT32, 0, kEntries, entries.data()};
         EXPECT_EQ(
             applet->getParameterWithType(FG_LUT_VALUE, &block, port(), FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS),
             FG_OK);
@@ -67,8 +75,8 @@ class GrayLineScanPortTest : public tarv::test_support::PortTest {
         return applet->setText(id, text.c_str(), port());
     }
     static Table identity() {
-        Table entries(4096);
-        for (std::uint32_t i = 0; i < 4096; ++i) entries[i] = i;
+        Table entries(kEntries);
+        for (std::uint32_t i = 0; i < kEntries; ++i) entries[i] = i;
         return entries;
     }
 
@@ -118,37 +126,37 @@ TEST_P(GrayLineScanSimulatorTest, PixelFrequencyInTwelvePixelClocks) {
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReading2667);
 }
 
-// Catches a table of another size or width after start-up, and a processing gain held to the 8-bit
-// tables' 256.
+// Catches a table of another size or width after start-up, and a processing gain held below the table's
+// own largest gain (the 8-bit tables' 256 on a 12-bit table).
 TEST_P(GrayLineScanLookupTest, IdentityAndTheWholeGainRange) {
     EXPECT_EQ(table(), identity());
-    EXPECT_EQ(get<std::int32_t>(FG_LUT_IN_BITS), 12);
-    EXPECT_EQ(get<std::int32_t>(FG_LUT_OUT_BITS), 12);
-    ASSERT_EQ(setReal(FG_PROCESSING_GAIN, 4096.0), FG_OK);
-    Table saturated(4096, 4095);
+    EXPECT_EQ(get<std::int32_t>(FG_LUT_IN_BITS), TARV_GRAY_LUT_BITS);
+    EXPECT_EQ(get<std::int32_t>(FG_LUT_OUT_BITS), TARV_GRAY_LUT_BITS);
+    ASSERT_EQ(setReal(FG_PROCESSING_GAIN, kEntries), FG_OK);
+    Table saturated(kEntries, kLargest);
     saturated[0] = 0;
     EXPECT_EQ(table(), saturated);
-    EXPECT_EQ(setReal(FG_PROCESSING_GAIN, 4096.5), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(get<double>(FG_PROCESSING_GAIN), 4096.0);
+    EXPECT_EQ(setReal(FG_PROCESSING_GAIN, kEntries + 0.5), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(get<double>(FG_PROCESSING_GAIN), static_cast<double>(kEntries));
 }
 
-// Catches element and block bounds of the 8-bit tables or off by one, and a refused edit that changes the
-// table.
+// Catches element and block bounds of another table size or off by one, and a refused edit that changes
+// the table.
 TEST_P(GrayLineScanLookupTest, EntriesAndRanges) {
-    EXPECT_EQ(setElement(4095, 4095), FG_OK);
-    EXPECT_EQ(setElement(4096, 0), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(setElement(0, 4096), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(setBlock(4000, Table(96, 7)), FG_OK);
+    EXPECT_EQ(setElement(kLargest, kLargest), FG_OK);
+    EXPECT_EQ(setElement(kEntries, 0), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(setElement(0, kEntries), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(setBlock(kEntries - 96, Table(96, 7)), FG_OK);
     const Table before = table();
-    EXPECT_EQ(setBlock(4000, Table(97, 8)), FG_ERR_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(setBlock(kEntries - 96, Table(97, 8)), FG_ERR_VALUE_OUT_OF_RANGE);
     Table lastTooLarge(10, 1);
-    lastTooLarge[9] = 4096;
+    lastTooLarge[9] = kEntries;
     EXPECT_EQ(setBlock(0, lastTooLarge), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(table(), before);
 }
 
-// Catches a saved file of another section, id or length, and a short "[gray]" file that clears or takes
-// entries beyond its own.
+// Catches a saved file of another section, id or length, and a short "[gray]" file (a sixteenth of the
+// table) that clears or takes entries beyond its own.
 TEST_P(GrayLineScanLookupTest, GrayFiles) {
     const std::string saved = dir.file("gray.lut");
     ASSERT_EQ(setText(FG_LUT_SAVE_FILE, saved), FG_OK);
@@ -163,16 +171,17 @@ TEST_P(GrayLineScanLookupTest, GrayFiles) {
     }
     EXPECT_EQ(sections, std::vector<std::string>{"[gray]"});
     EXPECT_EQ(ids, std::vector<std::string>{"id=3;"});
-    EXPECT_EQ(entries, 4096u);
+    EXPECT_EQ(entries, kEntries);
 
+    constexpr std::uint32_t kShort = kEntries / 16;
     std::ostringstream text;
-    text << "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
-    for (int i = 0; i < 256; ++i) text << i << "," << 4095 - i << ";\n";
+    text << "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=" << kShort << ";\nformat=0;\nnumber=0;\n";
+    for (std::uint32_t i = 0; i < kShort; ++i) text << i << "," << kLargest - i << ";\n";
     const std::string shortFile = dir.write("short.lut", text.str());
     ASSERT_EQ(setInt(FG_LUT_TYPE, 0), FG_OK);
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, shortFile), FG_OK);
     Table expected = identity();
-    for (std::uint32_t i = 0; i < 256; ++i) expected[i] = 4095 - i;
+    for (std::uint32_t i = 0; i < kShort; ++i) expected[i] = kLargest - i;
     EXPECT_EQ(table(), expected);
 }
 

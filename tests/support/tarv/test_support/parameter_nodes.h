@@ -52,6 +52,23 @@ inline std::map<std::int32_t, const ParameterNode*> nodesById(const ParameterNod
     return nodes;
 }
 
+// Every category of a port, depth first from its first root on, as its path joined by " > ".
+inline void collectCategories(const ParameterNode* node, const std::string& path,
+                              std::vector<std::string>& out) {
+    if (node->kind != PARAMETER_NODE_CATEGORY) return;
+    const std::string here = path.empty() ? node->name : path + " > " + node->name;
+    out.push_back(here);
+    for (std::int32_t i = 0; i < node->value.category.childCount; ++i)
+        collectCategories(node->value.category.children[i], here, out);
+}
+
+inline std::vector<std::string> categoryPaths(const ParameterNode* firstRoot) {
+    std::vector<std::string> paths;
+    for (const ParameterNode* root = firstRoot; root != nullptr; root = root->next)
+        collectCategories(root, "", paths);
+    return paths;
+}
+
 // The names of a port's root categories, from its first root on.
 inline std::vector<std::string> rootNames(const ParameterNode* firstRoot) {
     std::vector<std::string> names;

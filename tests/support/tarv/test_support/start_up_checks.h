@@ -54,6 +54,21 @@ inline void expectStartUpLooksUpInOrder(kit::Table<kit::RegisterRow> list, std::
     }
 }
 
+// Start-ups with an odd flags value (1, 3, -1) of an applet that refuses bit 0: each hands out no object,
+// leaves -2070 in the error word, and neither reaches the SDK nor loads a hardware applet.
+inline void expectOddFlagsRefusedBeforeAnythingIsMade() {
+    for (std::int32_t flags : {1, 3, -1}) {
+        SCOPED_TRACE(flags);
+        simulatedBoard().clearTrace();
+        const std::int32_t live = zolbin_sim_live_count();
+        std::int32_t word = 12345;
+        EXPECT_EQ(startApplet(flags, &word), nullptr);
+        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
+        EXPECT_TRUE(simulatedBoard().trace().empty());
+        EXPECT_EQ(zolbin_sim_live_count(), live);
+    }
+}
+
 // A start-up that fails: what it meets, and the code it leaves in the caller's error word.
 struct StartUpFailure {
     const char* what;

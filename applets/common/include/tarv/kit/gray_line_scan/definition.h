@@ -1,12 +1,18 @@
 // The gray line-scan applets: one set of tables (tables.h) and one component list, configured by the
-// applet's identity. An applet folder names its identity and takes its definition from here:
+// applet's identity and form. An applet folder names its identity and takes its definition from here:
 //
 //     const Identity farrowin{"Farrowin", "2.4", "Farrowin.hap", 32, infoAnswers};
 //     const AppletDefinition& definition() { return gray_line_scan::definition<farrowin>(); }
+//
+// The form is what the applets of the set build differently beside their identity: ports, register list,
+// start-up and settings rules, the width grid and buffers, the camera's formats, the gray table and the
+// camera simulator. Without one the applet takes the two-camera 12-bit form (twoCameraForm()).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "tarv/framework/applet_descriptor.h"
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/line_scan_trigger.h"
@@ -18,63 +24,93 @@
 
 namespace tarv::kit::gray_line_scan {
 
+struct Form {
+    int portCount;
+    SettingsKeys settingsKeys;                 // how "inspect.conf" compares sections and keys
+    tarv::framework::FlagBit0Policy flagBit0;  // what bit 0 of Std_entry's flags does
+    Table<RegisterRow> registers;              // slot k for row k
+    std::int32_t pixelStep;                    // of the width and the X offset
+    std::uint32_t dramBuffers;     // of a port: each takes the region, the fill level is the fullest one's
+    std::uint32_t mirrorMemories;  // of a port's line mirror
+    std::int32_t pixelDepth;       // reported by the status values
+    // The camera's pixel formats and the output formats, which the tree and Info offer too.
+    const OutputFormatConfig& outputFormat;
+    // One gray table per port; the tree's table node and largest gain and the cached table follow it.
+    const LookupTableConfig& lookupTable;
+    const CameraSimulatorConfig& simulator;
+};
+
+// Two cameras; Mono8, Mono10 and Mono12 in through the 12-bit selector (0, 1, 2); gray 16, 8, 10 and 12 bits
+// out through the output-format select (0, 1, 2, 3), the bit alignment written as it is; one 4096-entry
+// 12-bit table per port; lines in steps of 16 into two DRAM buffers, a line mirror of four memories of
+// width / 16 words; a simulator of 12 pixels per 8 ns clock (1.5e9 pixels per second, 1500 MHz);
+// "inspect.conf" keys upper-cased and flag bit 0 skipping the defaults.
+const Form& twoCameraForm();
+
 // What one gray line-scan applet is beside the shared tables.
 struct Identity {
     const char* typeName;  // slot 29
     const char* version;   // slot 30
     const char* hardwareAppletFile;
-    std::int32_t minimumWidth;  // a multiple of 16
+    std::int32_t minimumWidth;  // a multiple of the form's pixel step
     Table<InfoRow> info;
-    // The tables whose names Info answers by value where they are not all of enumerationTables.
+    // The tables whose names Info answers by value where they are not all of the enumerations.
     Table<EnumerationTable> infoNames = {};
+    const Form& (*form)() = twoCameraForm;
 };
 
-// Mono8, Mono10 and Mono12 in through the 12-bit selector (0, 1, 2); gray 16, 8, 10 and 12 bits out through
-// the output-format select (0, 1, 2, 3); the bit alignment written as it is. The timeout is the SDK's own.
-const OutputFormatConfig& outputFormatConfig();
-
-// Lines from the smallest width to 16384 pixels in steps of 16 into two DRAM buffers per port; the line
-// mirror keeps a line in four memories of width / 16 words.
-constexpr RegionOfInterestConfig regionOfInterestConfig(std::int32_t minimumWidth) {
-    return lineScanRegionOfInterest(static_cast<std::uint32_t>(minimumWidth), kPixelStep, 2, 4);
+// Lines from the smallest width to 16384 pixels on the form's grid into its DRAM buffers; the line mirror
+// keeps a line in the form's memories.
+constexpr RegionOfInterestConfig regionOfInterestConfig(const Form& form, std::int32_t minimumWidth) {
+    return lineScanRegionOfInterest(static_cast<std::uint32_t>(minimumWidth),
+                                    static_cast<std::uint32_t>(form.pixelStep), form.dramBuffers,
+                                    form.mirrorMemories);
 }
 
-// Version 3.0 of the hardware applet, 12 bits per pixel, four CoaXPress channels on the board; the fill
-// level of a port is the fuller of its two DRAM buffers.
-constexpr StatusValuesConfig statusValuesConfig(const char* hardwareAppletFile) {
-    StatusValuesConfig config = version3Status8Bit(hardwareAppletFile, 2);
-    config.pixelDepth = 12;
+// Version 3.0 of the hardware applet, the form's pixel depth, four CoaXPress channels on the board; the fill
+// level of a port is the fullest of its DRAM buffers.
+constexpr StatusValuesConfig statusValuesConfig(const Form& form, const char* hardwareAppletFile) {
+    StatusValuesConfig config = version3Status8Bit(hardwareAppletFile, form.dramBuffers);
+    config.pixelDepth = form.pixelDepth;
     return config;
 }
 
-// One gray table of 4096 entries per port, 12 bits in and out, gains up to 4096; files with a "[gray]"
-// section of table id 3.
-const LookupTableConfig& lookupTableConfig();
+// A port's tree for the form and the smallest width: the camera's and output's formats, the width grid and
+// the table's entries, largest entry and largest gain.
+TreeForm treeForm(const Form& form, std::int32_t minimumWidth);
 
-// The definition of an applet of this identity: its facts (with the image and icon its library embeds), the
-// shared tables, the tree for its smallest width, its Info answers and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, Table<TreeRow> tree,
-                              Table<ComponentEntry> components);
+// The definition of an applet of this identity and form: its facts (with the image and icon its library
+// embeds), the shared tables, the form's register list, the tree and cached table of the form, its Info
+// answers, the overflow event of each port also reported as FG_OVERFLOW_CAM<port>, and the component list.
+AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, const Form& form,
+                              Table<TreeRow> tree, Table<CacheRow> cache,
+                              Table<EnumerationTable> enumerations, Table<ComponentEntry> components);
 
-// One definition per identity, made on first use.
-
+// One definition per identity, made on first use. Start-up after the tree runs the list in order on each
+// port (of this list only the camera simulator has a step there: its start values, nothing written); then
+// the defaults, port by port.
 template <const Identity& applet>
 const AppletDefinition& definition() {
-    static const std::array<TreeRow, kTreeNodeCount> tree = treeRows(applet.minimumWidth);
-    static const RegionOfInterestConfig region = regionOfInterestConfig(applet.minimumWidth);
-    static const StatusValuesConfig status = statusValuesConfig(applet.hardwareAppletFile);
-    // The camera simulator draws 12 pixels per 8 ns clock: 1.5e9 pixels per second, 1500 MHz.
+    static const Form& form = applet.form();
+    static const std::array<TreeRow, kTreeNodeCount> tree = treeRows(treeForm(form, applet.minimumWidth));
+    static const std::array<CacheRow, kCacheRowCount> cache =
+        cacheRows(std::int32_t{1} << form.lookupTable.inBits);
+    static const std::array<EnumerationTable, kEnumerationTableCount> enumerations =
+        lineScanEnumerationTables(form.outputFormat.pixelFormats, form.outputFormat.formats);
+    static const RegionOfInterestConfig region = regionOfInterestConfig(form, applet.minimumWidth);
+    static const StatusValuesConfig status = statusValuesConfig(form, applet.hardwareAppletFile);
     static const ComponentEntry components[] = {
         component<LineScanTrigger>(lineScanTriggerBlock()),
-        component<OutputFormat>(outputFormatConfig()),
+        component<OutputFormat>(form.outputFormat),
         component<RegionOfInterest>(region),
         component<StatusValues>(status),
-        component<CameraSimulator>(twelvePixelsPerClockSimulator()),
-        component<LookupTable>(lookupTableConfig()),
+        component<CameraSimulator>(form.simulator),
+        component<LookupTable>(form.lookupTable),
     };
-    static const AppletDefinition d = defineApplet(
-        {applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile, SettingsKeys::UpperCased},
-        applet, tree, components);
+    static const AppletDefinition d =
+        defineApplet({applet.typeName, applet.version, form.portCount, applet.hardwareAppletFile,
+                      form.settingsKeys, true, form.flagBit0},
+                     applet, form, tree, cache, enumerations, components);
     return d;
 }
 

@@ -35,12 +35,6 @@ inline constexpr RegisterRow process1ColourLutRegisters[] = {
     {"Device1_Process1_LookupTable_B_LUTcontent", RegisterRole::LutContent, 1, 2, RegisterUse::Written},
 };
 
-// The CoaXPress trigger-packet modes of Process0 and Process1.
-inline constexpr RegisterRow twoCameraPacketModeRegisters[] = {
-    {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 0, 0, RegisterUse::Written},
-    {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 1, 0, RegisterUse::Written},
-};
-
 // The white-balance coefficients, red, blue and green, Process0 then Process1 in each pair.
 inline constexpr RegisterRow twoCameraWhiteBalanceRegisters[] = {
     {"Device1_Process0_WhiteBalance_White_RedCoefficient", RegisterRole::WhiteBalanceCoefficient, 0, 0, RegisterUse::Written},

@@ -33,6 +33,12 @@ inline constexpr RegisterRow process1TriggerWindowRegisters[] = {
     {"Device1_Process1_ImageHeight_ImageHeight", RegisterRole::TriggerWindowImageHeight, 1, 0, RegisterUse::Written},
 };
 
+// Register list: the CoaXPress trigger-packet modes of Process0 and Process1.
+inline constexpr RegisterRow twoCameraPacketModeRegisters[] = {
+    {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 1, 0, RegisterUse::Written},
+};
+
 // Register list: the image selectors of both cameras, the periods first.
 inline constexpr RegisterRow twoCameraImageSelectorRegisters[] = {
     {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", RegisterRole::ImageSelectPeriod, 0, 0, RegisterUse::Written},
@@ -112,6 +118,14 @@ inline constexpr RegisterRow lineScanTriggerRegisters[] = {
     {"Device1_Process2_Trigger_SetOut3_Mode", RegisterRole::DigitalOutputMode, kAllPorts, 0, RegisterUse::Written},
     {"Device1_Process2_Trigger_SetOut7_Mode", RegisterRole::DigitalOutputMode, kAllPorts, 1, RegisterUse::Written},
     {"Device1_Process2_Trigger_InputStatus_Status", RegisterRole::TriggerInputStatus, kAllPorts, 0, RegisterUse::Read},
+};
+
+// Register list: the two digital outputs (3 and 7: bits 0 and 1 of FG_DIGIO_OUTPUT) and the input status
+// word of a one-camera applet, which are Process1's.
+inline constexpr RegisterRow oneCameraDigitalInputsOutputsRegisters[] = {
+    {"Device1_Process1_Trigger_SetOut3_Mode", RegisterRole::DigitalOutputMode, kAllPorts, 0, RegisterUse::Written},
+    {"Device1_Process1_Trigger_SetOut7_Mode", RegisterRole::DigitalOutputMode, kAllPorts, 1, RegisterUse::Written},
+    {"Device1_Process1_Trigger_InputStatus_Status", RegisterRole::TriggerInputStatus, kAllPorts, 0, RegisterUse::Read},
 };
 // clang-format on
 

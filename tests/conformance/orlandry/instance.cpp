@@ -1,0 +1,16 @@
+// Orlandry under the conformance suite: its definition and what the suite needs to drive it.
+#include "applet_under_test.h"
+#include "line_scan_hints.h"
+#include "orlandry/definition.h"
+
+namespace conformance {
+
+// The one camera takes the line-scan applets' hints: its image selector and camera simulator are Farrowin's.
+const AppletUnderTest& appletUnderTest() {
+    static const AppletUnderTest applet{&tarv::orlandry::definition(), CONFORMANCE_BUILT_FILES,
+                                        0,  // flag bit 0 is refused: every start-up runs the defaults
+                                        line_scan::kHints};
+    return applet;
+}
+
+}  // namespace conformance
