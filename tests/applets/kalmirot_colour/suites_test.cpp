@@ -46,7 +46,8 @@ BayerColourApplet kalmirot() {
     };
     a.xOffset32 = {"ROI_X_Offset", 7};
     // Gain 2 reaches 1022 at 511 and the top from 512.
-    a.curves = {{"gain 2", {{FG_PROCESSING_GAIN, 2.0}}, {{255, 510}, {511, 1022}, {512, 1023}, {1023, 1023}}}};
+    a.curves = {
+        {"gain 2", {{FG_PROCESSING_GAIN, 2.0}}, {{255, 510}, {511, 1022}, {512, 1023}, {1023, 1023}}}};
     a.blockFirst = 1000;
     a.shortSection = 512;
     a.savedFormat = {818, 2, 1};  // BayerGB10 at an odd y offset

@@ -210,6 +210,12 @@ TEST_P(ColourTest, OffsetsMoveThePhaseOfTheKeptPattern) {
     ASSERT_EQ(setOffset(port, Operation::RoiWidth, 17), FG_OK);
     EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiWidth, port, 0, 17}}));
 
+    // The post-tree start-up puts the start pattern back, writing nothing.
+    registers_.writes.clear();
+    bayer_->postTreeInit(port);
+    EXPECT_TRUE(registers_.writes.empty());
+    EXPECT_EQ(bayer_->pattern(port), kit::BayerPhase::kStartPattern);
+
     // A pattern outside 0..3 is written as it is.
     registers_.writes.clear();
     bayer_->writePhase(port, 7);

@@ -83,6 +83,10 @@ void BayerPhase::writePhase(int port, std::int32_t pattern) {
     io_.write32(bayerInit_[p], phase, port);
 }
 
+void BayerPhase::postTreeInit(int port) {
+    patterns_.at(static_cast<std::size_t>(port)) = kStartPattern;
+}
+
 void BayerPhase::regionOffsetChanged(int port) {
     writePhase(port, pattern(port));
 }

@@ -57,9 +57,9 @@ struct BayerColourApplet {
     std::string depthRegister;    // the depth selector, after "Device1_Process0_"
     const char* otherAppletType;  // an applet whose configuration files this one refuses
     std::vector<std::int32_t> refusedFormats;
-    std::vector<FormatPhase> formatsAtOddY;          // set in turn after the y offset 1
-    std::array<std::int32_t, 4> startMaxima;         // FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET
-    std::vector<Step> regionSteps;                   // from the defaults
+    std::vector<FormatPhase> formatsAtOddY;           // set in turn after the y offset 1
+    std::array<std::int32_t, 4> startMaxima;          // FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET
+    std::vector<Step> regionSteps;                    // from the defaults
     std::pair<std::string, std::uint32_t> xOffset32;  // a register x offset 32 writes before the phase
     std::vector<CurveCase> curves;
     std::uint32_t blockFirst;    // a block from here to the table's end is accepted, one entry more refused
@@ -182,7 +182,8 @@ TEST_P(BayerImageFormatTest, OffsetsMoveThePhaseOfTheFormat) {
     ASSERT_EQ(setInt(FG_XOFFSET, 16), 0);
     const std::vector<Write> writes = accepted();
     ASSERT_GE(writes.size(), 2u);
-    EXPECT_EQ(std::vector<Write>(writes.end() - 2, writes.end()), expected(phase(a().formatsAtOddY.back().phase)));
+    EXPECT_EQ(std::vector<Write>(writes.end() - 2, writes.end()),
+              expected(phase(a().formatsAtOddY.back().phase)));
 }
 
 // Catches a failed BayerInit write that keeps the new format or its pattern: the next y change would
@@ -293,9 +294,11 @@ TEST_P(BayerColourLutTest, ProcessingCurves) {
                                             process(port(), kColourRegisters[2])}));
         for (int c = 0; c < 3; ++c) {
             const std::vector<std::uint32_t> board = boardTable(c);
-            for (const CurvePoint& p : curve.points) EXPECT_EQ(board[p.index], p.value) << c << " at " << p.index;
+            for (const CurvePoint& p : curve.points)
+                EXPECT_EQ(board[p.index], p.value) << c << " at " << p.index;
             if (curve.constant >= 0) {
-                EXPECT_EQ(board, std::vector<std::uint32_t>(entries(), static_cast<std::uint32_t>(curve.constant)))
+                EXPECT_EQ(board,
+                          std::vector<std::uint32_t>(entries(), static_cast<std::uint32_t>(curve.constant)))
                     << c;
             }
             EXPECT_EQ(table(c), board) << c;
@@ -361,7 +364,8 @@ TEST_P(BayerColourLutTest, FileTypeWithoutAFileWritesNothing) {
 // read on into the next one, a missing file that keeps its name, and tables that do not come back from a
 // save of all three (a section of every entry each).
 TEST_P(BayerColourLutTest, FilesOfThreeColours) {
-    for (int c = 0; c < 3; ++c) ASSERT_EQ(setBlock(c, 0, entries(), static_cast<std::uint32_t>(10 * (c + 1))), 0);
+    for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(setBlock(c, 0, entries(), static_cast<std::uint32_t>(10 * (c + 1))), 0);
     const std::string saved = dir.file("three.lut");
     ASSERT_EQ(setText(FG_LUT_SAVE_FILE, saved), 0);
     const std::string savedText = readTextFile(saved);
@@ -374,8 +378,9 @@ TEST_P(BayerColourLutTest, FilesOfThreeColours) {
                       std::sregex_iterator(section.begin(), section.end(), entry), std::sregex_iterator())),
                   entries())
             << c;
-        EXPECT_NE(section.find("\n" + std::to_string(entries() - 1) + "," + std::to_string(10 * (c + 1)) + ";"),
-                  std::string::npos)
+        EXPECT_NE(
+            section.find("\n" + std::to_string(entries() - 1) + "," + std::to_string(10 * (c + 1)) + ";"),
+            std::string::npos)
             << c;
     }
     ASSERT_EQ(setInt(FG_LUT_TYPE, 0), 0);
@@ -383,7 +388,8 @@ TEST_P(BayerColourLutTest, FilesOfThreeColours) {
     // Every colour short.
     const std::uint32_t n = a().shortSection;
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE,
-                      dir.write("short.lut", lutFile({n, n, n}, [](int c, std::uint32_t i) { return c * 200 + i; }))),
+                      dir.write("short.lut",
+                                lutFile({n, n, n}, [](int c, std::uint32_t i) { return c * 200 + i; }))),
               0);
     for (int c = 0; c < 3; ++c) {
         std::vector<std::uint32_t> expected(entries(), static_cast<std::uint32_t>(10 * (c + 1)));
@@ -392,8 +398,9 @@ TEST_P(BayerColourLutTest, FilesOfThreeColours) {
         EXPECT_EQ(boardTable(c), expected) << c;
     }
     // Green short, the others whole.
-    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, dir.write("green.lut", lutFile({entries(), 100, entries()},
-                                                                         [](int c, std::uint32_t) { return c + 1; }))),
+    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE,
+                      dir.write("green.lut", lutFile({entries(), 100, entries()},
+                                                     [](int c, std::uint32_t) { return c + 1; }))),
               0);
     for (int c = 0; c < 3; ++c) {
         std::vector<std::uint32_t> expected(entries(), static_cast<std::uint32_t>(c + 1));
@@ -411,7 +418,8 @@ TEST_P(BayerColourLutTest, FilesOfThreeColours) {
 
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, saved), 0);
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(boardTable(c), std::vector<std::uint32_t>(entries(), static_cast<std::uint32_t>(10 * (c + 1))));
+        EXPECT_EQ(boardTable(c),
+                  std::vector<std::uint32_t>(entries(), static_cast<std::uint32_t>(10 * (c + 1))));
 }
 
 // Catches start-up writes of the white balance in another order than green, red, blue, or before the
@@ -423,11 +431,12 @@ TEST_P(BayerColourLutTest, StartUpWritesTablesThenGreenRedBlue) {
         if (e.name.find("Coefficient") != std::string::npos || e.name.find("LUTcontent") != std::string::npos)
             colourWrites.push_back(e.name.substr(e.name.rfind('_') + 1));
     }
-    EXPECT_EQ(colourWrites, (std::vector<std::string>{"LUTcontent", "LUTcontent", "LUTcontent", "GreenCoefficient",
-                                                      "RedCoefficient", "BlueCoefficient"}));
+    EXPECT_EQ(colourWrites,
+              (std::vector<std::string>{"LUTcontent", "LUTcontent", "LUTcontent", "GreenCoefficient",
+                                        "RedCoefficient", "BlueCoefficient"}));
     for (const char* colour : {"Green", "Red", "Blue"}) {
-        EXPECT_EQ(simulatedBoard().read<double>(process(port(), std::string("Bayer_White_") + colour + "Coefficient"),
-                                                port()),
+        EXPECT_EQ(simulatedBoard().read<double>(
+                      process(port(), std::string("Bayer_White_") + colour + "Coefficient"), port()),
                   1.0);
     }
 }
@@ -484,7 +493,8 @@ TEST_P(BayerConfigurationTest, WhiteBalanceLoadsGreenRedBlueWithTwelveDigits) {
 
     restart();
     simulatedBoard().clearTrace();
-    ASSERT_EQ(load("digits_copy.kxp", replaceInPort(text, 0, "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_GREEN=2;")),
+    ASSERT_EQ(load("digits_copy.kxp",
+                   replaceInPort(text, 0, "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_GREEN=2;")),
               0);
     std::vector<std::string> gains;
     for (const auto& e : simulatedBoard().writes()) {
@@ -495,7 +505,8 @@ TEST_P(BayerConfigurationTest, WhiteBalanceLoadsGreenRedBlueWithTwelveDigits) {
                                                process(port(), "Bayer_White_BlueCoefficient")}));
     EXPECT_EQ(get<double>(FG_SCALINGFACTOR_RED), 1.23456789012);
     EXPECT_EQ(get<double>(FG_SCALINGFACTOR_GREEN), 2.0);
-    EXPECT_EQ(simulatedBoard().read<double>(process(port(), "Bayer_White_RedCoefficient"), port()), 1.23456789012);
+    EXPECT_EQ(simulatedBoard().read<double>(process(port(), "Bayer_White_RedCoefficient"), port()),
+              1.23456789012);
 }
 
 // Catches colour tables saved or loaded with the file: an edited entry is not in the file, and a load
@@ -522,7 +533,8 @@ TEST_P(BayerConfigurationTest, RefusedFileValuesKeepTheValuesInEffect) {
     EXPECT_EQ(reg(kXLength0), xLength);
 
     std::string lut = replaceInPort(file, 0, "FG_LUT_TYPE=3;", "FG_LUT_TYPE=0;");
-    lut = replaceInPort(lut, 0, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='" + dir.file("missing.lut") + "';");
+    lut = replaceInPort(lut, 0, "FG_LUT_CUSTOM_FILE='';",
+                        "FG_LUT_CUSTOM_FILE='" + dir.file("missing.lut") + "';");
     lut = replaceInPort(lut, 0, "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=2;");
     simulatedBoard().clearTrace();
     EXPECT_EQ(load("lut.kxp", lut), 0);

@@ -72,6 +72,9 @@ class BayerPhase final : public BoundComponent<BayerPhase>, public RegionOffsetL
 
     std::int32_t setPixelFormat(int port, std::int32_t value, bool throwOnError);
     void regionOffsetChanged(int port) override;
+    // The post-tree start-up's step, before the trigger's: the port's pattern is the start pattern until
+    // the defaults give the first pixel format. Writes nothing.
+    void postTreeInit(int port) override;
 
     // The phase of a pattern at the offsets' parities.
     static std::uint32_t phaseOf(std::int32_t pattern, std::uint32_t xOffset, std::uint32_t yOffset);
