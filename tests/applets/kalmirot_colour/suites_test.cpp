@@ -54,10 +54,7 @@ BayerColourApplet kalmirot() {
     return a;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kalmirot, BayerImageFormatTest, testing::Values(kalmirot()));
-INSTANTIATE_TEST_SUITE_P(Kalmirot, BayerRegionTest, testing::Values(kalmirot()));
-INSTANTIATE_TEST_SUITE_P(Kalmirot, BayerColourLutTest, testing::Values(kalmirot()));
-INSTANTIATE_TEST_SUITE_P(Kalmirot, BayerConfigurationTest, testing::Values(kalmirot()));
+INSTANTIATE_BAYER_COLOUR_SUITES(Kalmirot, kalmirot());
 
 }  // namespace
 }  // namespace tarv::test_support::bayer_colour

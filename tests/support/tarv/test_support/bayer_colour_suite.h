@@ -4,13 +4,13 @@
 // the three colour lookup tables and configuration files. What differs between the applets (pixel depth,
 // depth selector, region bounds and steps, curve points) comes as a record.
 //
-// Include this header in one source file of a test program and instantiate the suites there:
-//   INSTANTIATE_TEST_SUITE_P(Kalmirot, BayerImageFormatTest, testing::Values(kalmirot));
-// for BayerImageFormatTest, BayerRegionTest, BayerColourLutTest and BayerConfigurationTest.
+// Include this header in one source file of a test program and instantiate the four suites there with the
+// applet's record: INSTANTIATE_BAYER_COLOUR_SUITES(Kalmirot, kalmirot()).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
@@ -208,6 +208,14 @@ TEST_P(BayerImageFormatTest, OutputPathsWriteTheirRows) {
         std::int32_t format;
         std::uint32_t select, trash16, trash8, trash10;
     } paths[] = {{6, 0, 0, 1, 1}, {5, 2, 1, 1, 0}, {2, 1, 1, 0, 1}};
+    // The tree offers these three formats, no other.
+    const ParameterNode& offered = node(FG_FORMAT);
+    ASSERT_EQ(offered.kind, PARAMETER_NODE_ENUM);
+    std::vector<std::int32_t> values(
+        offered.value.enumeration.entryValues,
+        offered.value.enumeration.entryValues + offered.value.enumeration.entryCount);
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<std::int32_t>{2, 5, 6}));
     for (const auto& p : paths) {
         simulatedBoard().clearTrace();
         ASSERT_EQ(setInt(FG_FORMAT, p.format), 0);
@@ -467,7 +475,7 @@ TEST_P(BayerConfigurationTest, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(setReal(FG_PROCESSING_GAMMA, 2.2), 0);
     ASSERT_EQ(setInt(FG_PROCESSING_INVERT, 1), 0);
     ASSERT_EQ(setInt(FG_TRIGGEROUT_SELECT3, 2), 0);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1980), 0);  // whole clocks of 12 or 20 pixels
     const std::string first = save("first.kxp");
 
     restart();
@@ -480,7 +488,7 @@ TEST_P(BayerConfigurationTest, SaveLoadSaveIsIdentical) {
     EXPECT_EQ(reg("OutputFormat_FG_FORMAT_SelectSource"), 2u);
     EXPECT_EQ(get<double>(FG_SCALINGFACTOR_BLUE), 3.9990234375);
     EXPECT_EQ(boardTable(2)[0], entries() - 1);  // inverted
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 2000);
+    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1980);
     EXPECT_EQ(save("second.kxp"), first);
 }
 
@@ -552,3 +560,10 @@ TEST_P(BayerConfigurationTest, RefusedFileValuesKeepTheValuesInEffect) {
 }
 
 }  // namespace tarv::test_support::bayer_colour
+
+// The suites above for the record of one applet, named after it.
+#define INSTANTIATE_BAYER_COLOUR_SUITES(name, record)                              \
+    INSTANTIATE_TEST_SUITE_P(name, BayerImageFormatTest, testing::Values(record)); \
+    INSTANTIATE_TEST_SUITE_P(name, BayerRegionTest, testing::Values(record));      \
+    INSTANTIATE_TEST_SUITE_P(name, BayerColourLutTest, testing::Values(record));   \
+    INSTANTIATE_TEST_SUITE_P(name, BayerConfigurationTest, testing::Values(record))
