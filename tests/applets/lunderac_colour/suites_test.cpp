@@ -12,7 +12,10 @@ Writes widthWrites(std::uint32_t width) {
 
 // An x offset to both buffers, then the phase of BayerGR8 (x offsets are even).
 Writes xOffsetWrites(std::uint32_t x, std::uint32_t phaseValue = 3) {
-    return {{kXOffset0, x}, {kXOffset1, x}, {"Bayer_White_BayerInit", phaseValue}, {"Bayer_Bayer_BayerInit", phaseValue}};
+    return {{kXOffset0, x},
+            {kXOffset1, x},
+            {"Bayer_White_BayerInit", phaseValue},
+            {"Bayer_Bayer_BayerInit", phaseValue}};
 }
 
 Writes heightWrites(std::uint32_t height) {
@@ -25,7 +28,7 @@ BayerColourApplet lunderac() {
     a.pixelDepth = 12;
     a.depthRegister = "12BitSelector_PixelFormat_SelectSource";
     a.otherAppletType = "Kalmirot";
-    a.refusedFormats = {259, 836, 788, 0, -785};  // Mono12, beyond BayerBG12, a 16-bit GR
+    a.refusedFormats = {259, 836, 788, 0, -785};   // Mono12, beyond BayerBG12, a 16-bit GR
     a.formatsAtOddY = {{835, 3, 2}, {785, 1, 0}};  // BayerBG12, BayerGR8
     a.startMaxima = {16384, 65535, 15360, 64511};
     a.regionSteps = {
@@ -48,7 +51,12 @@ BayerColourApplet lunderac() {
         {FG_YOFFSET, 1, -6000, {}, 0, 0},
         {FG_HEIGHT, 2, 0, heightWrites(2), FG_YOFFSET, 65533},
         // BayerGR8 at an odd y offset.
-        {FG_YOFFSET, 65533, 0, {{kYOffset0, 65533}, {kYOffset1, 65533}, {"Bayer_White_BayerInit", 1}, {"Bayer_Bayer_BayerInit", 1}}, FG_HEIGHT, 2},
+        {FG_YOFFSET,
+         65533,
+         0,
+         {{kYOffset0, 65533}, {kYOffset1, 65533}, {"Bayer_White_BayerInit", 1}, {"Bayer_Bayer_BayerInit", 1}},
+         FG_HEIGHT,
+         2},
     };
     a.xOffset32 = {kXOffset1, 32};
     a.curves = {
