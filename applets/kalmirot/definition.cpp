@@ -2,9 +2,6 @@
 #include "definition.h"
 
 #include "tables/tables.h"
-#include "tarv/kit/components/bayer_phase.h"
-#include "tarv/kit/components/lookup_table.h"
-#include "tarv/kit/components/white_balance.h"
 
 namespace tarv::kalmirot {
 namespace {
@@ -15,40 +12,27 @@ constexpr kit::BayerPhaseConfig kBayerPhase{kit::bayerPixelFormats8And10, kit::b
 // Three colour tables of 1024 entries, 10 bits in and out.
 const kit::LookupTableConfig kColourTables = kit::colourLookupTable(10);
 
-// The colour stages, before the trigger: the Bayer phase (which serves the pixel format and follows the
-// region's offsets), the white balance and the colour tables.
-const kit::ComponentEntry kColourStages[] = {
-    kit::component<kit::BayerPhase>(kBayerPhase),
-    kit::component<kit::WhiteBalance>(kit::whiteBalanceGains4095()),
-    kit::component<kit::LookupTable>(kColourTables),
-};
+// The colour stages, before the trigger.
+const area::BayerColourStages kColourStages = area::bayerColourStages(kBayerPhase, kColourTables);
 
 // The DRAM buffers take the region on a 25-pixel grid in x, cut to it by the region stage (the set's
 // region without shading windows); the simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per second
 // (reported as 2500 MHz). The Bayer image path has neither shading nor the noise filter nor the gray
 // table; the output format selects one of three colour paths.
-area::Applet makeKalmirot() {
-    area::Applet a{"Kalmirot",
-                   "2.4",
-                   kHardwareAppletFile,
-                   10,
-                   registerList,
-                   cacheStartValues,
-                   treeRows,
-                   defaultRows,
-                   infoAnswers,
-                   enumerationTables,
-                   static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-                   {25, true},
-                   kit::kTwentyPixelsPerClockSimulator};
-    a.output = area::OutputSelect::ColourPaths;
-    a.leftOut = area::kShadingComponent | area::kLookupTableComponent | area::kNoiseFilterComponent;
-    a.imagePath = &area::bayerImagePathTables;
-    a.imagePathComponents = kColourStages;
-    return a;
-}
-
-const area::Applet kalmirot = makeKalmirot();
+const area::Applet kalmirot = area::bayerApplet({"Kalmirot",
+                                                 "2.4",
+                                                 kHardwareAppletFile,
+                                                 10,
+                                                 registerList,
+                                                 cacheStartValues,
+                                                 treeRows,
+                                                 defaultRows,
+                                                 infoAnswers,
+                                                 enumerationTables,
+                                                 static_cast<std::uint32_t>(kImagePathLimits.widthMax),
+                                                 {25, true},
+                                                 kit::kTwentyPixelsPerClockSimulator},
+                                                kColourStages);
 
 }  // namespace
 

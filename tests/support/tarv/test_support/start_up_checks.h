@@ -54,8 +54,8 @@ inline void expectStartUpLooksUpInOrder(kit::Table<kit::RegisterRow> list, std::
     }
 }
 
-// Start-ups with an odd flags value (1, 3, -1) of an applet that refuses bit 0: each hands out no object,
-// leaves -2070 in the error word, and neither reaches the SDK nor loads a hardware applet.
+// An applet that refuses flag bit 0: odd flags values start nothing, reach neither the SDK nor the
+// hardware-applet runtime, and leave -2070 in the error word; a null error word does not stop a start-up.
 inline void expectOddFlagsRefusedBeforeAnythingIsMade() {
     for (std::int32_t flags : {1, 3, -1}) {
         SCOPED_TRACE(flags);
@@ -67,6 +67,7 @@ inline void expectOddFlagsRefusedBeforeAnythingIsMade() {
         EXPECT_TRUE(simulatedBoard().trace().empty());
         EXPECT_EQ(zolbin_sim_live_count(), live);
     }
+    EXPECT_NE(startApplet(2, nullptr), nullptr);
 }
 
 // A start-up that fails: what it meets, and the code it leaves in the caller's error word.
