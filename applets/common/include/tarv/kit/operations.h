@@ -38,6 +38,7 @@ enum class Operation : uint16_t {
     // Output format: format and alignment
     Format,
     BitAlignment,
+    CustomBitShiftRight,
     // Status values: pixel depth
     PixelDepth,
     // Camera simulator

@@ -56,9 +56,11 @@ enum class RegisterRole : uint16_t {
     TxTriggerPacketMode,
     // Pixel-depth selector of a camera path that takes several pixel depths
     PixelDepthSelect,
-    // Output of a camera path that delivers several formats: the format's select code, the bit alignment
+    // Output of a camera path that delivers several formats: the format's select code, the bit alignment,
+    // the right shift of the selected path's pixel values (DynamicShift)
     OutputFormatSelect,
     OutputBitAlignment,
+    OutputDynamicShift,
     // Applet properties and board status
     AppletUid,
     AppletBuildTime,
@@ -82,6 +84,9 @@ enum class RegisterRole : uint16_t {
     // the X offset of the region within the buffer's line
     RoiStageXLength,
     RoiStageXOffset,
+    // The x range of the region in a buffer whose lines are kept whole: the first and the last word
+    RoiXRangeFrom,
+    RoiXRangeTo,
     OverflowOccurred,
     BufferFillLevel,
     // Image selector
