@@ -56,10 +56,10 @@ enum class RegisterRole : uint16_t {
     TxTriggerPacketMode,
     // Pixel-depth selector of a camera path that takes several pixel depths
     PixelDepthSelect,
-    // Output of a camera path that delivers several formats: the format's select code, the bit alignment,
-    // the right shift of the selected path's pixel values (DynamicShift)
+    // Output of a camera path that delivers several formats: the format's select code, the bit alignment
     OutputFormatSelect,
     OutputBitAlignment,
+    // The right shift the output applies to the pixel values of the selected path (signed)
     OutputDynamicShift,
     // Applet properties and board status
     AppletUid,
@@ -84,7 +84,8 @@ enum class RegisterRole : uint16_t {
     // the X offset of the region within the buffer's line
     RoiStageXLength,
     RoiStageXOffset,
-    // The x range of the region in a buffer whose lines are kept whole: the first and the last word
+    // The x window of a buffer that takes whole lines of its parallelism: the first and the last 16-pixel
+    // word of the region
     RoiXRangeFrom,
     RoiXRangeTo,
     OverflowOccurred,
