@@ -91,6 +91,10 @@ OutputFormat::OutputFormat(const ComponentContext& context, const OutputFormatCo
     if (config_.writesBitAlignment) {
         bitAlignmentSelect_.slots = {context.slotsPerPort(RegisterRole::OutputBitAlignment)};
     }
+    if (config_.discoveredPaths) {
+        for (Operation path : {Operation::PixelFormat, Operation::Format, Operation::BitAlignment})
+            withhold(path);
+    }
 }
 
 Table<OutputFormat::Row> OutputFormat::operationRows() {

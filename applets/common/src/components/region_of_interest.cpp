@@ -36,8 +36,10 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
         ids_[v] = context.idOf(operationRows()[static_cast<std::size_t>(v)].operation);
         keys_[v] = cache_.require(ids_[v], CacheForm::Int32);
         slots_[v].resize(static_cast<std::size_t>(portCount_));
-        // A line-scan port's y offset has no register of its own: the line window takes it.
+        // A line-scan port's y offset has no register of its own: the line window takes it; nor has the
+        // x offset of buffers cut by an X ROI range.
         if (lineScan() && v == YOffset) continue;
+        if (config_.dramX.byParallelism && v == XOffset) continue;
         const bool perBuffer = v == Width || v == Height || v == XOffset || v == YOffset;
         for (int port = 0; port < portCount_; ++port) {
             for (std::uint32_t b = 0; b < (perBuffer ? buffers : 1); ++b) {
@@ -62,6 +64,11 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
         lineWindow_.emplace(context);
     } else {
         withhold(Operation::ReverseX);
+    }
+    if (config_.dramX.byParallelism) {
+        for (Operation region :
+             {Operation::RoiWidth, Operation::RoiHeight, Operation::RoiXOffset, Operation::RoiYOffset})
+            withhold(region);
     }
     if (config_.dramX.grid != 0) {
         for (int port = 0; port < portCount_; ++port) {

@@ -15,11 +15,12 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     if (applet.output == OutputSelect::ColourPaths) {
         return colourOutputPaths(cxpTriggerPacketModeEntries, applet.enumerations[kFormatTable],
-                                 bitAlignmentEntries);
+                                 applet.bitAlignments);
     }
     OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
-                                        applet.enumerations[kFormatTable], bitAlignmentEntries);
+                                        applet.enumerations[kFormatTable], applet.bitAlignments);
     c.pixelFormatWords = applet.pixelFormatWords;
+    c.discoveredPaths = applet.output == OutputSelect::DiscoveredPaths;
     if (applet.output == OutputSelect::Written) {
         c.formatWords = kFormatWords;
         c.writesBitAlignment = true;

@@ -52,6 +52,9 @@ struct OutputFormatConfig {
     // words per format, in place of formatWords.
     Table<ValueWords> formatWordRows{};
     std::size_t formatRegisters = 0;
+    // Where the design reports its output paths at start-up (each path's format and bits): the format, the
+    // alignment, the custom shift and the pixel format follow those paths and are not served here (-12).
+    bool discoveredPaths = false;
 };
 
 // The SDK's own DMA timeout range, handed on for the port's DMA channel.

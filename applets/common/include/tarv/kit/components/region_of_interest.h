@@ -65,6 +65,10 @@ struct LineScanBuffers {
 struct DramXWindow {
     std::uint32_t grid = 0;             // 25: buffers start and span whole steps (0: the region as it is)
     bool offsetRewritesLength = false;  // the x offset writes the buffers' x lengths first
+    // The buffers take whole lines of their parallelism and have no x offset: the X ROI range (first and
+    // last 16-pixel word, roles RoiXRangeFrom and RoiXRangeTo) cuts the region. Width, height and both
+    // offsets are then left to the x window of that design (not served here: -12).
+    bool byParallelism = false;
 };
 
 struct RegionOfInterestConfig {

@@ -39,8 +39,8 @@ struct RegionShape {
 // How the design takes the output format and bit alignment: through its select registers (the format's
 // word and the alignment written), or not at all (both only kept, the design has no such registers), or as
 // the Bayer applets' colour output paths (each format's row of four words, the alignment written; the
-// pixel format is then the Bayer phase's).
-enum class OutputSelect { Written, Kept, ColourPaths };
+// pixel format is then the Bayer phase's), or through the output paths the design reports at start-up.
+enum class OutputSelect { Written, Kept, ColourPaths, DiscoveredPaths };
 
 // The entries of the shading coefficient buffers, each buffer uploaded as an even/odd pair of byte files.
 enum class ShadingEntries : std::uint8_t {
@@ -88,6 +88,8 @@ struct Applet {
     const ImagePathTables* imagePath = nullptr;
     // Components of the applet's own image path (its colour stages), in the list before the trigger.
     Table<ComponentEntry> imagePathComponents{};
+    // FG_BITALIGNMENT's entries (the applet's enumeration table of them).
+    EnumerationTable bitAlignments = bitAlignmentEntries;
 };
 
 // The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
