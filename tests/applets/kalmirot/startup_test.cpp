@@ -68,7 +68,7 @@ TEST_F(KalmirotStartUp, ResolvesTheRegisterListInOrder) {
 // Catches an odd flags value that starts the applet, reaches the SDK or the hardware-applet runtime before
 // it is refused, or leaves another code; and a null error word that stops a start-up.
 TEST_F(KalmirotStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    tarv::test_support::expectOddFlagsRefused();
+    tarv::test_support::expectOddFlagsRefusedBeforeAnythingIsMade();
 }
 
 // Catches a registry of another length, the colour tables and white balance out of their places, and the

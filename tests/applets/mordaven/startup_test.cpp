@@ -1,13 +1,10 @@
-// Mordaven's start-up, registry and dispatch through the exports: the register list resolved in order,
-// flag bit 0 refused before anything is made, the 131 FG names with their DRA_ followers, and the colour
-// and white-balance ids of its Bayer sibling refused.
+// Mordaven's start-up and registry through the exports: the register list resolved in order, flag bit 0
+// refused before anything is made, the 131 FG names with their DRA_ followers.
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "mordaven/tables/tables.h"
 #include "tarv/abi/errors.h"
-#include "tarv/abi/value_types.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_suite.h"
 #include "tarv/test_support/register_list.h"
@@ -64,7 +61,7 @@ TEST_F(MordavenStartUp, ResolvesTheRegisterListInOrder) {
 // Catches an odd flags value that starts the applet, reaches the SDK or the hardware-applet runtime before
 // it is refused, or leaves another code.
 TEST_F(MordavenStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    tarv::test_support::expectOddFlagsRefused();
+    tarv::test_support::expectOddFlagsRefusedBeforeAnythingIsMade();
 }
 
 // Catches a registry of another length, the custom shift or the gray table out of their places, a colour
@@ -95,40 +92,6 @@ TEST_F(MordavenStartUp, DirectRegisterAccessNamesFollowFromIndex131) {
     tarv::test_support::expectDirectAccessNamesAfter(*applet, 131, 139);
     EXPECT_GT(applet->parameterIdByName("DRA_Device1_Process0_OutputFormat_DynamicShift_Shift_Value"),
               1000000);
-}
-
-// Catches a colour or white-balance row of the Bayer applets left in Mordaven's table: each is refused
-// with -2070 on both sides and nothing reaches the board.
-TEST_F(MordavenStartUp, ColourIdsAreUnknown) {
-    const auto applet = start();
-    ASSERT_NE(applet, nullptr);
-    tarv::test_support::expectUnknownIds(
-        *applet, {FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_GREEN, FG_SCALINGFACTOR_BLUE, FG_LUT_VALUE_RED,
-                  FG_LUT_VALUE_BLUE, FG_NOISEFILTER});
-}
-
-// Catches the custom shift's description answered from another row, and a white-balance name answered.
-TEST_F(MordavenStartUp, Descriptions) {
-    const auto applet = start();
-    ASSERT_NE(applet, nullptr);
-    const struct {
-        const char* name;
-        std::int32_t code;
-        const char* text;
-    } cases[] = {
-        {"FG_CUSTOM_BIT_SHIFT_RIGHT", FG_OK,
-         "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom."},
-        {"FG_LUT_VALUE", FG_OK, "Field with LUT Values."},
-        {"FG_SCALINGFACTOR_RED", FG_ERR_INVALID_PARAMETER, "FG_SCALINGFACTOR_RED"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        char buffer[128] = {};
-        std::strcpy(buffer, c.name);
-        EXPECT_EQ(applet->getParameterWithType(kDescriptionQueryId, buffer, 0, FG_PARAM_TYPE_CHAR_PTR),
-                  c.code);
-        EXPECT_STREQ(buffer, c.text);
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tarv/kit/single_camera_area/definition.h"
 
 #include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/single_camera_area/bayer_tables.h"
 
 namespace tarv::kit::single_camera_area {
 
@@ -11,6 +12,14 @@ constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_
 // clang-format on
 
 }  // namespace
+
+Applet bayerApplet(Applet applet, Table<ComponentEntry> colourStages, unsigned leftOut) {
+    applet.output = OutputSelect::ColourPaths;
+    applet.leftOut = leftOut | kShadingComponent | kLookupTableComponent | kNoiseFilterComponent;
+    applet.imagePath = &bayerImagePathTables;
+    applet.imagePathComponents = colourStages;
+    return applet;
+}
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     if (applet.output == OutputSelect::ColourPaths) {

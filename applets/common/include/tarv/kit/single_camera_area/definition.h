@@ -92,6 +92,11 @@ struct Applet {
     EnumerationTable bitAlignments = bitAlignmentEntries;
 };
 
+// An applet of the set's Bayer form (Kalmirot, Lunderac): the colour output paths, the Bayer registry,
+// dispatch rows and configuration keys (bayer_tables.h), neither gray table nor noise filter nor shading;
+// its colour stages in the list before the trigger, and the components `leftOut` names left out as well.
+Applet bayerApplet(Applet applet, Table<ComponentEntry> colourStages, unsigned leftOut = 0);
+
 // The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
 // has none (the design takes one depth); the formats are the applet's FG_FORMAT table. Where the design
 // selects them, gray 8, 16 and 10 bits out are written as select codes 1, 0 and 2 and the bit alignment as it
