@@ -27,28 +27,20 @@ const kit::ComponentEntry kColourStages[] = {
 // region without shading windows); the simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per second
 // (reported as 2500 MHz). The Bayer image path has neither shading nor the noise filter nor the gray
 // table; the output format selects one of three colour paths.
-area::Applet makeKalmirot() {
-    area::Applet a{"Kalmirot",
-                   "2.4",
-                   kHardwareAppletFile,
-                   10,
-                   registerList,
-                   cacheStartValues,
-                   treeRows,
-                   defaultRows,
-                   infoAnswers,
-                   enumerationTables,
-                   static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-                   {25, true},
-                   kit::kTwentyPixelsPerClockSimulator};
-    a.output = area::OutputSelect::ColourPaths;
-    a.leftOut = area::kShadingComponent | area::kLookupTableComponent | area::kNoiseFilterComponent;
-    a.imagePath = &area::bayerImagePathTables;
-    a.imagePathComponents = kColourStages;
-    return a;
-}
-
-const area::Applet kalmirot = makeKalmirot();
+const area::Applet kalmirot = area::bayerApplet({"Kalmirot",
+                                                 "2.4",
+                                                 kHardwareAppletFile,
+                                                 10,
+                                                 registerList,
+                                                 cacheStartValues,
+                                                 treeRows,
+                                                 defaultRows,
+                                                 infoAnswers,
+                                                 enumerationTables,
+                                                 static_cast<std::uint32_t>(kImagePathLimits.widthMax),
+                                                 {25, true},
+                                                 kit::kTwentyPixelsPerClockSimulator},
+                                                kColourStages);
 
 }  // namespace
 

@@ -9,14 +9,8 @@ const kit::EnumerationEntry pixelFormatBayer10Entries[] = {
     {"BayerBG8", 833, "BayerBG8"},   {"BayerBG10", 834, "BayerBG10"},
 };
 
-const kit::EnumerationEntry colourFormatEntries[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 30bit", 5, "FG_COL30"},
-    {"Color 48bit", 6, "FG_COL48"},
-};
-
 // Info answers the names of every row (PULSEGEN0 to 3 twice: as output and as statistics source).
 constexpr std::array<kit::EnumerationTable, area::kBayerEnumerationTableCount> enumerationTables =
-    area::bayerEnumerationTables(pixelFormatBayer10Entries, colourFormatEntries);
+    area::bayerEnumerationTables(pixelFormatBayer10Entries, area::bayerColourFormatEntries);
 
 }  // namespace tarv::kalmirot

@@ -15,15 +15,14 @@ namespace area = kit::single_camera_area;
 constexpr int kRegisterCount = 148;
 extern const std::array<kit::RegisterRow, kRegisterCount> registerList;
 
-// FG_PIXELFORMAT: the four Bayer orders at 8 and 10 bits; FG_FORMAT: colour output of 24, 30 and 48 bits.
+// FG_PIXELFORMAT: the four Bayer orders at 8 and 10 bits (FG_FORMAT is the Bayer applets' colour output).
 extern const kit::EnumerationEntry pixelFormatBayer10Entries[8];
-extern const kit::EnumerationEntry colourFormatEntries[3];
 extern const std::array<kit::EnumerationTable, area::kBayerEnumerationTableCount> enumerationTables;
 
 // Width from 32 to 16368 and X offset to 16336, in steps of 16; 10 bits per colour component: three tables
 // of 1024 entries up to 1023, gains up to 1024.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatBayer10Entries, 16368, 16336, 1023, 0.0,
-                                                 colourFormatEntries};
+constexpr area::ImagePathLimits kImagePathLimits{pixelFormatBayer10Entries,     16368, 16336, 1023, 0.0,
+                                                 area::bayerColourFormatEntries};
 
 extern const std::array<kit::TreeRow, area::kBayerTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kBayerCacheRowCount> cacheStartValues;

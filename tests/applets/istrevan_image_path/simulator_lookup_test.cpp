@@ -1,7 +1,6 @@
-// The camera simulator at 12 pixels per 8 ns clock (1.5e9 pixels per second, read as 1500 MHz outside
-// pixel-frequency mode) and the 12-bit lookup table of 4096 entries.
+// The camera simulator at 12 pixels per 8 ns clock (the suite of twelve_pixel_simulator_suite.h) and the
+// 12-bit lookup table of 4096 entries.
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,66 +8,12 @@
 #include "tarv/abi/value_types.h"
 #include "tarv/test_support/scratch_dir.h"
 #include "tarv/test_support/single_camera_image_path.h"
+#include "tarv/test_support/twelve_pixel_simulator_suite.h"
 
 namespace istrevan_image_path_test {
 namespace {
 
 using namespace tarv::test_support::single_camera_image_path;
-
-constexpr double kReported = 1500.0;
-
-// Catches start values of another clock width: frame-rate mode at 1032 pixels (the defaults' 1024 rounded
-// up to whole clocks of 12) and 12207 clocks per line, and a pixel-frequency reading or node maximum other
-// than 1500.
-TEST_P(SimulatorTest, StartUpState) {
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 2);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1032);
-    EXPECT_EQ(reg(sim("Size_ImageWidth")), 86u);
-    EXPECT_EQ(reg(sim("PixelFrequency_SequenceLength_ImageWidth")), 12207u);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE), 10.000025600065536);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReported);
-    EXPECT_EQ(realMax(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReported);
-}
-
-// Catches active slots for another clock width (x * 4 / 3 rounded, each worth 0.75 MHz), a divisor that
-// divides by no slot, a frequency without an active slot (below 0.375 MHz) or not a number reaching the
-// board, and a reading outside pixel-frequency mode other than 1500.
-TEST_P(SimulatorTest, PixelFrequencyInTwelvePixelClocks) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    expectPixelFrequencies(
-        {
-            {40.0, 0, 53, 37, 39.75},
-            {40.5, 0, 54, 37, 40.5},
-            {750.0, 0, 1000, 2, 750.0},
-            {4000.0, 0, 5333, 0, 3999.75},
-            {1500.0, 0, 2000, 1, kReported},
-            {4000.5, -6000, -1, -1, kReported},
-            {0.37, -6000, -1, -1, kReported},
-            {nan, -6000, -1, -1, kReported},
-            {0.38, 0, 1, 2000, 0.75},
-        },
-        kReported);
-    ASSERT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.3), 0);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_ACTIVE), 54);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_PASSIVE), 1946);
-}
-
-// Catches widths rounded to another clock, line-rate maxima without the margin of one clock of 12, and a
-// frame gap accepted outside pixel-frequency mode. Width 1024 is applied as 1032 (a whole number of
-// clocks), so its maximum is 1500000000 / 1044; 1020 is kept.
-TEST_P(SimulatorTest, GeometryAndItsLimits) {
-    selectMode(0);
-    ASSERT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1000), 0);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1008);
-    EXPECT_EQ(lastWrite("Size_ImageWidth"), 84);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1024), 0);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1032);
-    EXPECT_EQ(realMax(FG_CAMERASIMULATOR_LINERATE), 1436781.6091954024);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1020), 0);
-    EXPECT_EQ(realMax(FG_CAMERASIMULATOR_LINERATE), 1453488.3720930233);
-    expectFrameGapOnlyInPixelFrequencyMode();
-}
 
 class LutTest : public LookupTest {
   protected:
@@ -121,7 +66,7 @@ TEST_P(LutTest, ShortFileKeepsTheRest) {
     EXPECT_EQ(hardware(), expectedTable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Port, SimulatorTest, testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Port, TwelvePixelSimulator, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(Port, LutTest, testing::Values(0));
 
 }  // namespace

@@ -2,108 +2,46 @@
 // simulated board, answer the same through their exports but for the rows Jorvesse's 8-bit design
 // overrides.
 #include <cstdint>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "helmsary/tables/tables.h"
 #include "jorvesse/tables/tables.h"
-#include "tarv/abi/errors.h"
-#include "tarv/abi/value_types.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/parameter_nodes.h"
+#include "tarv/test_support/twin_applets.h"
 
 namespace {
 
 using namespace tarv::kit::fg;
-using tarv::host::Applet;
-using tarv::test_support::simulatedBoard;
-using tarv::test_support::startApplet;
 
-std::shared_ptr<tarv::host::AppletLibrary> helmsaryLibrary() {
-    return tarv::test_support::appletLibrary(HELMSARY_LIBRARY_PATH);
-}
-
-// Both applets started, Helmsary on a board of its own: each applet's image defines its registers on its
-// board (Helmsary's 1024-entry lookup table would not fit Jorvesse's 256 entries).
-class JorvesseAsHelmsary : public tarv::test_support::SimulatedBoardTest {
+// Helmsary on a board of its own: its 1024-entry lookup table would not fit Jorvesse's 256 entries.
+class JorvesseAsHelmsary : public tarv::test_support::TwinAppletTest {
   protected:
-    void SetUp() override {
-        SimulatedBoardTest::SetUp();
-        static char board;
-        jorvesse_ = startApplet();
-        helmsary_ = Applet::start(helmsaryLibrary(), &board);
-        ASSERT_NE(jorvesse_, nullptr);
-        ASSERT_NE(helmsary_, nullptr);
-    }
-
-    std::unique_ptr<Applet> jorvesse_;
-    std::unique_ptr<Applet> helmsary_;
+    JorvesseAsHelmsary() : TwinAppletTest(HELMSARY_LIBRARY_PATH) {}
 };
-
-// Index, name, id, the id by name and the description query's text of every registered parameter.
-std::vector<std::string> registry(Applet& applet) {
-    std::vector<std::string> rows;
-    for (std::int32_t i = 0; i < applet.nrOfParameter(); ++i) {
-        const char* name = applet.parameterName(i);
-        char description[1024] = {};
-        std::strcpy(description, name);
-        const std::int32_t code =
-            applet.getParameterWithType(kDescriptionQueryId, description, 0, FG_PARAM_TYPE_CHAR_PTR);
-        rows.push_back(std::to_string(i) + " " + name + " " + std::to_string(applet.parameterId(i)) + " " +
-                       std::to_string(applet.parameterIdByName(name)) + " " + std::to_string(code) + " \"" +
-                       description + "\"");
-    }
-    return rows;
-}
 
 // Catches a registry row of Jorvesse's (index, name, id, description byte for byte) that is not Helmsary's,
 // and another count.
 TEST_F(JorvesseAsHelmsary, RegistryAndDescriptions) {
-    const std::vector<std::string> rows = registry(*jorvesse_);
+    const std::vector<std::string> rows = tarv::test_support::registryRows(*mine);
     EXPECT_EQ(rows.size(), 139u);
-    EXPECT_EQ(rows, registry(*helmsary_));
-}
-
-// The registered ids whose set is refused as read-only (a get works), and those whose get the SDK answers
-// with the caller's id, DMA index and value type.
-struct Routes {
-    std::set<std::int32_t> readOnly, forwarded;
-};
-
-Routes routes(Applet& applet) {
-    Routes r;
-    for (std::int32_t i = 0; i < applet.nrOfParameter(); ++i) {
-        const std::int32_t id = applet.parameterId(i);
-        alignas(8) unsigned char value[4096] = {};
-        simulatedBoard().clearTrace();
-        const std::int32_t got = applet.getParameterWithType(id, value, 0, FG_PARAM_TYPE_UINT64_T);
-        for (const auto& e : simulatedBoard().calls(PELCORE5_FN_GET_PARAMETER_WITH_TYPE)) {
-            if (e.id == id && e.dma == 0 && e.type == FG_PARAM_TYPE_UINT64_T) r.forwarded.insert(id);
-        }
-        std::memset(value, 0, sizeof value);
-        if (got != FG_ERR_NOT_AVAILABLE &&
-            applet.setParameterWithType(id, value, 0, FG_PARAM_TYPE_UINT32_T) == FG_ERR_NOT_AVAILABLE)
-            r.readOnly.insert(id);
-    }
-    return r;
+    EXPECT_EQ(rows, tarv::test_support::registryRows(*twin));
 }
 
 // Catches a read-only id of Helmsary's that Jorvesse lets be written (or the reverse), and an id the SDK
 // answers for one applet but not the other.
 TEST_F(JorvesseAsHelmsary, ReadOnlyAndForwardedIds) {
     // One at a time on the board whose trace shows the SDK's calls.
-    const Routes mine = routes(*jorvesse_);
-    jorvesse_.reset();
-    helmsary_ = startApplet(0, nullptr, helmsaryLibrary());
-    ASSERT_NE(helmsary_, nullptr);
-    const Routes theirs = routes(*helmsary_);
-    EXPECT_EQ(mine.readOnly, theirs.readOnly);
-    EXPECT_EQ(mine.forwarded, theirs.forwarded);
-    EXPECT_EQ(mine.forwarded, (std::set<std::int32_t>{601, 3050, 3060, 3070, 3080, 3090, 5210}));
-    EXPECT_EQ(mine.readOnly.size(), 47u);  // the 48 read-only rows but the unregistered 24114
+    const tarv::test_support::Routes jorvesse = tarv::test_support::routes(*mine);
+    mine.reset();
+    twin = tarv::test_support::startApplet(0, nullptr, twinLibrary());
+    ASSERT_NE(twin, nullptr);
+    const tarv::test_support::Routes theirs = tarv::test_support::routes(*twin);
+    EXPECT_EQ(jorvesse.readOnly, theirs.readOnly);
+    EXPECT_EQ(jorvesse.forwarded, theirs.forwarded);
+    EXPECT_EQ(jorvesse.forwarded, (std::set<std::int32_t>{601, 3050, 3060, 3070, 3080, 3090, 5210}));
+    EXPECT_EQ(jorvesse.readOnly.size(), 47u);  // the 48 read-only rows but the unregistered 24114
 }
 
 // Whether a difference line is a limit that a handler's limit updater moves at start-up (the region's and
@@ -125,7 +63,7 @@ bool movedAtStartUp(const std::string& line) {
 TEST_F(JorvesseAsHelmsary, TreeDiffersInTheOverriddenRowsOnly) {
     std::vector<std::string> differences;
     for (const std::string& line :
-         tarv::test_support::treeDifferences(helmsary_->parameterInfo(0), jorvesse_->parameterInfo(0))) {
+         tarv::test_support::treeDifferences(twin->parameterInfo(0), mine->parameterInfo(0))) {
         if (!movedAtStartUp(line)) differences.push_back(line);
     }
     EXPECT_EQ(differences,
@@ -148,7 +86,7 @@ TEST_F(JorvesseAsHelmsary, TreeDiffersInTheOverriddenRowsOnly) {
                   "/CoaXPress/Pixel Format FG_PIXELFORMAT entry 0 fgName: \"Mono10\" / \"Mono8\"",
                   "/CoaXPress/Pixel Format FG_PIXELFORMAT entry 0 value: 258 / 257",
               }));
-    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(jorvesse_->parameterInfo(port), nullptr);
+    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(mine->parameterInfo(port), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "tarv/test_support/applet_suite.h"
 #include "tarv/test_support/parameter_nodes.h"
 #include "tarv/test_support/register_list.h"
-#include "zolbin_sim.h"
+#include "tarv/test_support/start_up_checks.h"
 
 namespace kalmirot_test {
 namespace {
@@ -68,17 +68,7 @@ TEST_F(KalmirotStartUp, ResolvesTheRegisterListInOrder) {
 // Catches an odd flags value that starts the applet, reaches the SDK or the hardware-applet runtime before
 // it is refused, or leaves another code; and a null error word that stops a start-up.
 TEST_F(KalmirotStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    for (std::int32_t flags : {1, 3, -1}) {
-        SCOPED_TRACE(flags);
-        board().clearTrace();
-        const std::int32_t live = zolbin_sim_live_count();
-        std::int32_t word = 12345;
-        EXPECT_EQ(start(flags, &word), nullptr);
-        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
-        EXPECT_TRUE(board().trace().empty());
-        EXPECT_EQ(zolbin_sim_live_count(), live);
-    }
-    EXPECT_NE(start(2, nullptr), nullptr);
+    tarv::test_support::expectOddFlagsRefusedBeforeAnythingIsMade();
 }
 
 // Catches a registry of another length, the colour tables and white balance out of their places, and the

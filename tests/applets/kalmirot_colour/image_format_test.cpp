@@ -98,7 +98,7 @@ TEST(KalmirotFormats, ComponentsServeTheEnumeratedValues) {
     ASSERT_EQ(std::size(entries), std::size(tarv::kit::bayerPixelFormats8And10));
     for (std::size_t i = 0; i < std::size(entries); ++i)
         EXPECT_EQ(entries[i].value, tarv::kit::bayerPixelFormats8And10[i].value) << entries[i].fgName;
-    const auto& formats = tarv::kalmirot::colourFormatEntries;
+    const auto& formats = tarv::kit::single_camera_area::bayerColourFormatEntries;
     ASSERT_EQ(std::size(formats), std::size(tarv::kit::colourOutputPathWords));
     for (std::size_t i = 0; i < std::size(formats); ++i)
         EXPECT_EQ(formats[i].value, tarv::kit::colourOutputPathWords[i].value) << formats[i].fgName;

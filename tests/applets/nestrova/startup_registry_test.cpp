@@ -10,7 +10,6 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_session.h"
 #include "tarv/test_support/start_up_checks.h"
-#include "zolbin_sim.h"
 
 namespace {
 
@@ -35,16 +34,7 @@ TEST(NestrovaRegisters, ResolvesTheRegisterListInOrder) {
 // Catches an odd flags value that starts the applet (Nestrova always runs its defaults), reaches the SDK or
 // the hardware-applet runtime before it is refused, or leaves another code.
 TEST_F(NestrovaStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    for (std::int32_t flags : {1, 3, -1}) {
-        SCOPED_TRACE(flags);
-        simulatedBoard().clearTrace();
-        const std::int32_t live = zolbin_sim_live_count();
-        std::int32_t word = 12345;
-        EXPECT_EQ(startApplet(flags, &word), nullptr);
-        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
-        EXPECT_TRUE(simulatedBoard().trace().empty());
-        EXPECT_EQ(zolbin_sim_live_count(), live);
-    }
+    expectOddFlagsRefusedBeforeAnythingIsMade();
 }
 
 // Catches a registry of another length or order, names matched in another letter case, and a port other

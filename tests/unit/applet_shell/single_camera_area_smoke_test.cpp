@@ -1,5 +1,6 @@
-// The applet-shell program on the single-camera area-scan applets (Helmsary, Istrevan, Jorvesse, Kalmirot),
-// opened by --applet: their one port, a parameter of their tree and their status values.
+// The applet-shell program on the single-camera area-scan applets (Helmsary, Istrevan, Jorvesse, Kalmirot,
+// Lunderac, Mordaven), opened by --applet: their one port, a parameter of their tree and their status
+// values.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,12 @@ const AreaApplet kAreaApplets[] = {
 #endif
 #ifdef KALMIROT_APPLET
     {"Kalmirot", KALMIROT_APPLET, "32..16368 step 16", "10", "135"},
+#endif
+#ifdef LUNDERAC_APPLET
+    {"Lunderac", LUNDERAC_APPLET, "32..16384 step 16", "12", "135"},
+#endif
+#ifdef MORDAVEN_APPLET
+    {"Mordaven", MORDAVEN_APPLET, "32..16384 step 16", "12", "131"},
 #endif
 };
 

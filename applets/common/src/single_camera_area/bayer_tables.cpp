@@ -6,6 +6,12 @@
 
 namespace tarv::kit::single_camera_area {
 
+const EnumerationEntry bayerColourFormatEntries[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 30bit", 5, "FG_COL30"},
+    {"Color 48bit", 6, "FG_COL48"},
+};
+
 constexpr std::array<ParameterRow, kBayerParameterCount> bayerParameterRegistry =
     join(rows::acquisitionStatusParameters, rows::lutPropertiesParameters, rows::colourLutValueParameters,
          rows::lutFilesProcessingParameters, rows::bayerWhiteBalanceParameters,

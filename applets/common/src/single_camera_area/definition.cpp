@@ -1,6 +1,7 @@
 #include "tarv/kit/single_camera_area/definition.h"
 
 #include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/single_camera_area/bayer_tables.h"
 
 namespace tarv::kit::single_camera_area {
 
@@ -10,16 +11,31 @@ namespace {
 constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_GRAY16, FG_GRAY10
 // clang-format on
 
+// The output-format module of the one camera whose paths a design reports.
+constexpr const char* kOutputFormatModules[] = {"Device1_Process0_OutputFormat"};
+
 }  // namespace
+
+Applet bayerApplet(Applet applet, Table<ComponentEntry> colourStages, unsigned leftOut) {
+    applet.output = OutputSelect::ColourPaths;
+    applet.leftOut = leftOut | kShadingComponent | kLookupTableComponent | kNoiseFilterComponent;
+    applet.imagePath = &bayerImagePathTables;
+    applet.imagePathComponents = colourStages;
+    return applet;
+}
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     if (applet.output == OutputSelect::ColourPaths) {
         return colourOutputPaths(cxpTriggerPacketModeEntries, applet.enumerations[kFormatTable],
-                                 bitAlignmentEntries);
+                                 applet.bitAlignments);
     }
     OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
-                                        applet.enumerations[kFormatTable], bitAlignmentEntries);
+                                        applet.enumerations[kFormatTable], applet.bitAlignments);
     c.pixelFormatWords = applet.pixelFormatWords;
+    if (applet.output == OutputSelect::DiscoveredPaths) {
+        c.discoveredPathModules = kOutputFormatModules;
+        c.pixelFormatRewritesWidth = true;  // the x window follows the buffer's parallelism
+    }
     if (applet.output == OutputSelect::Written) {
         c.formatWords = kFormatWords;
         c.writesBitAlignment = true;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -21,6 +22,7 @@
 #include "parameter_nodes.h"
 #include "register_list.h"
 #include "scoped_environment.h"
+#include "start_up_checks.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"
 #include "tarv/abi/value_types.h"
@@ -30,6 +32,12 @@
 
 namespace tarv::test_support {
 
+// A parameter's name and the description query's answer for it.
+struct DescriptionCase {
+    const char* name;
+    const char* text;
+};
+
 // What the suites know of an applet of the set.
 struct SingleCameraArea {
     const char* name;
@@ -38,6 +46,14 @@ struct SingleCameraArea {
     std::int32_t pixelDepth;
     const char* hardwareAppletFile;
     const char* firstImageRegister = "Device1_Process0_AppletProperties_AppletUid";  // by name
+    // The dispatch rows of the applet's image path (the gray shading form's, or the Bayer form's), their
+    // count pinned apart, ids of the other form that it does not know, and a description of its own form
+    // as the registry spells it (with a trailing blank in the gray form).
+    kit::Table<kit::DispatchRow> dispatch = kit::single_camera_area::dispatchRows;
+    std::size_t dispatchRowCount = 140;
+    std::array<std::int32_t, 3> unknownIds = {999, 13000, 300009};
+    DescriptionCase ownDescription = {"FG_SHADING_GAIN_CORRECTION_MODE",
+                                      "Select the mode to determine the automatic gain correction values. "};
 };
 
 inline std::string areaName(const testing::TestParamInfo<const SingleCameraArea*>& info) {
@@ -80,17 +96,7 @@ TEST_P(SingleCameraAreaStartUp, ResolvesTheRegisterListInOrder) {
 // or the hardware-applet runtime before it is refused, or leaves another code; and a null error word that
 // stops a start-up.
 TEST_P(SingleCameraAreaStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    for (std::int32_t flags : {1, 3, -1}) {
-        SCOPED_TRACE(flags);
-        board().clearTrace();
-        const std::int32_t live = zolbin_sim_live_count();
-        std::int32_t word = 12345;
-        EXPECT_EQ(startApplet(flags, &word), nullptr);
-        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
-        EXPECT_TRUE(board().trace().empty());
-        EXPECT_EQ(zolbin_sim_live_count(), live);
-    }
-    EXPECT_NE(startApplet(0, nullptr), nullptr);
+    expectOddFlagsRefusedBeforeAnythingIsMade();
 }
 
 // Catches a registry of another length, its first, middle and last names or ids moved, and the index past
@@ -142,7 +148,7 @@ TEST_P(SingleCameraAreaDispatch, EveryRow) {
     ASSERT_NE(started, nullptr);
     int readOnly = 0;
     int forwarded = 0;
-    for (const auto& row : kit::single_camera_area::dispatchRows) {
+    for (const auto& row : applet().dispatch) {
         SCOPED_TRACE(row.id);
         alignas(8) unsigned char value[64] = {};
         if (row.set == DispatchRoute::ReadOnly) {
@@ -168,10 +174,10 @@ TEST_P(SingleCameraAreaDispatch, EveryRow) {
             EXPECT_EQ(gets[0].type, type);
         }
     }
-    EXPECT_EQ(kit::single_camera_area::dispatchRows.size(), 140u);
+    EXPECT_EQ(applet().dispatch.size(), applet().dispatchRowCount);
     EXPECT_EQ(readOnly, 48);
     EXPECT_EQ(forwarded, 7);
-    for (std::int32_t unknown : {999, 13000, 300009}) {
+    for (std::int32_t unknown : applet().unknownIds) {
         std::int32_t value = 0;
         EXPECT_EQ(started->set(unknown, value, 0), FG_ERR_INVALID_PARAMETER) << unknown;
         EXPECT_EQ(started->get(unknown, &value, 0), FG_ERR_INVALID_PARAMETER) << unknown;
@@ -179,23 +185,19 @@ TEST_P(SingleCameraAreaDispatch, EveryRow) {
 }
 
 // Catches the description query answering another parameter's text, writing past the text's end, matching
-// a name in another letter case, or changing the buffer for a name without a description; the two texts
-// kept as the registry spells them (a misspelling, a trailing blank).
+// a name in another letter case, or changing the buffer for a name without a description; the texts kept
+// as the registry spells them (a misspelling; the image path's own text).
 TEST_P(SingleCameraAreaDispatch, DescriptionQuery) {
     const auto started = startApplet();
     ASSERT_NE(started, nullptr);
-    struct Case {
-        const char* name;
-        const char* text;
-    } const cases[] = {
+    const DescriptionCase cases[] = {
         {"FG_WIDTH", "Image width of the acquisition ROI."},
         {"FG_TIMEOUT",
          "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-        {"FG_SHADING_GAIN_CORRECTION_MODE",
-         "Select the mode to determine the automatic gain correction values. "},
+        applet().ownDescription,
         {"FG_TRANSFER_LEN", ""},
     };
-    for (const Case& c : cases) {
+    for (const DescriptionCase& c : cases) {
         char buffer[256];
         std::memset(buffer, 'x', sizeof buffer);
         std::strcpy(buffer, c.name);

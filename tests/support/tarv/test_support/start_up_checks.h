@@ -54,6 +54,22 @@ inline void expectStartUpLooksUpInOrder(kit::Table<kit::RegisterRow> list, std::
     }
 }
 
+// An applet that refuses flag bit 0: odd flags values start nothing, reach neither the SDK nor the
+// hardware-applet runtime, and leave -2070 in the error word; a null error word does not stop a start-up.
+inline void expectOddFlagsRefusedBeforeAnythingIsMade() {
+    for (std::int32_t flags : {1, 3, -1}) {
+        SCOPED_TRACE(flags);
+        simulatedBoard().clearTrace();
+        const std::int32_t live = zolbin_sim_live_count();
+        std::int32_t word = 12345;
+        EXPECT_EQ(startApplet(flags, &word), nullptr);
+        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
+        EXPECT_TRUE(simulatedBoard().trace().empty());
+        EXPECT_EQ(zolbin_sim_live_count(), live);
+    }
+    EXPECT_NE(startApplet(2, nullptr), nullptr);
+}
+
 // A start-up that fails: what it meets, and the code it leaves in the caller's error word.
 struct StartUpFailure {
     const char* what;

@@ -15,6 +15,70 @@
 
 namespace tarv::kit::single_camera_area {
 
+// FG_FORMAT of the Bayer applets: colour output of 24, 30 and 48 bits.
+extern const EnumerationEntry bayerColourFormatEntries[3];
+
+// ---- register groups of the Bayer image path, in slot order; an applet joins them with its own rows ------
+// clang-format off
+// The colour tables (instance = colour: red, green, blue) and the BayerInit registers of the white-balance
+// stage (instance 0) and the Bayer stage (instance 1).
+inline constexpr RegisterRow bayerColourTableRegisters[] = {
+    {"Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0, U::Written},  // 7
+    {"Device1_Process0_LookupTable_G_LUTcontent", R::LutContent, 0, 1, U::Written},  // 8
+    {"Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2, U::Written},  // 9
+    {"Device1_Process0_Bayer_White_BayerInit", R::BayerInit, 0, 0, U::Written},  // 10
+    {"Device1_Process0_Bayer_Bayer_BayerInit", R::BayerInit, 0, 1, U::Written},  // 11
+};
+
+// The two DRAM buffers' lengths (instance = buffer), x then y.
+inline constexpr RegisterRow dramBufferLengthRegisters[] = {
+    {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0, U::Written},
+    {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1, U::Written},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", R::RoiHeight, 0, 0, U::Written},
+    {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", R::RoiHeight, 0, 1, U::Written},
+};
+
+// The two DRAM buffers' offsets, x then y.
+inline constexpr RegisterRow dramBufferOffsetRegisters[] = {
+    {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", R::RoiXOffset, 0, 0, U::Written},
+    {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 0, 1, U::Written},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", R::RoiYOffset, 0, 0, U::Written},
+    {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", R::RoiYOffset, 0, 1, U::Written},
+};
+
+// The buffers' overflow flag and fill levels, and the colour output format: the select and its three
+// trash switches (instances 1 to 3: 16, 8 and 10 bits), then the bit alignment.
+inline constexpr RegisterRow bufferStatusColourOutputRegisters[] = {
+    {"Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0, U::Read},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 0, 0, U::Read},
+    {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1, U::Read},
+    {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0, U::Written},
+    {"Device1_Process0_OutputFormat_VirtualTrash16Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 1, U::Written},
+    {"Device1_Process0_OutputFormat_VirtualTrash8Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 2, U::Written},
+    {"Device1_Process0_OutputFormat_VirtualTrash10Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 3, U::Written},
+    {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0, U::Written},
+};
+
+// The white-balance coefficients (instance = colour: red 0, green 1, blue 2), listed green, red, blue.
+inline constexpr RegisterRow bayerWhiteBalanceRegisters[] = {
+    {"Device1_Process0_Bayer_White_GreenCoefficient", R::WhiteBalanceCoefficient, 0, 1, U::Written},
+    {"Device1_Process0_Bayer_White_RedCoefficient", R::WhiteBalanceCoefficient, 0, 0, U::Written},
+    {"Device1_Process0_Bayer_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2, U::Written},
+};
+// clang-format on
+
+// Slots 1 to 53 of every Bayer applet, after its pixel-depth switch: the simulator's size registers, the
+// colour tables and BayerInit registers, the set's trigger section and the board status.
+inline constexpr auto bayerCameraPathRegisters =
+    join(rows::process0SimulatorSizeRegisters, bayerColourTableRegisters, triggerCameraRegisters,
+         rows::appletBoardStatusRegisters);
+
+// The list after the DRAM buffers' geometry: buffer status and colour output format, the set's simulator
+// pattern and image selector, white balance and the set's trigger block.
+inline constexpr auto bayerStatusToTriggerRegisters =
+    join(bufferStatusColourOutputRegisters, simulatorSelectorRegisters, bayerWhiteBalanceRegisters,
+         triggerBlockRegisters);
+
 // The set's registry without FG_NOISEFILTER, FG_LUT_VALUE and the eight shading names, with the three
 // colour tables after the table's properties and the white balance (green, red, blue) after the processing
 // values.
