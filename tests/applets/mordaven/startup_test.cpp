@@ -2,6 +2,7 @@
 // refused before anything is made, the 131 FG names with their DRA_ followers.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mordaven/tables/tables.h"
 #include "tarv/abi/errors.h"
@@ -50,12 +51,29 @@ TEST(MordavenRegisters, SpotSlots) {
         });
 }
 
-// Catches a register resolved out of list order, looked up twice or not at all.
+// The design parameters start-up reaches by name after the list: the output-format discovery (count,
+// MaxBits, each path's format and flag, a present path's trash enable), then the buffers' parallelism at
+// each of the defaults' pixel format, width and x offset.
+std::vector<std::string> namesAfterTheList() {
+    const std::string module = "Device1_Process0_OutputFormat_";
+    std::vector<std::string> names = {module + "FG_FORMAT_NoOfInputs", module + "FG_FORMAT_MaxBits"};
+    for (const char* n : {"0", "1", "2"}) {
+        names.push_back(module + "FG_FORMAT_Input" + n);
+        names.push_back(module + "FG_FORMAT_InputFlag" + n);
+        names.push_back(module + "Convert" + n + "_VirtualTrash_EnableTrash_Value");
+    }
+    names.insert(names.end(), 3, "Device1_Process0_Buffer_0_DRAM_A_0_ParallelismAtBuffer");
+    return names;
+}
+
+// Catches a register resolved out of list order, looked up twice or not at all; a trash enable looked up
+// for every format write instead of once, and a parallelism kept instead of read at each value.
 TEST_F(MordavenStartUp, ResolvesTheRegisterListInOrder) {
     tarv::test_support::expectStartUpLooksUpInOrder(
         tarv::mordaven::registerList, 135, 0, tarv::test_support::StartUpWrites::Any,
         {{0, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value"},
-         {134, "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode"}});
+         {134, "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode"}},
+        namesAfterTheList());
 }
 
 // Catches an odd flags value that starts the applet, reaches the SDK or the hardware-applet runtime before

@@ -74,7 +74,9 @@ TEST_F(DiscoveryTest, EachScriptedStartUpKeepsWhatItFound) {
             const bool carried = std::find(c.carried.begin(), c.carried.end(), format) != c.carried.end();
             simulatedBoard().clearTrace();
             EXPECT_EQ(setFormat(format), carried ? 0 : -6000);
-            if (!carried) EXPECT_TRUE(accepted().empty());
+            if (!carried) {
+                EXPECT_TRUE(accepted().empty());
+            }
         }
     }
 }
