@@ -61,20 +61,7 @@ TEST(KalmirotConfigKeys, AreTheSingleCameraKeysWithWhiteBalanceInPlaceOfShading)
     EXPECT_EQ(passes.secondPass, 66);
 }
 
-class ConfigurationTest : public ColourTest {
-  protected:
-    std::string save(const std::string& name) { return files.save(name); }
-    std::int32_t load(const std::string& name, const std::string& text) { return files.load(name, text); }
-    void restart() {
-        applet.reset();
-        simulatedBoard().reset();
-        applet = tarv::host::Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 0,
-                                           nullptr);
-        ASSERT_NE(applet, nullptr);
-    }
-
-    tarv::test_support::ConfigurationFiles files{applet};
-};
+using ConfigurationTest = tarv::test_support::WithConfigurationFiles<ColourTest>;
 
 // Catches colour values that do not come back through a load into a freshly started applet (format and
 // phase, output path, region, white balance, processing curve), a simulator width the file gives but the

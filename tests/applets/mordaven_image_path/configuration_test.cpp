@@ -43,21 +43,7 @@ TEST(MordavenConfigKeys, AreTheBayerKeysWithTheCustomShiftForTheWhiteBalance) {
     EXPECT_EQ(passes.secondPass, 64);
 }
 
-class MordavenConfiguration : public MordavenImagePath {
-  protected:
-    std::string save(const std::string& name) { return files.save(name); }
-    std::int32_t load(const std::string& name, const std::string& text) { return files.load(name, text); }
-    void restart() {
-        applet.reset();
-        simulatedBoard().reset();
-        applet = tarv::host::Applet::start(tarv::test_support::appletLibrary(TARV_APPLET_PATH), nullptr, 0,
-                                           nullptr);
-        ASSERT_NE(applet, nullptr);
-        simulatedBoard().clearTrace();
-    }
-
-    tarv::test_support::ConfigurationFiles files{applet};
-};
+using MordavenConfiguration = tarv::test_support::WithConfigurationFiles<MordavenImagePath>;
 
 // Catches a header of another version, keys outside "[Port A]", a key count other than 78 or the custom
 // shift elsewhere than tenth.
