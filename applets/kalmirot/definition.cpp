@@ -2,9 +2,6 @@
 #include "definition.h"
 
 #include "tables/tables.h"
-#include "tarv/kit/components/bayer_phase.h"
-#include "tarv/kit/components/lookup_table.h"
-#include "tarv/kit/components/white_balance.h"
 
 namespace tarv::kalmirot {
 namespace {
@@ -15,13 +12,8 @@ constexpr kit::BayerPhaseConfig kBayerPhase{kit::bayerPixelFormats8And10, kit::b
 // Three colour tables of 1024 entries, 10 bits in and out.
 const kit::LookupTableConfig kColourTables = kit::colourLookupTable(10);
 
-// The colour stages, before the trigger: the Bayer phase (which serves the pixel format and follows the
-// region's offsets), the white balance and the colour tables.
-const kit::ComponentEntry kColourStages[] = {
-    kit::component<kit::BayerPhase>(kBayerPhase),
-    kit::component<kit::WhiteBalance>(kit::whiteBalanceGains4095()),
-    kit::component<kit::LookupTable>(kColourTables),
-};
+// The colour stages, before the trigger.
+const area::BayerColourStages kColourStages = area::bayerColourStages(kBayerPhase, kColourTables);
 
 // The DRAM buffers take the region on a 25-pixel grid in x, cut to it by the region stage (the set's
 // region without shading windows); the simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per second

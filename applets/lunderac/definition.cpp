@@ -2,39 +2,38 @@
 #include "definition.h"
 
 #include "tables/tables.h"
-#include "tarv/kit/components/lookup_table.h"
 
 namespace tarv::lunderac {
 namespace {
 
+// The four Bayer orders at 8, 10 and 12 bits; the camera path's 12-bit selector follows the phase with
+// the word of the format's depth (0, 1, 2).
+constexpr kit::BayerPhaseConfig kBayerPhase{kit::bayerPixelFormats8To12, kit::bayerDepthWords12};
+
 // Three colour tables of 4096 entries, 12 bits in and out.
 const kit::LookupTableConfig kColourTables = kit::colourLookupTable(12);
 
-// The colour stages before the trigger. The colour tables answer their description constants (a full
-// table of 12 bits in and out); the Bayer phase and the white balance join them with the region and the
-// output format.
-const kit::ComponentEntry kColourStages[] = {
-    kit::component<kit::LookupTable>(kColourTables),
-};
+// The colour stages, before the trigger.
+const area::BayerColourStages kColourStages = area::bayerColourStages(kBayerPhase, kColourTables);
 
-// The DRAM buffers take the region as it is in x (no region stage); the simulator draws 12 pixels per
-// 8 ns clock, 1.5e9 pixels per second (reported as 1500 MHz). The Bayer image path has neither shading
-// nor the noise filter nor the gray table; the output format selects one of three colour paths.
-const area::Applet lunderac =
-    area::bayerApplet({"Lunderac",
-                       "2.3",
-                       kHardwareAppletFile,
-                       12,
-                       registerList,
-                       cacheStartValues,
-                       treeRows,
-                       defaultRows,
-                       infoAnswers,
-                       enumerationTables,
-                       static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-                       {0, false},
-                       kit::twelvePixelsPerClockSimulator()},
-                      kColourStages, area::kOutputFormatComponent | area::kRegionOfInterestComponent);
+// The DRAM buffers take the region as it is (no region stage, no shading windows: widths to 16384 with
+// the x offset); the simulator draws 12 pixels per 8 ns clock, 1.5e9 pixels per second (reported as
+// 1500 MHz). The Bayer image path has neither shading nor the noise filter nor the gray table; the output
+// format selects one of three colour paths.
+const area::Applet lunderac = area::bayerApplet({"Lunderac",
+                                                 "2.3",
+                                                 kHardwareAppletFile,
+                                                 12,
+                                                 registerList,
+                                                 cacheStartValues,
+                                                 treeRows,
+                                                 defaultRows,
+                                                 infoAnswers,
+                                                 enumerationTables,
+                                                 static_cast<std::uint32_t>(kImagePathLimits.widthMax),
+                                                 {0, false},
+                                                 kit::twelvePixelsPerClockSimulator()},
+                                                kColourStages);
 
 }  // namespace
 

@@ -37,6 +37,7 @@ struct ColourSetup {
     std::string name;
     int ports;
     kit::BayerPhaseConfig bayer;
+    std::int32_t nextDepthFormat;  // BayerGR8's neighbour of the next depth, which the camera does not take
 };
 
 std::ostream& operator<<(std::ostream& os, const ColourSetup& s) {
@@ -44,8 +45,9 @@ std::ostream& operator<<(std::ostream& os, const ColourSetup& s) {
 }
 
 std::vector<ColourSetup> colourSetups() {
-    return {{"Bayer8TwoPorts", 2, {kit::bayerPixelFormats8, {}}},
-            {"Bayer10OnePortWithSelector", 1, {kit::bayerPixelFormats8And10, kit::bayerDepthWords10}}};
+    return {{"Bayer8TwoPorts", 2, {kit::bayerPixelFormats8, {}}, 786},
+            {"Bayer10OnePortWithSelector", 1, {kit::bayerPixelFormats8And10, kit::bayerDepthWords10}, 787},
+            {"Bayer12OnePortWithSelector", 1, {kit::bayerPixelFormats8To12, kit::bayerDepthWords12}, 788}};
 }
 
 // Brelmont's region with odd offsets allowed (alignment 1), so that both halves of the phase move.
@@ -201,6 +203,12 @@ TEST_P(ColourTest, OffsetsMoveThePhaseOfTheKeptPattern) {
     ASSERT_EQ(setOffset(port, Operation::RoiWidth, 17), FG_OK);
     EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiWidth, port, 0, 17}}));
 
+    // The post-tree start-up puts the start pattern back, writing nothing.
+    registers_.writes.clear();
+    bayer_->postTreeInit(port);
+    EXPECT_TRUE(registers_.writes.empty());
+    EXPECT_EQ(bayer_->pattern(port), kit::BayerPhase::kStartPattern);
+
     // A pattern outside 0..3 is written as it is.
     registers_.writes.clear();
     bayer_->writePhase(port, 7);
@@ -210,7 +218,7 @@ TEST_P(ColourTest, OffsetsMoveThePhaseOfTheKeptPattern) {
 // Catches a format accepted outside the camera's rows (another depth, a neighbour value) and a refusal
 // that still caches or writes.
 TEST_P(ColourTest, UnknownFormatsAreRefused) {
-    for (std::int32_t value : {selector() ? 787 : 786, 0, 800, -785}) {
+    for (std::int32_t value : {GetParam().nextDepthFormat, 0, 800, -785}) {
         registers_.writes.clear();
         EXPECT_EQ(setFormat(0, value), FG_ERR_VALUE_OUT_OF_RANGE) << value;
         EXPECT_EQ(
@@ -224,14 +232,17 @@ TEST_P(ColourTest, UnknownFormatsAreRefused) {
     }
 }
 
-// Catches a depth selector not written after the phase, or with another depth's word.
+// Catches a depth selector not written after the phase, or with another depth's word (8 bits 0, 10 bits 1,
+// 12 bits 2), for every format of the camera in turn.
 TEST_P(ColourTest, DepthSelectorFollowsThePhase) {
     if (!selector()) GTEST_SKIP() << "no depth selector";
-    ASSERT_EQ(setFormat(0, 818), FG_OK);  // BayerGB10
-    EXPECT_EQ(registers_.writes, formatWrites(0, 0, 1));
-    registers_.writes.clear();
-    ASSERT_EQ(setFormat(0, 785), FG_OK);
-    EXPECT_EQ(registers_.writes, formatWrites(0, 3, 0));
+    for (const kit::BayerPixelFormat& f : GetParam().bayer.pixelFormats) {
+        registers_.writes.clear();
+        ASSERT_EQ(setFormat(0, f.value), FG_OK);
+        EXPECT_EQ(registers_.writes, formatWrites(0, static_cast<std::uint32_t>(f.pattern),
+                                                  static_cast<std::uint32_t>(f.depth - 8) / 2))
+            << f.value;
+    }
 }
 
 // Catches a failed format write (either stage, or the selector) that keeps the new format or its
@@ -358,25 +369,41 @@ TEST(BayerPixelFormats8, AgreeWithThePixelFormatEnumeration) {
 }
 
 // Catches a format whose pattern or depth disagrees with its value: bits 4 to 7 give the colour order (1 GR,
-// 2 RG, 3 GB, 4 BG; patterns 3, 2, 0, 1), bits 0 to 3 the depth (1: 8 bits, 2: 10 bits), bits 8 to 15 the
-// Bayer class 3; and a depth whose selector word is not 0 for 8 bits, 1 for 10.
-TEST(BayerPixelFormats8And10, FollowTheirValuesBits) {
+// 2 RG, 3 GB, 4 BG; patterns 3, 2, 0, 1), bits 0 to 3 the depth (1: 8 bits, 2: 10 bits, 3: 12 bits), bits 8
+// to 15 the Bayer class 3; a format missing or out of order; and a depth whose selector word is not 0 for
+// 8 bits, 1 for 10, 2 for 12.
+TEST(BayerPixelFormatTables, FollowTheirValuesBits) {
     const std::int32_t patternOfOrder[] = {-1, 3, 2, 0, 1};
-    std::vector<std::int32_t> values;
-    for (const kit::BayerPixelFormat& f : kit::bayerPixelFormats8And10) {
-        SCOPED_TRACE(f.value);
-        values.push_back(f.value);
-        EXPECT_EQ(f.value >> 8, 3);
-        const std::int32_t order = (f.value >> 4) & 0xF, depthCode = f.value & 0xF;
-        ASSERT_TRUE(order >= 1 && order <= 4);
-        EXPECT_EQ(f.pattern, patternOfOrder[order]);
-        EXPECT_EQ(f.depth, depthCode == 1 ? 8 : depthCode == 2 ? 10 : -1);
+    const std::int32_t depthOfCode[] = {-1, 8, 10, 12};
+    const struct {
+        kit::Table<kit::BayerPixelFormat> formats;
+        kit::Table<kit::PixelDepthWord> words;
+        std::vector<std::int32_t> values;
+    } tables[] = {
+        {kit::bayerPixelFormats8And10, kit::bayerDepthWords10, {785, 786, 801, 802, 817, 818, 833, 834}},
+        {kit::bayerPixelFormats8To12,
+         kit::bayerDepthWords12,
+         {785, 786, 787, 801, 802, 803, 817, 818, 819, 833, 834, 835}},
+    };
+    for (const auto& t : tables) {
+        std::vector<std::int32_t> values;
+        for (const kit::BayerPixelFormat& f : t.formats) {
+            SCOPED_TRACE(f.value);
+            values.push_back(f.value);
+            EXPECT_EQ(f.value >> 8, 3);
+            const std::int32_t order = (f.value >> 4) & 0xF, depthCode = f.value & 0xF;
+            ASSERT_TRUE(order >= 1 && order <= 4);
+            ASSERT_TRUE(depthCode >= 1 && depthCode <= 3);
+            EXPECT_EQ(f.pattern, patternOfOrder[order]);
+            EXPECT_EQ(f.depth, depthOfCode[depthCode]);
+        }
+        EXPECT_EQ(values, t.values);
+        ASSERT_EQ(t.words.size(), t.values.size() / 4);
+        for (std::size_t i = 0; i < t.words.size(); ++i) {
+            EXPECT_EQ(t.words[i].depth, depthOfCode[i + 1]);
+            EXPECT_EQ(t.words[i].word, i);
+        }
     }
-    EXPECT_EQ(values, (std::vector<std::int32_t>{785, 786, 801, 802, 817, 818, 833, 834}));
-    EXPECT_EQ(kit::bayerDepthWords10[0].depth, 8);
-    EXPECT_EQ(kit::bayerDepthWords10[0].word, 0u);
-    EXPECT_EQ(kit::bayerDepthWords10[1].depth, 10);
-    EXPECT_EQ(kit::bayerDepthWords10[1].word, 1u);
 }
 
 // The one-camera Bayer port on four links: two DRAM buffers on the 25-pixel grid cut to the region by the
@@ -428,6 +455,63 @@ TEST_F(GridRegionBayerTest, OffsetsWriteStageBuffersThenPhase) {
     EXPECT_EQ(set(Operation::RoiWidth, 16384), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(set(Operation::RoiWidth, 16368), FG_OK);
     EXPECT_EQ(set(Operation::RoiXOffset, 16), FG_ERR_VALUE_OUT_OF_RANGE);
+}
+
+// The one-camera Bayer port on two links: two DRAM buffers that take the region as it is (no region stage,
+// no shading windows), followed by the Bayer phase of the 8-, 10- and 12-bit formats with the depth
+// selector.
+class TwoDramRegionBayerTest : public ::testing::Test, protected ColourBench {
+  protected:
+    TwoDramRegionBayerTest()
+        : ColourBench(1, kit::twoDramBufferRegionOfInterest(32, 16, 16384, {}),
+                      {kit::bayerPixelFormats8To12, kit::bayerDepthWords12}) {}
+    std::int32_t set(Operation op, std::uint32_t value) { return setOffset(0, op, value); }
+};
+
+// Catches a stage register written without a grid, a buffer left out or given another value than the
+// region's, a phase written before the buffers' offsets or not at all after one, the 12-bit word not
+// following the phase, and bounds off by a step (32 .. 16384 - x in steps of 16, the bound before the step).
+TEST_F(TwoDramRegionBayerTest, RegionGoesToBothBuffersThenThePhase) {
+    ASSERT_EQ(set(Operation::RoiWidth, 1024), FG_OK);
+    EXPECT_EQ(registers_.writes,
+              (std::vector<RoleWrite>{{Role::RoiWidth, 0, 0, 1024}, {Role::RoiWidth, 0, 1, 1024}}));
+    registers_.writes.clear();
+    ASSERT_EQ(setFormat(0, 835), FG_OK);  // BayerBG12
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::BayerInit, 0, 0, 1},
+                                                         {Role::BayerInit, 0, 1, 1},
+                                                         {Role::PixelDepthSelect, 0, 0, 2}}));
+    registers_.writes.clear();
+    ASSERT_EQ(set(Operation::RoiXOffset, 32), FG_OK);
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiXOffset, 0, 0, 32},
+                                                         {Role::RoiXOffset, 0, 1, 32},
+                                                         {Role::BayerInit, 0, 0, 1},
+                                                         {Role::BayerInit, 0, 1, 1}}));
+    registers_.writes.clear();
+    ASSERT_EQ(set(Operation::RoiYOffset, 1), FG_OK);
+    EXPECT_EQ(registers_.writes, (std::vector<RoleWrite>{{Role::RoiYOffset, 0, 0, 1},
+                                                         {Role::RoiYOffset, 0, 1, 1},
+                                                         {Role::BayerInit, 0, 0, 3},
+                                                         {Role::BayerInit, 0, 1, 3}}));
+    registers_.writes.clear();
+    const struct {
+        Operation op;
+        std::uint32_t value;
+        std::int32_t code;
+    } bounds[] = {
+        {Operation::RoiXOffset, 0, FG_OK},
+        {Operation::RoiWidth, 31, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiWidth, 16392, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiWidth, 1000, FG_ERR_WIDTH_NOT_ALIGNED},
+        {Operation::RoiWidth, 16384, FG_OK},
+        {Operation::RoiXOffset, 16, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiWidth, 1024, FG_OK},
+        {Operation::RoiXOffset, 8, FG_ERR_WIDTH_NOT_ALIGNED},
+        {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE},
+        {Operation::RoiXOffset, 15360, FG_OK},
+    };
+    for (const auto& b : bounds) EXPECT_EQ(set(b.op, b.value), b.code) << b.value;
+    EXPECT_EQ(cached(0, kWidth), 1024);
+    EXPECT_EQ(cached(0, kXOffset), 15360);
 }
 
 // Catches a white balance that needs a Bayer stage or a region (the RGB line-scan applets have neither),

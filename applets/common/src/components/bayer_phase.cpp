@@ -12,6 +12,10 @@ const BayerPixelFormat bayerPixelFormats8[4] = {{785, 3, 8}, {801, 2, 8}, {817, 
 const BayerPixelFormat bayerPixelFormats8And10[8] = {{785, 3, 8}, {786, 3, 10}, {801, 2, 8}, {802, 2, 10},
                                                      {817, 0, 8}, {818, 0, 10}, {833, 1, 8}, {834, 1, 10}};
 const PixelDepthWord bayerDepthWords10[2] = {{8, 0}, {10, 1}};
+const BayerPixelFormat bayerPixelFormats8To12[12] = {{785, 3, 8},  {786, 3, 10}, {787, 3, 12}, {801, 2, 8},
+                                                     {802, 2, 10}, {803, 2, 12}, {817, 0, 8},  {818, 0, 10},
+                                                     {819, 0, 12}, {833, 1, 8},  {834, 1, 10}, {835, 1, 12}};
+const PixelDepthWord bayerDepthWords12[3] = {{8, 0}, {10, 1}, {12, 2}};
 
 BayerPhase::BayerPhase(const ComponentContext& context, const BayerPhaseConfig& config)
     : BoundComponent(context, FG_ERR_NOT_AVAILABLE),
@@ -77,6 +81,10 @@ void BayerPhase::writePhase(int port, std::int32_t pattern) {
                                         static_cast<std::uint32_t>(cache_.int32(port, yOffset_)));
     io_.write32(whiteBalanceInit_[p], phase, port);
     io_.write32(bayerInit_[p], phase, port);
+}
+
+void BayerPhase::postTreeInit(int port) {
+    patterns_.at(static_cast<std::size_t>(port)) = kStartPattern;
 }
 
 void BayerPhase::regionOffsetChanged(int port) {

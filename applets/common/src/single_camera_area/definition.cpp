@@ -1,5 +1,6 @@
 #include "tarv/kit/single_camera_area/definition.h"
 
+#include "tarv/kit/components/white_balance.h"
 #include "tarv/kit/rows/configuration_keys.h"
 #include "tarv/kit/single_camera_area/bayer_tables.h"
 
@@ -22,6 +23,11 @@ Applet bayerApplet(Applet applet, Table<ComponentEntry> colourStages, unsigned l
     applet.imagePath = &bayerImagePathTables;
     applet.imagePathComponents = colourStages;
     return applet;
+}
+
+BayerColourStages bayerColourStages(const BayerPhaseConfig& phase, const LookupTableConfig& tables) {
+    return {component<BayerPhase>(phase), component<WhiteBalance>(whiteBalanceGains4095()),
+            component<LookupTable>(tables)};
 }
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {

@@ -74,28 +74,32 @@ struct Step {
     std::int32_t limitId, limit;  // 0: not checked
 };
 
-class ImagePathTest : public PortTest {
+// Parameterised by the port, or by a record whose `port` names it (PortTestOf).
+template <class Param>
+class ImagePathTestOf : public PortTestOf<Param> {
   protected:
-    ImagePathTest() : PortTest(TARV_APPLET_PATH) {}
+    ImagePathTestOf() : PortTestOf<Param>(TARV_APPLET_PATH) {}
 
-    std::int32_t intMax(std::int32_t id) { return node(id).value.int32Value.max; }
-    double realMax(std::int32_t id) { return node(id).value.doubleValue.max; }
+    std::int32_t intMax(std::int32_t id) { return this->node(id).value.int32Value.max; }
+    double realMax(std::int32_t id) { return this->node(id).value.doubleValue.max; }
 
     // Each step in turn: its result, its writes, the value it leaves and the limit it sets.
     void run(const std::vector<Step>& steps) {
         for (const Step& s : steps) {
             SCOPED_TRACE(testing::Message() << "id " << s.id << " value " << s.value);
-            const auto before = get<std::int32_t>(s.id);
+            const auto before = this->template get<std::int32_t>(s.id);
             simulatedBoard().clearTrace();
-            EXPECT_EQ(setInt(s.id, s.value), s.code);
-            EXPECT_EQ(accepted(), expected(s.writes));
-            EXPECT_EQ(get<std::int32_t>(s.id), s.code == 0 ? s.value : before);
+            EXPECT_EQ(this->setInt(s.id, s.value), s.code);
+            EXPECT_EQ(accepted(), this->expected(s.writes));
+            EXPECT_EQ(this->template get<std::int32_t>(s.id), s.code == 0 ? s.value : before);
             if (s.limitId != 0) {
                 EXPECT_EQ(intMax(s.limitId), s.limit);
             }
         }
     }
 };
+
+using ImagePathTest = ImagePathTestOf<int>;
 
 // The camera simulator's registers by the rest of their names after "CameraSimulator_".
 class SimulatorTest : public ImagePathTest {

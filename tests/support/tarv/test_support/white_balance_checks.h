@@ -30,8 +30,8 @@ inline void expectWhiteBalanceGains(host::Applet& applet, int port, const std::s
     const struct {
         double value;
         std::int32_t code;
-    } cases[] = {{3.9990234375, 0}, {0.0, 0},         {3.99903, -6000},     {3.9990234376, -6000},
-                 {-0.001, -6000},   {-0.0001, -6000}, {std::nan(""), -6000}};
+    } cases[] = {{3.9990234375, 0}, {0.0, 0},        {3.99903, -6000}, {3.9990234376, -6000},
+                 {4.0, -6000},      {-0.001, -6000}, {-0.0001, -6000}, {std::nan(""), -6000}};
     const auto gain = [&](std::int32_t id) {
         double value = -1.0;
         EXPECT_EQ(applet.get(id, &value, port), 0);

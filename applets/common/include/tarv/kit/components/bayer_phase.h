@@ -49,6 +49,12 @@ extern const BayerPixelFormat bayerPixelFormats8[4];
 extern const BayerPixelFormat bayerPixelFormats8And10[8];
 // The camera path's depth selector for those: 0 for 8 bits, 1 for 10 bits.
 extern const PixelDepthWord bayerDepthWords10[2];
+// The 8-, 10- and 12-bit Bayer formats of a camera path that takes any of the three depths: each order's
+// 8-, 10- and 12-bit format in turn (BayerGR8 785, BayerGR10 786, BayerGR12 787, RG 801..803, GB 817..819,
+// BG 833..835).
+extern const BayerPixelFormat bayerPixelFormats8To12[12];
+// The camera path's depth selector for those: 0 for 8 bits, 1 for 10 bits, 2 for 12 bits.
+extern const PixelDepthWord bayerDepthWords12[3];
 
 class BayerPhase final : public BoundComponent<BayerPhase>, public RegionOffsetListener {
   public:
@@ -66,6 +72,9 @@ class BayerPhase final : public BoundComponent<BayerPhase>, public RegionOffsetL
 
     std::int32_t setPixelFormat(int port, std::int32_t value, bool throwOnError);
     void regionOffsetChanged(int port) override;
+    // The post-tree start-up's step, before the trigger's: the port's pattern is the start pattern until
+    // the defaults give the first pixel format. Writes nothing.
+    void postTreeInit(int port) override;
 
     // The phase of a pattern at the offsets' parities.
     static std::uint32_t phaseOf(std::int32_t pattern, std::uint32_t xOffset, std::uint32_t yOffset);

@@ -16,6 +16,7 @@
 
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/components/area_trigger.h"
+#include "tarv/kit/components/bayer_phase.h"
 #include "tarv/kit/components/camera_simulator.h"
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
@@ -102,6 +103,12 @@ struct Applet {
 // dispatch rows and configuration keys (bayer_tables.h), neither gray table nor noise filter nor shading;
 // its colour stages in the list before the trigger, and the components `leftOut` names left out as well.
 Applet bayerApplet(Applet applet, Table<ComponentEntry> colourStages, unsigned leftOut = 0);
+
+// The colour stages of a Bayer applet in list order: the Bayer phase of the applet's formats (which serves
+// the pixel format and follows the region's offsets), the white balance (gains to 4095/1024) and the
+// applet's three colour tables. The list points at both configurations, which outlive it.
+using BayerColourStages = std::array<ComponentEntry, 3>;
+BayerColourStages bayerColourStages(const BayerPhaseConfig& phase, const LookupTableConfig& tables);
 
 // The pixel formats are written as the applet's words to its pixel-depth selector, or only kept when it
 // has none (the design takes one depth); the formats are the applet's FG_FORMAT table. Where the design
