@@ -68,7 +68,8 @@ TEST_P(MordavenConfiguration, SavedFileHoldsSeventyEightKeys) {
 }
 
 // Catches values that do not come back through a load into a freshly started applet (the output path
-// with its shift, the custom mode, the x window), and a second save that differs.
+// with its shift, the custom mode, the x window, the simulator width the file gives), and a second save
+// that differs.
 TEST_P(MordavenConfiguration, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(setInt(FG_WIDTH, 2048), 0);
     ASSERT_EQ(setInt(FG_XOFFSET, 32), 0);
@@ -78,6 +79,7 @@ TEST_P(MordavenConfiguration, SaveLoadSaveIsIdentical) {
     ASSERT_EQ(setInt(FG_CUSTOM_BIT_SHIFT_RIGHT, 3), 0);
     ASSERT_EQ(setReal(FG_PROCESSING_GAMMA, 2.2), 0);
     ASSERT_EQ(setInt(FG_TRIGGEROUT_SELECT3, 2), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), 0);
     const std::string first = save("first.kxp");
 
     restart();
@@ -89,6 +91,7 @@ TEST_P(MordavenConfiguration, SaveLoadSaveIsIdentical) {
     EXPECT_EQ(reg(kXLength0), 2080u);
     EXPECT_EQ(reg(kFrom), 2u);
     EXPECT_EQ(reg(kTo), 129u);
+    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 2000);
     EXPECT_EQ(save("second.kxp"), first);
 }
 
