@@ -8,7 +8,7 @@ namespace tarv::helmsary {
 namespace {
 
 // The DRAM buffers take the region on a 25-pixel grid in x, cut to it by the region stage; the simulator
-// draws 16 pixels per 8 ns clock, just under 2e9 pixels per second (reported just under 2000 MHz).
+// draws 16 pixels per 8 ns clock.
 const area::Applet helmsary{
     "Helmsary",
     "2.4",
@@ -22,7 +22,7 @@ const area::Applet helmsary{
     enumerationTables,
     static_cast<std::uint32_t>(kImagePathLimits.widthMax),
     {25, true},
-    {16, 1999999999.9999998, 1999.9999999999998, {}},
+    kit::kSixteenPixelsPerClockSimulator,
 };
 
 }  // namespace

@@ -44,6 +44,13 @@ struct ReadBack {
     const char* registerEnd;
 };
 
+// A design parameter that a handler reads or writes by name and whose failure it reports with a code of
+// its own (-2031: unreadable or unusable) in place of the SDK's. Named by the end of its name.
+struct OwnFailureCode {
+    const char* registerEnd;
+    std::int32_t code;
+};
+
 // What the tables cannot say about driving the applet through a fault sweep and a lifecycle.
 struct ExerciseHints {
     // A settable register-backed parameter and a value of it other than its default (proves an object works).
@@ -58,6 +65,7 @@ struct ExerciseHints {
     // cached start value; the checks of settable parameters leave them out. With every settable parameter
     // pending the probe is {0, 0} and the checks that need one skip it.
     Table<std::int32_t> pendingSetters = {};
+    Table<OwnFailureCode> ownFailureCodes = {};
 };
 
 // The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds

@@ -171,6 +171,14 @@ bool readBackWritten(const AppletUnderTest& under, std::int32_t id, const std::v
     return false;
 }
 
+// The code a handler reports when the call fails: its own for a design parameter it names, else the
+// injected one.
+std::int32_t reportedCode(const AppletUnderTest& under, const TraceEntry& failed) {
+    for (const OwnFailureCode& own : under.hints.ownFailureCodes)
+        if (endsWith(failed.name, own.registerEnd)) return own.code;
+    return kInjectedCode;
+}
+
 class ParameterFaultSweep : public ConformanceCaseTest {
   protected:
     void SetUp() override {
@@ -281,7 +289,7 @@ TEST_P(ParameterFaultSweep, EachSdkCallOfEachHandlerFailsInTurn) {
             // returned, the writes stop at it and the old value stays, unless a write before it is read back.
             const bool swallowed = k >= firstUpdaterRead;
             const std::int32_t code = writeValue(*applet, s, chosen);
-            EXPECT_EQ(code, swallowed ? 0 : kInjectedCode) << context;
+            EXPECT_EQ(code, swallowed ? 0 : reportedCode(under(), clean[k])) << context;
             std::vector<std::string> expected, actual;
             const std::size_t made = swallowed ? clean.size() : k + 1;
             for (std::size_t i = 0; i < made; ++i)

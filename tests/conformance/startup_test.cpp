@@ -35,10 +35,15 @@ TEST_P(StartUp, ResolvesTheRegisterListInOrder) {
         const auto applet = start(flags, &word);
         ASSERT_NE(applet, nullptr);
         EXPECT_EQ(word, FG_OK);
+        // The list first; after it only design parameters the applet reaches by name.
         const std::vector<std::string> names = board().namesLookedUp();
-        ASSERT_EQ(names.size(), definition().registers.size());
-        for (std::size_t slot = 0; slot < names.size(); ++slot)
+        ASSERT_GE(names.size(), definition().registers.size());
+        for (std::size_t slot = 0; slot < definition().registers.size(); ++slot)
             ASSERT_EQ(names[slot], definition().registers[slot].name) << slot;
+        for (std::size_t k = definition().registers.size(); k < names.size(); ++k) {
+            for (const tarv::kit::RegisterRow& row : definition().registers)
+                EXPECT_NE(names[k], row.name) << "a listed register looked up again at " << k;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// A base for register doubles of component tests: the SDK's own parameters are not expected (a test
-// whose component reaches them overrides these).
+// A base for register doubles of component tests: the SDK's own parameters and design parameters by name
+// are not expected (a test whose component reaches them overrides these).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,10 @@ class FakeRegisterIo : public kit::RegisterIo {
     std::int32_t readSdkParameter(std::int32_t id, void*, int, std::int32_t) override {
         ADD_FAILURE() << "unexpected read of the SDK's parameter " << id;
         return FG_ERR_NOT_AVAILABLE;
+    }
+    std::int32_t designParameterId(const char* name) override {
+        ADD_FAILURE() << "unexpected look-up of the design parameter " << name;
+        return 0;
     }
 };
 

@@ -4,16 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_register_io.h"
 #include "tarv/abi/value_types.h"
+#include "tarv/kit/component_context.h"
+#include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/tables.h"
 #include "thrown_code.h"
 
@@ -84,10 +90,46 @@ class RoleRegisterList {
     std::vector<kit::RegisterRow> rows_;
 };
 
-// Records 32-bit writes and doubles; the nth write from now can fail with a code.
+// Records 32-bit writes and doubles; the nth write from now can fail with a code. Design parameters
+// reached by name answer the texts given (a name without one fails its read), take 32-bit writes (a name
+// in failingWrites fails them) and leave every access in designAccesses, in order: "id <name>",
+// "read <name>", "write <name> <value>".
 class RoleRecordingRegisters final : public FakeRegisterIo {
   public:
     explicit RoleRecordingRegisters(const RoleRegisterList& list) : list_(list) {}
+
+    static constexpr std::int32_t kDesignIdBase = 5000000;
+    static constexpr std::int32_t kUnreadable = -2070;  // the SDK's answer to a failed read or write
+
+    std::int32_t designParameterId(const char* name) override {
+        designAccesses.push_back(std::string("id ") + name);
+        const auto it = std::find(designNames_.begin(), designNames_.end(), name);
+        if (it != designNames_.end())
+            return kDesignIdBase + static_cast<std::int32_t>(it - designNames_.begin());
+        designNames_.push_back(name);
+        return kDesignIdBase + static_cast<std::int32_t>(designNames_.size() - 1);
+    }
+    std::int32_t readSdkParameter(std::int32_t id, void* value, int port, std::int32_t valueType) override {
+        if (id < kDesignIdBase) return FakeRegisterIo::readSdkParameter(id, value, port, valueType);
+        const std::string& name = designNames_.at(static_cast<std::size_t>(id - kDesignIdBase));
+        designAccesses.push_back("read " + name);
+        EXPECT_EQ(valueType, FG_PARAM_TYPE_CHAR_PTR) << name;
+        const auto text = texts.find(name);
+        if (text == texts.end()) return kUnreadable;
+        std::memcpy(value, text->second.c_str(), text->second.size() + 1);
+        return 0;
+    }
+    std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
+                                   std::int32_t valueType) override {
+        if (id < kDesignIdBase) return FakeRegisterIo::writeSdkParameter(id, value, port, valueType);
+        const std::string& name = designNames_.at(static_cast<std::size_t>(id - kDesignIdBase));
+        EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T) << name;
+        if (failingWrites.count(name) > 0) return kUnreadable;
+        std::uint32_t word = 0;
+        std::memcpy(&word, value, sizeof word);
+        designAccesses.push_back("write " + name + " " + std::to_string(word));
+        return 0;
+    }
 
     void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
         if (count_++ == failAt_) throw static_cast<int>(failCode_);
@@ -122,12 +164,37 @@ class RoleRecordingRegisters final : public FakeRegisterIo {
     std::vector<RoleWrite> writes;
     std::vector<RoleDoubleWrite> doubleWrites;
     std::vector<RoleDoubleWrite> doubleReads;  // the registers read and the value each answered
+    std::map<std::string, std::string> texts;
+    std::set<std::string> failingWrites;
+    std::vector<std::string> designAccesses;
 
   private:
     const RoleRegisterList& list_;
+    std::vector<std::string> designNames_;
     int count_ = 0, failAt_ = -1;
     std::int32_t failCode_ = 0;
     std::optional<double> doubleRead_;
+};
+
+// What a bench of components is made over: the roles the bench adds, the cache, the recording double, the
+// dispatch rows and the components' links; context() once every role is added.
+class RoleComponentBench {
+  protected:
+    RoleComponentBench(kit::Table<kit::CacheRow> cache, int ports, std::vector<kit::DispatchRow> dispatch)
+        : cache_(cache, ports), registers_(list_), dispatch_(std::move(dispatch)) {}
+
+    kit::ComponentContext context(int ports) {
+        kit::ComponentContext c{
+            list_.table(), registers_, cache_, ports, {dispatch_.data(), dispatch_.size()}, {}};
+        c.links = &links_;
+        return c;
+    }
+
+    RoleRegisterList list_;
+    kit::ParameterCache cache_;
+    RoleRecordingRegisters registers_;
+    std::vector<kit::DispatchRow> dispatch_;
+    kit::ComponentLinks links_;
 };
 
 }  // namespace tarv::test

@@ -25,6 +25,18 @@ double RegisterIo::readDouble(std::size_t slot, int port) {
     return value;
 }
 
+std::int32_t RegisterIo::readDesignText(const char* name, DesignText& text, int port) {
+    text.fill('\0');
+    const std::int32_t code =
+        readSdkParameter(designParameterId(name), text.data(), port, FG_PARAM_TYPE_CHAR_PTR);
+    text.back() = '\0';
+    return code;
+}
+
+std::int32_t RegisterIo::writeDesign32(std::int32_t id, std::uint32_t value, int port) {
+    return writeSdkParameter(id, &value, port, FG_PARAM_TYPE_UINT32_T);
+}
+
 void AppletRegisterIo::write(std::size_t slot, const void* value, int port, std::int32_t valueType) {
     applet_.setRegisterSlot(slot, value, port, valueType, true);
 }
@@ -41,6 +53,10 @@ std::int32_t AppletRegisterIo::writeSdkParameter(std::int32_t id, const void* va
 std::int32_t AppletRegisterIo::readSdkParameter(std::int32_t id, void* value, int port,
                                                 std::int32_t valueType) {
     return applet_.sdkGetParameterWithType(id, value, port, valueType);
+}
+
+std::int32_t AppletRegisterIo::designParameterId(const char* name) {
+    return applet_.sdkGetParameterIdByName(name);
 }
 
 }  // namespace tarv::kit

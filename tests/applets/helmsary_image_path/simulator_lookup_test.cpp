@@ -1,8 +1,6 @@
 // The camera simulator at 16 pixels per 8 ns clock (just under 2e9 pixels per second) and the 10-bit
 // lookup table.
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,69 +8,10 @@
 #include "tarv/abi/records.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/test_support/scratch_dir.h"
+#include "tarv/test_support/sixteen_pixel_simulator_suite.h"
 
 namespace helmsary_image_path_test {
 namespace {
-
-constexpr double kRateLimit = 1999999999.9999998;
-constexpr double kReportedPixelFrequency = 1999.9999999999998;
-
-// Catches the start values of another clock width or rate limit, and a pixel-frequency maximum of 2000:
-// frame-rate mode with 12207 clocks per line, read back from the hardware.
-TEST_P(SimulatorTest, StartUpState) {
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 2);
-    EXPECT_EQ(reg(sim("PixelFrequency_SequenceLength_ImageWidth")), 12207u);
-    EXPECT_EQ(reg(sim("Size_ImageWidth")), 64u);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1024);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE), 10.000025600065536);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReportedPixelFrequency);
-    EXPECT_EQ(realMax(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReportedPixelFrequency);
-}
-
-// Catches active slots for another clock width, a divisor that divides by no slot, a frequency without
-// an active slot or not a number reaching the board, and a reading outside pixel-frequency mode other
-// than the reported maximum.
-TEST_P(SimulatorTest, PixelFrequencyInSixteenPixelClocks) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    expectPixelFrequencies(
-        {
-            {40.3, 0, 40, 50, 40.0},
-            {4000.0, 0, 4000, 0, 3999.9999999999995},
-            {2000.0, 0, 2000, 1, kReportedPixelFrequency},
-            {4000.5, -6000, -1, -1, kReportedPixelFrequency},
-            {0.4, -6000, -1, -1, kReportedPixelFrequency},
-            {nan, -6000, -1, -1, kReportedPixelFrequency},
-        },
-        kReportedPixelFrequency);
-    ASSERT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.3), 0);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
-}
-
-// Catches widths rounded to another clock, a line-rate maximum without the 16-pixel margin, and a frame
-// gap accepted outside pixel-frequency mode.
-TEST_P(SimulatorTest, GeometryAndItsLimits) {
-    selectMode(0);
-    ASSERT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1000), 0);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1008);
-    EXPECT_EQ(lastWrite("Size_ImageWidth"), 63);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1024), 0);
-    EXPECT_EQ(realMax(FG_CAMERASIMULATOR_LINERATE), kRateLimit / 1040);
-    EXPECT_EQ(realMax(FG_CAMERASIMULATOR_LINERATE), 1923076.9230769228);
-    expectFrameGapOnlyInPixelFrequencyMode();
-}
-
-// Catches the slot count read outside pixel-frequency mode, or the caller's value overwritten there.
-TEST_P(SimulatorTest, ActiveSlotsOnlyInPixelFrequencyMode) {
-    selectMode(1);
-    std::int32_t active = 12345;
-    EXPECT_EQ(applet->get(FG_CAMERASIMULATOR_ACTIVE, &active, port()), 0);
-    EXPECT_EQ(active, 12345);
-    selectMode(0);
-    ASSERT_EQ(setReal(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.3), 0);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_ACTIVE), 40);
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_PASSIVE), 1960);
-}
 
 // Helmsary's one table of 1024 10-bit entries.
 class HelmsaryLookupTest : public LookupTest {
@@ -147,7 +86,7 @@ TEST_P(HelmsaryLookupTest, ShortFileAndTypeAccess) {
     EXPECT_EQ(table(), identity());
 }
 
-INSTANTIATE_TEST_SUITE_P(Port, SimulatorTest, testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Port, SixteenPixelSimulator, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(Port, HelmsaryLookupTest, testing::Values(0));
 
 }  // namespace

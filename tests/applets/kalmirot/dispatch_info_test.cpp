@@ -21,19 +21,8 @@ using KalmirotDispatch = tarv::test_support::SimulatedBoardTest;
 TEST_F(KalmirotDispatch, GrayShadingIdsAreUnknown) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const std::int32_t ids[] = {FG_NOISEFILTER, FG_LUT_VALUE, 300101, 300103, 300104,
-                                300105,         300106,       300107, 300108, FG_SHADING_ENABLE};
-    board().clearTrace();
-    for (std::int32_t id : ids) {
-        SCOPED_TRACE(id);
-        alignas(8) unsigned char value[64] = {};
-        EXPECT_EQ(applet->setParameterWithType(id, value, 0, FG_PARAM_TYPE_INT32_T),
-                  FG_ERR_INVALID_PARAMETER);
-        EXPECT_EQ(applet->getParameterWithType(id, value, 0, FG_PARAM_TYPE_INT32_T),
-                  FG_ERR_INVALID_PARAMETER);
-        EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
-    }
-    EXPECT_TRUE(board().trace().empty());
+    tarv::test_support::expectUnknownIds(*applet, {FG_NOISEFILTER, FG_LUT_VALUE, 300101, 300103, 300104,
+                                                   300105, 300106, 300107, 300108, FG_SHADING_ENABLE});
 }
 
 // Catches an id the SDK answers that reaches it with another id, DMA index or value type, or that can be

@@ -1,5 +1,6 @@
 // The applet-shell program on the single-camera area-scan applets (Helmsary, Istrevan, Jorvesse, Kalmirot,
-// Lunderac), opened by --applet: their one port, a parameter of their tree and their status values.
+// Lunderac, Mordaven), opened by --applet: their one port, a parameter of their tree and their status
+// values.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,9 @@ const AreaApplet kAreaApplets[] = {
 #endif
 #ifdef LUNDERAC_APPLET
     {"Lunderac", LUNDERAC_APPLET, "32..16384 step 16", "12", "135"},
+#endif
+#ifdef MORDAVEN_APPLET
+    {"Mordaven", MORDAVEN_APPLET, "32..16384 step 16", "12", "131"},
 #endif
 };
 

@@ -85,10 +85,10 @@ std::vector<kit::DispatchRow> colourDispatch() {
 // A Bayer camera's image path: the region, the Bayer phase linked to it and the white balance, over roles
 // of `ports` ports (the region's values on `buffers` DRAM buffers, the region stage where they take the
 // region on a grid).
-class ColourBench {
+class ColourBench : protected RoleComponentBench {
   protected:
     ColourBench(int ports, const kit::RegionOfInterestConfig& region, const kit::BayerPhaseConfig& bayer)
-        : cache_(kCache, ports), registers_(list_), dispatch_(colourDispatch()) {
+        : RoleComponentBench(kCache, ports, colourDispatch()) {
         const auto buffers = static_cast<int>(region.frameBuffers);
         for (Role role : {Role::RoiWidth, Role::RoiHeight, Role::RoiXOffset, Role::RoiYOffset})
             list_.add(role, ports, buffers);
@@ -99,12 +99,10 @@ class ColourBench {
         list_.add(Role::BayerInit, ports, 2);
         if (bayer.depthWords.size() > 0) list_.add(Role::PixelDepthSelect, ports);
         list_.add(Role::WhiteBalanceCoefficient, ports, 3);
-        kit::ComponentContext context{
-            list_.table(), registers_, cache_, ports, {dispatch_.data(), dispatch_.size()}, {}};
-        context.links = &links_;
-        roi_ = std::make_unique<kit::RegionOfInterest>(context, region);
-        bayer_ = std::make_unique<kit::BayerPhase>(context, bayer);
-        whiteBalance_ = std::make_unique<kit::WhiteBalance>(context, kit::whiteBalanceGains4095());
+        const kit::ComponentContext made = context(ports);
+        roi_ = std::make_unique<kit::RegionOfInterest>(made, region);
+        bayer_ = std::make_unique<kit::BayerPhase>(made, bayer);
+        whiteBalance_ = std::make_unique<kit::WhiteBalance>(made, kit::whiteBalanceGains4095());
     }
 
     // The code thrown with the throw flag set, or FG_OK.
@@ -132,11 +130,6 @@ class ColourBench {
         return {{Role::BayerInit, port, 0, phase}, {Role::BayerInit, port, 1, phase}};
     }
 
-    RoleRegisterList list_;
-    kit::ParameterCache cache_;
-    RoleRecordingRegisters registers_;
-    std::vector<kit::DispatchRow> dispatch_;
-    kit::ComponentLinks links_;
     std::unique_ptr<kit::RegionOfInterest> roi_;
     std::unique_ptr<kit::BayerPhase> bayer_;
     std::unique_ptr<kit::WhiteBalance> whiteBalance_;
@@ -354,10 +347,7 @@ TEST_P(ColourTest, FailedGainWritePutsBackTheGain) {
 // Catches a second region-offset listener silently replacing the first (one of them would stop
 // following the offsets), and a listener left linked after it is gone.
 TEST_P(ColourTest, OneOffsetListenerPerApplet) {
-    kit::ComponentContext context{
-        list_.table(), registers_, cache_, ports(), {dispatch_.data(), dispatch_.size()}, {}};
-    context.links = &links_;
-    EXPECT_THROW(kit::BayerPhase(context, GetParam().bayer), std::logic_error);
+    EXPECT_THROW(kit::BayerPhase(context(ports()), GetParam().bayer), std::logic_error);
     bayer_.reset();
     EXPECT_EQ(links_.regionOffsets, nullptr);
     registers_.writes.clear();

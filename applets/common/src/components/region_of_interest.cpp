@@ -8,10 +8,14 @@
 #include "tarv/kit/components/component_support.h"
 #include "tarv/kit/handler_frame.h"
 #include "tarv/kit/rows/line_scan_enumerations.h"
+#include "tarv/platform/platform.h"
 
 namespace tarv::kit {
 
 namespace {
+
+// A parallelism that cannot be read, or is below 1.
+constexpr std::int32_t kUnreadableDesignParameter = FG_ERR_SDK_LIBRARY_MISSING;
 
 constexpr RegisterRole kRoles[] = {RegisterRole::RoiWidth,          RegisterRole::RoiHeight,
                                    RegisterRole::RoiXOffset,        RegisterRole::RoiYOffset,
@@ -32,12 +36,18 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
     if (buffers == 0 || (lineScan() && (config_.dramX.grid != 0 || config_.dramX.offsetRewritesLength))) {
         throw std::invalid_argument("region of interest: no buffer, or a line-scan buffer on an x grid");
     }
+    if (onParallelism() && (lineScan() || config_.dramX.grid != 0 ||
+                            config_.dramX.parallelism.size() != static_cast<std::size_t>(portCount_))) {
+        throw std::invalid_argument(
+            "region of interest: a parallelism beside another x window, or not per port");
+    }
     for (int v = 0; v < kValues; ++v) {
         ids_[v] = context.idOf(operationRows()[static_cast<std::size_t>(v)].operation);
         keys_[v] = cache_.require(ids_[v], CacheForm::Int32);
         slots_[v].resize(static_cast<std::size_t>(portCount_));
-        // A line-scan port's y offset has no register of its own: the line window takes it.
-        if (lineScan() && v == YOffset) continue;
+        // A line-scan port's y offset has no register of its own: the line window takes it; nor has the
+        // x offset of buffers on a parallelism: the x range takes it.
+        if ((lineScan() && v == YOffset) || (onParallelism() && v == XOffset)) continue;
         const bool perBuffer = v == Width || v == Height || v == XOffset || v == YOffset;
         for (int port = 0; port < portCount_; ++port) {
             for (std::uint32_t b = 0; b < (perBuffer ? buffers : 1); ++b) {
@@ -69,6 +79,12 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
                                    context.slotOf(RegisterRole::RoiStageXOffset, port)});
         }
     }
+    if (onParallelism()) {
+        for (int port = 0; port < portCount_; ++port) {
+            rangeSlots_.push_back({context.slotOf(RegisterRole::RoiXRangeFrom, port),
+                                   context.slotOf(RegisterRole::RoiXRangeTo, port)});
+        }
+    }
     windowSlots_.resize(static_cast<std::size_t>(portCount_));
     for (int port = 0; port < portCount_; ++port) {
         for (std::size_t w = 0; w < config_.shadingWindows.count; ++w) {
@@ -84,6 +100,16 @@ RegionOfInterest::RegionOfInterest(const ComponentContext& context, const Region
                  slot(RegisterRole::ShadingWindowUpdateRoi)});
         }
     }
+    // Linked last: a constructor that throws leaves no link behind.
+    if (onParallelism()) {
+        if (links_ == nullptr || links_->regionWidth != nullptr)
+            throw std::logic_error("region of interest: a parallelism needs the applet's one width link");
+        links_->regionWidth = this;
+    }
+}
+
+RegionOfInterest::~RegionOfInterest() {
+    if (links_ != nullptr && links_->regionWidth == this) links_->regionWidth = nullptr;
 }
 
 // In the order of Value.
@@ -144,7 +170,9 @@ std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t
     const auto p = static_cast<std::size_t>(port);
     const bool grid = config_.dramX.grid != 0;
     return frame.apply(cacheOf(port, which), static_cast<std::int32_t>(value), [&] {
-        if (which == Width) {
+        if (onParallelism() && (which == Width || which == XOffset)) {
+            writeParallelWindow(port, which == XOffset);
+        } else if (which == Width) {
             if (grid) io_.write32(stageSlots_[p].xLength, value, port);
             for (std::size_t slot : slots_[Width][p]) io_.write32(slot, dramXLength(port), port);
         } else if (which == XOffset) {
@@ -170,6 +198,27 @@ std::int32_t RegionOfInterest::storeAndWrite(const SetFrame& frame, std::int32_t
         if (offset && links_ != nullptr && links_->regionOffsets != nullptr)
             links_->regionOffsets->regionOffsetChanged(port);
     });
+}
+
+// The buffers keep lines of P pixels: the window's end rounded up to P (below 2^32 for any P of int32).
+void RegionOfInterest::writeParallelWindow(std::int32_t port, bool firstWord) {
+    const auto p = static_cast<std::size_t>(port);
+    RegisterIo::DesignText text;
+    if (io_.readDesignText(config_.dramX.parallelism[p], text, port) != FG_OK)
+        throwCode(kUnreadableDesignParameter);
+    const std::int32_t parallelism = tarv::platform::parseInt32(text.data());
+    if (parallelism < 1) throwCode(kUnreadableDesignParameter);
+    const std::uint64_t end = std::uint64_t{cached(port, Width)} + cached(port, XOffset);
+    const auto step = static_cast<std::uint64_t>(parallelism);
+    const auto xLength = static_cast<std::uint32_t>((end + step - 1) / step * step);
+    for (std::size_t slot : slots_[Width][p]) io_.write32(slot, xLength, port);
+    if (firstWord) io_.write32(rangeSlots_[p].from, cached(port, XOffset) / kXRangeWord, port);
+    io_.write32(rangeSlots_[p].to, static_cast<std::uint32_t>((end + kXRangeWord - 1) / kXRangeWord - 1),
+                port);
+}
+
+void RegionOfInterest::rewriteWidth(int port) {
+    setWidth(port, cached(port, Width), true);
 }
 
 std::uint32_t RegionOfInterest::stageXOffset(std::int32_t port) const {

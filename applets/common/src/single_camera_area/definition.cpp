@@ -12,6 +12,9 @@ namespace {
 constexpr ValueWord kFormatWords[] = {{3, 1}, {1, 0}, {21, 2}};  // FG_GRAY, FG_GRAY16, FG_GRAY10
 // clang-format on
 
+// The output-format module of the one camera whose paths a design reports.
+constexpr const char* kOutputFormatModules[] = {"Device1_Process0_OutputFormat"};
+
 }  // namespace
 
 Applet bayerApplet(Applet applet, Table<ComponentEntry> colourStages, unsigned leftOut) {
@@ -30,11 +33,15 @@ BayerColourStages bayerColourStages(const BayerPhaseConfig& phase, const LookupT
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     if (applet.output == OutputSelect::ColourPaths) {
         return colourOutputPaths(cxpTriggerPacketModeEntries, applet.enumerations[kFormatTable],
-                                 bitAlignmentEntries);
+                                 applet.bitAlignments);
     }
     OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
-                                        applet.enumerations[kFormatTable], bitAlignmentEntries);
+                                        applet.enumerations[kFormatTable], applet.bitAlignments);
     c.pixelFormatWords = applet.pixelFormatWords;
+    if (applet.output == OutputSelect::DiscoveredPaths) {
+        c.discoveredPathModules = kOutputFormatModules;
+        c.pixelFormatRewritesWidth = true;  // the x window follows the buffer's parallelism
+    }
     if (applet.output == OutputSelect::Written) {
         c.formatWords = kFormatWords;
         c.writesBitAlignment = true;

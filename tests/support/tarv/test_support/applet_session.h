@@ -67,4 +67,14 @@ class ConfigurationFiles {
     const std::unique_ptr<host::Applet>& applet_;
 };
 
+// A port test (port_test.h) whose applet saves and loads configuration files under short names.
+template <class PortTestBase>
+class WithConfigurationFiles : public PortTestBase {
+  protected:
+    std::string save(const std::string& name) { return files.save(name); }
+    std::int32_t load(const std::string& name, const std::string& text) { return files.load(name, text); }
+
+    ConfigurationFiles files{this->applet};
+};
+
 }  // namespace tarv::test_support

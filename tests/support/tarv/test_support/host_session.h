@@ -17,6 +17,7 @@
 
 #include "parameter_nodes.h"
 #include "tarv/abi/errors.h"
+#include "tarv/abi/value_types.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 #include "tarv/host/simulated_board.h"
@@ -83,6 +84,20 @@ inline void expectRegistryEnds(host::Applet& applet, std::int32_t count, const c
     EXPECT_EQ(applet.parameterId(count - 1), lastId);
     EXPECT_EQ(applet.parameterName(count), nullptr);
     EXPECT_EQ(applet.lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+}
+
+// Ids the applet does not have: a set and a get of each answer -2070 (also as the last error), and nothing
+// reaches the board.
+inline void expectUnknownIds(host::Applet& applet, std::initializer_list<std::int32_t> ids) {
+    simulatedBoard().clearTrace();
+    for (std::int32_t id : ids) {
+        SCOPED_TRACE(id);
+        alignas(8) unsigned char value[64] = {};
+        EXPECT_EQ(applet.setParameterWithType(id, value, 0, FG_PARAM_TYPE_INT32_T), FG_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(applet.getParameterWithType(id, value, 0, FG_PARAM_TYPE_INT32_T), FG_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(applet.lastErrorNumber(), FG_ERR_INVALID_PARAMETER);
+    }
+    EXPECT_TRUE(simulatedBoard().trace().empty());
 }
 
 // An event as an applet names it (an alias or the hardware applet's own name), the mask it answers and the

@@ -45,6 +45,11 @@ class PortTestOf : public testing::TestWithParam<Param> {
         applet.reset();
         simulatedBoard().reset();
     }
+    // A fresh start on a clean board, as each test begins.
+    void restart() {
+        applet.reset();
+        SetUp();
+    }
 
     int port() const {
         if constexpr (std::is_same_v<Param, int>) {

@@ -22,6 +22,7 @@
 #include "parameter_nodes.h"
 #include "register_list.h"
 #include "scoped_environment.h"
+#include "start_up_checks.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"
 #include "tarv/abi/value_types.h"
@@ -95,17 +96,7 @@ TEST_P(SingleCameraAreaStartUp, ResolvesTheRegisterListInOrder) {
 // or the hardware-applet runtime before it is refused, or leaves another code; and a null error word that
 // stops a start-up.
 TEST_P(SingleCameraAreaStartUp, OddFlagsAreRefusedBeforeAnythingIsMade) {
-    for (std::int32_t flags : {1, 3, -1}) {
-        SCOPED_TRACE(flags);
-        board().clearTrace();
-        const std::int32_t live = zolbin_sim_live_count();
-        std::int32_t word = 12345;
-        EXPECT_EQ(startApplet(flags, &word), nullptr);
-        EXPECT_EQ(word, FG_ERR_INVALID_PARAMETER);
-        EXPECT_TRUE(board().trace().empty());
-        EXPECT_EQ(zolbin_sim_live_count(), live);
-    }
-    EXPECT_NE(startApplet(0, nullptr), nullptr);
+    expectOddFlagsRefusedBeforeAnythingIsMade();
 }
 
 // Catches a registry of another length, its first, middle and last names or ids moved, and the index past

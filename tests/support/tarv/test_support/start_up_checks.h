@@ -33,17 +33,22 @@ enum class StartUpWrites { Any, Nothing };
 
 // One start-up with `flags` on a clean board answers FG_OK and looks up the `count` registers of `list`,
 // each once, in list order (the count pinned apart from the list, so a list that lost rows fails too), the
-// spot names at their places; with StartUpWrites::Nothing, it writes no register.
+// spot names at their places, then the design parameters it reaches by name (`later`, in order); with
+// StartUpWrites::Nothing, it writes no register.
 inline void expectStartUpLooksUpInOrder(kit::Table<kit::RegisterRow> list, std::size_t count,
                                         std::int32_t flags, StartUpWrites writes,
-                                        std::initializer_list<LookUp> spots = {}) {
+                                        std::initializer_list<LookUp> spots = {},
+                                        const std::vector<std::string>& later = {}) {
     simulatedBoard().reset();
     std::int32_t word = 12345;
     const auto applet = startApplet(flags, &word);
     ASSERT_NE(applet, nullptr);
     EXPECT_EQ(word, FG_OK);
-    const std::vector<std::string> names = simulatedBoard().namesLookedUp();
-    ASSERT_EQ(names.size(), count);
+    std::vector<std::string> names = simulatedBoard().namesLookedUp();
+    ASSERT_EQ(names.size(), count + later.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(count), names.end()),
+              later);
+    names.resize(count);
     EXPECT_EQ(names, registerNames(list));
     for (const LookUp& spot : spots) {
         ASSERT_LT(spot.at, names.size());

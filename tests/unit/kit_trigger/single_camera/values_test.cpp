@@ -313,6 +313,22 @@ TEST_F(SingleCameraTriggerValues, StatisticsAndStatusBits) {
     }
 }
 
+// Catches the pulse count, the input status or generator 3's delay read from another register or from the
+// cache (each applet keeps them at slots of its own), and the delay written in other ticks.
+TEST_F(SingleCameraTriggerValues, ReadsFromTheirOwnRegisters) {
+    board().scriptRead(cam0("InputStatistics_ReadPulses_Status"), std::uint32_t{4711});
+    EXPECT_EQ(get<std::int32_t>(FG_TRIGGERIN_STATS_PULSECOUNT, 0), 4711);
+    board().scriptRead("Device1_Process1_Trigger_TriggerInput_InputStatus_Status", std::uint32_t{0x5A});
+    EXPECT_EQ(get<std::int32_t>(FG_DIGIO_INPUT, 0), 0x5A);
+    const std::string delay = cam0(generator(3, "Delay_Delay"));
+    board().clearTrace();
+    ASSERT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN3_DELAY, 1.0, 0), 0);
+    EXPECT_EQ(accepted(), (std::vector<Write>{{delay, 0, 125}}));
+    EXPECT_EQ(get<double>(FG_TRIGGER_PULSEFORMGEN3_DELAY, 0), 1.0);
+    board().scriptRead(delay, std::uint32_t{250});
+    EXPECT_EQ(get<double>(FG_TRIGGER_PULSEFORMGEN3_DELAY, 0), 2.0);
+}
+
 // ---- limits ----------------------------------------------------------------------------------------------
 
 // Catches the input downscale not reaching its register, and a limit updater writing another node or

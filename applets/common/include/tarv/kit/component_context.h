@@ -30,11 +30,23 @@ class RegionOffsetListener {
     ~RegionOffsetListener() = default;
 };
 
+// Writes a port's region width again, as a nested set of the cached width with the throw flag set (a
+// thrown int code fails the caller's handler), where the buffer's x window depends on more than the
+// region itself.
+class RegionWidthRewriter {
+  public:
+    virtual void rewriteWidth(int port) = 0;
+
+  protected:
+    ~RegionWidthRewriter() = default;
+};
+
 // Where the components of one applet object find each other's hooks. The applet object owns it and
 // outlives its components; a component registers itself when it is made and looks the hooks up when it
 // calls them, so the order of the component list does not matter.
 struct ComponentLinks {
     RegionOffsetListener* regionOffsets = nullptr;  // at most one per applet
+    RegionWidthRewriter* regionWidth = nullptr;     // the region of interest whose x window needs it
 };
 
 struct ComponentContext {

@@ -46,6 +46,7 @@ constexpr int32_t FG_OVERFLOW = 110087;
 constexpr int32_t FG_FORMAT = 700;
 constexpr int32_t FG_BITALIGNMENT = 4010;
 constexpr int32_t FG_PIXELDEPTH = 4000;
+constexpr int32_t FG_CUSTOM_BIT_SHIFT_RIGHT = 200396;
 constexpr int32_t FG_CAMERASIMULATOR_ENABLE = 30099;
 constexpr int32_t FG_CAMERASIMULATOR_WIDTH = 30102;
 constexpr int32_t FG_CAMERASIMULATOR_LINE_GAP = 30105;

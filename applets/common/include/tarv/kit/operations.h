@@ -38,6 +38,8 @@ enum class Operation : uint16_t {
     // Output format: format and alignment
     Format,
     BitAlignment,
+    // Output format: a right shift of the pixel values chosen by the caller (the custom bit alignment)
+    CustomBitShiftRight,
     // Status values: pixel depth
     PixelDepth,
     // Camera simulator

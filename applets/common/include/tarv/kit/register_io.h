@@ -5,9 +5,12 @@
 // every access in one place.
 //
 // The SDK's own parameters of a port's DMA channel (the acquisition timeout, the DMA status) are reached
-// through the same object: they are the other half of what a component hands to the SDK.
+// through the same object: they are the other half of what a component hands to the SDK. So are design
+// parameters outside the register list, which a component names at the moment of use: the SDK gives the
+// id of the name, and the same two calls read the parameter's text or write a word to it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -30,6 +33,9 @@ class RegisterIo {
     virtual std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
                                            std::int32_t valueType) = 0;
     virtual std::int32_t readSdkParameter(std::int32_t id, void* value, int port, std::int32_t valueType) = 0;
+    // The id the SDK gives a design parameter's name (its Fg_getParameterIdByName); 0 for a name it does
+    // not know.
+    virtual std::int32_t designParameterId(const char* name) = 0;
 
     // ---- typed forms ----------------------------------------------------------------------------------
     void write32(std::size_t slot, std::uint32_t value, int port);
@@ -49,6 +55,15 @@ class RegisterIo {
     }
     // The clear command of a "_Mode" register (32 bits).
     void pulse(std::size_t slot, int port) { write32(slot, kPulseCommand, port); }
+
+    // ---- design parameters by name (outside the register list); never throw ----------------------------
+    // A design parameter's text (value type 6, read into a zeroed buffer that always ends terminated,
+    // whatever the SDK delivers): the id of the name at this moment, then the text; the SDK's result.
+    static constexpr std::size_t kDesignTextCapacity = 256;
+    using DesignText = std::array<char, kDesignTextCapacity>;
+    std::int32_t readDesignText(const char* name, DesignText& text, int port);
+    // A 32-bit word (value type 2) to a design parameter of a known id; the SDK's result.
+    std::int32_t writeDesign32(std::int32_t id, std::uint32_t value, int port);
 };
 
 // The register access of an applet object: its register table's handles through its SDK binding.
@@ -61,6 +76,7 @@ class AppletRegisterIo final : public RegisterIo {
     std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
                                    std::int32_t valueType) override;
     std::int32_t readSdkParameter(std::int32_t id, void* value, int port, std::int32_t valueType) override;
+    std::int32_t designParameterId(const char* name) override;
 
   private:
     const AppletObject& applet_;

@@ -59,6 +59,8 @@ enum class RegisterRole : uint16_t {
     // Output of a camera path that delivers several formats: the format's select code, the bit alignment
     OutputFormatSelect,
     OutputBitAlignment,
+    // The right shift the output applies to the pixel values of the selected path (signed)
+    OutputDynamicShift,
     // Applet properties and board status
     AppletUid,
     AppletBuildTime,
@@ -82,6 +84,10 @@ enum class RegisterRole : uint16_t {
     // the X offset of the region within the buffer's line
     RoiStageXLength,
     RoiStageXOffset,
+    // The x window of a buffer that takes whole lines of its parallelism: the first and the last 16-pixel
+    // word of the region
+    RoiXRangeFrom,
+    RoiXRangeTo,
     OverflowOccurred,
     BufferFillLevel,
     // Image selector

@@ -53,6 +53,10 @@ const CameraSimulatorConfig& twelvePixelsPerClockSimulator();
 // clock, so 2.5e9 pixels per second, reported as 2500 MHz. A constant, so that an applet's constants made
 // from it are too.
 inline constexpr CameraSimulatorConfig kTwentyPixelsPerClockSimulator{20, 2.5e9, 2500.0, {}};
+// The simulator of the single-camera four-link applets of 10- and 12-bit gray output: 16 pixels per 8 ns
+// clock, just under 2e9 pixels per second (16 / 8e-9 as a double), reported just under 2000 MHz.
+inline constexpr CameraSimulatorConfig kSixteenPixelsPerClockSimulator{
+    16, 1999999999.9999998, 1999.9999999999998, {}};
 
 namespace camsim {
 

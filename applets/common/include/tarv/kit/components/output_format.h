@@ -8,8 +8,20 @@
 // value. An applet whose pixel format sets the Bayer phase (bayer_phase.h) gives no pixel formats here: that
 // component serves the pixel format then. Likewise an applet without trigger packets or bit alignments (the
 // board-test applet: format and timeout only) gives no table for them, and they are not served.
+//
+// Discovered output paths: a design may report its output paths at start-up (count, MaxBits, each path's
+// format name and present flag, texts read by name). Each port's postTreeInit discovers them under a
+// guard of its own: a failure ends the discovery only, with the paths filled so far. The format then
+// selects a path that carries it (a format no path carries is refused before anything is written): every
+// present path's trash enable, found by name, takes 0 for a path of that format and 1 for the others, in
+// path order; the last path of the format is selected; then the DynamicShift register follows from
+// MaxBits M, the path's bits b and the alignment (right aligned M - b up to 12 bits, else M - 12; left
+// aligned M - b; custom shift s + M - b), a value outside 0..M-1 refused; then the path's number goes to
+// the select register. The alignment reruns the format, the custom shift the alignment (also while the
+// shift does not enter the value); each puts its own value back when what it reruns fails.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -53,7 +65,51 @@ struct OutputFormatConfig {
     // words per format, in place of formatWords.
     Table<ValueWords> formatWordRows{};
     std::size_t formatRegisters = 0;
+    // Where the design reports its output paths at start-up: per port, its output-format module
+    // ("Device1_Process0_OutputFormat"); none: the paths are the fixed ones above. The selected path's number
+    // goes to role OutputFormatSelect, the shift to role OutputDynamicShift; FG_CUSTOM_BIT_SHIFT_RIGHT is
+    // served.
+    Table<const char*> discoveredPathModules{};
+    // The pixel format, once cached, writes the region's width again (the buffer's x window depends on
+    // the camera's pixels): a nested set through ComponentLinks::regionWidth.
+    bool pixelFormatRewritesWidth = false;
 };
+
+// The output paths a design can report: the format name, its FG_FORMAT code and bits per pixel.
+struct OutputPathFormat {
+    const char* name;
+    std::int32_t code;
+    std::int32_t bits;
+};
+extern const OutputPathFormat outputPathFormats[15];
+
+// Paths a design reports at most; MaxBits is taken from 1 to 64.
+constexpr std::size_t kMaxOutputPaths = 16;
+constexpr std::int32_t kMaxOutputBits = 64;
+// The bit alignments of discovered paths, and the largest custom right shift.
+constexpr std::int32_t kRightAligned = 0, kLeftAligned = 1, kCustomBitShift = 2;
+constexpr std::uint32_t kCustomBitShiftMax = 15;
+
+// One discovered output path: its format code and bits, whether it is present (only a present path has
+// a trash enable, whose id the SDK gave its name).
+struct OutputPath {
+    std::int32_t code;
+    std::int32_t bits;
+    bool present;
+    std::int32_t trashId;
+};
+
+// The paths of a port as discovered; count is the number filled (0 before or without a discovery).
+struct DiscoveredOutputPaths {
+    std::array<OutputPath, kMaxOutputPaths> paths{};
+    std::size_t count = 0;
+    std::int32_t maxBits = 0;
+};
+
+// DynamicShift for MaxBits, the selected path's bits, the alignment and the custom shift (used in the
+// custom mode only); -6000 thrown for a value outside 0..maxBits - 1.
+std::int32_t dynamicShift(std::int32_t maxBits, std::int32_t bits, std::int32_t alignment,
+                          std::int32_t customShift);
 
 // The SDK's own DMA timeout range, handed on for the port's DMA channel.
 constexpr std::int32_t kSdkTimeoutMin = 2;
@@ -86,6 +142,16 @@ class OutputFormat final : public BoundComponent<OutputFormat> {
 
     std::int32_t setCxpTriggerPacketMode(std::int32_t port, std::int32_t value, bool throwOnError);
     std::int32_t setTimeout(std::int32_t port, std::int32_t value, bool throwOnError);
+    std::int32_t setPixelFormat(std::int32_t port, std::int32_t value, bool throwOnError);
+    std::int32_t setFormat(std::int32_t port, std::int32_t value, bool throwOnError);
+    std::int32_t setBitAlignment(std::int32_t port, std::int32_t value, bool throwOnError);
+    std::int32_t setCustomBitShift(std::int32_t port, std::uint32_t value, bool throwOnError);
+
+    // Discovers the port's output paths where the design reports them; never fails.
+    void postTreeInit(int port) override;
+    const DiscoveredOutputPaths& discoveredPaths(int port) const {
+        return discovered_.at(static_cast<std::size_t>(port));
+    }
 
   private:
     bool timeoutAccepted(std::int32_t value) const {
@@ -106,6 +172,15 @@ class OutputFormat final : public BoundComponent<OutputFormat> {
     template <CacheKey OutputFormat::*Key, EnumerationTable OutputFormatConfig::*Entries,
               Select OutputFormat::*To>
     std::int32_t setSelected(std::int32_t port, std::int32_t value, bool throwOnError);
+    void writeSelect(const Select& to, std::int32_t port, std::int32_t value);
+
+    bool discovers() const { return !discovered_.empty(); }
+    // FG_OK for a format of the enumeration that (with discovered paths) a path carries, else -6000.
+    std::int32_t formatCheck(std::int32_t port, std::int32_t value) const;
+    // The discovery of one port: throws at the first failure, the paths filled so far kept.
+    void discoverPaths(int port);
+    // Trash enables, DynamicShift and the select register of the paths of a format.
+    void selectPath(std::int32_t port, std::int32_t format);
 
     RegisterIo& io_;
     OutputFormatConfig config_;
@@ -113,8 +188,13 @@ class OutputFormat final : public BoundComponent<OutputFormat> {
     CacheKey pixelFormat_{};  // when the pixel format is served here
     CacheKey timeout_, format_;
     CacheKey cxpTriggerPacketMode_{}, bitAlignment_{};  // when served
+    CacheKey customBitShift_{};                         // with discovered paths
     std::vector<std::size_t> triggerPacketModeSlots_;
     Select pixelFormatSelect_, formatSelect_, bitAlignmentSelect_;
+    ComponentLinks* links_;
+    // With discovered paths, per port: the paths, the select and DynamicShift registers.
+    std::vector<DiscoveredOutputPaths> discovered_;
+    std::vector<std::size_t> pathSelectSlots_, dynamicShiftSlots_;
 };
 
 }  // namespace tarv::kit

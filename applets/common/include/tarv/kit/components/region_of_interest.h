@@ -14,6 +14,13 @@
 // from the step goes there before the buffers' offsets. Where the buffers' x length depends on the x
 // offset, the x offset rewrites the lengths before its own registers.
 //
+// Buffers may instead keep whole lines of a parallelism P that the design reports (a text read by name
+// at each width and x offset, C prefix rules; unreadable or below 1: -2031, the value put back): their x
+// length is the window's end w + x rounded up to a multiple of P, written before the x range of the
+// window in 16-pixel words (roles RoiXRangeFrom, RoiXRangeTo): the x offset writes its first word x / 16,
+// width and x offset then the last word ceil((w + x) / 16) - 1. The x offset has no buffer register of
+// its own then. Such a region writes its width again for another component (ComponentLinks::regionWidth).
+//
 // A region may be followed by shading-buffer windows (registers by role, instance = window): after each
 // value's buffer register, the part of the region that falls into the shading buffer is written to the
 // window's registers and the window is told to take it (UpdateRoi 1); a y offset writes every window's y
@@ -65,7 +72,13 @@ struct LineScanBuffers {
 struct DramXWindow {
     std::uint32_t grid = 0;             // 25: buffers start and span whole steps (0: the region as it is)
     bool offsetRewritesLength = false;  // the x offset writes the buffers' x lengths first
+    // Per port, the design parameter that reports the buffers' parallelism
+    // ("Device1_Process0_Buffer_0_DRAM_A_0_ParallelismAtBuffer"); none: no parallelism.
+    Table<const char*> parallelism{};
 };
+
+// The width of the words the x range of a buffer on a parallelism counts in.
+constexpr std::uint32_t kXRangeWord = 16;
 
 struct RegionOfInterestConfig {
     std::uint32_t widthMin;               // 16
@@ -111,9 +124,12 @@ constexpr RegionOfInterestConfig lineScanRegionOfInterest(std::uint32_t widthMin
     return {widthMin, step, 16384, 8, 65535, 256, {}, {dramBuffers, mirrorMemories, 16777216}};
 }
 
-class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
+class RegionOfInterest final : public BoundComponent<RegionOfInterest>, private RegionWidthRewriter {
   public:
     RegionOfInterest(const ComponentContext& context, const RegionOfInterestConfig& config);
+    ~RegionOfInterest() override;
+    RegionOfInterest(const RegionOfInterest&) = delete;
+    RegionOfInterest& operator=(const RegionOfInterest&) = delete;
 
     static Table<Row> operationRows();
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
@@ -151,6 +167,10 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
     std::uint32_t dramXOffset(std::int32_t port) const;
     // The distance of the x offset from the buffers' grid step.
     std::uint32_t stageXOffset(std::int32_t port) const;
+    bool onParallelism() const { return config_.dramX.parallelism.size() > 0; }
+    // The x window on a parallelism: the buffers' x lengths, the first word (x offset only), the last.
+    void writeParallelWindow(std::int32_t port, bool firstWord);
+    void rewriteWidth(int port) override;
     // The shading windows' share of a region value just cached (Width .. YOffset).
     void writeWindows(std::int32_t port, Value which);
     bool periodAccepted(std::uint32_t value) const { return value >= 1 && value <= config_.periodMax; }
@@ -175,6 +195,10 @@ class RegionOfInterest final : public BoundComponent<RegionOfInterest> {
         std::size_t xLength, xOffset;
     };
     std::vector<StageSlots> stageSlots_;  // per port, with a DRAM x grid
+    struct RangeSlots {
+        std::size_t from, to;
+    };
+    std::vector<RangeSlots> rangeSlots_;  // per port, on a parallelism
     // Line scan: the mirror's memories and address generator, the switch, the line window.
     struct MirrorSlots {
         std::vector<std::size_t> memories;

@@ -40,8 +40,14 @@ struct RegionShape {
 // How the design takes the output format and bit alignment: through its select registers (the format's
 // word and the alignment written), or not at all (both only kept, the design has no such registers), or as
 // the Bayer applets' colour output paths (each format's row of four words, the alignment written; the
-// pixel format is then the Bayer phase's).
-enum class OutputSelect { Written, Kept, ColourPaths };
+// pixel format is then the Bayer phase's), or through the output paths the design reports at start-up
+// (with DynamicShift and the custom shift; the pixel format then writes the region's width again).
+enum class OutputSelect { Written, Kept, ColourPaths, DiscoveredPaths };
+
+// Where the one camera's DRAM buffers report their parallelism, for buffers that keep whole lines of it
+// (DramXWindow::parallelism).
+inline constexpr const char* kBufferParallelism[] = {
+    "Device1_Process0_Buffer_0_DRAM_A_0_ParallelismAtBuffer"};
 
 // The entries of the shading coefficient buffers, each buffer uploaded as an even/odd pair of byte files.
 enum class ShadingEntries : std::uint8_t {
@@ -89,6 +95,8 @@ struct Applet {
     const ImagePathTables* imagePath = nullptr;
     // Components of the applet's own image path (its colour stages), in the list before the trigger.
     Table<ComponentEntry> imagePathComponents{};
+    // FG_BITALIGNMENT's entries (the applet's enumeration table of them).
+    EnumerationTable bitAlignments = bitAlignmentEntries;
 };
 
 // An applet of the set's Bayer form (Kalmirot, Lunderac): the colour output paths, the Bayer registry,

@@ -1,0 +1,54 @@
+// Mordaven's registry, dispatch rows and configuration keys: the Bayer applets' rows without the white
+// balance, with one gray table in place of the three colour tables and the custom right shift after the
+// pixel depth (registry) or after the bit alignment (keys).
+#include "tables.h"
+#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/rows/parameters.h"
+
+namespace tarv::mordaven {
+namespace {
+
+// clang-format off
+constexpr kit::ParameterRow kCustomBitShiftParameter[] = {
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", kit::fg::FG_CUSTOM_BIT_SHIFT_RIGHT, "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom."},
+};
+
+constexpr kit::DispatchRow kCustomBitShiftDispatch[] = {
+    {kit::fg::FG_CUSTOM_BIT_SHIFT_RIGHT, kit::ValueForm::Int32, kit::DispatchRoute::Handler, kit::DispatchRoute::Handler, kit::Operation::CustomBitShiftRight, 0},
+};
+
+constexpr kit::ConfigKeyRow kCustomBitShiftKey[] = {
+    kit::rows::cachedInt("FG_CUSTOM_BIT_SHIFT_RIGHT", kit::fg::FG_CUSTOM_BIT_SHIFT_RIGHT),
+};
+// clang-format on
+
+// FG_PIXELDEPTH is the last of the first 38 rows of the acquisition group; FG_BITALIGNMENT the ninth key.
+constexpr std::size_t kThroughPixelDepth = 38;
+constexpr std::size_t kThroughBitAlignment = 9;
+
+}  // namespace
+
+constexpr std::array<kit::ParameterRow, kParameterCount> parameterRegistry =
+    kit::join(kit::head<kThroughPixelDepth>(kit::rows::acquisitionStatusParameters), kCustomBitShiftParameter,
+              kit::tail<kThroughPixelDepth>(kit::rows::acquisitionStatusParameters),
+              kit::rows::lutPropertiesParameters, kit::rows::lutValueParameters,
+              kit::rows::lutFilesProcessingParameters, kit::rows::eightOutputTriggerParameters);
+
+// The simulator's height and the lookup-table file names are read from the cache, as in the set.
+constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows = kit::join(
+    kit::rows::acquisitionStatusDispatch, kCustomBitShiftDispatch, kit::rows::cameraSimulatorSizeDispatch,
+    kit::rows::cachedSimulatorHeightDispatch, kit::rows::cameraSimulatorTimingDispatch,
+    kit::rows::lutPropertiesDispatch, kit::rows::lutValueDispatch, kit::rows::lutFilesProcessingDispatch,
+    kit::rows::eightOutputTriggerDispatch);
+
+const std::array<kit::ConfigKeyRow, kConfigKeyCount> configKeys = kit::join(
+    kit::head<kThroughBitAlignment>(kit::rows::imageAndSimulatorKeys), kCustomBitShiftKey,
+    kit::tail<kThroughBitAlignment>(kit::rows::imageAndSimulatorKeys), kit::rows::pixelFrequencyReadingKeys,
+    kit::rows::simulatorRateKeys, kit::rows::processingLookupTableKeys, kit::rows::triggerKeys,
+    kit::rows::generator23Keys, kit::rows::cameraOutputKeys, kit::rows::output23Keys, kit::rows::output47Keys,
+    kit::rows::outputStatsKeys);
+
+const area::ImagePathTables imagePathTables{parameterRegistry, dispatchRows, configKeys, {}};
+
+}  // namespace tarv::mordaven

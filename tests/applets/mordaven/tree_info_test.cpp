@@ -1,0 +1,132 @@
+// Mordaven's parameter tree through Fg_getParameterInfo and its GenApi description, and Info's answers
+// without an applet object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/applet_suite.h"
+#include "tarv/test_support/info_queries.h"
+#include "tarv/test_support/parameter_nodes.h"
+
+namespace mordaven_test {
+namespace {
+
+using namespace tarv::test_support::applet_suite;
+using namespace tarv::kit::fg;
+using tarv::test_support::nodesById;
+using tarv::test_support::SpotNode;
+using MordavenTree = tarv::test_support::SimulatedBoardTest;
+
+// Catches roots in another order, white balance, shading or the noise filter left in, a node missing or
+// made twice, and a tree on a port Mordaven does not have.
+TEST_F(MordavenTree, PortZeroAloneHoldsTheTree) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    const ParameterNode* first = applet->parameterInfo(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(tarv::test_support::rootNames(first),
+              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
+                                        "Lookup Table", "Image Selector", "Overflow", "Trigger", "ROI",
+                                        "CoaXPress"}));
+    const auto nodes = nodesById(first);
+    EXPECT_EQ(nodes.size(), 124u);
+    for (std::int32_t gone : {FG_SCALINGFACTOR_RED, FG_LUT_VALUE_RED, FG_LUT_VALUE_BLUE, FG_NOISEFILTER})
+        EXPECT_EQ(nodes.count(gone), 0u) << gone;
+    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
+}
+
+const SpotNode kSpots[] = {
+    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
+    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
+    {FG_FORMAT, 0, PARAMETER_NODE_ENUM, "Output Format", 3, 1, "", 0, 0, 0},
+    {FG_BITALIGNMENT, 0, PARAMETER_NODE_ENUM, "Alignment", 7, 1, "", 0, 0, 0},
+    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0, PARAMETER_NODE_INT32, "Bit Shift Right", 7, 1, "bit", 0, 15, 1},
+    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 4096, 2.220446049250313e-16},
+};
+
+// Catches a spot row with another kind, display name, access, attribute, unit, limits or increment; a
+// pixel format, output format or alignment list of other entries or order; the gray table of another size.
+TEST_F(MordavenTree, SpotRows) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    const auto nodes = nodesById(applet->parameterInfo(0));
+    tarv::test_support::expectSpotNodes(nodes, kSpots);
+    const struct {
+        std::int32_t id;
+        std::vector<std::int32_t> values;
+        std::vector<std::string> names;
+    } enumerations[] = {
+        {FG_PIXELFORMAT, {259}, {"Mono12"}},
+        {FG_FORMAT, {3, 22, 1}, {"Gray 8bit", "Gray 12bit", "Gray 16bit"}},
+        {FG_BITALIGNMENT, {1, 0, 2}, {"Left Aligned", "Right Aligned", "Custom Bit Shift"}},
+    };
+    for (const auto& e : enumerations) {
+        SCOPED_TRACE(e.id);
+        const auto& entries = nodes.at(e.id)->value.enumeration;
+        ASSERT_EQ(entries.entryCount, static_cast<std::int32_t>(e.values.size()));
+        for (std::size_t i = 0; i < e.values.size(); ++i) {
+            EXPECT_EQ(entries.entryValues[i], e.values[i]);
+            EXPECT_EQ(entries.entryNames[i], e.names[i]);
+        }
+    }
+    const ParameterNode& lut = *nodes.at(FG_LUT_VALUE);
+    EXPECT_EQ(lut.kind, PARAMETER_NODE_INT32_ARRAY);
+    EXPECT_STREQ(lut.name, "LUT Values");
+    EXPECT_EQ(lut.value.int32Array.count, 4096);
+    EXPECT_EQ(lut.value.int32Array.max, 4095);
+}
+
+// Catches the alignment's entries written out of value order in the GenApi description, or the custom
+// shift missing from it.
+TEST_F(MordavenTree, GenApiListsTheAlignmentsInValueOrder) {
+    const auto applet = start();
+    ASSERT_NE(applet, nullptr);
+    std::uint64_t length = 0;
+    ASSERT_EQ(applet->parameterInfoXml(0, nullptr, &length), FG_OK);
+    std::string xml(length, '\0');
+    ASSERT_EQ(applet->parameterInfoXml(0, xml.data(), &length), FG_OK);
+    const std::size_t at = xml.find("<Enumeration Name='FG_BITALIGNMENT'>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string enumeration = xml.substr(at, xml.find("</Enumeration>", at) - at);
+    const std::size_t right = enumeration.find("\"FG_RIGHT_ALIGNED\"");
+    const std::size_t left = enumeration.find("\"FG_LEFT_ALIGNED\"");
+    const std::size_t custom = enumeration.find("\"FG_CUSTOM_BIT_SHIFT_MODE\"");
+    ASSERT_NE(custom, std::string::npos);
+    EXPECT_LT(right, left);
+    EXPECT_LT(left, custom);
+}
+
+const tarv::test_support::InfoQuery kQueries[] = {
+    {"name", 4176, 0, 0, nullptr, 0, "Mordaven"},
+    {"version", 4192, 0, 0, nullptr, 0, "3.0.2.4"},
+    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035541"},
+    {"tags", 4128, 0, 0, nullptr, 0,
+     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4"},
+    {"description", 4096, 0, 0, nullptr, 0,
+     "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for one "
+     "CoaXPress grayscale area scan camera with 4 ports (25 Gbps) and supported transfer speed of CXP-1 "
+     "(1.250 Gbps) to CXP-6 (6.250 Gbps)."},
+    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
+    {"pixel format", 4352, 0, 0, "Mono12", 259, nullptr},
+    {"12-bit gray", 4352, 0, 0, "FG_GRAY12", 22, nullptr},
+    {"custom shift", 4352, 0, 0, "FG_CUSTOM_BIT_SHIFT_MODE", 2, nullptr},
+    {"Bayer format is not Mordaven's", 4352, 0, 0, "BayerGR8", FG_ERR_INVALID_PARAMETER, nullptr},
+    {"colour format is not Mordaven's", 4352, 0, 0, "FG_COL24", FG_ERR_INVALID_PARAMETER, nullptr},
+    {"shading modes are not Mordaven's", 4352, 0, 0, "FG_CUSTOM_VALUE", FG_ERR_INVALID_PARAMETER, nullptr},
+    {"statistics source", 4352, 0, 0, "PULSEGEN3", 3, nullptr},
+    {"bits of port 0", 4704, 0, 0, nullptr, 9, nullptr},
+    {"bits of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
+    {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
+};
+
+// Catches a constant, text or enumeration value answered other than Mordaven's (a Bayer, colour or shading
+// name answered), and a per-port query that lets a port beyond the one camera through.
+TEST(MordavenInfo, AnswersItsQueries) {
+    tarv::test_support::expectInfoAnswers(*library(), kQueries, MORDAVEN_IMAGE_PATH);
+}
+
+}  // namespace
+}  // namespace mordaven_test
