@@ -24,14 +24,10 @@ using KalmirotTree = tarv::test_support::SimulatedBoardTest;
 TEST_F(KalmirotTree, PortZeroAloneHoldsTheTree) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const ParameterNode* first = applet->parameterInfo(0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(tarv::test_support::rootNames(first),
-              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "White Balance", "Image Selector", "Overflow",
-                                        "Trigger", "ROI", "CoaXPress"}));
-    EXPECT_EQ(nodesById(first).size(), 128u);
-    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
+    const auto nodes = tarv::test_support::expectPortZeroAloneHoldsTheTree(
+        *applet, {"Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+                  "White Balance", "Image Selector", "Overflow", "Trigger", "ROI", "CoaXPress"});
+    EXPECT_EQ(nodes.size(), 128u);
 }
 
 const SpotNode kSpots[] = {

@@ -25,17 +25,12 @@ using MordavenTree = tarv::test_support::SimulatedBoardTest;
 TEST_F(MordavenTree, PortZeroAloneHoldsTheTree) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const ParameterNode* first = applet->parameterInfo(0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(tarv::test_support::rootNames(first),
-              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "Image Selector", "Overflow", "Trigger", "ROI",
-                                        "CoaXPress"}));
-    const auto nodes = nodesById(first);
+    const auto nodes = tarv::test_support::expectPortZeroAloneHoldsTheTree(
+        *applet, {"Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+                  "Image Selector", "Overflow", "Trigger", "ROI", "CoaXPress"});
     EXPECT_EQ(nodes.size(), 124u);
     for (std::int32_t gone : {FG_SCALINGFACTOR_RED, FG_LUT_VALUE_RED, FG_LUT_VALUE_BLUE, FG_NOISEFILTER})
         EXPECT_EQ(nodes.count(gone), 0u) << gone;
-    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
 }
 
 const SpotNode kSpots[] = {

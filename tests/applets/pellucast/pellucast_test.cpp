@@ -46,15 +46,10 @@ TEST_F(PellucastTest, ResolvesTheRegisterListInOrder) {
 TEST_F(PellucastTest, Tree) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
-    const ParameterNode* first = applet->parameterInfo(0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(
-        tarv::test_support::rootNames(first),
-        (std::vector<std::string>{"Miscellaneous", "Events", "User LED", "GPIO", "RAM Test", "Output Format",
-                                  "Buffer", "Camera", "DMA Performance", "Image Dimension", "Test Mode"}));
-    const auto nodes = tarv::test_support::nodesById(first);
-    EXPECT_EQ(nodes.size(), 56u);
-    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
+    const auto nodes = tarv::test_support::expectPortZeroAloneHoldsTheTree(
+        *applet, {"Miscellaneous", "Events", "User LED", "GPIO", "RAM Test", "Output Format", "Buffer",
+                  "Camera", "DMA Performance", "Image Dimension", "Test Mode"});
+    ASSERT_EQ(nodes.size(), 56u);
     const ParameterNode* error = nodes.at(FG_ERROR_OCCURRED);
     EXPECT_EQ(error->kind, PARAMETER_NODE_ENUM);
     EXPECT_EQ(error->access, 1);

@@ -77,6 +77,19 @@ inline std::vector<std::string> rootNames(const ParameterNode* firstRoot) {
     return names;
 }
 
+// An applet of one port: port 0's roots in order and no tree on ports 1 to 3. Answers port 0's nodes by id
+// (none when it has no tree).
+template <class Applet>
+std::map<std::int32_t, const ParameterNode*> expectPortZeroAloneHoldsTheTree(
+    Applet& applet, const std::vector<std::string>& roots) {
+    for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet.parameterInfo(port), nullptr) << port;
+    const ParameterNode* first = applet.parameterInfo(0);
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr) return {};
+    EXPECT_EQ(rootNames(first), roots);
+    return nodesById(first);
+}
+
 // A node as a tree row describes it: its kind, display name, codes, unit and limits (integer limits as the
 // node's 32-bit fields hold them; other kinds than int32 and double are checked by their tests).
 struct SpotNode {
