@@ -224,7 +224,7 @@ struct DiscoveryCase {
 
 // Catches a discovery that reads the count or MaxBits digit by digit, lets a count past the table through,
 // uses a path whose format or flag was never read, or takes a name with a trailing blank, another case or
-// a failed read as a format.
+// a failed read as a format, or a buffer shorter than the longest text the SDK writes into it.
 TEST_F(GrayOutputBench, DiscoveryStopsAtTheFirstFailure) {
     const DiscoveryCase cases[] = {
         {"TrailingBlank", {{input(1), "FG_GRAY "}}, 1, 16, {kGray8}},
@@ -239,6 +239,7 @@ TEST_F(GrayOutputBench, DiscoveryStopsAtTheFirstFailure) {
         {"MaxBitsAbove64", {{kModule + "_FG_FORMAT_MaxBits", "65"}}, 0, 0, {}},
         {"FlagUnreadable", {{flag(2), ""}}, 2, 16, {kGray8, kGray12}},
         {"InputUnreadable", {{input(0), ""}}, 0, 16, {}},
+        {"LongestText", {{input(2), std::string(258, 'G')}}, 2, 16, {kGray8, kGray12}},
     };
     for (const DiscoveryCase& c : cases) {
         SCOPED_TRACE(c.name);

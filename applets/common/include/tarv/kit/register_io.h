@@ -58,8 +58,10 @@ class RegisterIo {
 
     // ---- design parameters by name (outside the register list); never throw ----------------------------
     // A design parameter's text (value type 6, read into a zeroed buffer that always ends terminated,
-    // whatever the SDK delivers): the id of the name at this moment, then the text; the SDK's result.
-    static constexpr std::size_t kDesignTextCapacity = 256;
+    // whatever the SDK delivers): the id of the name at this moment, then the text; the SDK's result. The
+    // SDK writes a text register's whole text without being told the buffer's size: up to 258 characters
+    // and the terminator.
+    static constexpr std::size_t kDesignTextCapacity = 259;
     using DesignText = std::array<char, kDesignTextCapacity>;
     std::int32_t readDesignText(const char* name, DesignText& text, int port);
     // A 32-bit word (value type 2) to a design parameter of a known id; the SDK's result.
