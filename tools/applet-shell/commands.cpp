@@ -19,9 +19,12 @@ struct InfoText {
     std::int32_t query;
     const char* label;
 };
-constexpr InfoText kInfoTexts[] = {{4176, "name"},        {4192, "version"},  {4208, "full version"},
+constexpr std::int32_t kInfoName = 4176;
+constexpr InfoText kInfoTexts[] = {{kInfoName, "name"},   {4192, "version"},  {4208, "full version"},
                                    {4096, "description"}, {4112, "category"}, {4128, "tags"}};
 constexpr InfoText kInfoSizes[] = {{1042, "hardware-applet image"}, {1041, "icon"}};
+// Info's answer of the applet's number of camera ports (ports are the DMA indexes 0 to count - 1).
+constexpr std::int32_t kInfoPortCount = 4608;
 
 // Arrays are read whole up to this many entries.
 constexpr std::int32_t kMaxArrayRead = 1 << 16;
@@ -204,15 +207,28 @@ std::string Shell::helpText() {
     for (const CommandRow& row : commandRows())
         text += "  " + std::string(row.usage) + "\n      " + row.summary + "\n";
     text +=
-        "Parameters are named by FG name (as listed) or by id. Refusals name the error code; the exit code "
-        "is\n"
-        "1 when a command failed, 2 when the applet could not be opened or the options are wrong.\n";
+        "Parameters are named by FG name (as listed) or by id; ports are numbered from 0, and a port the\n"
+        "applet lacks is refused. Refusals name the error code; the exit code is 1 when a command failed,\n"
+        "2 when the applet could not be opened or the options are wrong.\n";
     return text;
 }
 
 Shell::Shell(tarv::host::Applet& applet, tarv::host::SimulatedBoard* board, std::ostream& out,
              std::ostream& err)
-    : applet_(applet), board_(board), out_(out), err_(err) {}
+    : applet_(applet), board_(board), out_(out), err_(err) {
+    const auto infoFunction = applet_.exports().Info;
+    if (infoFunction == nullptr) return;
+    const std::int32_t count = infoFunction(kInfoPortCount, 0, 0, nullptr, nullptr);
+    if (count <= 0) return;  // an applet that does not say leaves the ports to its own checks
+    portCount_ = count;
+    const void* name = nullptr;
+    const std::string appletName = infoFunction(kInfoName, 0, 0, nullptr, &name) == FG_OK && name != nullptr
+                                       ? static_cast<const char*>(name)
+                                       : "the applet";
+    portsText_ = appletName + (count == 1   ? " has port 0 only"
+                               : count == 2 ? " has ports 0 and 1"
+                                            : " has ports 0 to " + formatInt(count - 1));
+}
 
 bool Shell::runLine(const std::string& line) {
     std::vector<Command> commands;
@@ -255,6 +271,8 @@ bool Shell::portArgument(const Command& command, std::size_t index, std::int32_t
     if (!parseNumber(command[index], value) || value < 0 || value > INT32_MAX)
         return fail(joinWords(command), "\"" + command[index] + "\" is no port number");
     port = static_cast<std::int32_t>(value);
+    if (portCount_ > 0 && port >= portCount_)
+        return fail(joinWords(command), "no port " + formatInt(port) + "; " + portsText_);
     return true;
 }
 

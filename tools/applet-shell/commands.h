@@ -55,6 +55,7 @@ class Shell {
     // Reports a refusal; always false.
     bool fail(const std::string& context, const std::string& reason);
     bool failCode(const std::string& context, std::int64_t code);
+    // The port at command[index] (0 when absent); refuses a port the applet lacks.
     bool portArgument(const Command& command, std::size_t index, std::int32_t& port);
     // By FG name (the registry, then the port's tree) or by id.
     bool resolve(const std::string& key, std::int32_t port, Parameter& parameter);
@@ -71,6 +72,9 @@ class Shell {
     std::ostream& out_;
     std::ostream& err_;
     bool finished_ = false;
+    // The applet's camera ports as Info gives them; 0 when it does not (no port is refused then).
+    std::int32_t portCount_ = 0;
+    std::string portsText_;  // "Brelmont has ports 0 to 3"
 };
 
 }  // namespace applet_shell

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "applet_choice.h"
 #include "commands.h"
 #include "format.h"
 #include "tarv/host/applet.h"
@@ -23,19 +24,20 @@ constexpr int kBoardCount = 16;
 char boardTokens[kBoardCount];
 
 const char kUsage[] =
-    "usage: applet-shell [--applet <file>] [--board <0..15>] [command ...]\n"
-    "Opens an applet library (default: the build's Brelmont, " APPLET_SHELL_DEFAULT_APPLET
-    " from this program's folder) on the simulated board.\n"
+    "usage: applet-shell [--applet <name|file>] [--board <0..15>] [command ...]\n"
+    "Opens an applet on the simulated board: one of the build's applets by name, in any case (default\n"
+    "Brelmont), or a library by its path (a value with a folder or ending in .so or .dll).\n"
     "The command words given as arguments are read as one line; without any, commands are read from\n"
     "standard input, one line at a time.\n\n";
 
 void locateSelf() {}
 
-// <directory of this program>/<where the build puts Brelmont, relative to the program>
-std::string defaultAppletPath() {
+// Where the build puts the applets: <folder of this program>/<APPLET_SHELL_LIBRARY_FOLDER>.
+std::string libraryFolder() {
     const auto self = tarv::platform::modulePathOf(reinterpret_cast<const void*>(&locateSelf));
     const std::string directory = self ? self->directory : ".";
-    return tarv::platform::joinPath(directory, APPLET_SHELL_DEFAULT_APPLET);
+    const std::string relative = APPLET_SHELL_LIBRARY_FOLDER;
+    return relative.empty() ? directory : tarv::platform::joinPath(directory, relative);
 }
 
 int usageError(const std::string& message) {
@@ -46,7 +48,7 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string appletPath = defaultAppletPath();
+    std::string appletChoice = "Brelmont";
     int boardNumber = 0;
     int first = 1;
     for (; first < argc; ++first) {
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
         if (first + 1 >= argc) return usageError(option + " needs a value");
         const std::string value = argv[++first];
         if (option == "--applet") {
-            appletPath = value;
+            appletChoice = value;
         } else if (option == "--board") {
             const auto result = std::from_chars(value.data(), value.data() + value.size(), boardNumber);
             if (result.ec != std::errc() || result.ptr != value.data() + value.size() || boardNumber < 0 ||
@@ -75,7 +77,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string error;
+    std::string appletPath, error;
+    if (!applet_shell::chooseApplet(appletChoice, libraryFolder(), appletPath, error)) {
+        std::cerr << "applet-shell: " << error << '\n';
+        return kExitUsage;
+    }
     auto library = tarv::host::AppletLibrary::load(appletPath, &error);
     if (!library) {
         std::cerr << "applet-shell: " << error << '\n';

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "shell_process.h"
 
 namespace applet_shell_test {
@@ -39,11 +37,7 @@ TEST(AppletShellBrelmont, SetShowsTheRegisterWriteAndArraysAreReadWhole) {
 // configuration the shell saves that Brelmont cannot load again.
 TEST(AppletShellBrelmont, LoadsALutFileAndRoundTripsAConfiguration) {
     ScratchFile lut("inverse.lut");
-    {
-        std::ofstream file(lut.path());
-        file << "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
-        for (int i = 0; i < 256; ++i) file << i << ',' << 255 - i << ";\n";
-    }
+    writeInverseGrayLut(lut.path(), 256);
     const Outcome loaded = runShell({"lut", lut.path(), "1"});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to 0 on port 1\n"));
@@ -54,6 +48,42 @@ TEST(AppletShellBrelmont, LoadsALutFileAndRoundTripsAConfiguration) {
     EXPECT_EQ(saved.exitCode, 0) << saved.err;
     EXPECT_THAT(config.read(), HasSubstr("FG_WIDTH=640;"));
     EXPECT_THAT(saved.out, HasSubstr("configuration loaded from " + config.path()));
+}
+
+// Catches a command whose output or refusal leaves its last line open (the next prompt or command would
+// continue it): every command, each in a process of its own, succeeding and refused.
+TEST(AppletShellBrelmont, EveryCommandEndsItsOutputWithALineEnd) {
+    ScratchFile config("ends.kxp");
+    ScratchFile lut("ends.lut");
+    writeInverseGrayLut(lut.path(), 256);
+    const std::string commands[] = {"list",
+                                    "list 1 FG_WIDTH",
+                                    "get FG_WIDTH",
+                                    "get FG_SYSTEMMONITOR_CHANNEL_CURRENT 3",
+                                    "set FG_WIDTH 640 2",
+                                    "xml 1",
+                                    "info",
+                                    "writes",
+                                    "writes 2",
+                                    "save " + config.path(),
+                                    "load " + config.path(),
+                                    "lut " + lut.path() + " 3",
+                                    "help",
+                                    "set FG_WIDTH 1000",
+                                    "get FG_NOPE",
+                                    "list 9",
+                                    "writes x",
+                                    "frobnicate",
+                                    "load " + config.path() + ".missing.kxp"};
+    for (const std::string& command : commands) {
+        const Outcome outcome = runShell({command});
+        EXPECT_FALSE(outcome.out.empty() && outcome.err.empty()) << command;
+        for (const std::string* text : {&outcome.out, &outcome.err}) {
+            if (!text->empty()) {
+                EXPECT_EQ(text->back(), '\n') << command << ":\n" << *text;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "shell_process.h"
@@ -36,12 +35,7 @@ TEST_P(AppletShellGray, ListsFormatsAndLoadsAGrayTable) {
     const GrayApplet& a = GetParam();
     const int largest = a.entries - 1;
     ScratchFile lut("ramp.lut");
-    {
-        std::ofstream file(lut.path());
-        file << "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=" << a.entries
-             << ";\nformat=0;\nnumber=0;\n";
-        for (int i = 0; i < a.entries; ++i) file << i << ',' << largest - i << ";\n";
-    }
+    writeInverseGrayLut(lut.path(), a.entries);
     const std::string port = std::to_string(a.port);
     const Outcome outcome = runShell(
         {"--applet", a.library, "info; list " + port + "; set FG_FORMAT " + a.format + " " + port + "; lut",

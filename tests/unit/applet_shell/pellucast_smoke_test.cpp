@@ -1,5 +1,5 @@
-// The applet-shell program on Pellucast, opened by --applet: its one port, a parameter of its tree, a test
-// value, its settable parameters and a configuration saved by one process and loaded by another.
+// The applet-shell program on Pellucast, opened by --applet: a parameter of its tree, a test value, its
+// settable parameters and a configuration saved by one process and loaded by another.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,15 +12,14 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Catches --applet not opening Pellucast, a second port offered by the board-test applet, and the RAM
-// module count of the image not reaching the shell.
+// Catches --applet not opening Pellucast, its width's grid of another applet, and the RAM module count of
+// the image not reaching the shell (its one port: every applet's test).
 TEST(AppletShellPellucast, OpensPellucastOnItsOnePort) {
-    const Outcome outcome = runShell(
-        {"--applet", PELLUCAST_APPLET, "list FG_WIDTH; list 1 FG_WIDTH; get FG_NUMBER_OF_RAMS; info"});
+    const Outcome outcome =
+        runShell({"--applet", PELLUCAST_APPLET, "list FG_WIDTH; get FG_NUMBER_OF_RAMS; info"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr("port 0: 1 of 63 parameters:\n"));
     EXPECT_THAT(outcome.out, HasSubstr("32..16384 step 32"));
-    EXPECT_THAT(outcome.out, HasSubstr("error -2070 (invalid parameter)"));
     EXPECT_THAT(outcome.out, HasSubstr("FG_NUMBER_OF_RAMS = 4\n"));
     EXPECT_THAT(outcome.out, HasSubstr("name:                   Pellucast\n"));
 }

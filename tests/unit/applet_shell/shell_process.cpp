@@ -24,6 +24,12 @@ std::string ScratchFile::read() const {
     return tarv::test_support::readTextFile(path_);
 }
 
+void writeInverseGrayLut(const std::string& path, int entries) {
+    std::ofstream file(path);
+    file << "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=" << entries << ";\nformat=0;\nnumber=0;\n";
+    for (int i = 0; i < entries; ++i) file << i << ',' << entries - 1 - i << ";\n";
+}
+
 Outcome runShell(const std::vector<std::string>& arguments, const std::string& input) {
     ScratchFile files("in");
     const std::filesystem::path directory = files.path();

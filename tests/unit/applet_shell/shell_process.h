@@ -31,4 +31,8 @@ class ScratchFile {
     std::string path_;
 };
 
+// Writes a "[gray]" lookup-table file of `entries` entries, each the inverse of its index
+// (entries - 1 - i).
+void writeInverseGrayLut(const std::string& path, int entries);
+
 }  // namespace applet_shell_test

@@ -1,6 +1,5 @@
 // The applet-shell program on the single-camera area-scan applets (Helmsary, Istrevan, Jorvesse, Kalmirot,
-// Lunderac, Mordaven), opened by --applet: their one port, a parameter of their tree and their status
-// values.
+// Lunderac, Mordaven), opened by --applet: a parameter of their tree and their status values.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,16 +27,14 @@ void PrintTo(const AreaApplet& applet, std::ostream* os) {
 
 class AppletShellSingleCameraArea : public ::testing::TestWithParam<AreaApplet> {};
 
-// Catches --applet not opening the applet (the default is another applet), a second port offered by the
-// single-camera applet, and its width limits, pixel depth or name of another applet.
+// Catches --applet not opening the applet (the default is another applet), and its width limits, pixel
+// depth or name of another applet (its one port: every applet's test).
 TEST_P(AppletShellSingleCameraArea, OpensTheAppletOnItsOnePort) {
     const AreaApplet& applet = GetParam();
-    const Outcome outcome =
-        runShell({"--applet", applet.library, "list FG_WIDTH; list 1 FG_WIDTH; get FG_PIXELDEPTH; info"});
+    const Outcome outcome = runShell({"--applet", applet.library, "list FG_WIDTH; get FG_PIXELDEPTH; info"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr(std::string("port 0: 1 of ") + applet.parameters + " parameters:\n"));
     EXPECT_THAT(outcome.out, HasSubstr(applet.widthLimits));
-    EXPECT_THAT(outcome.out, HasSubstr("error -2070 (invalid parameter)"));
     EXPECT_THAT(outcome.out, HasSubstr(std::string("FG_PIXELDEPTH = ") + applet.pixelDepth + "\n"));
     EXPECT_THAT(outcome.out, HasSubstr(std::string("name:                   ") + applet.name + "\n"));
 }

@@ -1,0 +1,76 @@
+// Which library --applet selects: an applet's name from the build's library folder, or a path as given.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "applet_choice.h"
+#include "tarv/platform/platform.h"
+
+namespace applet_shell {
+namespace {
+
+using tarv::platform::joinPath;
+
+// Catches a name matched only in one spelling, a near name or a padded one taken for an applet, a path
+// sent through the library folder, and a bare file name left to the loader's search path (which could
+// load a library of the same name from anywhere on it).
+TEST(ChooseApplet, NamesAndPaths) {
+    const std::string folder = joinPath("build", "lib");
+    const std::string suffix = tarv::platform::kLibrarySuffix;
+    struct Case {
+        const char* value;
+        std::string path;  // empty: refused
+    };
+    const Case cases[] = {
+        {"Brelmont", joinPath(folder, "Brelmont" + suffix)},
+        {"pellucast", joinPath(folder, "Pellucast" + suffix)},
+        {"NESTROVA", joinPath(folder, "Nestrova" + suffix)},
+        {"mOrDaVeN", joinPath(folder, "Mordaven" + suffix)},
+        {"lib/Brelmont.so", "lib/Brelmont.so"},
+        {"/opt/applets/Other", "/opt/applets/Other"},
+        {"Copy.so", joinPath(".", "Copy.so")},
+        {"Copy.DLL", joinPath(".", "Copy.DLL")},
+        {"Brelmont.so", joinPath(".", "Brelmont.so")},
+        {"Brel", ""},
+        {"Brelmonts", ""},
+        {" Brelmont", ""},
+        {"Brelmont.sox", ""},
+        {".so", ""},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string path = "unchanged", error;
+        const bool chosen = chooseApplet(c.value, folder, path, error);
+        EXPECT_EQ(chosen, !c.path.empty()) << c.value;
+        if (chosen) {
+            EXPECT_EQ(path, c.path) << c.value;
+            EXPECT_EQ(error, "") << c.value;
+        } else {
+            EXPECT_EQ(error, "no applet \"" + std::string(c.value) + "\": the applets are " + appletNameList() +
+                                 " (or give a library's path)");
+        }
+    }
+}
+
+// Catches an applet added to the build that the shell does not know by name (or a name the build lacks):
+// the names are the applets' folders.
+TEST(ChooseApplet, TheNamesAreTheApplets) {
+    std::set<std::string> folders, names;
+    std::istringstream list(APPLET_FOLDERS);
+    for (std::string folder; std::getline(list, folder, ',');) folders.insert(folder);
+    for (std::string name : kAppletNames) {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        names.insert(name);
+    }
+    EXPECT_EQ(names, folders);
+    EXPECT_EQ(names.size(), kAppletNames.size());
+}
+
+}  // namespace
+}  // namespace applet_shell

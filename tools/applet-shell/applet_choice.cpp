@@ -1,0 +1,65 @@
+#include "applet_choice.h"
+
+#include "tarv/platform/platform.h"
+
+namespace applet_shell {
+namespace {
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+    return text.size() > end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+bool hasFolder(const std::string& value) {
+    return value.find('/') != std::string::npos ||
+           value.find(tarv::platform::kPathSeparator) != std::string::npos;
+}
+
+}  // namespace
+
+const std::array<const char*, 15> kAppletNames = {
+    "Brelmont", "Cindara",  "Dovrakel", "Elvanor",  "Farrowin", "Galdrith", "Helmsary", "Istrevan",
+    "Jorvesse", "Kalmirot", "Lunderac", "Mordaven", "Nestrova", "Orlandry", "Pellucast"};
+
+std::string appletNameList() {
+    std::string text;
+    for (std::size_t i = 0; i < kAppletNames.size(); ++i) {
+        if (i > 0) text += i + 1 < kAppletNames.size() ? ", " : " and ";
+        text += kAppletNames[i];
+    }
+    return text;
+}
+
+bool chooseApplet(const std::string& value, const std::string& libraryFolder, std::string& path,
+                  std::string& error) {
+    if (hasFolder(value)) {
+        path = value;
+        return true;
+    }
+    // A bare file name is a file of the current folder, never one the loader finds on its search path.
+    if (endsWithIgnoringCase(value, ".so") || endsWithIgnoringCase(value, ".dll")) {
+        path = tarv::platform::joinPath(".", value);
+        return true;
+    }
+    for (const char* name : kAppletNames) {
+        if (equalIgnoringCase(name, value)) {
+            path = tarv::platform::joinPath(libraryFolder, name + std::string(tarv::platform::kLibrarySuffix));
+            return true;
+        }
+    }
+    error = "no applet \"" + value + "\": the applets are " + appletNameList() +
+            " (or give a library's path)";
+    return false;
+}
+
+}  // namespace applet_shell

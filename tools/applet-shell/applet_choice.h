@@ -1,0 +1,24 @@
+// Which applet library the shell opens: one of the board's applets by name, from the build's library
+// folder, or a library the user names by its path. Nothing else picks the file: a value that is neither a
+// known name nor a path is refused, so no text can select a library by the platform's search rules.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace applet_shell {
+
+// The board's applets, as their libraries are named (<Name>.so, <Name>.dll).
+extern const std::array<const char*, 15> kAppletNames;
+
+// "Brelmont, Cindara, ... and Pellucast".
+std::string appletNameList();
+
+// The library `value` selects. A value with a folder separator or ending in a library suffix (.so, .dll,
+// any case) is a path; one without a folder is taken in the current folder ("./<value>"). Any other value
+// is an applet's name in any case, found as <Name><suffix> in `libraryFolder`. False with a one-line
+// reason in `error` for an unknown name.
+bool chooseApplet(const std::string& value, const std::string& libraryFolder, std::string& path,
+                  std::string& error);
+
+}  // namespace applet_shell
