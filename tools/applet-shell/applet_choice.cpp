@@ -53,12 +53,13 @@ bool chooseApplet(const std::string& value, const std::string& libraryFolder, st
     }
     for (const char* name : kAppletNames) {
         if (equalIgnoringCase(name, value)) {
-            path = tarv::platform::joinPath(libraryFolder, name + std::string(tarv::platform::kLibrarySuffix));
+            path =
+                tarv::platform::joinPath(libraryFolder, name + std::string(tarv::platform::kLibrarySuffix));
             return true;
         }
     }
-    error = "no applet \"" + value + "\": the applets are " + appletNameList() +
-            " (or give a library's path)";
+    error =
+        "no applet \"" + value + "\": the applets are " + appletNameList() + " (or give a library's path)";
     return false;
 }
 

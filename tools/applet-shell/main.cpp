@@ -23,12 +23,14 @@ constexpr int kExitUsage = 2;
 constexpr int kBoardCount = 16;
 char boardTokens[kBoardCount];
 
-const char kUsage[] =
-    "usage: applet-shell [--applet <name|file>] [--board <0..15>] [command ...]\n"
-    "Opens an applet on the simulated board: one of the build's applets by name, in any case (default\n"
-    "Brelmont), or a library by its path (a value with a folder or ending in .so or .dll).\n"
-    "The command words given as arguments are read as one line; without any, commands are read from\n"
-    "standard input, one line at a time.\n\n";
+std::string usage() {
+    return "usage: applet-shell [--applet <name|file>] [--board <0..15>] [command ...]\n"
+           "Opens an applet on the simulated board by name, in any case (default Brelmont), or a library\n"
+           "by its path (a value with a folder or ending in .so or .dll). The applets are\n  " +
+           applet_shell::appletNameList() +
+           ".\nThe command words given as arguments are read as one line; without any, commands are read\n"
+           "from standard input, one line at a time.\n\n";
+}
 
 void locateSelf() {}
 
@@ -41,7 +43,7 @@ std::string libraryFolder() {
 }
 
 int usageError(const std::string& message) {
-    std::cerr << "applet-shell: " << message << "\n" << kUsage;
+    std::cerr << "applet-shell: " << message << "\n" << usage();
     return kExitUsage;
 }
 
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (option == "--help" || option == "-h") {
-            std::cout << kUsage << applet_shell::Shell::helpText();
+            std::cout << usage() << applet_shell::Shell::helpText();
             return 0;
         }
         if (option.rfind("--", 0) != 0) break;

@@ -51,8 +51,8 @@ TEST(ChooseApplet, NamesAndPaths) {
             EXPECT_EQ(path, c.path) << c.value;
             EXPECT_EQ(error, "") << c.value;
         } else {
-            EXPECT_EQ(error, "no applet \"" + std::string(c.value) + "\": the applets are " + appletNameList() +
-                                 " (or give a library's path)");
+            EXPECT_EQ(error, "no applet \"" + std::string(c.value) + "\": the applets are " +
+                                 appletNameList() + " (or give a library's path)");
         }
     }
 }

@@ -45,7 +45,8 @@ TEST_P(AppletShellEveryApplet, OpensByNameInAnyCaseAndByPath) {
     for (const std::string& choice : {std::string(a.name), otherCase(a.name), std::string(a.library)}) {
         const Outcome outcome = runShell({"--applet", choice, "info; list " + lastPort + " FG_WIDTH"});
         EXPECT_EQ(outcome.exitCode, 0) << choice << "\n" << outcome.err;
-        EXPECT_THAT(outcome.out, HasSubstr(std::string("name:                   ") + a.name + "\n")) << choice;
+        EXPECT_THAT(outcome.out, HasSubstr(std::string("name:                   ") + a.name + "\n"))
+            << choice;
         EXPECT_THAT(outcome.out, HasSubstr("port " + lastPort + ": 1 of ")) << choice;
         EXPECT_EQ(outcome.err, "") << choice;
     }

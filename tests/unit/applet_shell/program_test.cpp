@@ -65,7 +65,7 @@ TEST(AppletShell, ResultsRefusalsAndExitCodes) {
 }
 
 // Catches options taken as commands, a missing applet or a bad board number reaching start-up, and help
-// that needs an applet.
+// that needs an applet or does not name the applets.
 TEST(AppletShell, OptionErrorsExitWithTwo) {
     struct Case {
         std::vector<std::string> arguments;
@@ -88,6 +88,7 @@ TEST(AppletShell, OptionErrorsExitWithTwo) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("usage: applet-shell"));
     EXPECT_THAT(help.out, HasSubstr("writes [count]"));
+    EXPECT_THAT(help.out, HasSubstr("  Brelmont, Cindara, Dovrakel, "));
 }
 
 // Catches the port not reaching the applet as the DMA index, a failed command stopping the ones after
