@@ -75,16 +75,39 @@ std::unique_ptr<Applet> start(std::int32_t flags) {
     return Applet::start(world().library, nullptr, flags);
 }
 
-// The SDK calls `operation` makes, recorded with the trace on.
+// The SDK calls `operation` makes, recorded with the trace on (off again afterwards).
 Replay record(const std::function<void()>& operation) {
     SimulatedBoard& board = *world().board;
     board.reset();
     board.enableTrace(true);
     operation();
     Replay replay(board.trace());
-    board.enableTrace(false);
     board.reset();
+    board.enableTrace(false);
     return replay;
+}
+
+// Runs `replay` once on `handle` with the trace on and checks that it made exactly the recorded calls; a
+// floor whose replay differs is skipped with the difference (it would not be the applet's floor).
+bool replayMatches(benchmark::State& state, const Replay& recorded, Replay& replay, SdkHandle* handle) {
+    SimulatedBoard& board = *world().board;
+    std::string difference;
+    if (replay.unreplayable() > 0) {
+        difference = std::to_string(replay.unreplayable()) + " recorded SDK calls cannot be replayed";
+    } else {
+        board.clearTrace();
+        board.enableTrace(true);
+        replay.run(*world().sdk, handle);
+        board.enableTrace(false);
+        difference = recorded.differenceFrom(board.trace());
+        board.clearTrace();
+    }
+    if (difference.empty()) return true;
+    state.SkipWithError(("floor: " + difference).c_str());
+    return false;
+}
+bool replayMatches(benchmark::State& state, Replay& replay, SdkHandle* handle) {
+    return replayMatches(state, replay, replay, handle);
 }
 
 // An SDK handle over the image, as Std_entry makes it, without the applet.
@@ -123,6 +146,10 @@ void startUpApplet(benchmark::State& state, std::int32_t flags) {
 
 void startUpFloor(benchmark::State& state, std::int32_t flags) {
     Replay replay = record([&] { start(flags); });
+    {
+        DirectHandle direct(replay.initFlags());
+        if (!replayMatches(state, replay, direct.sdk)) return;
+    }
     for (auto _ : state) {
         auto direct = std::make_unique<DirectHandle>(replay.initFlags());
         replay.run(*world().sdk, direct->sdk);
@@ -166,8 +193,7 @@ struct ParameterFigure {
     const char* name;
 };
 
-void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
-    auto applet = start(0);
+void timeParameter(benchmark::State& state, const ParameterFigure& figure, Applet* applet) {
     world().board->enableTrace(false);
     if (const std::int32_t code = figure.operation(*applet, 0); code != FG_OK) {
         state.SkipWithError(
@@ -176,6 +202,11 @@ void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
     }
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(figure.operation(*applet, ++i));
+}
+
+void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
+    auto applet = start(0);
+    timeParameter(state, figure, applet.get());
 }
 
 // The floor: the SDK calls of two consecutive operations (both values), replayed alternately. An operation
@@ -199,7 +230,7 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
     }
     applet.reset();
     DirectHandle direct;
-    world().board->enableTrace(false);
+    if (!replayMatches(state, even, direct.sdk) || !replayMatches(state, odd, direct.sdk)) return;
     int i = 0;
     for (auto _ : state) {
         (++i % 2 ? odd : even).run(*world().sdk, direct.sdk);
@@ -216,6 +247,33 @@ std::int32_t writeId() {
 
 const ParameterFigure kWrite{[](Applet& a, int i) { return a.set(writeId(), i % 2, kPort); },
                              TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+// The parameter of the cached-read figure, answered from the applet's cache with no SDK call.
+std::int32_t cachedId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_CACHED));
+    return id;
+}
+
+const ParameterFigure kReadCached{[](Applet& a, int) {
+                                      std::uint32_t v = 0;
+                                      return a.get(cachedId(), &v, kPort);
+                                  },
+                                  TARV_BENCH_TEXT(TARV_BENCH_CACHED)};
+
+// A read the applet answers from its cache: an absolute figure (no SDK call, so no floor), skipped when the
+// read makes an SDK call after all.
+void cachedReadApplet(benchmark::State& state) {
+    auto applet = start(0);
+    const Replay calls = record([&] { kReadCached.operation(*applet, 0); });
+    if (!calls.empty()) {
+        state.SkipWithError((std::string(kReadCached.name) + "'s read makes " + std::to_string(calls.size()) +
+                             " SDK calls: not answered from the cache")
+                                .c_str());
+        return;
+    }
+    state.SetLabel(std::string(kReadCached.name) + ", no SDK call");
+    timeParameter(state, kReadCached, applet.get());
+}
+
 const ParameterFigure kRead{[](Applet& a, int) {
                                 std::int32_t v = 0;
                                 return a.get(writeId(), &v, kPort);
@@ -303,6 +361,19 @@ void saveConfig(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileSize(file));
 }
 
+// The floor of a save: the SDK calls one save makes (the reads of the values it writes), replayed on a
+// direct handle; the file itself is not part of the floor.
+void saveConfigFloor(benchmark::State& state) {
+    auto applet = start(0);
+    const std::string file = world().scratch + "/bench-floor.kxp";
+    Replay replay = record([&] { applet->saveConfig(file.c_str()); });
+    applet.reset();
+    DirectHandle direct;
+    if (!replayMatches(state, replay, direct.sdk)) return;
+    for (auto _ : state) replay.run(*world().sdk, direct.sdk);
+    state.counters["sdk_calls"] = static_cast<double>(replay.size());
+}
+
 void loadConfig(benchmark::State& state) {
     auto applet = start(0);
     world().board->enableTrace(false);
@@ -381,6 +452,7 @@ void shadingComputation(benchmark::State& state) {
 int main(int argc, char** argv) {
     world();
     writeId();  // resolved before any figure records its SDK calls
+    cachedId();
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
@@ -390,8 +462,9 @@ int main(int argc, char** argv) {
         RegisterBenchmark("StartUp.NoDefaults/floor", startUpFloor, kSkipDefaults)
             ->Unit(benchmark::kMicrosecond);
     }
-    RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond);
+    // Each timed tear-down pays an untimed start-up: a shorter minimum time keeps the run short.
+    RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
+    RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
     const std::string parameter = figureNameOf(kWrite.name);
     RegisterBenchmark(("Write." + parameter + "/applet").c_str(), parameterApplet, kWrite);
     RegisterBenchmark(("Write." + parameter + "/floor").c_str(), parameterFloor, kWrite, nullptr);
@@ -404,7 +477,9 @@ int main(int argc, char** argv) {
     RegisterBenchmark((lut + "/floor").c_str(), parameterFloor, kWriteLut, nullptr);
 #endif
     RegisterBenchmark("Xml.Port0", xmlOfPort)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Config.Save", saveConfig)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Read.Cached", cachedReadApplet);
+    RegisterBenchmark("Config.Save/applet", saveConfig)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Config.Save/floor", saveConfigFloor)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);
 #ifdef TARV_BENCH_SHADING
     // Two buffers of 16384 x 8192 entries per upload: a few iterations.
