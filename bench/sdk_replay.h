@@ -100,6 +100,7 @@ class ReplayCall {
             case FG_PARAM_TYPE_CHAR_PTR:
                 return text_.data();
             case FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS:
+                block_.values = element_.data();  // this call's own values, also in a copy
                 return &block_;
             case FG_PARAM_TYPE_STRUCT_FIELDPARAMINT:
                 return &element32_;
