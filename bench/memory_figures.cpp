@@ -37,7 +37,8 @@ Usage usage() {
         if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
-    return {static_cast<double>(m.uordblks + m.hblkhd), static_cast<double>(resident * sysconf(_SC_PAGESIZE))};
+    return {static_cast<double>(m.uordblks + m.hblkhd),
+            static_cast<double>(resident * sysconf(_SC_PAGESIZE))};
 }
 
 std::string kib(double bytes) {
@@ -97,7 +98,8 @@ void lifecycle(int cycles, std::vector<Figure>& out) {
     const int floorCycles = std::min(cycles, 1000);
     const Cycles floor = runCycles(floorCycles, [](int) { DirectHandle(0, 0); });
     const std::string count = std::to_string(cycles);
-    out.push_back({"Lifecycle.After100.Resident", applet.mark.resident, "B", "resident set after 100 cycles"});
+    out.push_back(
+        {"Lifecycle.After100.Resident", applet.mark.resident, "B", "resident set after 100 cycles"});
     out.push_back({"Lifecycle.After" + count + ".Resident", applet.last.resident, "B",
                    count + " start/free cycles with defaults in " + seconds(applet.seconds)});
     out.push_back({"Lifecycle.Growth.Resident", applet.last.resident - applet.mark.resident, "B",
@@ -121,8 +123,9 @@ std::vector<Figure> memoryFigures(int cycles) {
         const Usage applet = perItem(n, [](int k) { return start(0, k); });
         const Usage floor = perItem(n, [](int k) { return std::make_unique<DirectHandle>(0, k); });
         const std::string name = "Memory.PerObject.N" + std::to_string(n);
-        out.push_back({name + "/applet", applet.inUse, "B",
-                       "allocated bytes per object of " + std::to_string(n) + "; resident " + kib(applet.resident)});
+        out.push_back(
+            {name + "/applet", applet.inUse, "B",
+             "allocated bytes per object of " + std::to_string(n) + "; resident " + kib(applet.resident)});
         out.push_back({name + "/floor", floor.inUse, "B",
                        "a direct SDK handle with its hardware applet; resident " + kib(floor.resident)});
     }

@@ -59,7 +59,8 @@ void startUp(int n, std::vector<Figure>& out) {
         Clock::time_point begin = Clock::now();
         for (int k = 0; k < n; ++k) objects.push_back(start(0, k));
         applet.push_back(nanosecondsSince(begin) / n);
-        if (std::count(objects.begin(), objects.end(), nullptr) > 0) throw std::runtime_error("Std_entry failed");
+        if (std::count(objects.begin(), objects.end(), nullptr) > 0)
+            throw std::runtime_error("Std_entry failed");
         objects.clear();
 
         std::vector<Replay> replays(static_cast<std::size_t>(n), replay);
@@ -91,26 +92,31 @@ void writes(int n, std::vector<Figure>& out) {
     std::vector<double> applet, floor;
     std::atomic<int> failures{0};
     for (int round = 0; round < kRounds; ++round) {
-        applet.push_back(parallelNanoseconds(n, [&](int k) {
-                             for (int i = 0; i < kWritesPerThread; ++i) {
-                                 if (objects[static_cast<std::size_t>(k)]->set(id, i % 2, kPort) != FG_OK)
-                                     failures.fetch_add(1);
-                             }
-                         }) /
+        applet.push_back(parallelNanoseconds(n,
+                                             [&](int k) {
+                                                 for (int i = 0; i < kWritesPerThread; ++i) {
+                                                     if (objects[static_cast<std::size_t>(k)]->set(
+                                                             id, i % 2, kPort) != FG_OK)
+                                                         failures.fetch_add(1);
+                                                 }
+                                             }) /
                          kWritesPerThread);
-        floor.push_back(parallelNanoseconds(n, [&](int k) {
-                            // Each thread its own copies of the calls (a replay keeps its values).
-                            Replay calls[2] = {even, odd};
-                            for (int i = 0; i < kWritesPerThread; ++i)
-                                calls[i % 2].run(*world().sdk, handles[static_cast<std::size_t>(k)]->sdk);
-                        }) /
+        floor.push_back(parallelNanoseconds(
+                            n,
+                            [&](int k) {
+                                // Each thread its own copies of the calls (a replay keeps its values).
+                                Replay calls[2] = {even, odd};
+                                for (int i = 0; i < kWritesPerThread; ++i)
+                                    calls[i % 2].run(*world().sdk, handles[static_cast<std::size_t>(k)]->sdk);
+                            }) /
                         kWritesPerThread);
     }
     if (failures.load() > 0) throw std::runtime_error("a parallel write failed");
     const std::string name = "Scaling.Write.Threads" + std::to_string(n);
     out.push_back({name + "/applet", median(applet), "ns",
                    "time per write per thread, each thread its own object and board"});
-    out.push_back({name + "/floor", median(floor), "ns", std::to_string(even.size()) + " SDK calls per write"});
+    out.push_back(
+        {name + "/floor", median(floor), "ns", std::to_string(even.size()) + " SDK calls per write"});
 }
 
 }  // namespace
