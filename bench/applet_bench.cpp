@@ -266,17 +266,38 @@ void saveConfig(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileSize(file));
 }
 
+// Writes `bytes` as the file `path` in one piece (fopen "w", fwrite, fflush, ferror, fclose); false when
+// any step fails.
+bool writeWhole(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    written = std::fflush(f) == 0 && std::ferror(f) == 0 && written;
+    return std::fclose(f) == 0 && written;
+}
+
 // The floor of a save: the SDK calls one save makes (the reads of the values it writes), replayed on a
-// direct handle; the file itself is not part of the floor.
+// direct handle, and the saved file's bytes (read once before) written to the same file in one piece.
 void saveConfigFloor(benchmark::State& state) {
     auto applet = start(0);
     const std::string file = world().scratch + "/bench-floor.kxp";
     Replay replay = record([&] { applet->saveConfig(file.c_str()); });
     applet.reset();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     DirectHandle direct;
     if (!replayMatches(state, replay, direct.sdk)) return;
-    for (auto _ : state) replay.run(*world().sdk, direct.sdk);
+    if (bytes.empty() || !writeWhole(file, bytes)) {
+        state.SkipWithError("floor: the saved file cannot be read or written");
+        return;
+    }
+    state.SetLabel("floor: its SDK reads and the file written in one piece");
+    for (auto _ : state) {
+        replay.run(*world().sdk, direct.sdk);
+        benchmark::DoNotOptimize(writeWhole(file, bytes));
+    }
     state.counters["sdk_calls"] = static_cast<double>(replay.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 void loadConfig(benchmark::State& state) {
