@@ -5,7 +5,8 @@
 // bytes or values per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
 // TARV_BENCH_WRITE names the register-backed parameter the write and read figures set and get (0 and 1 in
-// turn), TARV_BENCH_CACHED the parameter the cached read gets; TARV_BENCH_LUT names the lookup table the
+// turn), TARV_BENCH_READ a parameter read from its register, TARV_BENCH_CACHED the parameter the cached
+// read gets; TARV_BENCH_LUT names the lookup table the
 // table figure writes whole (FG_LUT_VALUE, the gray table, or one colour of a colour applet's) of
 // TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours in turn, TARV_BENCH_NO_LUT leaves the
 // figure out (an applet without a table); TARV_BENCH_SHADING adds the shading upload (time and bytes per
@@ -134,6 +135,10 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
         state.SetLabel("floor: a direct register read (the applet answers from its cache)");
     }
     applet.reset();
+    if (even.empty()) {
+        state.SkipWithError((std::string(figure.name) + " makes no SDK call: no floor").c_str());
+        return;
+    }
     DirectHandle direct;
     if (!replayMatches(state, even, direct.sdk) || !replayMatches(state, odd, direct.sdk)) return;
     int i = 0;
@@ -177,6 +182,18 @@ const ParameterFigure kRead{[](Applet& a, int) {
                                 return a.get(writeId(), &v, kPort);
                             },
                             TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+
+// A read the applet makes from its register (TARV_BENCH_READ, FG_OVERFLOW unless named): one SDK call.
+std::int32_t readId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_READ));
+    return id;
+}
+
+const ParameterFigure kReadRegister{[](Applet& a, int) {
+                                        std::uint32_t v = 0;
+                                        return a.get(readId(), &v, kPort);
+                                    },
+                                    TARV_BENCH_TEXT(TARV_BENCH_READ)};
 
 // The figure's name of an FG name: "FG_CXP_TRIGGER_PACKET_MODE" is "CxpTriggerPacketMode".
 std::string figureNameOf(const char* fgName) {
@@ -460,6 +477,7 @@ int main(int argc, char** argv) {
     if (const int code = otherFigures(argc, argv); code >= 0) return code;
     writeId();  // resolved before any figure records its SDK calls
     cachedId();
+    readId();
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
@@ -477,6 +495,9 @@ int main(int argc, char** argv) {
     RegisterBenchmark(("Write." + parameter + "/floor").c_str(), parameterFloor, kWrite, nullptr);
     RegisterBenchmark(("Read." + parameter + "/applet").c_str(), parameterApplet, kRead);
     RegisterBenchmark(("Read." + parameter + "/floor").c_str(), parameterFloor, kRead, &kWrite);
+    const std::string read = "Read." + figureNameOf(kReadRegister.name);
+    RegisterBenchmark((read + "/applet").c_str(), parameterApplet, kReadRegister);
+    RegisterBenchmark((read + "/floor").c_str(), parameterFloor, kReadRegister, nullptr);
 #ifndef TARV_BENCH_NO_LUT
     const std::string lut =
         std::string("Write.Lut") + (std::size(kLutIds) > 1 ? "3x" : "") + std::to_string(kLutEntries);
