@@ -150,17 +150,33 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
 
 const ParameterFigure kWrite{[](Applet& a, int i) { return a.set(writeId(), i % 2, kPort); },
                              TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
-// The parameter of the cached-read figure, answered from the applet's cache with no SDK call.
+const ParameterFigure kRead{[](Applet& a, int) {
+                                std::int32_t v = 0;
+                                return a.get(writeId(), &v, kPort);
+                            },
+                            TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+
+// The parameter of the cached-read figure (TARV_BENCH_CACHED), answered from the applet's cache with no SDK
+// call, and one the applet reads from its register (TARV_BENCH_READ): one SDK call.
 std::int32_t cachedId() {
     static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_CACHED));
     return id;
 }
+std::int32_t readId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_READ));
+    return id;
+}
 
-const ParameterFigure kReadCached{[](Applet& a, int) {
-                                      std::uint32_t v = 0;
-                                      return a.get(cachedId(), &v, kPort);
-                                  },
-                                  TARV_BENCH_TEXT(TARV_BENCH_CACHED)};
+// A read of a 32-bit value of the parameter `id()` gives.
+ParameterFigure readOf(std::int32_t (*id)(), const char* name) {
+    return {[id](Applet& a, int) {
+                std::uint32_t v = 0;
+                return a.get(id(), &v, kPort);
+            },
+            name};
+}
+const ParameterFigure kReadCached = readOf(cachedId, TARV_BENCH_TEXT(TARV_BENCH_CACHED));
+const ParameterFigure kReadRegister = readOf(readId, TARV_BENCH_TEXT(TARV_BENCH_READ));
 
 // A read the applet answers from its cache: an absolute figure (no SDK call, so no floor), skipped when the
 // read makes an SDK call after all.
@@ -176,24 +192,6 @@ void cachedReadApplet(benchmark::State& state) {
     state.SetLabel(std::string(kReadCached.name) + ", no SDK call");
     timeParameter(state, kReadCached, applet.get());
 }
-
-const ParameterFigure kRead{[](Applet& a, int) {
-                                std::int32_t v = 0;
-                                return a.get(writeId(), &v, kPort);
-                            },
-                            TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
-
-// A read the applet makes from its register (TARV_BENCH_READ, FG_OVERFLOW unless named): one SDK call.
-std::int32_t readId() {
-    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_READ));
-    return id;
-}
-
-const ParameterFigure kReadRegister{[](Applet& a, int) {
-                                        std::uint32_t v = 0;
-                                        return a.get(readId(), &v, kPort);
-                                    },
-                                    TARV_BENCH_TEXT(TARV_BENCH_READ)};
 
 // The figure's name of an FG name: "FG_CXP_TRIGGER_PACKET_MODE" is "CxpTriggerPacketMode".
 std::string figureNameOf(const char* fgName) {
