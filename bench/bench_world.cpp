@@ -1,0 +1,117 @@
+#include "bench_world.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "tarv/abi/zolbin.h"
+
+namespace tarv_bench {
+
+using tarv::host::Applet;
+using tarv::host::AppletLibrary;
+using tarv::host::SimulatedBoard;
+
+World& world() {
+    static World w = [] {
+        World made;
+        std::string error;
+        made.library = AppletLibrary::load(TARV_APPLET_PATH, &error);
+        if (!made.library) throw std::runtime_error(error);
+        made.board = SimulatedBoard::attach(&error);
+        if (!made.board) throw std::runtime_error(error);
+        made.sdk = std::make_unique<Sdk>(made.board->module());
+        std::ifstream in(TARV_IMAGE_PATH, std::ios::binary);
+        made.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        char pattern[] = "/tmp/tarv-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+        made.scratch = pattern;
+        return made;
+    }();
+    return w;
+}
+
+void* boardToken(int k) {
+    static char tokens[kBoards];
+    return k == 0 ? Applet::defaultBoard() : &tokens[k];
+}
+
+std::unique_ptr<Applet> start(std::int32_t flags, int board) {
+    return Applet::start(world().library, boardToken(board), flags);
+}
+
+std::int32_t freeFlags() {
+    static const std::int32_t flags = start(kSkipDefaults) != nullptr ? kSkipDefaults : 0;
+    return flags;
+}
+
+std::int32_t writeId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_WRITE));
+    return id;
+}
+
+bool writeFigures(const std::string& path, const std::vector<Figure>& figures) {
+    std::ofstream out(path);
+    out << "{\"figures\": [";
+    const char* separator = "\n";
+    for (const Figure& f : figures) {
+        std::string note;
+        for (const char c : f.note) {
+            if (c == '"' || c == '\\') note += '\\';
+            note += c;
+        }
+        char value[64];
+        std::snprintf(value, sizeof value, "%.17g", f.value);
+        out << separator << "  {\"name\": \"" << f.name << "\", \"value\": " << value << ", \"unit\": \""
+            << f.unit << "\", \"note\": \"" << note << "\"}";
+        separator = ",\n";
+    }
+    out << "\n]}\n";
+    return static_cast<bool>(out);
+}
+
+Replay record(const std::function<void()>& operation) {
+    SimulatedBoard& board = *world().board;
+    board.reset();
+    board.enableTrace(true);
+    operation();
+    Replay replay(board.trace());
+    board.reset();
+    board.enableTrace(false);
+    return replay;
+}
+
+std::string replayDifference(const Replay& recorded, Replay& replay, SdkHandle* handle) {
+    if (replay.unreplayable() > 0)
+        return std::to_string(replay.unreplayable()) + " recorded SDK calls cannot be replayed";
+    SimulatedBoard& board = *world().board;
+    board.clearTrace();
+    board.enableTrace(true);
+    replay.run(*world().sdk, handle);
+    board.enableTrace(false);
+    std::string difference = recorded.differenceFrom(board.trace());
+    board.clearTrace();
+    return difference;
+}
+
+bool replayMatches(benchmark::State& state, const Replay& recorded, Replay& replay, SdkHandle* handle) {
+    const std::string difference = replayDifference(recorded, replay, handle);
+    if (difference.empty()) return true;
+    state.SkipWithError(("floor: " + difference).c_str());
+    return false;
+}
+
+DirectHandle::DirectHandle(std::int32_t flags, int board) {
+    const std::string& image = world().image;
+    applet = zolbin_load_memory(image.data(), image.size(), 1);
+    sdk = world().sdk->initSlaveAware(TARV_HAP_NAME, boardToken(board), applet, flags);
+}
+
+DirectHandle::~DirectHandle() {
+    if (sdk != nullptr) world().sdk->freeGrabber(sdk);
+    if (applet != nullptr) zolbin_release(applet);
+}
+
+}  // namespace tarv_bench
