@@ -172,14 +172,29 @@ bool modeHolds(const ParameterCache& cache, const ConfigKeyRow& row, int port) {
 
 // ---- save ---------------------------------------------------------------------------------------------
 
-void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, ParameterAccess& parameters) {
-    ParameterCache& cache = parameters.cache();
-    const bool cached = cache.holds(row.id);
-    const CacheKey key =
-        cached ? cache.require(row.id, cacheFormOf(row.form)) : CacheKey{CacheForm::Int32, 0};
+// A key's cache entries, found once per save for every port.
+struct SavedKey {
+    bool cached = false;
+    CacheKey key{CacheForm::Int32, 0};
+    // GetterWhile with a condition: the entry of the condition's value.
+    std::optional<CacheKey> condition;
+};
+
+SavedKey savedKeyOf(const ParameterCache& cache, const ConfigKeyRow& row) {
+    SavedKey saved;
+    saved.cached = cache.holds(row.id);
+    if (saved.cached) saved.key = cache.require(row.id, cacheFormOf(row.form));
+    if (row.save == ConfigSave::GetterWhile && row.onlyWhenId != 0)
+        saved.condition = cache.require(row.onlyWhenId, CacheForm::Int32);
+    return saved;
+}
+
+void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, const SavedKey& saved, int port,
+              ParameterAccess& parameters) {
+    const ParameterCache& cache = parameters.cache();
     const auto live = [&](void* value) {
         if (row.save == ConfigSave::Cached) return false;
-        if (row.save == ConfigSave::GetterWhile && !modeHolds(cache, row, port)) return false;
+        if (saved.condition && cache.int32(port, *saved.condition) != row.onlyWhenValue) return false;
         try {
             parameters.read(row.id, port, value);
             return true;
@@ -190,18 +205,18 @@ void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, Pa
     switch (row.form) {
         case ConfigForm::Int32: {
             std::int32_t value = 0;
-            if (!live(&value)) value = cached ? cache.int32(port, key) : 0;
+            if (!live(&value)) value = saved.cached ? cache.int32(port, saved.key) : 0;
             parser.writeConfigFileIntKey(row.key, value);
             return;
         }
         case ConfigForm::Double: {
             double value = 0.0;
-            if (!live(&value)) value = cached ? cache.real(port, key) : 0.0;
+            if (!live(&value)) value = saved.cached ? cache.real(port, saved.key) : 0.0;
             parser.wrtiteConfigFileDoubleKey(row.key, value);
             return;
         }
         case ConfigForm::Text:
-            parser.writeConfigFile(row.key, cached ? cache.text(port, key).c_str() : "");
+            parser.writeConfigFile(row.key, saved.cached ? cache.text(port, saved.key).c_str() : "");
             return;
     }
 }
@@ -434,9 +449,13 @@ bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, double val
 
 void writeConfiguration(Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
                         ParameterAccess& parameters) {
+    std::vector<SavedKey> saved;
+    saved.reserve(tables.keys.size());
+    for (const ConfigKeyRow& row : tables.keys) saved.push_back(savedKeyOf(parameters.cache(), row));
     for (int port = 0; port < tables.portCount; ++port) {
         parser.writePortSection(port);
-        for (const ConfigKeyRow& row : tables.keys) writeKey(parser, row, port, parameters);
+        for (std::size_t i = 0; i < tables.keys.size(); ++i)
+            writeKey(parser, tables.keys[i], saved[i], port, parameters);
     }
 }
 

@@ -34,8 +34,8 @@ class TextBuffer {
     // "%.*g" with the given significant digits (1..40).
     void appendDouble(double value, int significantDigits) {
         char* first = room(kNumberRoom);
-        const std::to_chars_result result = std::to_chars(first, first + kNumberRoom, value,
-                                                          std::chars_format::general, significantDigits);
+        const std::to_chars_result result =
+            std::to_chars(first, first + kNumberRoom, value, std::chars_format::general, significantDigits);
         size_ = static_cast<std::size_t>(result.ptr - data_.get());
     }
     // Room for n more bytes, written by the caller and then committed with commit(n).
