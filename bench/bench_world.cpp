@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -14,22 +15,34 @@ using tarv::host::Applet;
 using tarv::host::AppletLibrary;
 using tarv::host::SimulatedBoard;
 
+World::World() {
+    std::string error;
+    library = AppletLibrary::load(TARV_APPLET_PATH, &error);
+    if (!library) throw std::runtime_error(error);
+    board = SimulatedBoard::attach(&error);
+    if (!board) throw std::runtime_error(error);
+    sdk = std::make_unique<Sdk>(board->module());
+    std::ifstream in(TARV_IMAGE_PATH, std::ios::binary);
+    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The files go to memory where the system has a memory file system: the save and load figures time
+    // the applet, not the disk's write-back.
+    for (const char* folder : {"/dev/shm", "/tmp"}) {
+        std::string pattern = std::string(folder) + "/tarv-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            scratch = pattern;
+            break;
+        }
+    }
+    if (scratch.empty()) throw std::runtime_error("mkdtemp failed");
+}
+
+World::~World() {
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
+}
+
 World& world() {
-    static World w = [] {
-        World made;
-        std::string error;
-        made.library = AppletLibrary::load(TARV_APPLET_PATH, &error);
-        if (!made.library) throw std::runtime_error(error);
-        made.board = SimulatedBoard::attach(&error);
-        if (!made.board) throw std::runtime_error(error);
-        made.sdk = std::make_unique<Sdk>(made.board->module());
-        std::ifstream in(TARV_IMAGE_PATH, std::ios::binary);
-        made.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        char pattern[] = "/tmp/tarv-bench-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-        made.scratch = pattern;
-        return made;
-    }();
+    static World w;
     return w;
 }
 

@@ -32,7 +32,11 @@ struct World {
     std::unique_ptr<tarv::host::SimulatedBoard> board;
     std::unique_ptr<Sdk> sdk;
     std::string image;
-    std::string scratch;
+    std::string scratch;  // a folder of this run's files, removed at exit
+    World();              // loads the library, attaches to the board, reads the image, makes the folder
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 };
 
 World& world();

@@ -23,6 +23,7 @@ using tarv::host::Applet;
 
 constexpr int kCounts[] = {1, 4, 16};
 constexpr int kLifecycleMark = 100;
+constexpr int kLateMark = 1000;
 
 struct Usage {
     double inUse = 0;     // bytes the allocator has handed out
@@ -71,7 +72,7 @@ std::string seconds(double value) {
 // The bytes in use and the resident set after 100 cycles of `cycle` and after `cycles`, and the time the
 // cycles took.
 struct Cycles {
-    Usage mark, last;
+    Usage mark, late, last;  // after 100, after 1000 (or the last), after the last
     double seconds = 0;
 };
 
@@ -83,9 +84,11 @@ Cycles runCycles(int cycles, Cycle cycle) {
     for (int i = 1; i <= cycles; ++i) {
         cycle(i);
         if (i == kLifecycleMark) out.mark = usage();
+        if (i == kLateMark) out.late = usage();
     }
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     out.last = usage();
+    if (cycles < kLateMark) out.late = out.last;
     return out;
 }
 
@@ -98,17 +101,15 @@ void lifecycle(int cycles, std::vector<Figure>& out) {
     const int floorCycles = std::min(cycles, 1000);
     const Cycles floor = runCycles(floorCycles, [](int) { DirectHandle(0, 0); });
     const std::string count = std::to_string(cycles);
-    out.push_back(
-        {"Lifecycle.After100.Resident", applet.mark.resident, "B", "resident set after 100 cycles"});
+    out.push_back({"Lifecycle.After100.Resident", applet.mark.resident, "B", ""});
     out.push_back({"Lifecycle.After" + count + ".Resident", applet.last.resident, "B",
-                   count + " start/free cycles with defaults in " + seconds(applet.seconds)});
+                   count + " cycles with defaults in " + seconds(applet.seconds)});
     out.push_back({"Lifecycle.Growth.Resident", applet.last.resident - applet.mark.resident, "B",
-                   "resident set after " + count + " cycles less that after 100"});
+                   "from cycle 1000: " + kib(applet.last.resident - applet.late.resident)});
     out.push_back({"Lifecycle.Growth.InUse/applet", applet.last.inUse - applet.mark.inUse, "B",
-                   "allocated bytes in use after " + count + " cycles less those after 100 (" +
-                       kib(applet.mark.inUse) + ")"});
+                   "in use after 100: " + kib(applet.mark.inUse)});
     out.push_back({"Lifecycle.Growth.InUse/floor", floor.last.inUse - floor.mark.inUse, "B",
-                   "the same of " + std::to_string(floorCycles) + " direct SDK handles made and freed"});
+                   "floor: " + std::to_string(floorCycles) + " direct handles"});
 }
 
 }  // namespace
@@ -123,11 +124,8 @@ std::vector<Figure> memoryFigures(int cycles) {
         const Usage applet = perItem(n, [](int k) { return start(0, k); });
         const Usage floor = perItem(n, [](int k) { return std::make_unique<DirectHandle>(0, k); });
         const std::string name = "Memory.PerObject.N" + std::to_string(n);
-        out.push_back(
-            {name + "/applet", applet.inUse, "B",
-             "allocated bytes per object of " + std::to_string(n) + "; resident " + kib(applet.resident)});
-        out.push_back({name + "/floor", floor.inUse, "B",
-                       "a direct SDK handle with its hardware applet; resident " + kib(floor.resident)});
+        out.push_back({name + "/applet", applet.inUse, "B", "resident " + kib(applet.resident)});
+        out.push_back({name + "/floor", floor.inUse, "B", "floor resident " + kib(floor.resident)});
     }
     return out;
 }

@@ -73,8 +73,9 @@ void startUp(int n, std::vector<Figure>& out) {
         floor.push_back(nanosecondsSince(begin) / n);
     }
     const std::string name = "Scaling.StartUp.N" + std::to_string(n);
-    out.push_back({name + "/applet", median(applet), "ns", "time per object, all kept until the last is up"});
-    out.push_back({name + "/floor", median(floor), "ns", std::to_string(replay.size() + 1) + " SDK calls"});
+    out.push_back({name + "/applet", median(applet), "ns", "per object"});
+    out.push_back(
+        {name + "/floor", median(floor), "ns", std::to_string(replay.size() + 1) + " SDK calls each"});
 }
 
 void writes(int n, std::vector<Figure>& out) {
@@ -113,8 +114,7 @@ void writes(int n, std::vector<Figure>& out) {
     }
     if (failures.load() > 0) throw std::runtime_error("a parallel write failed");
     const std::string name = "Scaling.Write.Threads" + std::to_string(n);
-    out.push_back({name + "/applet", median(applet), "ns",
-                   "time per write per thread, each thread its own object and board"});
+    out.push_back({name + "/applet", median(applet), "ns", "per write per thread"});
     out.push_back(
         {name + "/floor", median(floor), "ns", std::to_string(even.size()) + " SDK calls per write"});
 }

@@ -23,9 +23,10 @@ TARGETS = [
     ("Xml.Port", "MB/s", 500.0, "the GenApi XML >= 500 MB/s"),
     ("Config.Save", "ratio", 2.0, "a configuration save <= 2x the floor of its reads"),
     ("Lifecycle.Growth.Resident", "B", 0.0, "no resident growth from 100 to the last start/free cycle"),
-    # Bytes in use move by up to about 3 KiB without trend over 10,000 cycles (the allocator's per-thread
-    # caches hold freed chunks, counted as in use): one page of slack.
-    ("Lifecycle.Growth.InUse", "B", 4096.0, "bytes in use after the last cycle <= those after 100 + 4 KiB"),
+    # The bytes in use move by a few KiB without trend from cycle to cycle (the allocator's per-thread
+    # caches hold freed chunks, counted as in use; measured up to 6 KiB over 10,000 cycles). A leak of the
+    # smallest chunk (32 bytes) per cycle adds over 300 KiB: 16 KiB of slack still catches it.
+    ("Lifecycle.Growth.InUse", "B", 16384.0, "bytes in use after the last cycle <= those after 100 + 16 KiB"),
 ]
 
 
@@ -80,7 +81,7 @@ def rows_of(figures):
             for key in ("sdk_calls", "note"):
                 if key in floor:
                     row["floor_" + key] = floor[key]
-            if "value" in applet and floor["value"] > 0:
+            if "value" in applet and floor["value"] > 0 and not figure.startswith("Lifecycle."):
                 row["ratio"] = applet["value"] / floor["value"]
         target = target_of(figure)
         if target and "value" in applet:
@@ -112,6 +113,9 @@ def notes_of(row):
         notes.append("%.1f M values/s" % (row["items_per_second"] / 1e6))
     if row.get("floor_sdk_calls"):
         notes.append("%d SDK calls" % row["floor_sdk_calls"])
+    if row["figure"].startswith("Scaling.Write.Threads") and row.get("value"):
+        threads = int(row["figure"].rpartition("Threads")[2])
+        notes.append("%.2f M writes/s per thread, %.2f M/s in all" % (1e3 / row["value"], threads * 1e3 / row["value"]))
     for key in ("note", "floor_note"):
         if row.get(key):
             notes.append(row[key])
