@@ -82,6 +82,10 @@ bool token(const std::string& text, const char* delimiters, std::size_t index, s
 namespace {
 
 constexpr const char* kNotFoundText = "Error";
+// Room for what follows a key on its line: a quote, a number and the line's end.
+constexpr std::size_t kLineRoom = 96;
+// Room reserved for a saved file's text; an applet's file is some kilobytes.
+constexpr std::size_t kSaveCapacity = 16 * 1024;
 constexpr const char* kHeaderSection = "[Kamerasektion]\n";
 
 bool contains(const std::string& line, const char* part) {
@@ -143,8 +147,14 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     writeFailed_ = false;
     save_ = std::make_unique<ReplacementFile>(fileName);
     stream_ = save_->stream();
-    if (stream_ == nullptr) save_.reset();
-    return stream_ != nullptr;
+    if (stream_ == nullptr) {
+        save_.reset();
+        return false;
+    }
+    // The text reaches the stream in one piece at close(): no stream buffer in between.
+    std::setvbuf(stream_, nullptr, _IONBF, 0);
+    pending_.reserve(kSaveCapacity);
+    return true;
 }
 
 bool Fg_ConfigFileParser::startWrite() {
@@ -154,11 +164,15 @@ bool Fg_ConfigFileParser::startWrite() {
     return false;
 }
 
-bool Fg_ConfigFileParser::startLine(const char* key, std::string_view quote) {
+bool Fg_ConfigFileParser::startLine(const char* key, bool quoted) {
     if (!startWrite()) return false;
-    pending_.append(std::string_view(key));
-    pending_.append('=');
-    pending_.append(quote);
+    // "key=" and the quote in one piece, with room for a number and the line's end behind them.
+    const std::size_t keyLength = std::strlen(key);
+    char* out = pending_.room(keyLength + kLineRoom);
+    std::memcpy(out, key, keyLength);
+    out[keyLength] = '=';
+    out[keyLength + 1] = '\'';
+    pending_.commit(keyLength + (quoted ? 2 : 1));
     return true;
 }
 
@@ -180,31 +194,31 @@ void Fg_ConfigFileParser::writeConfigFileHeader() {
 }
 
 void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
-    if (!startLine(key, "'")) return;
+    if (!startLine(key, true)) return;
     if (text != nullptr) pending_.append(std::string_view(text));
     pending_.append("';\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
-    if (!startLine(key, "")) return;
+    if (!startLine(key, false)) return;
     if (text != nullptr) pending_.append(std::string_view(text));
     pending_.append(";\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
-    if (!startLine(key, "")) return;
+    if (!startLine(key, false)) return;
     pending_.appendInt(value);
     pending_.append(";\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
-    if (!startLine(key, "")) return;
+    if (!startLine(key, false)) return;
     pending_.appendUInt(value);
     pending_.append(";\n");
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
-    if (!startLine(key, "")) return;
+    if (!startLine(key, false)) return;
     pending_.appendDouble(value, kDoubleDigits);
     pending_.append(";\n");
 }

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 using tarv::framework::TextBuffer;
 
@@ -54,4 +59,77 @@ TEST(TextBuffer, NumbersInTheCConventions) {
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(buffer.view().substr(255),
               "-9223372036854775808 -7 18446744073709551615 0.333333333333 1e+20 0.048 -2.5e-07 0 1500");
+}
+
+namespace {
+
+std::string general(double value, int digits) {
+    char text[128];
+    return std::string(
+        text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
+}
+
+std::string buffered(double value, int digits) {
+    TextBuffer buffer;
+    buffer.appendDouble(value, digits);
+    return std::string(buffer.view());
+}
+
+}  // namespace
+
+// Catches a short-decimal form that differs from the general "%.*g" one: decimals near the bounds of the
+// fixed form (1e-4, 10^digits), powers of ten, values a step of the last digit apart, negative zero, and
+// many random decimals and bit patterns.
+TEST(TextBuffer, DoublesMatchTheGeneralForm) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-4,
+                                  9.99999999999e-5,
+                                  1e-5,
+                                  0.1 + 0.2,
+                                  1.0 / 3.0,
+                                  976562.5,
+                                  10.0000256001,
+                                  0.048,
+                                  1.008,
+                                  1500.0,
+                                  1e11,
+                                  1e12,
+                                  999999999999.0,
+                                  999999999999.5,
+                                  1e12 - 1e-3,
+                                  123456789012.0,
+                                  0.000123456789012,
+                                  0.0001234567890125,
+                                  5e-324,
+                                  1e300,
+                                  -2.5e-7,
+                                  65535.99999999999,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
+    for (int exponent = -6; exponent <= 16; ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300)});
+    }
+    std::mt19937_64 random(51);
+    for (int i = 0; i < 50000; ++i) {
+        const auto mantissa = static_cast<double>(random() % 10000000000000ULL);
+        const int decimals = static_cast<int>(random() % 20);
+        const double decimal = mantissa / std::pow(10.0, decimals);
+        values.push_back(i % 2 == 0 ? decimal : -decimal);
+        const std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    int differences = 0;
+    for (const double value : values) {
+        for (const int digits : {1, 6, 12, 15}) {
+            if (buffered(value, digits) != general(value, digits) && ++differences <= 10)
+                ADD_FAILURE() << general(value, 17) << " with " << digits
+                              << " digits: " << buffered(value, digits) << " instead of "
+                              << general(value, digits);
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }

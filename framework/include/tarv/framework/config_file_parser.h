@@ -112,8 +112,8 @@ class Fg_ConfigFileParser {
 
     // False (and the save failed) without a stream; the lines read before are stale from here on.
     bool startWrite();
-    // "key=" and the opening quote, when startWrite() allows.
-    bool startLine(const char* key, std::string_view quote);
+    // "key=" and, when quoted, the opening quote, when startWrite() allows.
+    bool startLine(const char* key, bool quoted);
     void writeText(std::string_view text);
     // The collected text to the stream, flushed.
     void writePending();
