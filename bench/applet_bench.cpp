@@ -1,14 +1,17 @@
 // One applet on the simulated board, each figure beside its floor measured in the same run: the SDK
 // calls the applet made for it, made again directly through pelcore5.so (names "<figure>/applet" and
-// "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
-// and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
+// "<figure>/floor"; every floor's replay is checked against the applet's trace first). Figures without
+// SDK calls (the GenApi XML, the cached read, the shading figures, the configuration load) report time,
+// bytes or values per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
 // TARV_BENCH_WRITE names the register-backed parameter the write and read figures set and get (0 and 1 in
-// turn); TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table,
-// or one colour of a colour applet's) of TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours
-// in turn, TARV_BENCH_NO_LUT leaves the figure out (an applet without a table);
-// TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no floor) and one computation with
-// its upload (time).
+// turn), TARV_BENCH_CACHED the parameter the cached read gets; TARV_BENCH_LUT names the lookup table the
+// table figure writes whole (FG_LUT_VALUE, the gray table, or one colour of a colour applet's) of
+// TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours in turn, TARV_BENCH_NO_LUT leaves the
+// figure out (an applet without a table); TARV_BENCH_SHADING adds the shading upload (time and bytes per
+// second), one line written through the access record and one computation with its upload (time).
+// --tarv_scaling=<file> and --tarv_memory=<file> write the scaling and the memory figures instead
+// (scaling_figures.cpp, memory_figures.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +54,7 @@ void startUpApplet(benchmark::State& state, std::int32_t flags) {
 }
 
 void startUpFloor(benchmark::State& state, std::int32_t flags) {
+    world().board->enableTrace(false);
     Replay replay = record([&] { start(flags); });
     {
         DirectHandle direct(replay.initFlags());
@@ -77,6 +81,7 @@ void freeApplet(benchmark::State& state) {
 }
 
 void freeFloor(benchmark::State& state) {
+    world().board->enableTrace(false);
     for (auto _ : state) {
         state.PauseTiming();
         auto direct = std::make_unique<DirectHandle>(freeFlags());
@@ -231,6 +236,13 @@ void xmlOfPort(benchmark::State& state, std::int32_t port) {
         return;
     }
     std::vector<char> buffer(length);
+    std::uint64_t written = buffer.size();
+    if (const std::int32_t code = applet->parameterInfoXml(port, buffer.data(), &written); code != FG_OK) {
+        state.SkipWithError(("the XML of port " + std::to_string(port) + " answers " + std::to_string(code) +
+                             " in a buffer of the length asked for")
+                                .c_str());
+        return;
+    }
     for (auto _ : state) {
         std::uint64_t size = buffer.size();
         benchmark::DoNotOptimize(applet->parameterInfoXml(port, buffer.data(), &size));
@@ -266,17 +278,38 @@ void saveConfig(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileSize(file));
 }
 
+// Writes `bytes` as the file `path` in one piece (fopen "w", fwrite, fflush, ferror, fclose); false when
+// any step fails.
+bool writeWhole(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    written = std::fflush(f) == 0 && std::ferror(f) == 0 && written;
+    return std::fclose(f) == 0 && written;
+}
+
 // The floor of a save: the SDK calls one save makes (the reads of the values it writes), replayed on a
-// direct handle; the file itself is not part of the floor.
+// direct handle, and the saved file's bytes (read once before) written to the same file in one piece.
 void saveConfigFloor(benchmark::State& state) {
     auto applet = start(0);
     const std::string file = world().scratch + "/bench-floor.kxp";
     Replay replay = record([&] { applet->saveConfig(file.c_str()); });
     applet.reset();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     DirectHandle direct;
     if (!replayMatches(state, replay, direct.sdk)) return;
-    for (auto _ : state) replay.run(*world().sdk, direct.sdk);
+    if (bytes.empty() || !writeWhole(file, bytes)) {
+        state.SkipWithError("floor: the saved file cannot be read or written");
+        return;
+    }
+    state.SetLabel("floor: its SDK reads and the file written in one piece");
+    for (auto _ : state) {
+        replay.run(*world().sdk, direct.sdk);
+        benchmark::DoNotOptimize(writeWhole(file, bytes));
+    }
     state.counters["sdk_calls"] = static_cast<double>(replay.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 void loadConfig(benchmark::State& state) {
@@ -343,15 +376,19 @@ void shadingLine(benchmark::State& state) {
     const std::int32_t width = access->width;
     const std::int32_t channels = access->channels;
     const std::int32_t lines = std::max(applet->shadGetMaxLine(access), 1);
+    // The first code other than FG_OK, or FG_OK.
     const auto writeLine = [&](std::int32_t line) {
         const float offset = static_cast<float>(line % 8);
+        std::int32_t code = FG_OK;
         for (std::int32_t x = 0; x < width; ++x) {
             for (std::int32_t c = 0; c < channels; ++c) {
-                applet->shadSetSubValueLine(access, x, c, offset);
-                applet->shadSetMultValueLine(access, x, c, 1.25f);
+                const std::int32_t sub = applet->shadSetSubValueLine(access, x, c, offset);
+                const std::int32_t mult = applet->shadSetMultValueLine(access, x, c, 1.25f);
+                if (code == FG_OK) code = sub != FG_OK ? sub : mult;
             }
         }
-        return applet->shadWriteActLine(access, line);
+        const std::int32_t write = applet->shadWriteActLine(access, line);
+        return code != FG_OK ? code : write;
     };
     std::int32_t code = FG_OK;
     const Replay calls = record([&] { code = writeLine(0); });
