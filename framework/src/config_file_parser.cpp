@@ -23,9 +23,16 @@ std::vector<std::string> readLines(std::FILE* stream) {
     while (left > 0 &&
            (count = std::fread(chunk, 1, std::min<std::size_t>(sizeof chunk, left), stream)) > 0) {
         left -= static_cast<long>(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            line += chunk[i];
-            if (chunk[i] != '\n') continue;
+        const char* position = chunk;
+        const char* const end = chunk + count;
+        while (position < end) {
+            const auto* newline = static_cast<const char*>(std::memchr(position, '\n', end - position));
+            if (newline == nullptr) {
+                line.append(position, end);
+                break;
+            }
+            line.append(position, newline + 1);
+            position = newline + 1;
             if (line.size() >= 2 && line[line.size() - 2] == '\r') line.erase(line.size() - 2, 1);
             lines.push_back(std::move(line));
             line.clear();
@@ -75,6 +82,10 @@ bool token(const std::string& text, const char* delimiters, std::size_t index, s
 namespace {
 
 constexpr const char* kNotFoundText = "Error";
+// Room for what follows a key on its line: a quote, a number and the line's end.
+constexpr std::size_t kLineRoom = 96;
+// Room reserved for a saved file's text; an applet's file is some kilobytes.
+constexpr std::size_t kSaveCapacity = 16 * 1024;
 constexpr const char* kHeaderSection = "[Kamerasektion]\n";
 
 bool contains(const std::string& line, const char* part) {
@@ -87,12 +98,6 @@ std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// A section line is the section text alone on its line: a value that holds the text (a file name with
-// "[Port B]" in it) is no section line.
-bool isSectionLine(const std::string& line, const char* section) {
-    return trimmed(line) == trimmed(section);
 }
 
 }  // namespace
@@ -108,11 +113,13 @@ Fg_ConfigFileParser::~Fg_ConfigFileParser() {
         save_->discard();
         save_.reset();
         stream_ = nullptr;
+        pending_.clear();
     }
     close();
 }
 
 bool Fg_ConfigFileParser::close() {
+    writePending();
     if (save_ != nullptr) {
         if (writeFailed_ || !save_->commit()) writeFailed_ = true;
         save_.reset();  // discards what was not committed
@@ -140,18 +147,45 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     writeFailed_ = false;
     save_ = std::make_unique<ReplacementFile>(fileName);
     stream_ = save_->stream();
-    if (stream_ == nullptr) save_.reset();
-    return stream_ != nullptr;
+    if (stream_ == nullptr) {
+        save_.reset();
+        return false;
+    }
+    // The text reaches the stream in one piece at close(): no stream buffer in between.
+    std::setvbuf(stream_, nullptr, _IONBF, 0);
+    pending_.reserve(kSaveCapacity);
+    return true;
 }
 
-void Fg_ConfigFileParser::writeText(const std::string& text) {
+bool Fg_ConfigFileParser::startWrite() {
     linesRead_ = false;
-    if (stream_ == nullptr) {
+    if (stream_ != nullptr) return true;
+    writeFailed_ = true;
+    return false;
+}
+
+bool Fg_ConfigFileParser::startLine(const char* key, bool quoted) {
+    if (!startWrite()) return false;
+    // "key=" and the quote in one piece, with room for a number and the line's end behind them.
+    const std::size_t keyLength = std::strlen(key);
+    char* out = pending_.room(keyLength + kLineRoom);
+    std::memcpy(out, key, keyLength);
+    out[keyLength] = '=';
+    out[keyLength + 1] = '\'';
+    pending_.commit(keyLength + (quoted ? 2 : 1));
+    return true;
+}
+
+void Fg_ConfigFileParser::writeText(std::string_view text) {
+    if (startWrite()) pending_.append(text);
+}
+
+void Fg_ConfigFileParser::writePending() {
+    if (pending_.size() == 0) return;
+    if (stream_ == nullptr || std::fwrite(pending_.data(), 1, pending_.size(), stream_) != pending_.size() ||
+        std::fflush(stream_) != 0)
         writeFailed_ = true;
-        return;
-    }
-    if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() || std::fflush(stream_) != 0)
-        writeFailed_ = true;
+    pending_.clear();
 }
 
 void Fg_ConfigFileParser::writeConfigFileHeader() {
@@ -160,23 +194,33 @@ void Fg_ConfigFileParser::writeConfigFileHeader() {
 }
 
 void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
-    writeText(std::string(key) + "='" + (text != nullptr ? text : "") + "';\n");
+    if (!startLine(key, true)) return;
+    if (text != nullptr) pending_.append(std::string_view(text));
+    pending_.append("';\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
-    writeText(std::string(key) + "=" + (text != nullptr ? text : "") + ";\n");
+    if (!startLine(key, false)) return;
+    if (text != nullptr) pending_.append(std::string_view(text));
+    pending_.append(";\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
-    writeConfigFileValue(key, platform::formatInt(value).c_str());
+    if (!startLine(key, false)) return;
+    pending_.appendInt(value);
+    pending_.append(";\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
-    writeConfigFileValue(key, platform::formatUInt64(value).c_str());
+    if (!startLine(key, false)) return;
+    pending_.appendUInt(value);
+    pending_.append(";\n");
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
-    writeConfigFileValue(key, platform::formatDouble(value, kDoubleDigits).c_str());
+    if (!startLine(key, false)) return;
+    pending_.appendDouble(value, kDoubleDigits);
+    pending_.append(";\n");
 }
 
 std::string Fg_ConfigFileParser::portSectionName(int port) {
@@ -184,17 +228,65 @@ std::string Fg_ConfigFileParser::portSectionName(int port) {
 }
 
 void Fg_ConfigFileParser::writePortSection(int port) {
-    writeText("\n" + portSectionName(port) + "\n");
+    const char line[] = {'\n', '[', 'P', 'o', 'r', 't', ' ', static_cast<char>('A' + port), ']', '\n'};
+    writeText(std::string_view(line, sizeof line));
 }
 
 const std::vector<std::string>* Fg_ConfigFileParser::lines() {
     if (stream_ == nullptr) return nullptr;
     if (!linesRead_) {
+        writePending();
         lines_ = text::readLines(stream_);
         std::fseek(stream_, 0, SEEK_CUR);  // lets a write follow the read on a read-write stream
         linesRead_ = true;
+        indexKeys();
     }
     return &lines_;
+}
+
+bool Fg_ConfigFileParser::keyedBefore(const KeyedLine& a, const KeyedLine& b) {
+    if (a.hash != b.hash) return a.hash < b.hash;
+    const int order = a.key.compare(b.key);
+    return order < 0 || (order == 0 && a.line < b.line);
+}
+
+void Fg_ConfigFileParser::indexKeys() {
+    keyedLines_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view line = lines_[i];
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, equals);
+        keyedLines_.push_back({std::hash<std::string_view>{}(key), key, i});
+    }
+    std::sort(keyedLines_.begin(), keyedLines_.end(), keyedBefore);
+    lastSection_.reset();
+}
+
+std::size_t Fg_ConfigFileParser::sectionLine(const char* section) {
+    const std::string_view wanted = trimmed(section);
+    if (lastSection_ && lastSection_->first == wanted) return lastSection_->second;
+    std::size_t line = 0;
+    while (line < lines_.size() && trimmed(lines_[line]) != wanted) ++line;
+    lastSection_.emplace(std::string(wanted), line < lines_.size() ? line : kNoLine);
+    return lastSection_->second;
+}
+
+std::size_t Fg_ConfigFileParser::keyLine(const char* key, std::size_t first) const {
+    const std::string_view wanted(key);
+    if (wanted.find('=') != std::string_view::npos) {
+        // Such a key is never what a line's text before its first '=' is: the lines are searched.
+        for (std::size_t line = first; line < lines_.size(); ++line) {
+            const std::string_view text = lines_[line];
+            if (text.size() > wanted.size() && text.compare(0, wanted.size(), wanted) == 0 &&
+                text[wanted.size()] == '=')
+                return line;
+        }
+        return kNoLine;
+    }
+    const KeyedLine probe{std::hash<std::string_view>{}(wanted), wanted, first};
+    const auto found = std::lower_bound(keyedLines_.begin(), keyedLines_.end(), probe, keyedBefore);
+    return found != keyedLines_.end() && found->key == wanted ? found->line : kNoLine;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
@@ -213,22 +305,24 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
     value = kNotFoundText;
     const std::vector<std::string>* all = lines();
     if (section == nullptr || key == nullptr || all == nullptr) return FG_ERR_KEY_NOT_FOUND;
-    auto line = all->begin();
-    while (line != all->end() && !isSectionLine(*line, section)) ++line;
-    if (line == all->end()) return FG_ERR_KEY_NOT_FOUND;
-    const std::size_t keyLength = std::strlen(key);
-    for (++line; line != all->end(); ++line) {
-        // The search runs on past the next section line: a key missing from its own section is taken
-        // from a later one.
-        if (line->compare(0, keyLength, key) != 0 || line->size() <= keyLength || (*line)[keyLength] != '=')
-            continue;
-        std::string found;
-        const std::string rest = line->substr(keyLength);
-        if (!text::token(rest, "=;'", 0, found) || found[0] == '\r' || found[0] == '\n') found.clear();
-        value = found;
+    const std::size_t start = sectionLine(section);
+    if (start == kNoLine) return FG_ERR_KEY_NOT_FOUND;
+    // The search runs on past the next section line: a key missing from its own section is taken from a
+    // later one.
+    const std::size_t line = keyLine(key, start + 1);
+    if (line == kNoLine) return FG_ERR_KEY_NOT_FOUND;
+    // The value: the first run of characters after the key that holds none of "=;'", unless it starts
+    // with a line end.
+    constexpr const char* kDelimiters = "=;'";
+    const std::string_view rest = std::string_view((*all)[line]).substr(std::strlen(key));
+    const std::size_t first = rest.find_first_not_of(kDelimiters);
+    if (first == std::string_view::npos || rest[first] == '\r' || rest[first] == '\n') {
+        value.clear();
         return FG_OK;
     }
-    return FG_ERR_KEY_NOT_FOUND;
+    const std::size_t end = rest.find_first_of(kDelimiters, first);
+    value.assign(rest.substr(first, end == std::string_view::npos ? std::string_view::npos : end - first));
+    return FG_OK;
 }
 
 template <typename T, typename Convert>
@@ -257,20 +351,36 @@ std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::in
     return parseIntKey(kHeaderSection, key, value);
 }
 
+namespace {
+
+// Calls read with the section line of the port ("[Port A]" for 0), made only for a port beyond D.
+template <typename Read>
+std::int32_t inPortSection(int port, Read read) {
+    constexpr const char* kSections[] = {"[Port A]", "[Port B]", "[Port C]", "[Port D]"};
+    if (port >= 0 && port < 4) return read(kSections[port]);
+    return read(Fg_ConfigFileParser::portSectionName(port).c_str());
+}
+
+}  // namespace
+
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(int port, const char* key, std::int32_t* value) {
-    return key == nullptr ? -1 : parseIntKey(portSectionName(port).c_str(), key, value);
+    if (key == nullptr) return -1;
+    return inPortSection(port, [&](const char* section) { return parseIntKey(section, key, value); });
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortUInt64Key(int port, const char* key, std::uint64_t* value) {
-    return key == nullptr ? -1 : parseIntKey(portSectionName(port).c_str(), key, value);
+    if (key == nullptr) return -1;
+    return inPortSection(port, [&](const char* section) { return parseIntKey(section, key, value); });
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(int port, const char* key, double* value) {
-    return key == nullptr ? -1 : parseDoubleKey(portSectionName(port).c_str(), key, value);
+    if (key == nullptr) return -1;
+    return inPortSection(port, [&](const char* section) { return parseDoubleKey(section, key, value); });
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortStringKey(int port, const char* key, std::string& value) {
-    return key == nullptr ? -1 : parseKey(portSectionName(port).c_str(), key, value);
+    if (key == nullptr) return -1;
+    return inPortSection(port, [&](const char* section) { return parseKey(section, key, value); });
 }
 
 std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t* value) {

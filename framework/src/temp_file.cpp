@@ -76,7 +76,7 @@ void removeTempFile(std::unique_ptr<char[]> name) {
 ReplacementFile::ReplacementFile(const char* target) {
     if (target == nullptr || *target == '\0') return;
     // Only a regular file is replaced: a device or FIFO in its place stays what it is.
-    if (tarv::platform::pathExists(target) && !tarv::platform::isRegularFile(target)) return;
+    if (!tarv::platform::isRegularFile(target) && tarv::platform::pathExists(target)) return;
     target_ = target;
     char name[kPatternLength];
     moduleCounter.fetch_add(tarv::platform::tickCountMs());

@@ -2,282 +2,342 @@
 #include <tarv/framework/fg_qm_wrapper.h>
 #include <tarv/framework/locks.h>
 #include <tarv/framework/parameter_info_tree.h>
+#include <tarv/framework/text_buffer.h>
 #include <tarv/framework/xml_writer.h>
-#include <tarv/platform/platform.h>
 
+#include <algorithm>
 #include <cstring>
-#include <map>
-#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarv::framework {
 
-std::string escapeXml(const char* text) {
-    std::string out;
-    if (text == nullptr) return out;
-    for (const char* c = text; *c != '\0'; ++c) {
-        switch (*c) {
-            case '"':
-                out += "&quot;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += *c;
-        }
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr const char* kEscaped = "\"&'<>";
+
+std::string_view entityOf(char c) {
+    switch (c) {
+        case '"':
+            return "&quot;";
+        case '&':
+            return "&amp;";
+        case '\'':
+            return "&apos;";
+        case '<':
+            return "&lt;";
+        default:
+            return "&gt;";
     }
-    return out;
+}
+
+// Appends the text with the five XML escapes; runs without one are copied at once.
+void appendEscaped(TextBuffer& out, const char* text) {
+    if (text == nullptr) return;
+    for (;;) {
+        const std::size_t run = std::strcspn(text, kEscaped);
+        out.append(std::string_view(text, run));
+        if (text[run] == '\0') return;
+        out.append(entityOf(text[run]));
+        text += run + 1;
+    }
+}
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Appends the XML name of the text: ASCII letters everywhere, digits and '_' after the first position.
+void appendXmlName(TextBuffer& out, const char* text) {
+    if (text == nullptr) return;
+    const std::size_t length = std::strlen(text);
+    char* to = out.room(length);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        const bool laterOnly = (c >= '0' && c <= '9') || c == '_';
+        if (isLetter(c) || (laterOnly && i > 0)) to[n++] = c;
+    }
+    out.commit(n);
+}
+
+}  // namespace
+
+std::string escapeXml(const char* text) {
+    TextBuffer out;
+    appendEscaped(out, text);
+    return std::string(out.view());
 }
 
 std::string makeXmlName(const char* text) {
-    std::string out;
-    if (text == nullptr) return out;
-    for (std::size_t i = 0; text[i] != '\0'; ++i) {
-        const char c = text[i];
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool laterOnly = (c >= '0' && c <= '9') || c == '_';
-        if (letter || (laterOnly && i > 0)) out += c;
-    }
-    return out;
+    TextBuffer out;
+    appendXmlName(out, text);
+    return std::string(out.view());
 }
 
 namespace {
 
-constexpr const char* kGenApiNamespace = "http://www.genicam.org/GenApi/Version_1_0";
-constexpr const char* kRawRegisterCategory = "Direct Register Access";
+constexpr std::string_view kGenApiNamespace = "http://www.genicam.org/GenApi/Version_1_0";
+constexpr std::string_view kRawRegisterCategory = "Direct Register Access";
+// Room reserved for a document before it is written; a port's document is some tens of kilobytes.
+constexpr std::size_t kDocumentCapacity = 64 * 1024;
 
-// A category of the written document: subcategories and feature names in the order they were added.
+// A category of the written document: its XML name and the features filed under it, in the order they
+// were added. Only Root has subcategories.
 struct XmlCategory {
     std::string name;
-    std::vector<std::unique_ptr<XmlCategory>> subcategories;
-    std::vector<std::string> features;
+    std::vector<const char*> features;  // FG names; written as XML names
 };
-
-std::string decimal(std::int64_t value) {
-    return platform::formatInt(value);
-}
-std::string decimal(std::uint64_t value) {
-    return platform::formatUInt64(value);
-}
-
-std::string element(const char* tag, const std::string& content) {
-    return std::string("<") + tag + ">" + content + "</" + tag + ">\n";
-}
 
 class GenApiWriter {
   public:
-    GenApiWriter(const ParameterInfoTree& tree, const std::string& modelName, int port)
-        : tree_(tree), modelName_(modelName), port_(port) {
-        root_.name = "Root";
-    }
+    GenApiWriter(const ParameterInfoTree& tree, const char* modelName, int port, TextBuffer& out)
+        : tree_(tree), modelName_(modelName), port_(port), out_(out) {}
 
-    std::string write() {
-        out_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n";
+    void write() {
+        out_.append("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n"sv);
         writeRegisterDescriptionHead();
         for (const ParameterNode* root = tree_.getRoot(port_); root != nullptr; root = root->next)
             visitCategory(*root);
-        writeCategory(root_);
-        out_ += "<Port Name=\"DevicePort\"></Port>\n";
-        out_ += "</RegisterDescription>\n";
-        return std::move(out_);
+        writeCategories();
+        out_.append("<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n"sv);
     }
 
   private:
-    void attribute(const char* name, const std::string& value) {
-        out_ += std::string(name) + "=\"" + value + "\"";
-    }
-
     void writeRegisterDescriptionHead() {
-        out_ += "<RegisterDescription\n";
-        const std::pair<const char*, std::string> attributes[] = {
-            {"ModelName", escapeXml(modelName_.c_str())},
-            {"VendorName", "Tarvolent"},
-            {"StandardNameSpace", "None"},
-            {"SchemaMajorVersion", "1"},
-            {"SchemaMinorVersion", "0"},
-            {"SchemaSubMinorVersion", "1"},
-            {"MajorVersion", "1"},
-            {"MinorVersion", "0"},
-            {"SubMinorVersion", "0"},
-            {"ProductGuid", "0"},
-            {"VersionGuid", "0"},
-            {"xmlns", kGenApiNamespace},
-            {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+        out_.append("<RegisterDescription\nModelName=\""sv);
+        appendEscaped(out_, modelName_);
+        out_.append("\"\n"sv);
+        constexpr std::pair<std::string_view, std::string_view> kAttributes[] = {
+            {"VendorName", "Tarvolent"},    {"StandardNameSpace", "None"},
+            {"SchemaMajorVersion", "1"},    {"SchemaMinorVersion", "0"},
+            {"SchemaSubMinorVersion", "1"}, {"MajorVersion", "1"},
+            {"MinorVersion", "0"},          {"SubMinorVersion", "0"},
+            {"ProductGuid", "0"},           {"VersionGuid", "0"},
+            {"xmlns", kGenApiNamespace},    {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
         };
-        for (const auto& a : attributes) {
-            attribute(a.first, a.second);
-            out_ += "\n";
+        for (const auto& [name, value] : kAttributes) {
+            out_.append(name);
+            out_.append("=\""sv);
+            out_.append(value);
+            out_.append("\"\n"sv);
         }
-        attribute("xsi:schemaLocation", std::string(kGenApiNamespace) + " GenApiSchema_Version_1_0.xsd");
-        out_ += ">\n";
+        out_.append("xsi:schemaLocation=\""sv);
+        out_.append(kGenApiNamespace);
+        out_.append(" GenApiSchema_Version_1_0.xsd\">\n"sv);
     }
 
     void visitCategory(const ParameterNode& category) {
+        // The raw registers have no GenApi form; the category of the features is found once.
+        const bool rawRegisters = category.name != nullptr && category.name == kRawRegisterCategory;
+        XmlCategory* filed = nullptr;
         for (std::int32_t i = 0; i < category.value.category.childCount; ++i) {
             const ParameterNode* child = category.value.category.children[i];
             if (child == nullptr) continue;
-            if (child->kind == PARAMETER_NODE_CATEGORY)
+            if (child->kind == PARAMETER_NODE_CATEGORY) {
                 visitCategory(*child);
-            else
-                writeNode(*child, category);
+                continue;
+            }
+            if (rawRegisters || child->exported == 0 || !writeFeature(*child)) continue;
+            if (filed == nullptr) filed = &categoryNamed(category.name);
+            filed->features.push_back(child->fgName);
+            out_.append("\n\r"sv);
         }
     }
 
-    void writeNode(const ParameterNode& node, const ParameterNode& parent) {
-        if (node.exported == 0) return;
-        if (parent.name != nullptr && std::strcmp(parent.name, kRawRegisterCategory) == 0) return;
+    // False for the kinds without a GenApi form here (arrays, 64-bit integers).
+    bool writeFeature(const ParameterNode& node) {
         switch (node.kind) {
             case PARAMETER_NODE_INT32:
             case PARAMETER_NODE_SIGNED_INT32:
                 writeIntegerFeature(node);
-                break;
+                return true;
             case PARAMETER_NODE_ENUM:
                 writeEnumerationFeature(node);
-                break;
+                return true;
             case PARAMETER_NODE_STRING:
                 writeStringFeature(node);
-                break;
+                return true;
             case PARAMETER_NODE_DOUBLE:
                 writeFloatFeature(node);
-                break;
+                return true;
             default:
-                return;  // arrays and 64-bit integers have no GenApi form here
+                return false;
         }
-        addFeature(parent.name, node.fgName);
-        out_ += "\n\r";
     }
 
-    void addFeature(const char* categoryName, const char* featureName) {
-        XmlCategory* category = &root_;
-        if (categoryName != nullptr && categoryName[0] != '\0') {
-            const std::string name = makeXmlName(categoryName);
-            category = nullptr;
-            for (const auto& sub : root_.subcategories)
-                if (sub->name == name) category = sub.get();
-            if (category == nullptr) {
-                root_.subcategories.push_back(std::make_unique<XmlCategory>());
-                category = root_.subcategories.back().get();
-                category->name = name;
-            }
+    // Root for a category without a name; otherwise Root's subcategory of the name's XML name, made on
+    // first use (categories of one XML name share it).
+    XmlCategory& categoryNamed(const char* categoryName) {
+        if (categoryName == nullptr || categoryName[0] == '\0') return root_;
+        const std::string name = makeXmlName(categoryName);
+        for (XmlCategory& sub : subcategories_)
+            if (sub.name == name) return sub;
+        subcategories_.push_back(XmlCategory{name, {}});
+        return subcategories_.back();
+    }
+
+    void writeCategories() {
+        writeCategoryHead(root_.name);
+        for (const XmlCategory& sub : subcategories_) element("pFeature"sv, sub.name);
+        writeFeatureList(root_);
+        for (const XmlCategory& sub : subcategories_) {
+            writeCategoryHead(sub.name);
+            writeFeatureList(sub);
         }
-        category->features.push_back(makeXmlName(featureName));
     }
 
-    void writeCategory(const XmlCategory& category) {
-        out_ += "<Category Name='" + category.name + "' ";
-        if (category.name == "Root") out_ += "NameSpace='Standard'";
-        out_ += " >\n";
-        for (const auto& sub : category.subcategories) out_ += element("pFeature", sub->name);
-        for (const auto& feature : category.features) out_ += element("pFeature", feature);
-        out_ += "</Category>\n";
-        for (const auto& sub : category.subcategories) writeCategory(*sub);
+    void writeCategoryHead(std::string_view name) {
+        out_.append("<Category Name='"sv);
+        out_.append(name);
+        out_.append(name == "Root"sv ? "' NameSpace='Standard' >\n"sv : "'  >\n"sv);
     }
 
-    void writeRegisterAccess(const ParameterNode& node, int length) {
-        if (node.id != 0) out_ += element("Address", decimal(std::int64_t{node.id}));
-        out_ += element("Length", decimal(std::int64_t{length}));
+    void writeFeatureList(const XmlCategory& category) {
+        for (const char* feature : category.features) {
+            out_.append("<pFeature>"sv);
+            appendXmlName(out_, feature);
+            out_.append("</pFeature>\n"sv);
+        }
+        out_.append("</Category>\n"sv);
+    }
+
+    // <tag>content</tag> and a line end.
+    void open(std::string_view tag) {
+        out_.append('<');
+        out_.append(tag);
+        out_.append('>');
+    }
+    void close(std::string_view tag) {
+        out_.append("</"sv);
+        out_.append(tag);
+        out_.append(">\n"sv);
+    }
+    void element(std::string_view tag, std::string_view content) {
+        open(tag);
+        out_.append(content);
+        close(tag);
+    }
+    void element(std::string_view tag, std::int64_t value) {
+        open(tag);
+        out_.appendInt(value);
+        close(tag);
+    }
+
+    void writeRegisterAccess(const ParameterNode& node, std::string_view length) {
+        if (node.id != 0) element("Address"sv, std::int64_t{node.id});
+        element("Length"sv, length);
         const bool readable = (node.access & 1) != 0;
         const bool writable = (node.access & 2) != 0;
-        out_ += element("AccessMode", readable && writable ? "RW" : readable ? "RO" : writable ? "WO" : "");
-        out_ += element("pPort", "DevicePort");
+        element("AccessMode"sv, readable && writable ? "RW"sv : readable ? "RO"sv : writable ? "WO"sv : ""sv);
+        out_.append("<pPort>DevicePort</pPort>\n"sv);
     }
 
-    void registerStart(const char* tag, const ParameterNode& node, const char* suffix) {
-        out_ += std::string("<") + tag + " ";
-        attribute("Name", escapeXml(node.fgName) + suffix);
-        out_ += ">\n";
+    // <tag Name="<FG name><suffix>"> and a line end.
+    void registerStart(std::string_view tagAndName, const ParameterNode& node, std::string_view suffix) {
+        out_.append(tagAndName);
+        appendEscaped(out_, node.fgName);
+        out_.append(suffix);
+        out_.append("\">\n"sv);
     }
 
     void description(const ParameterNode& node) {
-        if (node.name != nullptr && node.name[0] != '\0')
-            out_ += element("Description", escapeXml(node.name));
+        if (node.name == nullptr || node.name[0] == '\0') return;
+        out_.append("<Description>"sv);
+        appendEscaped(out_, node.name);
+        out_.append("</Description>\n"sv);
     }
 
-    void pValue(const ParameterNode& node) { out_ += element("pValue", escapeXml(node.fgName) + "_Reg"); }
+    void pValue(const ParameterNode& node) {
+        out_.append("<pValue>"sv);
+        appendEscaped(out_, node.fgName);
+        out_.append("_Reg</pValue>\n"sv);
+    }
 
     void writeIntegerFeature(const ParameterNode& node) {
-        registerStart("IntReg", node, "_Reg");
+        registerStart("<IntReg Name=\""sv, node, "_Reg"sv);
         const bool transferLength =
             node.fgName != nullptr && std::strcmp(node.fgName, "FG_TRANSFER_LEN") == 0;
-        writeRegisterAccess(node, transferLength ? 8 : 4);
-        out_ += element("Sign", "Signed");
-        out_ += element("Endianess", "LittleEndian");
-        out_ += "</IntReg>\n";
-        out_ += "<Integer Name='" + escapeXml(node.fgName) + "'>\n";
+        writeRegisterAccess(node, transferLength ? "8"sv : "4"sv);
+        out_.append("<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n<Integer Name='"sv);
+        appendEscaped(out_, node.fgName);
+        out_.append("'>\n"sv);
         description(node);
         pValue(node);
         // Kind 1 limits are unsigned 32-bit patterns; kind 11 limits are sign-extended.
         const bool signExtend = node.kind == PARAMETER_NODE_SIGNED_INT32;
-        auto limit = [signExtend](std::int32_t v) {
-            return decimal(signExtend ? static_cast<std::uint64_t>(static_cast<std::int64_t>(v))
-                                      : std::uint64_t{static_cast<std::uint32_t>(v)});
+        const auto limit = [&](std::string_view tag, std::int32_t v) {
+            open(tag);
+            out_.appendUInt(signExtend ? static_cast<std::uint64_t>(static_cast<std::int64_t>(v))
+                                       : std::uint64_t{static_cast<std::uint32_t>(v)});
+            close(tag);
         };
-        out_ += element("Min", limit(node.value.int32Value.min));
-        out_ += element("Max", limit(node.value.int32Value.max));
-        if (node.value.int32Value.inc != 0) out_ += element("Inc", limit(node.value.int32Value.inc));
-        out_ += "</Integer>";
+        limit("Min"sv, node.value.int32Value.min);
+        limit("Max"sv, node.value.int32Value.max);
+        if (node.value.int32Value.inc != 0) limit("Inc"sv, node.value.int32Value.inc);
+        out_.append("</Integer>"sv);
     }
 
     void writeFloatFeature(const ParameterNode& node) {
-        registerStart("FloatReg", node, "_Reg");
-        writeRegisterAccess(node, 8);
-        out_ += element("Endianess", "LittleEndian");
-        out_ += "</FloatReg>\n";
-        registerStart("Float", node, "");
+        registerStart("<FloatReg Name=\""sv, node, "_Reg"sv);
+        writeRegisterAccess(node, "8"sv);
+        out_.append("<Endianess>LittleEndian</Endianess>\n</FloatReg>\n"sv);
+        registerStart("<Float Name=\""sv, node, ""sv);
         description(node);
         pValue(node);
-        out_ += element("Min", platform::formatDouble(node.value.doubleValue.min, 12));
-        out_ += element("Max", platform::formatDouble(node.value.doubleValue.max, 12));
-        out_ += "</Float>";
+        out_.append("<Min>"sv);
+        out_.appendDouble(node.value.doubleValue.min, kDoubleDigits);
+        out_.append("</Min>\n<Max>"sv);
+        out_.appendDouble(node.value.doubleValue.max, kDoubleDigits);
+        out_.append("</Max>\n</Float>"sv);
     }
 
     void writeStringFeature(const ParameterNode& node) {
-        registerStart("StringReg", node, "");
+        registerStart("<StringReg Name=\""sv, node, ""sv);
         description(node);
-        writeRegisterAccess(node, 4096);
-        out_ += "</StringReg>";
+        writeRegisterAccess(node, "4096"sv);
+        out_.append("</StringReg>"sv);
     }
 
     void writeEnumerationFeature(const ParameterNode& node) {
-        out_ += "<Enumeration Name='" + escapeXml(node.fgName) + "'>\n";
+        out_.append("<Enumeration Name='"sv);
+        appendEscaped(out_, node.fgName);
+        out_.append("'>\n"sv);
         description(node);
         // One entry per value, ascending; a later entry of the same value wins; entries without FG name
-        // are left out.
-        std::map<std::int32_t, const char*> entries;
+        // are left out. Sorted by (value, position): the last of each run of one value is written.
         const auto& e = node.value.enumeration;
+        entries_.clear();
         for (std::int32_t i = 0; i < e.entryCount; ++i)
-            if (e.entryFgNames[i] != nullptr) entries[e.entryValues[i]] = e.entryFgNames[i];
-        for (const auto& entry : entries) {
-            out_ += "<EnumEntry ";
-            attribute("Name", escapeXml(entry.second));
-            out_ += ">\n";
-            out_ += element("Value", decimal(std::int64_t{entry.first}));
-            out_ += "</EnumEntry>\n";
+            if (e.entryFgNames[i] != nullptr) entries_.emplace_back(e.entryValues[i], i);
+        std::sort(entries_.begin(), entries_.end());
+        for (std::size_t k = 0; k < entries_.size(); ++k) {
+            if (k + 1 < entries_.size() && entries_[k + 1].first == entries_[k].first) continue;
+            out_.append("<EnumEntry Name=\""sv);
+            appendEscaped(out_, e.entryFgNames[entries_[k].second]);
+            out_.append("\">\n"sv);
+            element("Value"sv, std::int64_t{entries_[k].first});
+            out_.append("</EnumEntry>\n"sv);
         }
         pValue(node);
-        out_ += "</Enumeration>\n\n";
-        registerStart("IntReg", node, "_Reg");
-        writeRegisterAccess(node, 4);
-        out_ += element("Sign", "Unsigned");
-        out_ += element("Endianess", "LittleEndian");
-        out_ += "</IntReg>";
+        out_.append("</Enumeration>\n\n"sv);
+        registerStart("<IntReg Name=\""sv, node, "_Reg"sv);
+        writeRegisterAccess(node, "4"sv);
+        out_.append("<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>"sv);
     }
 
+    static constexpr int kDoubleDigits = 12;
+
     const ParameterInfoTree& tree_;
-    const std::string& modelName_;
+    const char* modelName_;
     int port_;
-    XmlCategory root_;
-    std::string out_;
+    TextBuffer& out_;
+    XmlCategory root_{"Root", {}};
+    std::vector<XmlCategory> subcategories_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> entries_;  // (value, entry index)
 };
 
 }  // namespace
@@ -286,8 +346,14 @@ ParameterInfoBuilderXML::ParameterInfoBuilderXML(const ParameterInfoTree& tree, 
                                                  int port)
     : tree_(tree), modelName_(modelName != nullptr ? modelName : ""), port_(port) {}
 
+void ParameterInfoBuilderXML::write(TextBuffer& out) const {
+    GenApiWriter(tree_, modelName_.c_str(), port_, out).write();
+}
+
 std::string ParameterInfoBuilderXML::build() const {
-    return GenApiWriter(tree_, modelName_, port_).write();
+    TextBuffer out(kDocumentCapacity);
+    write(out);
+    return std::string(out.view());
 }
 
 std::int32_t copyParameterInfoXml(const ParameterInfoTree& tree, const char* modelName, int port,
@@ -295,7 +361,8 @@ std::int32_t copyParameterInfoXml(const ParameterInfoTree& tree, const char* mod
     if (length == nullptr) return FG_ERR_INVALID_PARAMETER;
     if (buffer != nullptr && *length == 0) return FG_ERR_BUFFER_TOO_SMALL;
     if (tree.getRoot(port) == nullptr) return FG_ERR_VALUE_NOT_SUPPORTED;
-    const std::string document = ParameterInfoBuilderXML(tree, modelName, port).build();
+    TextBuffer document(kDocumentCapacity);
+    ParameterInfoBuilderXML(tree, modelName, port).write(document);
     const std::uint64_t n = document.size();
     if (buffer != nullptr) {
         if (n >= *length) return FG_ERR_BUFFER_TOO_SMALL;

@@ -1,6 +1,7 @@
 #include "tarv/kit/configuration_keys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -66,11 +67,79 @@ const TreeRow* treeRowOf(Table<TreeRow> tree, std::int32_t id, int port) {
     return nullptr;
 }
 
+bool withinRow(const TreeRow* row, double value) {
+    if (row == nullptr) return true;
+    // Written so that a value that is not a number fails.
+    if (row->kind == NodeKind::Double) return value >= row->min && value <= row->max;
+    return true;
+}
+
+bool withinRow(const TreeRow* row, std::int32_t value) {
+    if (row == nullptr) return true;
+    switch (row->kind) {
+        case NodeKind::Enumeration:
+            return holdsValue(row->entries, value);
+        case NodeKind::Int32:
+            return value >= row->intMin && value <= row->intMax;
+        case NodeKind::Double:
+            return withinRow(row, static_cast<double>(value));
+        default:
+            return true;
+    }
+}
+
+// What a load looks up for every key, found once per load: the tree row of an id on a port (treeRowOf
+// without a search through the table) and the keys whose values a handler applies.
+class LoadIndex {
+  public:
+    explicit LoadIndex(const ConfigurationTables& tables) {
+        treeRows_.reserve(tables.tree.size());
+        for (const TreeRow& row : tables.tree) treeRows_.push_back(&row);
+        // Stable: the rows of one id stay in table order, so the first one for a port is found first.
+        std::stable_sort(treeRows_.begin(), treeRows_.end(),
+                         [](const TreeRow* a, const TreeRow* b) { return a->id < b->id; });
+        keys_ = tables.keys;
+        byApplier_.reserve(tables.keys.size());
+        for (std::size_t i = 0; i < tables.keys.size(); ++i) byApplier_.push_back(i);
+        std::stable_sort(byApplier_.begin(), byApplier_.end(), [&](std::size_t a, std::size_t b) {
+            return tables.keys[a].appliedBy < tables.keys[b].appliedBy;
+        });
+    }
+
+    const TreeRow* treeRow(std::int32_t id, int port) const {
+        auto row = std::lower_bound(treeRows_.begin(), treeRows_.end(), id,
+                                    [](const TreeRow* r, std::int32_t wanted) { return r->id < wanted; });
+        for (; row != treeRows_.end() && (*row)->id == id; ++row)
+            if (((*row)->ports & (1u << port)) != 0) return *row;
+        return nullptr;
+    }
+
+    // The indices of the keys the handler of `applier` applies, in table order.
+    std::pair<std::vector<std::size_t>::const_iterator, std::vector<std::size_t>::const_iterator> appliedBy(
+        std::int32_t applier) const {
+        return std::equal_range(byApplier_.begin(), byApplier_.end(), applier, ByApplier{keys_});
+    }
+
+  private:
+    struct ByApplier {
+        Table<ConfigKeyRow> keys;
+        bool operator()(std::size_t key, std::int32_t applier) const { return keys[key].appliedBy < applier; }
+        bool operator()(std::int32_t applier, std::size_t key) const { return applier < keys[key].appliedBy; }
+    };
+
+    std::vector<const TreeRow*> treeRows_;  // by id
+    std::vector<std::size_t> byApplier_;    // key indices by appliedBy, table order within one
+    Table<ConfigKeyRow> keys_;
+};
+
 // A double limit the file's digits cannot hold exactly (the smallest trigger rate, a simulator rate at its
 // bound) is written as a value just outside it: a file value that is a limit as the file writes it stands
 // for that limit, so a saved file loads again.
 double limitAsWritten(double value, DoubleLimits limits) {
     for (const double limit : {limits.min, limits.max}) {
+        // Twelve digits give back the limit within a relative 1e-11: a value farther away is not the limit
+        // as written, and needs no formatting to tell (NaN never compares as near).
+        if (!(std::fabs(value - limit) <= 1e-9 * std::fabs(limit)) && value != limit) continue;
         const std::string written = platform::formatDouble(limit, Fg_ConfigFileParser::kDoubleDigits);
         if (platform::parseDouble(written.c_str()) == value) return limit;
     }
@@ -78,18 +147,17 @@ double limitAsWritten(double value, DoubleLimits limits) {
 }
 
 // The same for the static limits of the tree.
-double limitAsWritten(Table<TreeRow> tree, std::int32_t id, int port, double value) {
-    const TreeRow* row = treeRowOf(tree, id, port);
+double limitAsWritten(const TreeRow* row, double value) {
     if (row == nullptr || row->kind != NodeKind::Double) return value;
     return limitAsWritten(value, DoubleLimits{row->min, row->max});
 }
 
-bool within(Table<TreeRow> tree, const ConfigKeyRow& key, int port, const KeyValue& value) {
+bool within(const TreeRow* row, const ConfigKeyRow& key, const KeyValue& value) {
     switch (key.form) {
         case ConfigForm::Int32:
-            return withinTreeLimits(tree, key.id, port, value.int32);
+            return withinRow(row, value.int32);
         case ConfigForm::Double:
-            return withinTreeLimits(tree, key.id, port, value.real);
+            return withinRow(row, value.real);
         case ConfigForm::Text:
             break;
     }
@@ -104,14 +172,29 @@ bool modeHolds(const ParameterCache& cache, const ConfigKeyRow& row, int port) {
 
 // ---- save ---------------------------------------------------------------------------------------------
 
-void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, ParameterAccess& parameters) {
-    ParameterCache& cache = parameters.cache();
-    const bool cached = cache.holds(row.id);
-    const CacheKey key =
-        cached ? cache.require(row.id, cacheFormOf(row.form)) : CacheKey{CacheForm::Int32, 0};
+// A key's cache entries, found once per save for every port.
+struct SavedKey {
+    bool cached = false;
+    CacheKey key{CacheForm::Int32, 0};
+    // GetterWhile with a condition: the entry of the condition's value.
+    std::optional<CacheKey> condition;
+};
+
+SavedKey savedKeyOf(const ParameterCache& cache, const ConfigKeyRow& row) {
+    SavedKey saved;
+    saved.cached = cache.holds(row.id);
+    if (saved.cached) saved.key = cache.require(row.id, cacheFormOf(row.form));
+    if (row.save == ConfigSave::GetterWhile && row.onlyWhenId != 0)
+        saved.condition = cache.require(row.onlyWhenId, CacheForm::Int32);
+    return saved;
+}
+
+void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, const SavedKey& saved, int port,
+              ParameterAccess& parameters) {
+    const ParameterCache& cache = parameters.cache();
     const auto live = [&](void* value) {
         if (row.save == ConfigSave::Cached) return false;
-        if (row.save == ConfigSave::GetterWhile && !modeHolds(cache, row, port)) return false;
+        if (saved.condition && cache.int32(port, *saved.condition) != row.onlyWhenValue) return false;
         try {
             parameters.read(row.id, port, value);
             return true;
@@ -122,18 +205,18 @@ void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, Pa
     switch (row.form) {
         case ConfigForm::Int32: {
             std::int32_t value = 0;
-            if (!live(&value)) value = cached ? cache.int32(port, key) : 0;
+            if (!live(&value)) value = saved.cached ? cache.int32(port, saved.key) : 0;
             parser.writeConfigFileIntKey(row.key, value);
             return;
         }
         case ConfigForm::Double: {
             double value = 0.0;
-            if (!live(&value)) value = cached ? cache.real(port, key) : 0.0;
+            if (!live(&value)) value = saved.cached ? cache.real(port, saved.key) : 0.0;
             parser.wrtiteConfigFileDoubleKey(row.key, value);
             return;
         }
         case ConfigForm::Text:
-            parser.writeConfigFile(row.key, cached ? cache.text(port, key).c_str() : "");
+            parser.writeConfigFile(row.key, saved.cached ? cache.text(port, saved.key).c_str() : "");
             return;
     }
 }
@@ -142,10 +225,11 @@ void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, int port, Pa
 
 class PortLoad {
   public:
-    PortLoad(Fg_ConfigFileParser& parser, const ConfigurationTables& tables, ParameterAccess& parameters,
-             int port)
+    PortLoad(Fg_ConfigFileParser& parser, const ConfigurationTables& tables, const LoadIndex& index,
+             ParameterAccess& parameters, int port)
         : parser_(parser),
           tables_(tables),
+          index_(index),
           parameters_(parameters),
           cache_(parameters.cache()),
           port_(port),
@@ -194,14 +278,15 @@ class PortLoad {
 
     bool readKeyOf(const ConfigKeyRow& r, KeyValue& value) {
         if (!readKey(parser_, port_, r, value)) return false;
-        if (r.form == ConfigForm::Double) value.real = limitAsWritten(tables_.tree, r.id, port_, value.real);
+        if (r.form == ConfigForm::Double)
+            value.real = limitAsWritten(index_.treeRow(r.id, port_), value.real);
         return true;
     }
 
     // The value check of the key's own set handler, when it has one; a value another handler applies
     // also keeps within the tree's static limits (texts: the longest name the applet keeps).
     bool accepted(const ConfigKeyRow& r, const KeyValue& value) {
-        if (r.load != ConfigLoad::Handler && !within(tables_.tree, r, port_, value)) return false;
+        if (r.load != ConfigLoad::Handler && !within(index_.treeRow(r.id, port_), r, value)) return false;
         const std::optional<std::int32_t> code = parameters_.checkValue(r.id, port_, handlerValue(r, value));
         return !code || *code == FG_OK;
     }
@@ -223,9 +308,11 @@ class PortLoad {
     // The stored values the handler of `applier` applies, and the ones re-applied right after it.
     void settleDependents(std::int32_t applier, bool applied) {
         std::vector<std::size_t> reapply;
-        for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
+        const auto [first, last] = index_.appliedBy(applier);
+        for (auto key = first; key != last; ++key) {
+            const std::size_t i = *key;
             const ConfigKeyRow& r = row(i);
-            if (r.appliedBy != applier || !pending_[i]) continue;
+            if (!pending_[i]) continue;
             if (r.load == ConfigLoad::StoredThenHandler && applied && conditionHolds(r)) {
                 reapply.push_back(i);
                 continue;
@@ -233,6 +320,7 @@ class PortLoad {
             pending_[i] = false;
             if (!applied) putBack(i);
         }
+        if (reapply.empty()) return;
         std::vector<bool> failed(reapply.size(), false);
         for (std::size_t k = 0; k < reapply.size(); ++k) failed[k] = !applyStored(reapply[k]);
         for (std::size_t k = 0; k < reapply.size(); ++k) {
@@ -327,6 +415,7 @@ class PortLoad {
 
     Fg_ConfigFileParser& parser_;
     const ConfigurationTables& tables_;
+    const LoadIndex& index_;
     ParameterAccess& parameters_;
     ParameterCache& cache_;
     int port_;
@@ -351,40 +440,30 @@ bool storableFileName(std::string_view name) {
 }
 
 bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, std::int32_t value) {
-    const TreeRow* row = treeRowOf(tree, id, port);
-    if (row == nullptr) return true;
-    switch (row->kind) {
-        case NodeKind::Enumeration:
-            return holdsValue(row->entries, value);
-        case NodeKind::Int32:
-            return value >= row->intMin && value <= row->intMax;
-        case NodeKind::Double:
-            return withinTreeLimits(tree, id, port, static_cast<double>(value));
-        default:
-            return true;
-    }
+    return withinRow(treeRowOf(tree, id, port), value);
 }
 
 bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, double value) {
-    const TreeRow* row = treeRowOf(tree, id, port);
-    if (row == nullptr) return true;
-    // Written so that a value that is not a number fails.
-    if (row->kind == NodeKind::Double) return value >= row->min && value <= row->max;
-    return true;
+    return withinRow(treeRowOf(tree, id, port), value);
 }
 
 void writeConfiguration(Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
                         ParameterAccess& parameters) {
+    std::vector<SavedKey> saved;
+    saved.reserve(tables.keys.size());
+    for (const ConfigKeyRow& row : tables.keys) saved.push_back(savedKeyOf(parameters.cache(), row));
     for (int port = 0; port < tables.portCount; ++port) {
         parser.writePortSection(port);
-        for (const ConfigKeyRow& row : tables.keys) writeKey(parser, row, port, parameters);
+        for (std::size_t i = 0; i < tables.keys.size(); ++i)
+            writeKey(parser, tables.keys[i], saved[i], port, parameters);
     }
 }
 
 bool readConfiguration(Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
                        ParameterAccess& parameters) {
+    const LoadIndex index(tables);
     for (int port = 0; port < tables.portCount; ++port) {
-        if (!PortLoad(parser, tables, parameters, port).run()) return false;
+        if (!PortLoad(parser, tables, index, parameters, port).run()) return false;
     }
     return true;
 }

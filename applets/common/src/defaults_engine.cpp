@@ -7,13 +7,21 @@
 
 namespace tarv::kit {
 
-void AppletParameterAccess::read(std::int32_t id, std::int32_t port, void* value) {
-    // The get dispatcher addresses a port through a DMA index of it.
+std::int32_t AppletParameterAccess::dmaOf(std::int32_t port) {
+    const bool known = port >= 0 && static_cast<std::size_t>(port) < dmaOfPort_.size();
+    if (known && dmaOfPort_[static_cast<std::size_t>(port)] >= 0)
+        return dmaOfPort_[static_cast<std::size_t>(port)];
     std::int32_t dma = 0;
     for (std::optional<std::int32_t> camera; (camera = applet_.registry().cameraOfDma(dma)); ++dma) {
         if (*camera == port) break;
     }
-    parameters_.get(id, value, dma, FG_PARAM_TYPE_INT32_T);
+    if (known) dmaOfPort_[static_cast<std::size_t>(port)] = dma;
+    return dma;
+}
+
+void AppletParameterAccess::read(std::int32_t id, std::int32_t port, void* value) {
+    // The get dispatcher addresses a port through a DMA index of it.
+    parameters_.get(id, value, dmaOf(port), FG_PARAM_TYPE_INT32_T);
 }
 
 std::optional<DoubleLimits> AppletParameterAccess::currentLimits(std::int32_t id, std::int32_t port) const {

@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "C:\\luts\\a.txt"},
         ParseCase{"a longer key with the same start is skipped", "[Port A]\nFG_WIDTHX=1;\nFG_WIDTH=2;\n",
                   portInt(0, "FG_WIDTH"), FG_OK, "2"},
+        ParseCase{"a key twice after its section: the first",
+                  "[Port B]\nFG_W=1;\n[Port A]\nFG_W=2;\nFG_W=3;\n", portInt(0, "FG_W"), FG_OK, "2"},
+        ParseCase{"a key holding '=' matches the line's start", "[Port A]\nFG_A=BC=8;\nFG_A=1;\nFG_A=B=7;\n",
+                  portString(0, "FG_A=B"), FG_OK, "7"},
         ParseCase{"key only in a later section", "[Port A]\n\n[Port B]\nFG_W=5;\n", portInt(0, "FG_W"), FG_OK,
                   "5"},
         ParseCase{"key before its section is not seen", "FG_W=5;\n[Port A]\n", portInt(0, "FG_W"), -1, "-77"},
@@ -167,6 +171,35 @@ TEST(ConfigParser, WritesTheDocumentedLines) {
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileType(nullptr));
     EXPECT_FALSE(parser.setSaveFile(dir.file("plain.txt").c_str()));
     EXPECT_FALSE(std::filesystem::exists(dir.file("plain.txt")));
+}
+
+// Catches lookups that remember the wrong section or key between calls on one parser, and lines kept
+// from before a write on a read-write parser.
+TEST(ConfigParser, ReadsOnOneParserFollowSectionsAndWrites) {
+    ScratchDir dir;
+    const std::string path = dir.write(
+        "rw.kxp", "[Kamerasektion]\nAktivePort=1;\n[Port A]\nFG_W=1;\nFG_H=2;\n[Port B]\nFG_W=3;\n");
+    Fg_ConfigFileParser parser(path.c_str(), false);
+    ASSERT_TRUE(parser.isOpen());
+    std::int32_t value = 0;
+    const auto read = [&](int port, const char* key) {
+        value = -77;
+        return parser.parsePortIntKey(port, key, &value) == FG_OK ? value : -1;
+    };
+    EXPECT_EQ(read(1, "FG_W"), 3);
+    EXPECT_EQ(read(0, "FG_W"), 1);
+    EXPECT_EQ(read(1, "FG_H"), -1);
+    EXPECT_EQ(read(0, "FG_H"), 2);
+    EXPECT_EQ(parser.parseIntKeyFromHeader("AktivePort", &value), FG_OK);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(read(3, "FG_W"), -1);
+    parser.writePortSection(3);
+    parser.writeConfigFileIntKey("FG_W", 9);
+    parser.writeConfigFileIntKey("FG_H", 8);
+    EXPECT_EQ(read(3, "FG_W"), 9);
+    EXPECT_EQ(read(1, "FG_H"), 8);
+    EXPECT_EQ(read(0, "FG_W"), 1);
+    EXPECT_TRUE(parser.close());
 }
 
 // Catches a reader that opens what is not a regular file (a FIFO blocks, a device never ends) or a file

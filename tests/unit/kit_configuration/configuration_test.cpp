@@ -378,6 +378,27 @@ TEST_F(ConfigurationTest, StoredValuesOutsideTheTreeLimitsKeepTheOldValue) {
     EXPECT_TRUE(kit::withinTreeLimits(kTree, 77, 0, -5));  // no limits known
 }
 
+// Catches a stored value checked against another port's tree row, or against a later row of its id: each
+// port takes the first row of the id that lists it, wherever the id's rows stand in the table.
+TEST_F(ConfigurationTest, StoredValuesTakeTheirOwnPortsFirstTreeRow) {
+    kit::TreeRow portB = limits(kGap, kit::NodeKind::Int32, 0, 10, 0, 0);
+    portB.ports = 2;
+    kit::TreeRow portA = limits(kGap, kit::NodeKind::Int32, 0, 50, 0, 0);
+    portA.ports = 1;
+    const kit::TreeRow tree[] = {limits(kRate, kit::NodeKind::Double, 0, 0, 0.5, 1000.0), portB, portA,
+                                 limits(kGap, kit::NodeKind::Int32, 0, 0, 0, 0)};
+    const kit::ConfigurationTables tables{kKeys, tree, kPorts, {}};
+    std::string text = slurp(save(applet_, "port_rows_base"));
+    text.replace(text.find("GAP=5;"), 6, "GAP=30;");
+    text.replace(text.find("GAP=5;"), 6, "GAP=30;");
+    applet_.integer(1, kGap) = 7;
+    ASSERT_TRUE(load(applet_, writeText("port_rows", text), tables));
+    EXPECT_EQ(applet_.integer(0, kGap), 30);
+    EXPECT_EQ(applet_.integer(1, kGap), 7);
+    EXPECT_TRUE(kit::withinTreeLimits(tree, kGap, 0, 30));
+    EXPECT_FALSE(kit::withinTreeLimits(tree, kGap, 1, 30));
+}
+
 // Catches a stored value its own parameter refuses reaching the cache (and through the handler that
 // applies it, the hardware): only values that pass their own parameter's check are stored, others keep
 // the value in effect; an unknown mode keeps the old mode and the values it would have applied.

@@ -1,17 +1,22 @@
 // Reader and writer of camera configuration files (".kxp"): a "[Kamerasektion]" header, then one
 // "[Port A]".."[Port D]" section per camera port with "key=value;" or "key='text';" lines.
 // Numbers use the "C" conventions whatever the process locale is; texts have no length limit; "\r\n" in a
-// file reads as "\n". Every writer flushes; write failures are remembered and reported by close().
+// file reads as "\n". The writers collect the text; it reaches the file in one write when the file is
+// closed (or read again); write failures are remembered and reported by close().
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarv/framework/temp_file.h"
+#include "tarv/framework/text_buffer.h"
 
 namespace tarv::framework {
 
@@ -95,17 +100,43 @@ class Fg_ConfigFileParser {
     static std::int32_t getDoubleValue(const char* text, double* value);
 
   private:
-    void writeText(const std::string& text);
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+    // A line of the file filed under its text before the first '=' (and that text's hash).
+    struct KeyedLine {
+        std::size_t hash;
+        std::string_view key;
+        std::size_t line;
+    };
+    // The index's order: by hash, then text, then line.
+    static bool keyedBefore(const KeyedLine& a, const KeyedLine& b);
+
+    // False (and the save failed) without a stream; the lines read before are stale from here on.
+    bool startWrite();
+    // "key=" and, when quoted, the opening quote, when startWrite() allows.
+    bool startLine(const char* key, bool quoted);
+    void writeText(std::string_view text);
+    // The collected text to the stream, flushed.
+    void writePending();
     // The file's lines, read once and kept until the next write.
     const std::vector<std::string>* lines();
+    // Files the lines that hold a '=' under their text before it (parseKey's index).
+    void indexKeys();
+    // The first line that is the section text (blanks and line ends on either side aside: a value that
+    // holds the text, such as a file name with "[Port B]" in it, is no section line); kNoLine without one.
+    std::size_t sectionLine(const char* section);
+    // The first line from `first` on that begins with the key and '='; kNoLine without one.
+    std::size_t keyLine(const char* key, std::size_t first) const;
     template <typename T, typename Convert>
     std::int32_t parseTyped(const char* section, const char* key, T* value, Convert convert);
 
     std::FILE* stream_ = nullptr;
     std::unique_ptr<ReplacementFile> save_;  // the file being saved, until close()
+    TextBuffer pending_;                     // written, not yet in the stream
     bool writeFailed_ = false;
     bool linesRead_ = false;
     std::vector<std::string> lines_;
+    std::vector<KeyedLine> keyedLines_;                               // sorted by hash, text and line
+    std::optional<std::pair<std::string, std::size_t>> lastSection_;  // the section text found last
 };
 
 }  // namespace tarv::framework

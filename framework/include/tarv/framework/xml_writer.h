@@ -12,6 +12,7 @@
 namespace tarv::framework {
 
 class ParameterInfoTree;
+class TextBuffer;
 
 // Replaces '"', '&', '\'', '<' and '>' by their entities; every other byte is kept. Null gives "".
 std::string escapeXml(const char* text);
@@ -25,6 +26,8 @@ class ParameterInfoBuilderXML {
     virtual ~ParameterInfoBuilderXML() = default;
     // The whole document of the port (empty feature list for a port without roots).
     std::string build() const;
+    // The same document appended to the buffer.
+    void write(TextBuffer& out) const;
 
   private:
     const ParameterInfoTree& tree_;

@@ -4,6 +4,7 @@
 // error is not touched.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -66,8 +67,12 @@ class AppletParameterAccess final : public ParameterAccess {
     std::optional<DoubleLimits> currentLimits(std::int32_t id, std::int32_t port) const override;
 
   private:
+    // The get dispatcher's address of a port: the first DMA index of it, found once per port.
+    std::int32_t dmaOf(std::int32_t port);
+
     AppletObject& applet_;
     AppletParameters& parameters_;
+    std::array<std::int32_t, 4> dmaOfPort_{-1, -1, -1, -1};  // -1: not found yet
 };
 
 // The value of a row as a set handler takes it.
