@@ -14,6 +14,7 @@
 // --tarv_scaling=<file> and --tarv_memory=<file> write the scaling and the memory figures instead
 // (scaling_figures.cpp, memory_figures.cpp).
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -293,18 +294,26 @@ void saveConfig(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileSize(file));
 }
 
-// Writes `bytes` as the file `path` in one piece (fopen "w", fwrite, fflush, ferror, fclose); false when
-// any step fails.
+// Writes `bytes` as the file `path` the way a sound save must: the target checked to be a regular file, the
+// bytes written in one piece to a new temporary file beside it (fopen "wx", fwrite, fflush, ferror,
+// fclose) and renamed over it, so that a failed save leaves the old file. False when any step fails.
 bool writeWhole(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) return false;
+    const std::string temporary = path + ".floor.tmp";
+    std::FILE* f = std::fopen(temporary.c_str(), "wx");
     if (f == nullptr) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     written = std::fflush(f) == 0 && std::ferror(f) == 0 && written;
-    return std::fclose(f) == 0 && written;
+    written = std::fclose(f) == 0 && written;
+    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 // The floor of a save: the SDK calls one save makes (the reads of the values it writes), replayed on a
-// direct handle, and the saved file's bytes (read once before) written to the same file in one piece.
+// direct handle, and the saved file's bytes (read once before) written to a temporary file beside the
+// target and renamed over it in one piece.
 void saveConfigFloor(benchmark::State& state) {
     auto applet = start(0);
     const std::string file = world().scratch + "/bench-floor.kxp";
@@ -318,7 +327,7 @@ void saveConfigFloor(benchmark::State& state) {
         state.SkipWithError("floor: the saved file cannot be read or written");
         return;
     }
-    state.SetLabel("floor: its SDK reads and the file written in one piece");
+    state.SetLabel("floor: its SDK reads, the file written beside it and renamed");
     for (auto _ : state) {
         replay.run(*world().sdk, direct.sdk);
         benchmark::DoNotOptimize(writeWhole(file, bytes));
