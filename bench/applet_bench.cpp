@@ -11,6 +11,7 @@
 // its upload (time).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -21,88 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "sdk_replay.h"
+#include "bench_world.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/gatrix.h"
-#include "tarv/abi/zolbin.h"
-#include "tarv/host/applet.h"
-#include "tarv/host/applet_library.h"
-#include "tarv/host/simulated_board.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace {
 
+using namespace tarv_bench;
 using tarv::host::Applet;
-using tarv::host::AppletLibrary;
 using tarv::host::SimulatedBoard;
-using tarv_bench::Replay;
-using tarv_bench::Sdk;
-
-#define TARV_BENCH_TEXT(x) TARV_BENCH_TEXT_OF(x)
-#define TARV_BENCH_TEXT_OF(x) #x
-
-constexpr std::int32_t kPort = TARV_BENCH_PORT;
-constexpr std::int32_t kSkipDefaults = 1;
-
-struct World {
-    std::shared_ptr<AppletLibrary> library;
-    std::unique_ptr<SimulatedBoard> board;
-    std::unique_ptr<Sdk> sdk;
-    std::string image;
-    std::string scratch;
-};
-
-World& world() {
-    static World w = [] {
-        World made;
-        std::string error;
-        made.library = AppletLibrary::load(TARV_APPLET_PATH, &error);
-        if (!made.library) throw std::runtime_error(error);
-        made.board = SimulatedBoard::attach(&error);
-        if (!made.board) throw std::runtime_error(error);
-        made.sdk = std::make_unique<Sdk>(made.board->module());
-        std::ifstream in(TARV_IMAGE_PATH, std::ios::binary);
-        made.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        char pattern[] = "/tmp/tarv-bench-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-        made.scratch = pattern;
-        return made;
-    }();
-    return w;
-}
-
-std::unique_ptr<Applet> start(std::int32_t flags) {
-    return Applet::start(world().library, nullptr, flags);
-}
-
-// The SDK calls `operation` makes, recorded with the trace on.
-Replay record(const std::function<void()>& operation) {
-    SimulatedBoard& board = *world().board;
-    board.reset();
-    board.enableTrace(true);
-    operation();
-    Replay replay(board.trace());
-    board.enableTrace(false);
-    board.reset();
-    return replay;
-}
-
-// An SDK handle over the image, as Std_entry makes it, without the applet.
-struct DirectHandle {
-    HardwareApplet* applet = nullptr;
-    SdkHandle* sdk = nullptr;
-    explicit DirectHandle(std::int32_t flags = 0) {
-        const std::string& image = world().image;
-        applet = zolbin_load_memory(image.data(), image.size(), 1);
-        sdk = world().sdk->initSlaveAware(TARV_HAP_NAME, Applet::defaultBoard(), applet, flags);
-    }
-    ~DirectHandle() {
-        if (sdk != nullptr) world().sdk->freeGrabber(sdk);
-        if (applet != nullptr) zolbin_release(applet);
-    }
-    DirectHandle(const DirectHandle&) = delete;
-    DirectHandle& operator=(const DirectHandle&) = delete;
-};
 
 // ---- start-up and tear-down --------------------------------------------------------------------------
 
@@ -123,6 +52,10 @@ void startUpApplet(benchmark::State& state, std::int32_t flags) {
 
 void startUpFloor(benchmark::State& state, std::int32_t flags) {
     Replay replay = record([&] { start(flags); });
+    {
+        DirectHandle direct(replay.initFlags());
+        if (!replayMatches(state, replay, direct.sdk)) return;
+    }
     for (auto _ : state) {
         auto direct = std::make_unique<DirectHandle>(replay.initFlags());
         replay.run(*world().sdk, direct->sdk);
@@ -131,12 +64,6 @@ void startUpFloor(benchmark::State& state, std::int32_t flags) {
         state.ResumeTiming();
     }
     state.counters["sdk_calls"] = static_cast<double>(replay.size() + 1);
-}
-
-// The flags of the objects the tear-down figures free: without the defaults where the applet allows it.
-std::int32_t freeFlags() {
-    static const std::int32_t flags = start(kSkipDefaults) != nullptr ? kSkipDefaults : 0;
-    return flags;
 }
 
 void freeApplet(benchmark::State& state) {
@@ -166,8 +93,7 @@ struct ParameterFigure {
     const char* name;
 };
 
-void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
-    auto applet = start(0);
+void timeParameter(benchmark::State& state, const ParameterFigure& figure, Applet* applet) {
     world().board->enableTrace(false);
     if (const std::int32_t code = figure.operation(*applet, 0); code != FG_OK) {
         state.SkipWithError(
@@ -176,6 +102,11 @@ void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
     }
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(figure.operation(*applet, ++i));
+}
+
+void parameterApplet(benchmark::State& state, const ParameterFigure& figure) {
+    auto applet = start(0);
+    timeParameter(state, figure, applet.get());
 }
 
 // The floor: the SDK calls of two consecutive operations (both values), replayed alternately. An operation
@@ -199,7 +130,7 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
     }
     applet.reset();
     DirectHandle direct;
-    world().board->enableTrace(false);
+    if (!replayMatches(state, even, direct.sdk) || !replayMatches(state, odd, direct.sdk)) return;
     int i = 0;
     for (auto _ : state) {
         (++i % 2 ? odd : even).run(*world().sdk, direct.sdk);
@@ -207,15 +138,35 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
     state.counters["sdk_calls"] = static_cast<double>(even.size());
 }
 
-// The id of the parameter the write and read figures use, as the applet's registry gives it (the applet's
-// own parameters included).
-std::int32_t writeId() {
-    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_WRITE));
+const ParameterFigure kWrite{[](Applet& a, int i) { return a.set(writeId(), i % 2, kPort); },
+                             TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+// The parameter of the cached-read figure, answered from the applet's cache with no SDK call.
+std::int32_t cachedId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_CACHED));
     return id;
 }
 
-const ParameterFigure kWrite{[](Applet& a, int i) { return a.set(writeId(), i % 2, kPort); },
-                             TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+const ParameterFigure kReadCached{[](Applet& a, int) {
+                                      std::uint32_t v = 0;
+                                      return a.get(cachedId(), &v, kPort);
+                                  },
+                                  TARV_BENCH_TEXT(TARV_BENCH_CACHED)};
+
+// A read the applet answers from its cache: an absolute figure (no SDK call, so no floor), skipped when the
+// read makes an SDK call after all.
+void cachedReadApplet(benchmark::State& state) {
+    auto applet = start(0);
+    const Replay calls = record([&] { kReadCached.operation(*applet, 0); });
+    if (!calls.empty()) {
+        state.SkipWithError((std::string(kReadCached.name) + "'s read makes " + std::to_string(calls.size()) +
+                             " SDK calls: not answered from the cache")
+                                .c_str());
+        return;
+    }
+    state.SetLabel(std::string(kReadCached.name) + ", no SDK call");
+    timeParameter(state, kReadCached, applet.get());
+}
+
 const ParameterFigure kRead{[](Applet& a, int) {
                                 std::int32_t v = 0;
                                 return a.get(writeId(), &v, kPort);
@@ -270,20 +221,32 @@ const ParameterFigure kWriteLut{
 
 // ---- documents -------------------------------------------------------------------------------------------
 
-void xmlOfPort(benchmark::State& state) {
+// The GenApi document of one port, written into a buffer as large as the applet asks for.
+void xmlOfPort(benchmark::State& state, std::int32_t port) {
     auto applet = start(0);
     world().board->enableTrace(false);
     std::uint64_t length = 0;
-    if (applet->parameterInfoXml(0, nullptr, &length) != FG_OK) {
-        state.SkipWithError("no XML for port 0");
+    if (applet->parameterInfoXml(port, nullptr, &length) != FG_OK) {
+        state.SkipWithError(("no XML for port " + std::to_string(port)).c_str());
         return;
     }
     std::vector<char> buffer(length);
     for (auto _ : state) {
         std::uint64_t size = buffer.size();
-        benchmark::DoNotOptimize(applet->parameterInfoXml(0, buffer.data(), &size));
+        benchmark::DoNotOptimize(applet->parameterInfoXml(port, buffer.data(), &size));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
+}
+
+// The ports whose GenApi document the applet gives (the ports it has).
+std::vector<std::int32_t> xmlPorts() {
+    std::vector<std::int32_t> ports;
+    auto applet = start(0);
+    for (std::int32_t port = 0; port < 4; ++port) {
+        std::uint64_t length = 0;
+        if (applet->parameterInfoXml(port, nullptr, &length) == FG_OK) ports.push_back(port);
+    }
+    return ports;
 }
 
 std::int64_t fileSize(const std::string& path) {
@@ -301,6 +264,40 @@ void saveConfig(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(applet->saveConfig(file.c_str()));
     state.SetBytesProcessed(state.iterations() * fileSize(file));
+}
+
+// Writes `bytes` as the file `path` in one piece (fopen "w", fwrite, fflush, ferror, fclose); false when
+// any step fails.
+bool writeWhole(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    written = std::fflush(f) == 0 && std::ferror(f) == 0 && written;
+    return std::fclose(f) == 0 && written;
+}
+
+// The floor of a save: the SDK calls one save makes (the reads of the values it writes), replayed on a
+// direct handle, and the saved file's bytes (read once before) written to the same file in one piece.
+void saveConfigFloor(benchmark::State& state) {
+    auto applet = start(0);
+    const std::string file = world().scratch + "/bench-floor.kxp";
+    Replay replay = record([&] { applet->saveConfig(file.c_str()); });
+    applet.reset();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    DirectHandle direct;
+    if (!replayMatches(state, replay, direct.sdk)) return;
+    if (bytes.empty() || !writeWhole(file, bytes)) {
+        state.SkipWithError("floor: the saved file cannot be read or written");
+        return;
+    }
+    state.SetLabel("floor: its SDK reads and the file written in one piece");
+    for (auto _ : state) {
+        replay.run(*world().sdk, direct.sdk);
+        benchmark::DoNotOptimize(writeWhole(file, bytes));
+    }
+    state.counters["sdk_calls"] = static_cast<double>(replay.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 void loadConfig(benchmark::State& state) {
@@ -354,6 +351,44 @@ void shadingUpload(benchmark::State& state) {
     applet->freeShading(access);
 }
 
+// One shading line written through the access record: an offset and a gain for every pixel and channel of
+// the record's width, then Shad_WriteActLine, line after line down the buffers. Absolute (items: values
+// set); it makes no SDK call, which the trace checks.
+void shadingLine(benchmark::State& state) {
+    auto applet = start(0);
+    ShadingAccess* access = applet->allocShading(0, kPort, 0);
+    if (access == nullptr || applet->shadGetAccess(access) != FG_OK) {
+        state.SkipWithError("no shading access record");
+        return;
+    }
+    const std::int32_t width = access->width;
+    const std::int32_t channels = access->channels;
+    const std::int32_t lines = std::max(applet->shadGetMaxLine(access), 1);
+    const auto writeLine = [&](std::int32_t line) {
+        const float offset = static_cast<float>(line % 8);
+        for (std::int32_t x = 0; x < width; ++x) {
+            for (std::int32_t c = 0; c < channels; ++c) {
+                applet->shadSetSubValueLine(access, x, c, offset);
+                applet->shadSetMultValueLine(access, x, c, 1.25f);
+            }
+        }
+        return applet->shadWriteActLine(access, line);
+    };
+    std::int32_t code = FG_OK;
+    const Replay calls = record([&] { code = writeLine(0); });
+    if (code != FG_OK || !calls.empty()) {
+        state.SkipWithError(("the line write answers " + std::to_string(code) + " with " +
+                             std::to_string(calls.size()) + " SDK calls")
+                                .c_str());
+    } else {
+        std::int32_t line = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(writeLine(line++ % lines));
+        state.SetItemsProcessed(state.iterations() * 2 * width * channels);
+        state.SetLabel(std::to_string(width) + " pixels x " + std::to_string(channels) + " channels");
+    }
+    applet->freeShading(access);
+}
+
 // One computation of the port's coefficients from a small 8-bit gray reference image (the buffers filled
 // and uploaded), through FG_SHADING_APPLY_SETTINGS: absolute time.
 void shadingComputation(benchmark::State& state) {
@@ -378,9 +413,37 @@ void shadingComputation(benchmark::State& state) {
 
 }  // namespace
 
+// The figures measured without Google Benchmark, when an option asks for them: --tarv_scaling=<file>
+// (timed, run alone), --tarv_memory=<file> with --tarv_cycles=<lifecycle cycles, default 10000>. The exit
+// code, or -1 when neither was asked for.
+int otherFigures(int argc, char** argv) {
+    std::string scaling, memory;
+    int cycles = 10000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](const std::string& option) {
+            return arg.rfind(option + "=", 0) == 0 ? arg.substr(option.size() + 1) : std::string();
+        };
+        if (!value("--tarv_scaling").empty()) scaling = value("--tarv_scaling");
+        if (!value("--tarv_memory").empty()) memory = value("--tarv_memory");
+        if (!value("--tarv_cycles").empty()) cycles = std::stoi(value("--tarv_cycles"));
+    }
+    if (scaling.empty() && memory.empty()) return -1;
+    try {
+        if (!scaling.empty() && !writeFigures(scaling, scalingFigures())) return 1;
+        if (!memory.empty() && !writeFigures(memory, memoryFigures(cycles))) return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     world();
+    if (const int code = otherFigures(argc, argv); code >= 0) return code;
     writeId();  // resolved before any figure records its SDK calls
+    cachedId();
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
@@ -390,8 +453,9 @@ int main(int argc, char** argv) {
         RegisterBenchmark("StartUp.NoDefaults/floor", startUpFloor, kSkipDefaults)
             ->Unit(benchmark::kMicrosecond);
     }
-    RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond);
+    // Each timed tear-down pays an untimed start-up: a fixed count keeps the run short.
+    RegisterBenchmark("FreeGrabber/applet", freeApplet)->Unit(benchmark::kMicrosecond)->Iterations(200);
+    RegisterBenchmark("FreeGrabber/floor", freeFloor)->Unit(benchmark::kMicrosecond)->Iterations(200);
     const std::string parameter = figureNameOf(kWrite.name);
     RegisterBenchmark(("Write." + parameter + "/applet").c_str(), parameterApplet, kWrite);
     RegisterBenchmark(("Write." + parameter + "/floor").c_str(), parameterFloor, kWrite, nullptr);
@@ -403,15 +467,24 @@ int main(int argc, char** argv) {
     RegisterBenchmark((lut + "/applet").c_str(), parameterApplet, kWriteLut);
     RegisterBenchmark((lut + "/floor").c_str(), parameterFloor, kWriteLut, nullptr);
 #endif
-    RegisterBenchmark("Xml.Port0", xmlOfPort)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Config.Save", saveConfig)->Unit(benchmark::kMicrosecond);
+    for (const std::int32_t port : xmlPorts())
+        RegisterBenchmark(("Xml.Port" + std::to_string(port)).c_str(), xmlOfPort, port)
+            ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Read.Cached", cachedReadApplet);
+    RegisterBenchmark("Config.Save/applet", saveConfig)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Config.Save/floor", saveConfigFloor)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);
 #ifdef TARV_BENCH_SHADING
-    // Two buffers of 16384 x 8192 entries per upload: a few iterations.
-    RegisterBenchmark("Shading.Upload", shadingUpload)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // Two buffers of 16384 x 8192 entries per upload or computation, seconds each: one of each.
+    RegisterBenchmark("Shading.Upload", shadingUpload)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
+    RegisterBenchmark("Shading.Line", shadingLine)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Shading.Computation", shadingComputation)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(1)
+        ->Repetitions(1);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

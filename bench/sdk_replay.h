@@ -100,6 +100,7 @@ class ReplayCall {
             case FG_PARAM_TYPE_CHAR_PTR:
                 return text_.data();
             case FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS:
+                block_.values = element_.data();  // this call's own values, also in a copy
                 return &block_;
             case FG_PARAM_TYPE_STRUCT_FIELDPARAMINT:
                 return &element32_;
@@ -131,8 +132,17 @@ class Replay {
                 initFlags_ = static_cast<std::int32_t>(e.argument1);
                 continue;
             }
+            if (!replayable(e.function)) ++unreplayable_;
             calls_.emplace_back(e);
         }
+    }
+
+    // Whether a replay makes a call of this SDK function (the others are counted, never made).
+    static bool replayable(Pelcore5SimFunction function) {
+        return function == PELCORE5_FN_GET_PARAMETER_ID_BY_NAME ||
+               function == PELCORE5_FN_SET_PARAMETER_WITH_TYPE ||
+               function == PELCORE5_FN_GET_PARAMETER_WITH_TYPE ||
+               function == PELCORE5_FN_GET_PARAMETER_INFO || function == PELCORE5_FN_GET_LAST_ERROR_NUMBER;
     }
 
     void run(const Sdk& sdk, SdkHandle* handle) {
@@ -143,9 +153,33 @@ class Replay {
     bool createsHandle() const { return createsHandle_; }
     std::int32_t initFlags() const { return initFlags_; }
     const std::vector<ReplayCall>& calls() const { return calls_; }
+    // Recorded calls of functions a replay does not make: a floor with any would be too low.
+    std::size_t unreplayable() const { return unreplayable_; }
+
+    // Empty when `made` (the trace of one run of this replay) holds the recorded calls, in order, with the
+    // same function, name, id, DMA index, value type, written value and result; else the first difference.
+    std::string differenceFrom(const std::vector<TraceEntry>& made) const {
+        if (made.size() != calls_.size())
+            return "the replay made " + std::to_string(made.size()) + " SDK calls, the applet " +
+                   std::to_string(calls_.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const TraceEntry& a = calls_[i].entry();
+            const TraceEntry& b = made[i];
+            bool same = a.function == b.function && a.name == b.name && a.id == b.id && a.dma == b.dma &&
+                        a.type == b.type && a.result == b.result;
+            if (same && a.isSet())
+                same = a.valueKind == b.valueKind && a.intValue == b.intValue &&
+                       a.doubleValue == b.doubleValue && a.text == b.text && a.index == b.index &&
+                       a.count == b.count && a.block == b.block;
+            if (!same)
+                return "call " + std::to_string(i) + ": applet \"" + a.line + "\", replay \"" + b.line + "\"";
+        }
+        return {};
+    }
 
   private:
     std::vector<ReplayCall> calls_;
+    std::size_t unreplayable_ = 0;
     bool createsHandle_ = false;
     std::int32_t initFlags_ = 0;
 };
