@@ -125,6 +125,16 @@ class CriticalSection final : public patterns::GenericLock {
     }
 
   private:
+    friend class CriticalSectionGuard;
+
+    // leave() for the guard, which entered the section on this thread: the owner needs no check.
+    void leaveEntered() {
+        beforeLeave();
+        if (--depth_ > 0) return;
+        owner_.store(std::thread::id{}, std::memory_order_relaxed);
+        mutex_.unlock();
+    }
+
     void doEnter() override { take(); }
     bool doTryEnter() override;
     void doLeave() override { release(); }
@@ -186,7 +196,7 @@ class CriticalSectionGuard : public patterns::GenericLockGuard {
     ~CriticalSectionGuard() noexcept(false) override {
         if (!owned_) return;
         owned_ = false;  // the base's destructor then leaves nothing
-        static_cast<CriticalSection*>(lock_)->leave();
+        static_cast<CriticalSection*>(lock_)->leaveEntered();
     }
 };
 
