@@ -1,14 +1,18 @@
 // One applet on the simulated board, each figure beside its floor measured in the same run: the SDK
 // calls the applet made for it, made again directly through pelcore5.so (names "<figure>/applet" and
-// "<figure>/floor"). The GenApi XML and the configuration files make few SDK calls: those report time
-// and bytes per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
+// "<figure>/floor"; every floor's replay is checked against the applet's trace first). Figures without
+// SDK calls (the GenApi XML, the cached read, the shading figures, the configuration load) report time,
+// bytes or values per second only. The trace is off while timing. Built once per applet: TARV_APPLET_PATH,
 // TARV_IMAGE_PATH (its hardware-applet image), TARV_HAP_NAME and TARV_BENCH_PORT (the port measured);
 // TARV_BENCH_WRITE names the register-backed parameter the write and read figures set and get (0 and 1 in
-// turn); TARV_BENCH_LUT names the lookup table the table figure writes whole (FG_LUT_VALUE, the gray table,
-// or one colour of a colour applet's) of TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours
-// in turn, TARV_BENCH_NO_LUT leaves the figure out (an applet without a table);
-// TARV_BENCH_SHADING adds the shading upload (time and bytes per second, no floor) and one computation with
-// its upload (time).
+// turn), TARV_BENCH_READ a parameter read from its register, TARV_BENCH_CACHED the parameter the cached
+// read gets; TARV_BENCH_LUT names the lookup table the
+// table figure writes whole (FG_LUT_VALUE, the gray table, or one colour of a colour applet's) of
+// TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours in turn, TARV_BENCH_NO_LUT leaves the
+// figure out (an applet without a table); TARV_BENCH_SHADING adds the shading upload (time and bytes per
+// second), one line written through the access record and one computation with its upload (time).
+// --tarv_scaling=<file> and --tarv_memory=<file> write the scaling and the memory figures instead
+// (scaling_figures.cpp, memory_figures.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +55,7 @@ void startUpApplet(benchmark::State& state, std::int32_t flags) {
 }
 
 void startUpFloor(benchmark::State& state, std::int32_t flags) {
+    world().board->enableTrace(false);
     Replay replay = record([&] { start(flags); });
     {
         DirectHandle direct(replay.initFlags());
@@ -77,6 +82,7 @@ void freeApplet(benchmark::State& state) {
 }
 
 void freeFloor(benchmark::State& state) {
+    world().board->enableTrace(false);
     for (auto _ : state) {
         state.PauseTiming();
         auto direct = std::make_unique<DirectHandle>(freeFlags());
@@ -129,6 +135,10 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
         state.SetLabel("floor: a direct register read (the applet answers from its cache)");
     }
     applet.reset();
+    if (even.empty()) {
+        state.SkipWithError((std::string(figure.name) + " makes no SDK call: no floor").c_str());
+        return;
+    }
     DirectHandle direct;
     if (!replayMatches(state, even, direct.sdk) || !replayMatches(state, odd, direct.sdk)) return;
     int i = 0;
@@ -140,17 +150,33 @@ void parameterFloor(benchmark::State& state, const ParameterFigure& figure, cons
 
 const ParameterFigure kWrite{[](Applet& a, int i) { return a.set(writeId(), i % 2, kPort); },
                              TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
-// The parameter of the cached-read figure, answered from the applet's cache with no SDK call.
+const ParameterFigure kRead{[](Applet& a, int) {
+                                std::int32_t v = 0;
+                                return a.get(writeId(), &v, kPort);
+                            },
+                            TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
+
+// The parameter of the cached-read figure (TARV_BENCH_CACHED), answered from the applet's cache with no SDK
+// call, and one the applet reads from its register (TARV_BENCH_READ): one SDK call.
 std::int32_t cachedId() {
     static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_CACHED));
     return id;
 }
+std::int32_t readId() {
+    static const std::int32_t id = start(0)->parameterIdByName(TARV_BENCH_TEXT(TARV_BENCH_READ));
+    return id;
+}
 
-const ParameterFigure kReadCached{[](Applet& a, int) {
-                                      std::uint32_t v = 0;
-                                      return a.get(cachedId(), &v, kPort);
-                                  },
-                                  TARV_BENCH_TEXT(TARV_BENCH_CACHED)};
+// A read of a 32-bit value of the parameter `id()` gives.
+ParameterFigure readOf(std::int32_t (*id)(), const char* name) {
+    return {[id](Applet& a, int) {
+                std::uint32_t v = 0;
+                return a.get(id(), &v, kPort);
+            },
+            name};
+}
+const ParameterFigure kReadCached = readOf(cachedId, TARV_BENCH_TEXT(TARV_BENCH_CACHED));
+const ParameterFigure kReadRegister = readOf(readId, TARV_BENCH_TEXT(TARV_BENCH_READ));
 
 // A read the applet answers from its cache: an absolute figure (no SDK call, so no floor), skipped when the
 // read makes an SDK call after all.
@@ -166,12 +192,6 @@ void cachedReadApplet(benchmark::State& state) {
     state.SetLabel(std::string(kReadCached.name) + ", no SDK call");
     timeParameter(state, kReadCached, applet.get());
 }
-
-const ParameterFigure kRead{[](Applet& a, int) {
-                                std::int32_t v = 0;
-                                return a.get(writeId(), &v, kPort);
-                            },
-                            TARV_BENCH_TEXT(TARV_BENCH_WRITE)};
 
 // The figure's name of an FG name: "FG_CXP_TRIGGER_PACKET_MODE" is "CxpTriggerPacketMode".
 std::string figureNameOf(const char* fgName) {
@@ -231,6 +251,13 @@ void xmlOfPort(benchmark::State& state, std::int32_t port) {
         return;
     }
     std::vector<char> buffer(length);
+    std::uint64_t written = buffer.size();
+    if (const std::int32_t code = applet->parameterInfoXml(port, buffer.data(), &written); code != FG_OK) {
+        state.SkipWithError(("the XML of port " + std::to_string(port) + " answers " + std::to_string(code) +
+                             " in a buffer of the length asked for")
+                                .c_str());
+        return;
+    }
     for (auto _ : state) {
         std::uint64_t size = buffer.size();
         benchmark::DoNotOptimize(applet->parameterInfoXml(port, buffer.data(), &size));
@@ -364,15 +391,19 @@ void shadingLine(benchmark::State& state) {
     const std::int32_t width = access->width;
     const std::int32_t channels = access->channels;
     const std::int32_t lines = std::max(applet->shadGetMaxLine(access), 1);
+    // The first code other than FG_OK, or FG_OK.
     const auto writeLine = [&](std::int32_t line) {
         const float offset = static_cast<float>(line % 8);
+        std::int32_t code = FG_OK;
         for (std::int32_t x = 0; x < width; ++x) {
             for (std::int32_t c = 0; c < channels; ++c) {
-                applet->shadSetSubValueLine(access, x, c, offset);
-                applet->shadSetMultValueLine(access, x, c, 1.25f);
+                const std::int32_t sub = applet->shadSetSubValueLine(access, x, c, offset);
+                const std::int32_t mult = applet->shadSetMultValueLine(access, x, c, 1.25f);
+                if (code == FG_OK) code = sub != FG_OK ? sub : mult;
             }
         }
-        return applet->shadWriteActLine(access, line);
+        const std::int32_t write = applet->shadWriteActLine(access, line);
+        return code != FG_OK ? code : write;
     };
     std::int32_t code = FG_OK;
     const Replay calls = record([&] { code = writeLine(0); });
@@ -444,6 +475,7 @@ int main(int argc, char** argv) {
     if (const int code = otherFigures(argc, argv); code >= 0) return code;
     writeId();  // resolved before any figure records its SDK calls
     cachedId();
+    readId();
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("StartUp.Defaults/applet", startUpApplet, 0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("StartUp.Defaults/floor", startUpFloor, 0)->Unit(benchmark::kMicrosecond);
@@ -461,6 +493,9 @@ int main(int argc, char** argv) {
     RegisterBenchmark(("Write." + parameter + "/floor").c_str(), parameterFloor, kWrite, nullptr);
     RegisterBenchmark(("Read." + parameter + "/applet").c_str(), parameterApplet, kRead);
     RegisterBenchmark(("Read." + parameter + "/floor").c_str(), parameterFloor, kRead, &kWrite);
+    const std::string read = "Read." + figureNameOf(kReadRegister.name);
+    RegisterBenchmark((read + "/applet").c_str(), parameterApplet, kReadRegister);
+    RegisterBenchmark((read + "/floor").c_str(), parameterFloor, kReadRegister, nullptr);
 #ifndef TARV_BENCH_NO_LUT
     const std::string lut =
         std::string("Write.Lut") + (std::size(kLutIds) > 1 ? "3x" : "") + std::to_string(kLutEntries);
