@@ -184,20 +184,6 @@ ParameterNode* FgQmWrapper::getParameterInfoRoot(std::int32_t port) const {
 
 // ---- SDK forwarding -------------------------------------------------------------------------------------
 
-std::int32_t FgQmWrapper::sdkSetParameterWithType(std::int32_t id, const void* value, std::int32_t dmaIndex,
-                                                  std::int32_t valueType) const {
-    const auto set = binding_->functionTable->Fg_setParameterWithType;
-    if (set == nullptr) return FG_ERR_NOT_AVAILABLE;
-    return set(binding_->sdkHandle, id, value, dmaIndex, valueType);
-}
-
-std::int32_t FgQmWrapper::sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
-                                                  std::int32_t valueType) const {
-    const auto get = binding_->functionTable->Fg_getParameterWithType;
-    if (get == nullptr) return FG_ERR_NOT_AVAILABLE;
-    return get(binding_->sdkHandle, id, value, dmaIndex, valueType);
-}
-
 bool FgQmWrapper::sdkHasParameterAccess() const {
     const SdkFunctionTable& table = *binding_->functionTable;
     return binding_->getParameterIdByNameFunction != nullptr && table.Fg_setParameterWithType != nullptr &&

@@ -10,14 +10,12 @@ GenericLock::~GenericLock() noexcept(false) {
 
 void GenericLock::enter() {
     doEnter();
-    if (held_) refuseSecondEnter();
-    held_ = true;
+    afterEnter();
 }
 
 bool GenericLock::tryEnter() {
     if (!doTryEnter()) return false;
-    if (held_) refuseSecondEnter();
-    held_ = true;
+    afterEnter();
     return true;
 }
 
@@ -26,9 +24,12 @@ void GenericLock::refuseSecondEnter() {
     throw std::logic_error("GenericLock object got lock but is already marked as locked");
 }
 
+void GenericLock::refuseLeave() {
+    throw std::logic_error("GenericLock::leave() called with lock not held");
+}
+
 void GenericLock::leave() {
-    if (!held_) throw std::logic_error("GenericLock::leave() called with lock not held");
-    held_ = false;
+    beforeLeave();
     doLeave();
 }
 
@@ -37,30 +38,26 @@ GenericLockGuard::GenericLockGuard(GenericLock* lock, bool deleteLock)
     if (owned_) lock_->enter();
 }
 
-GenericLockGuard::~GenericLockGuard() noexcept(false) {
-    if (owned_) lock_->leave();
-    if (deleteLock_ && lock_ != nullptr) delete lock_;
-}
-
 }  // namespace tarv::templates::patterns
 
 namespace tarv::templates::platform {
 
 CriticalSection::~CriticalSection() noexcept(false) {
-    // The section must not be destroyed locked; GenericLock's destructor then reports the misuse.
-    if (isHeld()) section_.leave();
-}
-
-void CriticalSection::doEnter() {
-    section_.enter();
+    // The mutex must not be destroyed locked; GenericLock's destructor then reports the misuse.
+    if (isHeld() && owner_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+        depth_ = 1;
+        release();
+    }
 }
 
 bool CriticalSection::doTryEnter() {
-    return section_.tryEnter();
-}
-
-void CriticalSection::doLeave() {
-    section_.leave();
+    const std::thread::id self = std::this_thread::get_id();
+    if (owner_.load(std::memory_order_relaxed) != self) {
+        if (!mutex_.try_lock()) return false;
+        owner_.store(self, std::memory_order_relaxed);
+    }
+    ++depth_;
+    return true;
 }
 
 RecursiveMutexGuard::RecursiveMutexGuard(RecursiveMutex* mutex) : Guard<RecursiveMutex*>(mutex) {

@@ -30,8 +30,8 @@ void AppletParameters::buildTree() {
     for (ParameterComponent* component : components_) component->attachTree(map);
 }
 
-std::optional<std::int32_t> AppletParameters::cameraOfDma(std::int32_t dmaIndex) const {
-    return applet_.registry().cameraOfDma(dmaIndex);
+const std::vector<std::int32_t>& AppletParameters::camerasByDma() const {
+    return applet_.registry().camerasByDma();
 }
 
 std::int32_t AppletParameters::sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,

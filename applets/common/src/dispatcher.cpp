@@ -11,10 +11,6 @@ namespace tarv::kit {
 
 namespace {
 
-[[noreturn]] void fail(std::int32_t code) {
-    throw static_cast<int>(code);
-}
-
 std::vector<std::int32_t> idsOf(Table<DispatchRow> rows) {
     std::vector<std::int32_t> ids;
     ids.reserve(rows.size());
@@ -54,7 +50,7 @@ bool isBlock(DispatchRoute route, std::int32_t valueType) {
 }  // namespace
 
 Dispatcher::Dispatcher(Table<DispatchRow> rows, DispatchContext& context)
-    : index_(indexOf(rows)), context_(context) {
+    : index_(indexOf(rows)), context_(context), camerasByDma_(context.camerasByDma()) {
     entries_.reserve(rows.size());
     for (const DispatchRow& row : rows) {
         Entry entry{&row, CacheKey{CacheForm::Text, 0}};
@@ -81,40 +77,23 @@ const DispatchRow* Dispatcher::rowOf(std::int32_t id) const {
     return position == IdIndex::npos ? nullptr : entries_[position].row;
 }
 
-std::int32_t Dispatcher::portOf(std::int32_t dmaIndex) const {
-    const std::optional<std::int32_t> port = context_.cameraOfDma(dmaIndex);
-    if (!port) fail(FG_ERR_INVALID_PARAMETER);
-    return *port;
-}
-
-const Dispatcher::Entry& Dispatcher::entryOf(std::int32_t id) const {
-    const std::size_t position = index_.find(id);
-    if (position == IdIndex::npos) fail(FG_ERR_INVALID_PARAMETER);
-    return entries_[position];
-}
-
-std::int32_t Dispatcher::callSet(const Entry& entry, std::int32_t port, ParameterValue value, bool block,
-                                 bool throwOnError) {
-    const DispatchRow& row = *entry.row;
-    ParameterComponent* component = componentOf(row.operation);
-    std::int32_t code = FG_ERR_NOT_AVAILABLE;
-    if (component != nullptr) {
-        code = component->set(row.operation, SetCall{port, row.instance, value, block, throwOnError});
-    }
-    if (code != FG_OK && throwOnError) fail(code);
-    return code;
+void Dispatcher::fail(std::int32_t code) {
+    throw static_cast<int>(code);
 }
 
 void Dispatcher::set(std::int32_t id, const void* value, std::int32_t dmaIndex, std::int32_t valueType) {
     const std::int32_t port = portOf(dmaIndex);
-    const Entry& entry = entryOf(id);
-    switch (entry.row->set) {
+    const DispatchRow& row = *entryOf(id).row;
+    switch (row.set) {
         case DispatchRoute::ReadOnly:
             fail(FG_ERR_NOT_AVAILABLE);
         case DispatchRoute::Handler:
-        case DispatchRoute::ByValueType:
-            callSet(entry, port, readValue(entry.row->form, value), isBlock(entry.row->set, valueType), true);
+        case DispatchRoute::ByValueType: {
+            const SetCall call{port, row.instance, readValue(row.form, value), isBlock(row.set, valueType),
+                               true};
+            callSet(row, call);
             return;
+        }
         case DispatchRoute::Sdk:
         case DispatchRoute::CachedText:
         case DispatchRoute::Description:
@@ -130,10 +109,9 @@ std::int32_t Dispatcher::apply(std::int32_t id, std::int32_t port, ParameterValu
     std::int32_t code = FG_ERR_INVALID_PARAMETER;
     if (position != IdIndex::npos && port >= 0 &&
         port < static_cast<std::int32_t>(context_.cache().portCount())) {
-        const Entry& entry = entries_[position];
-        const DispatchRoute route = entry.row->set;
-        if (route == DispatchRoute::Handler || route == DispatchRoute::ByValueType) {
-            return callSet(entry, port, value, false, throwOnError);
+        const DispatchRow& row = *entries_[position].row;
+        if (row.set == DispatchRoute::Handler || row.set == DispatchRoute::ByValueType) {
+            return callSet(row, SetCall{port, row.instance, value, false, throwOnError});
         }
         code = FG_ERR_NOT_AVAILABLE;
     }

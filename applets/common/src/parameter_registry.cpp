@@ -171,9 +171,4 @@ const char* ParameterRegistry::description(std::int32_t port, const char* name) 
     return it == descriptions_.end() ? nullptr : it->second;
 }
 
-std::optional<std::int32_t> ParameterRegistry::cameraOfDma(std::int32_t dmaIndex) const {
-    if (dmaIndex < 0 || static_cast<std::size_t>(dmaIndex) >= cameraByDma_.size()) return std::nullopt;
-    return cameraByDma_[static_cast<std::size_t>(dmaIndex)];
-}
-
 }  // namespace tarv::kit

@@ -5,10 +5,6 @@
 
 namespace tarv::kit {
 
-void RegisterIo::write32(std::size_t slot, std::uint32_t value, int port) {
-    write(slot, &value, port, FG_PARAM_TYPE_UINT32_T);
-}
-
 std::uint64_t RegisterIo::read64(std::size_t slot, int port) {
     std::uint64_t value = 0;
     read(slot, &value, port, FG_PARAM_TYPE_UINT32_T);

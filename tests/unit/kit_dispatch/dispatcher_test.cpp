@@ -55,10 +55,7 @@ class RecordingComponent final : public tarv::kit::ParameterComponent {
 class FakeContext final : public tarv::kit::DispatchContext {
   public:
     FakeContext() : cache_(tarv::brelmont::cacheStartValues, kPorts) {}
-    std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const override {
-        if (dmaIndex < 0 || dmaIndex >= kPorts) return std::nullopt;
-        return dmaIndex;
-    }
+    const std::vector<std::int32_t>& camerasByDma() const override { return cameras_; }
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const override {
         sdkReads.push_back({id, dmaIndex, valueType});
@@ -81,6 +78,7 @@ class FakeContext final : public tarv::kit::DispatchContext {
 
   private:
     ParameterCache cache_;
+    std::vector<std::int32_t> cameras_{0, 1, 2, 3};
 };
 
 class DispatcherTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "tarv/abi/errors.h"
 #include "tarv/abi/exports.h"
 #include "tarv/abi/records.h"
 #include "tarv/abi/sdk_functions.h"
@@ -144,12 +145,22 @@ class FgQmWrapper {
     tarv::templates::platform::CriticalSection& parameterLock() const { return *parameterLock_; }
 
     // ---- SDK forwarding (the SDK handle goes first); a missing SDK entry is never called -------------
+    // The typed accesses: every register access of a handler is one of these (defined here so that they
+    // fold into the register accessors); -12 when missing.
     std::int32_t sdkSetParameterWithType(std::int32_t id, const void* value, std::int32_t dmaIndex,
-                                         std::int32_t valueType) const;  // -12 when missing
+                                         std::int32_t valueType) const {
+        const auto set = binding_->functionTable->Fg_setParameterWithType;
+        if (set == nullptr) return FG_ERR_NOT_AVAILABLE;
+        return set(binding_->sdkHandle, id, value, dmaIndex, valueType);
+    }
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
-                                         std::int32_t valueType) const;  // -12 when missing
-    std::int32_t sdkGetParameterIdByName(const char* name) const;        // 0 when missing
-    ParameterNode* sdkGetParameterInfo() const;                          // port 0; null when missing
+                                         std::int32_t valueType) const {
+        const auto get = binding_->functionTable->Fg_getParameterWithType;
+        if (get == nullptr) return FG_ERR_NOT_AVAILABLE;
+        return get(binding_->sdkHandle, id, value, dmaIndex, valueType);
+    }
+    std::int32_t sdkGetParameterIdByName(const char* name) const;  // 0 when missing
+    ParameterNode* sdkGetParameterInfo() const;                    // port 0; null when missing
     std::int32_t sdkGetLastErrorNumber() const;  // -12 when the entry or the SDK handle is missing
     // Hands the SDK handle back to the SDK (its Fg_FreeGrabber); 0 when the entry or the handle is missing.
     std::int32_t sdkFreeGrabber() const;

@@ -7,6 +7,10 @@
 // declared noexcept(false).
 #pragma once
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include <tarv/platform/platform.h>
 
 namespace tarv::templates::patterns {
@@ -30,6 +34,17 @@ class GenericLock {
 
   protected:
     bool isHeld() const noexcept { return held_; }
+    // The held-flag half of enter() and leave(), for a final lock class that takes and releases its
+    // underlying lock itself, without a virtual call: afterEnter() after taking it (throws as enter does),
+    // beforeLeave() before releasing it (throws as leave does; then the underlying lock is not touched).
+    void afterEnter() {
+        if (held_) refuseSecondEnter();
+        held_ = true;
+    }
+    void beforeLeave() {
+        if (!held_) refuseLeave();
+        held_ = false;
+    }
 
   private:
     virtual void doEnter() = 0;
@@ -38,6 +53,7 @@ class GenericLock {
 
     // Undoes the underlying enter that let the holder in again, then reports the double enter.
     [[noreturn]] void refuseSecondEnter();
+    [[noreturn]] static void refuseLeave();
 
     bool held_ = false;
 };
@@ -64,7 +80,19 @@ class Guard<T*> {
 class GenericLockGuard : public Guard<GenericLock*> {
   public:
     GenericLockGuard(GenericLock* lock, bool deleteLock);
-    ~GenericLockGuard() noexcept(false) override;
+    ~GenericLockGuard() noexcept(false) override {
+        if (owned_) lock_->leave();
+        if (deleteLock_ && lock_ != nullptr) delete lock_;
+    }
+
+  protected:
+    // For the guard of a final lock class that enters and leaves the lock itself: keeps the lock, owns it
+    // only once the derived guard has entered it, never deletes it.
+    struct EnteredByDerived {};
+    GenericLockGuard(GenericLock* lock, EnteredByDerived) noexcept
+        : Guard<GenericLock*>(lock), deleteLock_(false) {
+        owned_ = false;
+    }
 
   private:
     bool deleteLock_;
@@ -75,19 +103,61 @@ class GenericLockGuard : public Guard<GenericLock*> {
 namespace tarv::templates::platform {
 
 // The per-object lock: one thread at a time holds it, a second thread blocks until the first leaves.
-class CriticalSection : public patterns::GenericLock {
+// Every parameter access takes it, so enter() and leave() here are GenericLock's with the underlying
+// calls made inline instead of through the virtual operations (which a GenericLock reference still
+// reaches). Underneath is a plain mutex with its owner and depth: like the target's critical section,
+// the owner may take it again (GenericLock's held flag turns that into the reported misuse), and a
+// thread that does not hold it releases nothing.
+class CriticalSection final : public patterns::GenericLock {
   public:
     CriticalSection() = default;
-    // Throws (through GenericLock) when destroyed while held; the section itself is released first so
-    // that it is never destroyed locked.
+    // Throws (through GenericLock) when destroyed while held; the levels the destroying thread holds
+    // are released first so that the mutex is never destroyed locked.
     ~CriticalSection() noexcept(false) override;
 
-  private:
-    void doEnter() override;
-    bool doTryEnter() override;
-    void doLeave() override;
+    void enter() {
+        take();
+        afterEnter();
+    }
+    void leave() {
+        beforeLeave();
+        release();
+    }
 
-    tarv::platform::CriticalSectionPrimitive section_;
+  private:
+    friend class CriticalSectionGuard;
+
+    // leave() for the guard, which entered the section on this thread: the owner needs no check.
+    void leaveEntered() {
+        beforeLeave();
+        if (--depth_ > 0) return;
+        owner_.store(std::thread::id{}, std::memory_order_relaxed);
+        mutex_.unlock();
+    }
+
+    void doEnter() override { take(); }
+    bool doTryEnter() override;
+    void doLeave() override { release(); }
+
+    void take() {
+        const std::thread::id self = std::this_thread::get_id();
+        if (owner_.load(std::memory_order_relaxed) != self) {
+            mutex_.lock();
+            owner_.store(self, std::memory_order_relaxed);
+        }
+        ++depth_;
+    }
+    void release() {
+        if (owner_.load(std::memory_order_relaxed) != std::this_thread::get_id()) return;
+        if (--depth_ > 0) return;
+        owner_.store(std::thread::id{}, std::memory_order_relaxed);
+        mutex_.unlock();
+    }
+
+    std::mutex mutex_;
+    // Written only by the holder; another thread reads it only to learn that it is not the holder.
+    std::atomic<std::thread::id> owner_{};
+    int depth_ = 0;  // touched only by the holder
 };
 
 // A mutex that the thread holding it may take again; it must be released as often. No misuse detection.
@@ -114,11 +184,20 @@ class RecursiveMutexGuard : public patterns::Guard<RecursiveMutex*> {
     ~RecursiveMutexGuard() noexcept override;
 };
 
-// Holds a CriticalSection for its scope (never deletes it).
+// Holds a CriticalSection for its scope (never deletes it); enters and leaves it without a virtual call.
 class CriticalSectionGuard : public patterns::GenericLockGuard {
   public:
-    explicit CriticalSectionGuard(CriticalSection* section) : GenericLockGuard(section, false) {}
-    explicit CriticalSectionGuard(CriticalSection& section) : GenericLockGuard(&section, false) {}
+    explicit CriticalSectionGuard(CriticalSection* section) : GenericLockGuard(section, EnteredByDerived{}) {
+        if (section == nullptr) return;
+        section->enter();
+        owned_ = true;
+    }
+    explicit CriticalSectionGuard(CriticalSection& section) : CriticalSectionGuard(&section) {}
+    ~CriticalSectionGuard() noexcept(false) override {
+        if (!owned_) return;
+        owned_ = false;  // the base's destructor then leaves nothing
+        static_cast<CriticalSection*>(lock_)->leaveEntered();
+    }
 };
 
 }  // namespace tarv::templates::platform

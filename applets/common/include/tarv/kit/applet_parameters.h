@@ -51,7 +51,7 @@ class AppletParameters : private DispatchContext {
     const Dispatcher& dispatcher() const { return dispatcher_; }
 
   private:
-    std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const final;
+    const std::vector<std::int32_t>& camerasByDma() const final;
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const final;
     const char* description(std::int32_t port, const char* fgName) const final;

@@ -87,9 +87,9 @@ class BoundComponent : public ParameterComponent {
   protected:
     // `unserved`: the code of a side the component does not serve.
     BoundComponent(const ComponentContext& context, std::int32_t unserved)
-        : cache_(context.cache), portCount_(context.portCount), unserved_(unserved) {
-        served_ = index().operations;  // a table fault shows at construction
-        servedCount_ = index().count;
+        : cache_(context.cache), index_(index()), portCount_(context.portCount), unserved_(unserved) {
+        served_ = index_.operations;  // a table fault shows at construction
+        servedCount_ = index_.count;
     }
 
     // Leaves an operation of the rows to another component; call it from the constructor.
@@ -163,7 +163,8 @@ class BoundComponent : public ParameterComponent {
     };
 
     // Built once per component type; std::logic_error for an operation outside the enumeration or
-    // bound twice.
+    // bound twice. Each component keeps a reference to it (index_), so that a call does not pass the
+    // guard of the function's static.
     static const Index& index() {
         static const Index built = [] {
             const Table<Row> rows = C::operationRows();
@@ -185,9 +186,9 @@ class BoundComponent : public ParameterComponent {
 
     const Row* rowOf(Operation operation) const {
         const auto position = static_cast<std::size_t>(operation);
-        if (position >= kOperationCount || index().position[position] == kNoRow || withheld_[position])
+        if (position >= kOperationCount || index_.position[position] == kNoRow || withheld_[position])
             return nullptr;
-        return &index().rows[index().position[position]];
+        return &index_.rows[index_.position[position]];
     }
 
     // The port among the component's ports, the instance within the row's family.
@@ -226,6 +227,7 @@ class BoundComponent : public ParameterComponent {
         return predicate(valueAs<T>(value));
     }
 
+    const Index& index_;
     int portCount_;
     std::int32_t unserved_;
     std::array<Operation, kOperationCount> served_{};

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "tarv/abi/errors.h"
 #include "tarv/kit/id_index.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
@@ -32,8 +33,9 @@ namespace tarv::kit {
 // What the dispatcher needs of the applet object.
 class DispatchContext {
   public:
-    // Camera port of a DMA index; nullopt outside the applet's ports.
-    virtual std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const = 0;
+    // The camera port of each DMA index (position = DMA index); a DMA index beyond it maps to no port.
+    // Asked once, when the dispatcher is made: the table may be filled later, during start-up.
+    virtual const std::vector<std::int32_t>& camerasByDma() const = 0;
     // The SDK's own parameter (its result code; -12 when the SDK lacks the entry).
     virtual std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                                  std::int32_t valueType) const = 0;
@@ -82,13 +84,31 @@ class Dispatcher {
         CacheKey cached;  // CachedText, CachedInt32 and CachedDouble rows
     };
 
-    std::int32_t portOf(std::int32_t dmaIndex) const;
-    const Entry& entryOf(std::int32_t id) const;
+    // The per-call steps, defined here so that they fold into set() and get().
+    std::int32_t portOf(std::int32_t dmaIndex) const {
+        if (dmaIndex < 0 || static_cast<std::size_t>(dmaIndex) >= camerasByDma_.size()) {
+            fail(FG_ERR_INVALID_PARAMETER);
+        }
+        return camerasByDma_[static_cast<std::size_t>(dmaIndex)];
+    }
+    const Entry& entryOf(std::int32_t id) const {
+        const std::size_t position = index_.find(id);
+        if (position == IdIndex::npos) fail(FG_ERR_INVALID_PARAMETER);
+        return entries_[position];
+    }
+    [[noreturn]] static void fail(std::int32_t code);
     ParameterComponent* componentOf(Operation operation) const {
         return components_[static_cast<std::size_t>(operation)];
     }
-    std::int32_t callSet(const Entry& entry, std::int32_t port, ParameterValue value, bool block,
-                         bool throwOnError);
+    // The call is built in place by the caller and passed on by reference: a value copied whole right
+    // after being written field by field would stall the store buffer on every write.
+    std::int32_t callSet(const DispatchRow& row, const SetCall& call) {
+        ParameterComponent* component = componentOf(row.operation);
+        std::int32_t code = FG_ERR_NOT_AVAILABLE;
+        if (component != nullptr) code = component->set(row.operation, call);
+        if (code != FG_OK && call.throwOnError) fail(code);
+        return code;
+    }
     void getOnPort(const Entry& entry, std::int32_t port, void* value, std::int32_t dmaIndex,
                    std::int32_t valueType);
     void copyCachedText(const Entry& entry, std::int32_t port, void* value);
@@ -98,6 +118,7 @@ class Dispatcher {
     std::vector<Entry> entries_;
     IdIndex index_;
     DispatchContext& context_;
+    const std::vector<std::int32_t>& camerasByDma_;
     std::array<ParameterComponent*, static_cast<std::size_t>(Operation::Count)> components_{};
 };
 

@@ -12,6 +12,7 @@
 // names in byte order of their keys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -75,7 +76,13 @@ class ParameterRegistry {
     // Description of an FG_ name on a port; null for an unknown port or name.
     const char* description(std::int32_t port, const char* name) const;
     // Camera of a DMA index; nullopt outside the applet's ports.
-    std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const;
+    std::optional<std::int32_t> cameraOfDma(std::int32_t dmaIndex) const {
+        if (dmaIndex < 0 || static_cast<std::size_t>(dmaIndex) >= cameraByDma_.size()) return std::nullopt;
+        return cameraByDma_[static_cast<std::size_t>(dmaIndex)];
+    }
+    // The camera of each DMA index (position = DMA index), empty until build(); the dispatchers keep a
+    // reference to it.
+    const std::vector<std::int32_t>& camerasByDma() const { return cameraByDma_; }
     // The exported design parameters: "DQMA_" + name -> 2000000 + SDK id (for the tree builder).
     const std::map<std::string, std::int32_t, std::less<>>& directAccessIds() const {
         return directAccessIds_;

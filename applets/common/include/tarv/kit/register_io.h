@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tarv/abi/value_types.h"
+
 namespace tarv::kit {
 
 class AppletObject;
@@ -38,7 +40,9 @@ class RegisterIo {
     virtual std::int32_t designParameterId(const char* name) = 0;
 
     // ---- typed forms ----------------------------------------------------------------------------------
-    void write32(std::size_t slot, std::uint32_t value, int port);
+    void write32(std::size_t slot, std::uint32_t value, int port) {
+        write(slot, &value, port, FG_PARAM_TYPE_UINT32_T);
+    }
     // Value type 2 into a 64-bit local set to 0: the register's 32 bits, whatever the SDK writes.
     std::uint32_t read32(std::size_t slot, int port) {
         return static_cast<std::uint32_t>(read64(slot, port));
