@@ -1,26 +1,22 @@
 #include <tarv/abi/errors.h>
 #include <tarv/framework/parameter_info_tree.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
-#include <string>
 
 namespace tarv::framework {
 
 namespace {
 
-// A text the node owns; null stays null.
-struct OwnedText {
-    bool present = false;
-    std::string text;
-
-    const char* assign(const char* source) {
-        present = source != nullptr;
-        text = present ? source : "";
-        return get();
-    }
-    const char* get() const { return present ? text.c_str() : nullptr; }
-};
+// The first blocks of a port; later ones double up to the largest size (a larger request gets a block of
+// its own).
+constexpr std::size_t kFirstStorageBlock = 8 * 1024;
+constexpr std::size_t kLargestStorageBlock = 64 * 1024;
+constexpr std::size_t kFirstRecordBlock = 64;
+constexpr std::size_t kLargestRecordBlock = 1024;
+constexpr std::int32_t kFirstChildCapacity = 4;
 
 bool validPort(int port) {
     return port >= 0 && port < ParameterInfoTree::kPortCount;
@@ -28,16 +24,49 @@ bool validPort(int port) {
 
 }  // namespace
 
-// The record and everything it points to. The record is never moved: the store holds the owner through
-// a unique_ptr and the containers below are sized once or re-pointed after every change.
+// The record and what the tree keeps of it apart from the record, which callers may change: the port
+// whose storage holds its arrays, its children array and its enumeration arrays.
 struct ParameterInfoTree::OwnedNode {
     ParameterNode record{};
-    OwnedText name, fgName, unit, parentName, text;
-    std::vector<ParameterNode*> children;
-    std::vector<OwnedText> entryNameTexts, entryFgNameTexts;
-    std::vector<const char*> entryNames, entryFgNames;
-    std::vector<std::int32_t> entryValues;
+    int port = 0;
+    std::int32_t childCount = 0;
+    std::int32_t childCapacity = 0;
+    ParameterNode** children = nullptr;
+    std::int32_t entryCount = 0;
+    const char** entryNames = nullptr;
+    const char** entryFgNames = nullptr;
+    std::int32_t* entryValues = nullptr;
 };
+
+void* ParameterInfoTree::Arena::allocate(std::size_t size, std::size_t alignment) {
+    const auto padding = [&] {
+        return (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
+    };
+    if (next_ != nullptr && padding() + size <= left_) {
+        unsigned char* at = next_ + padding();
+        left_ -= static_cast<std::size_t>(at - next_) + size;
+        next_ = at + size;
+        return at;
+    }
+    const std::size_t nextSize =
+        blockSize_ == 0 ? kFirstStorageBlock : std::min(blockSize_ * 2, kLargestStorageBlock);
+    if (size + alignment > nextSize) {
+        // A block of its own; the current block stays in use. new[] aligns for every fundamental type.
+        blocks_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[size]));
+        return blocks_.back().get();
+    }
+    blocks_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[nextSize]));
+    blockSize_ = nextSize;
+    next_ = blocks_.back().get() + size;
+    left_ = nextSize - size;
+    return blocks_.back().get();
+}
+
+const char* ParameterInfoTree::Arena::copy(const char* text) {
+    if (text == nullptr) return nullptr;
+    const std::size_t size = std::strlen(text) + 1;
+    return static_cast<const char*>(std::memcpy(allocate(size, 1), text, size));
+}
 
 ParameterInfoTree::ParameterInfoTree() = default;
 ParameterInfoTree::~ParameterInfoTree() = default;
@@ -47,30 +76,62 @@ ParameterNode* ParameterInfoTree::getRoot(int port) const {
 }
 
 std::size_t ParameterInfoTree::nodeCount(int port) const {
-    return validPort(port) ? ports_[port].store.size() : 0;
+    return validPort(port) ? ports_[port].count : 0;
 }
 
 ParameterInfoTree::OwnedNode* ParameterInfoTree::ownerOf(const ParameterNode* node) const {
-    auto found = owners_.find(node);
-    return found == owners_.end() ? nullptr : found->second;
+    static_assert(offsetof(OwnedNode, record) == 0, "a record's address is its owner's");
+    const auto address = reinterpret_cast<std::uintptr_t>(node);
+    for (const Port& port : ports_) {
+        for (const RecordBlock& block : port.records) {
+            const auto first = reinterpret_cast<std::uintptr_t>(block.nodes.get());
+            const std::uintptr_t offset = address - first;  // wraps to a large value below the block
+            if (address < first || offset >= block.used * sizeof(OwnedNode)) continue;
+            if (offset % sizeof(OwnedNode) != 0) return nullptr;
+            return &block.nodes[offset / sizeof(OwnedNode)];
+        }
+    }
+    return nullptr;
+}
+
+ParameterInfoTree::Arena& ParameterInfoTree::storageOf(const OwnedNode& node) {
+    return ports_[static_cast<std::size_t>(node.port)].storage;
 }
 
 ParameterInfoTree::OwnedNode& ParameterInfoTree::makeRecord(int port, ParameterNodeKind kind) {
-    auto owned = std::make_unique<OwnedNode>();
-    OwnedNode& node = *owned;
-    owners_.emplace(&node.record, &node);
-    ports_[port].store.push_back(std::move(owned));
+    Port& p = ports_[port];
+    if (p.records.empty() || p.records.back().used == p.records.back().capacity) {
+        const std::size_t capacity = p.records.empty()
+                                         ? kFirstRecordBlock
+                                         : std::min(p.records.back().capacity * 2, kLargestRecordBlock);
+        p.records.push_back(RecordBlock{std::make_unique<OwnedNode[]>(capacity), capacity, 0});
+    }
+    RecordBlock& block = p.records.back();
+    OwnedNode& node = block.nodes[block.used++];
+    ++p.count;
+    node.port = port;
     node.record.kind = kind;
     node.record.port = port;
     return node;
 }
 
 void ParameterInfoTree::linkBelow(OwnedNode& parent, ParameterNode* child) {
+    if (parent.childCount == parent.childCapacity) {
+        const std::int32_t capacity =
+            parent.childCapacity == 0 ? kFirstChildCapacity : parent.childCapacity * 2;
+        auto** children = static_cast<ParameterNode**>(storageOf(parent).allocate(
+            sizeof(ParameterNode*) * static_cast<std::size_t>(capacity), alignof(ParameterNode*)));
+        if (parent.childCount > 0)
+            std::memcpy(children, parent.children,
+                        sizeof(ParameterNode*) * static_cast<std::size_t>(parent.childCount));
+        parent.children = children;
+        parent.childCapacity = capacity;
+    }
+    parent.children[parent.childCount++] = child;
     ParameterNode& record = parent.record;
-    parent.children.push_back(child);
     child->indexInParent = record.value.category.nextChildIndex++;
-    record.value.category.childCount = static_cast<std::int32_t>(parent.children.size());
-    record.value.category.children = parent.children.data();
+    record.value.category.childCount = parent.childCount;
+    record.value.category.children = parent.children;
 }
 
 ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, const char* name) {
@@ -80,13 +141,13 @@ ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, c
         parentOwner = ownerOf(parent);
         // The record is made all the same and stays in the store; the parent is left unchanged.
         if (parentOwner == nullptr || parent->kind != PARAMETER_NODE_CATEGORY) {
-            makeRecord(port, PARAMETER_NODE_CATEGORY).name.assign(name);
+            makeRecord(port, PARAMETER_NODE_CATEGORY);
             return nullptr;
         }
     }
     OwnedNode& node = makeRecord(port, PARAMETER_NODE_CATEGORY);
     ParameterNode& record = node.record;
-    record.name = node.name.assign(name);
+    record.name = ports_[port].storage.copy(name);
     if (parentOwner == nullptr) {
         Port& p = ports_[port];
         record.next = p.head;
@@ -95,7 +156,7 @@ ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, c
         return &record;
     }
     record.depth = parent->depth + 1;
-    record.parentName = node.parentName.assign(parent->name);
+    record.parentName = ports_[port].storage.copy(parent->name);
     linkBelow(*parentOwner, &record);
     return &record;
 }
@@ -107,10 +168,11 @@ ParameterNode* ParameterInfoTree::makeValueNode(ParameterNodeKind kind, Paramete
     OwnedNode* parentOwner = ownerOf(parent);
     if (parentOwner == nullptr || parent->kind != PARAMETER_NODE_CATEGORY) return nullptr;
     OwnedNode& node = makeRecord(common.port, kind);
+    Arena& storage = storageOf(node);
     ParameterNode& record = node.record;
-    record.name = node.name.assign(common.name);
-    record.fgName = node.fgName.assign(common.fgName);
-    record.unit = node.unit.assign(common.unit);
+    record.name = storage.copy(common.name);
+    record.fgName = storage.copy(common.fgName);
+    record.unit = storage.copy(common.unit);
     record.access = common.access;
     record.attribute = common.attribute;
     record.exported = common.exported;
@@ -128,16 +190,26 @@ ParameterNode* ParameterInfoTree::addEnumNode(ParameterNode* parent, const char*
                                           {name, fgName, access, attribute, exported, unit, id, port});
     if (record == nullptr) return nullptr;
     OwnedNode& node = *ownerOf(record);
-    const auto n = static_cast<std::size_t>(entryCount);
-    node.entryNameTexts.resize(n);
-    node.entryFgNameTexts.resize(n);
-    node.entryNames.assign(n, nullptr);
-    node.entryFgNames.assign(n, nullptr);
-    node.entryValues.assign(n, 0);
+    if (entryCount > 0) {
+        Arena& storage = storageOf(node);
+        const auto n = static_cast<std::size_t>(entryCount);
+        const auto texts = [&] {
+            auto** texts =
+                static_cast<const char**>(storage.allocate(sizeof(const char*) * n, alignof(const char*)));
+            std::fill(texts, texts + n, nullptr);
+            return texts;
+        };
+        node.entryNames = texts();
+        node.entryFgNames = texts();
+        node.entryValues =
+            static_cast<std::int32_t*>(storage.allocate(sizeof(std::int32_t) * n, alignof(std::int32_t)));
+        std::fill(node.entryValues, node.entryValues + n, 0);
+    }
+    node.entryCount = entryCount;
     record->value.enumeration.entryCount = entryCount;
-    record->value.enumeration.entryNames = node.entryNames.data();
-    record->value.enumeration.entryValues = node.entryValues.data();
-    record->value.enumeration.entryFgNames = node.entryFgNames.data();
+    record->value.enumeration.entryNames = node.entryNames;
+    record->value.enumeration.entryValues = node.entryValues;
+    record->value.enumeration.entryFgNames = node.entryFgNames;
     return record;
 }
 
@@ -201,7 +273,7 @@ ParameterNode* ParameterInfoTree::addStringNode(ParameterNode* parent, const cha
                                                 std::int32_t port) {
     ParameterNode* record = makeValueNode(PARAMETER_NODE_STRING, parent,
                                           {name, fgName, access, attribute, exported, unit, id, port});
-    if (record != nullptr) record->value.string.text = ownerOf(record)->text.assign(text);
+    if (record != nullptr) record->value.string.text = storageOf(*ownerOf(record)).copy(text);
     return record;
 }
 
@@ -232,21 +304,19 @@ std::int32_t ParameterInfoTree::setEnumEntry(ParameterNode* node, std::int32_t i
                                              std::int32_t value, const char* fgName) {
     OwnedNode* owner = node == nullptr ? nullptr : ownerOf(node);
     if (owner == nullptr || displayName == nullptr || node->kind != PARAMETER_NODE_ENUM || index < 0 ||
-        index >= node->value.enumeration.entryCount)
+        index >= owner->entryCount)
         return FG_ERR_INVALID_PARAMETER;
     const auto i = static_cast<std::size_t>(index);
+    Arena& storage = storageOf(*owner);
     owner->entryNames[i] = nullptr;
     owner->entryFgNames[i] = nullptr;
-    owner->entryNameTexts[i] = OwnedText{};
-    owner->entryFgNameTexts[i] = OwnedText{};
     try {
-        owner->entryNames[i] = owner->entryNameTexts[i].assign(displayName);
+        owner->entryNames[i] = storage.copy(displayName);
     } catch (const std::bad_alloc&) {
-        owner->entryNameTexts[i] = OwnedText{};
         return FG_ERR_BUFFER_TOO_SMALL;
     }
     owner->entryValues[i] = value;
-    owner->entryFgNames[i] = owner->entryFgNameTexts[i].assign(fgName);
+    owner->entryFgNames[i] = storage.copy(fgName);
     return FG_OK;
 }
 

@@ -52,12 +52,12 @@ T fail(FgQmWrapper& applet, T answer) {
 
 AppletObject::AppletObject(const AppletDefinition& definition)
     : definition_(definition),
+      shared_(SharedTables::of(definition)),
       settings_(true, definition.settingsKeepCase),
       registerHandles_(definition.registers),
       cache_(definition.cache, definition.portCount),
       io_(*this),
-      parameters_(*this, definition.dispatch,
-                  TreeTables{definition.tree, definition.parameters, definition.treeCategorySeparator}) {
+      parameters_(*this, definition.dispatch, shared_.treePlan()) {
     setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
     loadSettingsBesideLibrary();
     const ComponentContext context{definition.registers,

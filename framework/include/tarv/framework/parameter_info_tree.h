@@ -1,7 +1,8 @@
 // The parameter-info tree: per camera port, a forest of categories holding typed parameter nodes in the
 // fixed ParameterNode layout that the SDK reads directly. The tree owns every node and every text and
 // array a node points to; records never move for the life of the tree, so the parameter map and the SDK
-// may keep pointers to them.
+// may keep pointers to them. Each port keeps its records and its texts and arrays in a few large blocks
+// that grow as the port is built and are all freed at once with the tree.
 #pragma once
 
 #include <tarv/abi/records.h>
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tarv::framework {
@@ -100,18 +100,38 @@ class ParameterInfoTree {
         const char* unit;
         std::int32_t id, port;
     };
+    // Blocks of memory handed out in order and freed together; a block is never moved or reused.
+    class Arena {
+      public:
+        void* allocate(std::size_t size, std::size_t alignment);
+        const char* copy(const char* text);  // null stays null
+
+      private:
+        std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+        std::size_t blockSize_ = 0;
+        unsigned char* next_ = nullptr;
+        std::size_t left_ = 0;
+    };
+    // The records of a port, in blocks of growing size; a record's position never changes.
+    struct RecordBlock {
+        std::unique_ptr<OwnedNode[]> nodes;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+    };
     struct Port {
         ParameterNode* head = nullptr;
-        std::vector<std::unique_ptr<OwnedNode>> store;  // in the order of making; owns every node
+        std::vector<RecordBlock> records;  // in the order of making
+        std::size_t count = 0;
+        Arena storage;  // texts, children arrays and enumeration entries
     };
 
     OwnedNode* ownerOf(const ParameterNode* node) const;
+    Arena& storageOf(const OwnedNode& node);
     ParameterNode* makeValueNode(ParameterNodeKind kind, ParameterNode* parent, const Common& common);
     OwnedNode& makeRecord(int port, ParameterNodeKind kind);
     void linkBelow(OwnedNode& parent, ParameterNode* child);
 
     std::array<Port, kPortCount> ports_;
-    std::unordered_map<const ParameterNode*, OwnedNode*> owners_;
 };
 
 }  // namespace tarv::framework

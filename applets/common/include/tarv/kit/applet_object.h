@@ -24,6 +24,7 @@
 #include "tarv/kit/parameter_registry.h"
 #include "tarv/kit/register_io.h"
 #include "tarv/kit/register_table.h"
+#include "tarv/kit/shared_tables.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -126,6 +127,7 @@ class AppletObject : public FgQmWrapper {
     void loadSettingsBesideLibrary();
 
     const AppletDefinition& definition_;
+    const SharedTables& shared_;  // what is derived from the definition's tables alone
     tarv::framework::SettingsStore settings_;
     std::string moduleName_ = kUnknownModuleName;
     RegisterTable registerHandles_;
