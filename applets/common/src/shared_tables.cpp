@@ -16,6 +16,8 @@ const SharedTables& SharedTables::of(const AppletDefinition& definition) {
 }
 
 SharedTables::SharedTables(const AppletDefinition& d)
-    : treePlan_(TreeTables{d.tree, d.parameters, d.treeCategorySeparator}) {}
+    : treePlan_(TreeTables{d.tree, d.parameters, d.treeCategorySeparator}),
+      fixedNames_(d.parameters),
+      registerSlots_(d.registers) {}
 
 }  // namespace tarv::kit
