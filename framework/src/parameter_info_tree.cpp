@@ -4,19 +4,62 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <type_traits>
+#include <vector>
 
 namespace tarv::framework {
 
 namespace {
 
-// The first blocks of a port; later ones double up to the largest size (a larger request gets a block of
-// its own).
-constexpr std::size_t kFirstStorageBlock = 8 * 1024;
-constexpr std::size_t kLargestStorageBlock = 64 * 1024;
-constexpr std::size_t kFirstRecordBlock = 64;
-constexpr std::size_t kLargestRecordBlock = 1024;
+// Every block has this size; a tree frees into a pool of at most kPooledBlocks for the next trees.
+constexpr std::size_t kBlockSize = 16 * 1024;
+constexpr std::size_t kPooledBlocks = 64;
 constexpr std::int32_t kFirstChildCapacity = 4;
+
+class BlockPool {
+  public:
+    ~BlockPool() {
+        gone() = true;
+        for (unsigned char* block : free_) delete[] block;
+    }
+    // Set for good once the pool is destroyed (at unload): blocks freed later go straight to the heap.
+    static bool& gone() {
+        static bool destroyed = false;
+        return destroyed;
+    }
+    unsigned char* take() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!free_.empty()) {
+                unsigned char* block = free_.back();
+                free_.pop_back();
+                return block;
+            }
+        }
+        return new unsigned char[kBlockSize];
+    }
+    void give(unsigned char* block) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (free_.size() < kPooledBlocks) {
+                free_.push_back(block);
+                return;
+            }
+        }
+        delete[] block;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<unsigned char*> free_;
+};
+
+BlockPool& blockPool() {
+    static BlockPool pool;
+    return pool;
+}
 
 bool validPort(int port) {
     return port >= 0 && port < ParameterInfoTree::kPortCount;
@@ -38,28 +81,37 @@ struct ParameterInfoTree::OwnedNode {
     std::int32_t* entryValues = nullptr;
 };
 
+void ParameterInfoTree::BlockReturn::operator()(unsigned char* block) const {
+    if (BlockPool::gone())
+        delete[] block;
+    else
+        blockPool().give(block);
+}
+
+ParameterInfoTree::Block ParameterInfoTree::takeBlock() {
+    if (BlockPool::gone()) return Block(new unsigned char[kBlockSize]);
+    return Block(blockPool().take());
+}
+
 void* ParameterInfoTree::Arena::allocate(std::size_t size, std::size_t alignment) {
     const auto padding = [&] {
         return (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
     };
-    if (next_ != nullptr && padding() + size <= left_) {
-        unsigned char* at = next_ + padding();
-        left_ -= static_cast<std::size_t>(at - next_) + size;
-        next_ = at + size;
-        return at;
+    if (next_ == nullptr || padding() + size > left_) {
+        if (size + alignment > kBlockSize) {
+            // A block of its own; the current block stays in use. new[] aligns for every fundamental type.
+            large_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[size]));
+            return large_.back().get();
+        }
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(takeBlock());
+        next_ = blocks_.back().get();
+        left_ = kBlockSize;
     }
-    const std::size_t nextSize =
-        blockSize_ == 0 ? kFirstStorageBlock : std::min(blockSize_ * 2, kLargestStorageBlock);
-    if (size + alignment > nextSize) {
-        // A block of its own; the current block stays in use. new[] aligns for every fundamental type.
-        blocks_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[size]));
-        return blocks_.back().get();
-    }
-    blocks_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[nextSize]));
-    blockSize_ = nextSize;
-    next_ = blocks_.back().get() + size;
-    left_ = nextSize - size;
-    return blocks_.back().get();
+    unsigned char* at = next_ + padding();
+    left_ -= static_cast<std::size_t>(at - next_) + size;
+    next_ = at + size;
+    return at;
 }
 
 const char* ParameterInfoTree::Arena::copy(const char* text) {
@@ -84,11 +136,11 @@ ParameterInfoTree::OwnedNode* ParameterInfoTree::ownerOf(const ParameterNode* no
     const auto address = reinterpret_cast<std::uintptr_t>(node);
     for (const Port& port : ports_) {
         for (const RecordBlock& block : port.records) {
-            const auto first = reinterpret_cast<std::uintptr_t>(block.nodes.get());
-            const std::uintptr_t offset = address - first;  // wraps to a large value below the block
-            if (address < first || offset >= block.used * sizeof(OwnedNode)) continue;
+            const auto first = reinterpret_cast<std::uintptr_t>(block.nodes());
+            if (address < first || address - first >= block.used * sizeof(OwnedNode)) continue;
+            const std::uintptr_t offset = address - first;
             if (offset % sizeof(OwnedNode) != 0) return nullptr;
-            return &block.nodes[offset / sizeof(OwnedNode)];
+            return block.nodes() + offset / sizeof(OwnedNode);
         }
     }
     return nullptr;
@@ -99,15 +151,16 @@ ParameterInfoTree::Arena& ParameterInfoTree::storageOf(const OwnedNode& node) {
 }
 
 ParameterInfoTree::OwnedNode& ParameterInfoTree::makeRecord(int port, ParameterNodeKind kind) {
+    static_assert(std::is_trivially_destructible<OwnedNode>::value, "records are dropped with their block");
+    constexpr std::size_t kRecordsPerBlock = kBlockSize / sizeof(OwnedNode);
     Port& p = ports_[port];
-    if (p.records.empty() || p.records.back().used == p.records.back().capacity) {
-        const std::size_t capacity = p.records.empty()
-                                         ? kFirstRecordBlock
-                                         : std::min(p.records.back().capacity * 2, kLargestRecordBlock);
-        p.records.push_back(RecordBlock{std::make_unique<OwnedNode[]>(capacity), capacity, 0});
+    if (p.records.empty() || p.records.back().used == kRecordsPerBlock) {
+        p.records.reserve(p.records.size() + 1);
+        p.records.push_back(RecordBlock{takeBlock(), 0});
     }
     RecordBlock& block = p.records.back();
-    OwnedNode& node = block.nodes[block.used++];
+    OwnedNode& node = *new (block.nodes() + block.used) OwnedNode();
+    ++block.used;
     ++p.count;
     node.port = port;
     node.record.kind = kind;

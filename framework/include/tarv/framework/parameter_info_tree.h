@@ -100,23 +100,33 @@ class ParameterInfoTree {
         const char* unit;
         std::int32_t id, port;
     };
-    // Blocks of memory handed out in order and freed together; a block is never moved or reused.
+    // A block of storage of the one standard size. Blocks a tree no longer needs are kept, up to a bound,
+    // for the next tree made in the process, so that objects started and freed again do not go back to the
+    // heap for them.
+    struct BlockReturn {
+        void operator()(unsigned char* block) const;
+    };
+    using Block = std::unique_ptr<unsigned char[], BlockReturn>;
+    static Block takeBlock();
+
+    // Storage handed out in order from standard blocks (a request larger than a block gets one of its own)
+    // and freed together; nothing handed out ever moves.
     class Arena {
       public:
         void* allocate(std::size_t size, std::size_t alignment);
         const char* copy(const char* text);  // null stays null
 
       private:
-        std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-        std::size_t blockSize_ = 0;
+        std::vector<Block> blocks_;
+        std::vector<std::unique_ptr<unsigned char[]>> large_;
         unsigned char* next_ = nullptr;
         std::size_t left_ = 0;
     };
-    // The records of a port, in blocks of growing size; a record's position never changes.
+    // The records of a port, a standard block at a time; a record's position never changes.
     struct RecordBlock {
-        std::unique_ptr<OwnedNode[]> nodes;
-        std::size_t capacity = 0;
+        Block block;
         std::size_t used = 0;
+        OwnedNode* nodes() const { return reinterpret_cast<OwnedNode*>(block.get()); }
     };
     struct Port {
         ParameterNode* head = nullptr;
