@@ -223,3 +223,34 @@ TEST(ParameterInfoTree, StorageGrowsWithoutMovingOrLosingAnything) {
     EXPECT_NE(tree.addInt32Node(other, "Y", "FG_Y", 0, 1, 1, 3, 1, 1, nullptr, 6, 0), nullptr);
     EXPECT_EQ(cat->value.category.childCount, 1 + 3000 + 30);
 }
+
+// Catches records or arrays of a later tree that keep what an earlier, destroyed tree left in the storage
+// it hands on: every field a builder does not set starts at zero, every enumeration entry empty.
+TEST(ParameterInfoTree, ATreeMadeAfterAnotherStartsClean) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ParameterInfoTree tree;
+        ParameterNode* root = tree.addCategory(0, nullptr, "Root");
+        ParameterNode* sub = tree.addCategory(0, root, "Sub");
+        EXPECT_EQ(sub->value.category.childCount, 0);
+        EXPECT_EQ(sub->value.category.children, nullptr);
+        EXPECT_EQ(root->next, nullptr);
+        EXPECT_EQ(root->parentName, nullptr);
+        EXPECT_EQ(root->fgName, nullptr);
+        for (int i = 0; i < 400; ++i) {
+            ParameterNode* e = tree.addEnumNode(sub, "E", "FG_E", 3, 7, 1, 1, nullptr, i, 0);
+            ASSERT_EQ(e->unit, nullptr);
+            ASSERT_EQ(e->next, nullptr);
+            ASSERT_EQ(e->value.enumeration.unused64, 0);
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_EQ(e->value.enumeration.entryNames[k], nullptr);
+                ASSERT_EQ(e->value.enumeration.entryFgNames[k], nullptr);
+                ASSERT_EQ(e->value.enumeration.entryValues[k], 0);
+            }
+            // Filled for the next round to find, were the storage handed on dirty.
+            for (int k = 0; k < 3; ++k) ASSERT_EQ(tree.setEnumEntry(e, k, "entry", 9, "FG_ENTRY"), FG_OK);
+            e->value.enumeration.unused64 = -1;
+            e->reserved124 = 5;
+        }
+    }
+}
