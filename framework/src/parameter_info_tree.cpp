@@ -1,26 +1,65 @@
 #include <tarv/abi/errors.h>
 #include <tarv/framework/parameter_info_tree.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <new>
-#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace tarv::framework {
 
 namespace {
 
-// A text the node owns; null stays null.
-struct OwnedText {
-    bool present = false;
-    std::string text;
+// Every block has this size; a tree frees into a pool of at most kPooledBlocks for the next trees.
+constexpr std::size_t kBlockSize = 16 * 1024;
+constexpr std::size_t kPooledBlocks = 64;
+constexpr std::int32_t kFirstChildCapacity = 4;
 
-    const char* assign(const char* source) {
-        present = source != nullptr;
-        text = present ? source : "";
-        return get();
+class BlockPool {
+  public:
+    ~BlockPool() {
+        gone() = true;
+        for (unsigned char* block : free_) delete[] block;
     }
-    const char* get() const { return present ? text.c_str() : nullptr; }
+    // Set for good once the pool is destroyed (at unload): blocks freed later go straight to the heap.
+    static bool& gone() {
+        static bool destroyed = false;
+        return destroyed;
+    }
+    unsigned char* take() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!free_.empty()) {
+                unsigned char* block = free_.back();
+                free_.pop_back();
+                return block;
+            }
+        }
+        return new unsigned char[kBlockSize];
+    }
+    void give(unsigned char* block) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (free_.size() < kPooledBlocks) {
+                free_.push_back(block);
+                return;
+            }
+        }
+        delete[] block;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<unsigned char*> free_;
 };
+
+BlockPool& blockPool() {
+    static BlockPool pool;
+    return pool;
+}
 
 bool validPort(int port) {
     return port >= 0 && port < ParameterInfoTree::kPortCount;
@@ -28,16 +67,58 @@ bool validPort(int port) {
 
 }  // namespace
 
-// The record and everything it points to. The record is never moved: the store holds the owner through
-// a unique_ptr and the containers below are sized once or re-pointed after every change.
+// The record and what the tree keeps of it apart from the record, which callers may change: the port
+// whose storage holds its arrays, its children array and its enumeration arrays.
 struct ParameterInfoTree::OwnedNode {
     ParameterNode record{};
-    OwnedText name, fgName, unit, parentName, text;
-    std::vector<ParameterNode*> children;
-    std::vector<OwnedText> entryNameTexts, entryFgNameTexts;
-    std::vector<const char*> entryNames, entryFgNames;
-    std::vector<std::int32_t> entryValues;
+    int port = 0;
+    std::int32_t childCount = 0;
+    std::int32_t childCapacity = 0;
+    ParameterNode** children = nullptr;
+    std::int32_t entryCount = 0;
+    const char** entryNames = nullptr;
+    const char** entryFgNames = nullptr;
+    std::int32_t* entryValues = nullptr;
 };
+
+void ParameterInfoTree::BlockReturn::operator()(unsigned char* block) const {
+    if (BlockPool::gone())
+        delete[] block;
+    else
+        blockPool().give(block);
+}
+
+ParameterInfoTree::Block ParameterInfoTree::takeBlock() {
+    if (BlockPool::gone()) return Block(new unsigned char[kBlockSize]);
+    return Block(blockPool().take());
+}
+
+void* ParameterInfoTree::Arena::allocate(std::size_t size, std::size_t alignment) {
+    const auto padding = [&] {
+        return (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
+    };
+    if (next_ == nullptr || padding() + size > left_) {
+        if (size + alignment > kBlockSize) {
+            // A block of its own; the current block stays in use. new[] aligns for every fundamental type.
+            large_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[size]));
+            return large_.back().get();
+        }
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(takeBlock());
+        next_ = blocks_.back().get();
+        left_ = kBlockSize;
+    }
+    unsigned char* at = next_ + padding();
+    left_ -= static_cast<std::size_t>(at - next_) + size;
+    next_ = at + size;
+    return at;
+}
+
+const char* ParameterInfoTree::Arena::copy(const char* text) {
+    if (text == nullptr) return nullptr;
+    const std::size_t size = std::strlen(text) + 1;
+    return static_cast<const char*>(std::memcpy(allocate(size, 1), text, size));
+}
 
 ParameterInfoTree::ParameterInfoTree() = default;
 ParameterInfoTree::~ParameterInfoTree() = default;
@@ -47,30 +128,63 @@ ParameterNode* ParameterInfoTree::getRoot(int port) const {
 }
 
 std::size_t ParameterInfoTree::nodeCount(int port) const {
-    return validPort(port) ? ports_[port].store.size() : 0;
+    return validPort(port) ? ports_[port].count : 0;
 }
 
 ParameterInfoTree::OwnedNode* ParameterInfoTree::ownerOf(const ParameterNode* node) const {
-    auto found = owners_.find(node);
-    return found == owners_.end() ? nullptr : found->second;
+    static_assert(offsetof(OwnedNode, record) == 0, "a record's address is its owner's");
+    const auto address = reinterpret_cast<std::uintptr_t>(node);
+    for (const Port& port : ports_) {
+        for (const RecordBlock& block : port.records) {
+            const auto first = reinterpret_cast<std::uintptr_t>(block.nodes());
+            if (address < first || address - first >= block.used * sizeof(OwnedNode)) continue;
+            const std::uintptr_t offset = address - first;
+            if (offset % sizeof(OwnedNode) != 0) return nullptr;
+            return block.nodes() + offset / sizeof(OwnedNode);
+        }
+    }
+    return nullptr;
+}
+
+ParameterInfoTree::Arena& ParameterInfoTree::storageOf(const OwnedNode& node) {
+    return ports_[static_cast<std::size_t>(node.port)].storage;
 }
 
 ParameterInfoTree::OwnedNode& ParameterInfoTree::makeRecord(int port, ParameterNodeKind kind) {
-    auto owned = std::make_unique<OwnedNode>();
-    OwnedNode& node = *owned;
-    owners_.emplace(&node.record, &node);
-    ports_[port].store.push_back(std::move(owned));
+    static_assert(std::is_trivially_destructible<OwnedNode>::value, "records are dropped with their block");
+    constexpr std::size_t kRecordsPerBlock = kBlockSize / sizeof(OwnedNode);
+    Port& p = ports_[port];
+    if (p.records.empty() || p.records.back().used == kRecordsPerBlock) {
+        p.records.reserve(p.records.size() + 1);
+        p.records.push_back(RecordBlock{takeBlock(), 0});
+    }
+    RecordBlock& block = p.records.back();
+    OwnedNode& node = *new (block.nodes() + block.used) OwnedNode();
+    ++block.used;
+    ++p.count;
+    node.port = port;
     node.record.kind = kind;
     node.record.port = port;
     return node;
 }
 
 void ParameterInfoTree::linkBelow(OwnedNode& parent, ParameterNode* child) {
+    if (parent.childCount == parent.childCapacity) {
+        const std::int32_t capacity =
+            parent.childCapacity == 0 ? kFirstChildCapacity : parent.childCapacity * 2;
+        auto** children = static_cast<ParameterNode**>(storageOf(parent).allocate(
+            sizeof(ParameterNode*) * static_cast<std::size_t>(capacity), alignof(ParameterNode*)));
+        if (parent.childCount > 0)
+            std::memcpy(children, parent.children,
+                        sizeof(ParameterNode*) * static_cast<std::size_t>(parent.childCount));
+        parent.children = children;
+        parent.childCapacity = capacity;
+    }
+    parent.children[parent.childCount++] = child;
     ParameterNode& record = parent.record;
-    parent.children.push_back(child);
     child->indexInParent = record.value.category.nextChildIndex++;
-    record.value.category.childCount = static_cast<std::int32_t>(parent.children.size());
-    record.value.category.children = parent.children.data();
+    record.value.category.childCount = parent.childCount;
+    record.value.category.children = parent.children;
 }
 
 ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, const char* name) {
@@ -80,13 +194,13 @@ ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, c
         parentOwner = ownerOf(parent);
         // The record is made all the same and stays in the store; the parent is left unchanged.
         if (parentOwner == nullptr || parent->kind != PARAMETER_NODE_CATEGORY) {
-            makeRecord(port, PARAMETER_NODE_CATEGORY).name.assign(name);
+            makeRecord(port, PARAMETER_NODE_CATEGORY);
             return nullptr;
         }
     }
     OwnedNode& node = makeRecord(port, PARAMETER_NODE_CATEGORY);
     ParameterNode& record = node.record;
-    record.name = node.name.assign(name);
+    record.name = ports_[port].storage.copy(name);
     if (parentOwner == nullptr) {
         Port& p = ports_[port];
         record.next = p.head;
@@ -95,7 +209,7 @@ ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, c
         return &record;
     }
     record.depth = parent->depth + 1;
-    record.parentName = node.parentName.assign(parent->name);
+    record.parentName = ports_[port].storage.copy(parent->name);
     linkBelow(*parentOwner, &record);
     return &record;
 }
@@ -107,10 +221,11 @@ ParameterNode* ParameterInfoTree::makeValueNode(ParameterNodeKind kind, Paramete
     OwnedNode* parentOwner = ownerOf(parent);
     if (parentOwner == nullptr || parent->kind != PARAMETER_NODE_CATEGORY) return nullptr;
     OwnedNode& node = makeRecord(common.port, kind);
+    Arena& storage = storageOf(node);
     ParameterNode& record = node.record;
-    record.name = node.name.assign(common.name);
-    record.fgName = node.fgName.assign(common.fgName);
-    record.unit = node.unit.assign(common.unit);
+    record.name = storage.copy(common.name);
+    record.fgName = storage.copy(common.fgName);
+    record.unit = storage.copy(common.unit);
     record.access = common.access;
     record.attribute = common.attribute;
     record.exported = common.exported;
@@ -128,16 +243,26 @@ ParameterNode* ParameterInfoTree::addEnumNode(ParameterNode* parent, const char*
                                           {name, fgName, access, attribute, exported, unit, id, port});
     if (record == nullptr) return nullptr;
     OwnedNode& node = *ownerOf(record);
-    const auto n = static_cast<std::size_t>(entryCount);
-    node.entryNameTexts.resize(n);
-    node.entryFgNameTexts.resize(n);
-    node.entryNames.assign(n, nullptr);
-    node.entryFgNames.assign(n, nullptr);
-    node.entryValues.assign(n, 0);
+    if (entryCount > 0) {
+        Arena& storage = storageOf(node);
+        const auto n = static_cast<std::size_t>(entryCount);
+        const auto texts = [&] {
+            auto** texts =
+                static_cast<const char**>(storage.allocate(sizeof(const char*) * n, alignof(const char*)));
+            std::fill(texts, texts + n, nullptr);
+            return texts;
+        };
+        node.entryNames = texts();
+        node.entryFgNames = texts();
+        node.entryValues =
+            static_cast<std::int32_t*>(storage.allocate(sizeof(std::int32_t) * n, alignof(std::int32_t)));
+        std::fill(node.entryValues, node.entryValues + n, 0);
+    }
+    node.entryCount = entryCount;
     record->value.enumeration.entryCount = entryCount;
-    record->value.enumeration.entryNames = node.entryNames.data();
-    record->value.enumeration.entryValues = node.entryValues.data();
-    record->value.enumeration.entryFgNames = node.entryFgNames.data();
+    record->value.enumeration.entryNames = node.entryNames;
+    record->value.enumeration.entryValues = node.entryValues;
+    record->value.enumeration.entryFgNames = node.entryFgNames;
     return record;
 }
 
@@ -201,7 +326,7 @@ ParameterNode* ParameterInfoTree::addStringNode(ParameterNode* parent, const cha
                                                 std::int32_t port) {
     ParameterNode* record = makeValueNode(PARAMETER_NODE_STRING, parent,
                                           {name, fgName, access, attribute, exported, unit, id, port});
-    if (record != nullptr) record->value.string.text = ownerOf(record)->text.assign(text);
+    if (record != nullptr) record->value.string.text = storageOf(*ownerOf(record)).copy(text);
     return record;
 }
 
@@ -232,21 +357,19 @@ std::int32_t ParameterInfoTree::setEnumEntry(ParameterNode* node, std::int32_t i
                                              std::int32_t value, const char* fgName) {
     OwnedNode* owner = node == nullptr ? nullptr : ownerOf(node);
     if (owner == nullptr || displayName == nullptr || node->kind != PARAMETER_NODE_ENUM || index < 0 ||
-        index >= node->value.enumeration.entryCount)
+        index >= owner->entryCount)
         return FG_ERR_INVALID_PARAMETER;
     const auto i = static_cast<std::size_t>(index);
+    Arena& storage = storageOf(*owner);
     owner->entryNames[i] = nullptr;
     owner->entryFgNames[i] = nullptr;
-    owner->entryNameTexts[i] = OwnedText{};
-    owner->entryFgNameTexts[i] = OwnedText{};
     try {
-        owner->entryNames[i] = owner->entryNameTexts[i].assign(displayName);
+        owner->entryNames[i] = storage.copy(displayName);
     } catch (const std::bad_alloc&) {
-        owner->entryNameTexts[i] = OwnedText{};
         return FG_ERR_BUFFER_TOO_SMALL;
     }
     owner->entryValues[i] = value;
-    owner->entryFgNames[i] = owner->entryFgNameTexts[i].assign(fgName);
+    owner->entryFgNames[i] = storage.copy(fgName);
     return FG_OK;
 }
 

@@ -6,11 +6,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
 #include "conformance_support.h"
 #include "tarv/abi/zolbin.h"
+#include "tarv/kit/shared_tables.h"
 
 namespace conformance {
 namespace {
@@ -353,6 +355,36 @@ TEST_P(Image, IconIsAPngImage) {
                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     ASSERT_GE(icon.size(), sizeof png) << under().iconPath;
     EXPECT_EQ(std::memcmp(icon.data(), png, sizeof png), 0);
+}
+
+// Catches what the kit derives once from the tables made twice when objects start on two threads at
+// once, or answering otherwise than the tables: a register slot by role that the list's own search does
+// not give, an FG name found with another row.
+TEST_P(Tables, SharedTablesAreMadeOnceAndAnswerAsTheTables) {
+    std::vector<const tarv::kit::SharedTables*> made(4, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < made.size(); ++t)
+        threads.emplace_back([&, t] { made[t] = &tarv::kit::SharedTables::of(definition()); });
+    for (std::thread& thread : threads) thread.join();
+    for (const tarv::kit::SharedTables* m : made) EXPECT_EQ(m, made[0]);
+    const tarv::kit::SharedTables& shared = *made[0];
+
+    const auto roles = static_cast<int>(tarv::kit::RegisterRole::Count);
+    for (int r = 0; r <= roles; ++r) {
+        const auto role = static_cast<tarv::kit::RegisterRole>(r);
+        for (int port = tarv::kit::kAllPorts; port <= definition().portCount; ++port) {
+            for (int instance = 0; instance < 8; ++instance) {
+                ASSERT_EQ(shared.registerSlots().find(role, port, instance),
+                          tarv::kit::findRegisterSlot(definition().registers, role, port, instance))
+                    << "role " << r << " port " << port << " instance " << instance;
+            }
+        }
+    }
+    ASSERT_EQ(shared.fixedNames().size(), definition().parameters.size());
+    for (const tarv::kit::ParameterRow& row : definition().parameters) {
+        EXPECT_EQ(shared.fixedNames().find(row.fgName), &row) << row.fgName;
+        EXPECT_EQ(shared.fixedNames().find(std::string(row.fgName) + "_"), nullptr);
+    }
 }
 
 CONFORMANCE_INSTANTIATE(Tables);

@@ -52,12 +52,12 @@ T fail(FgQmWrapper& applet, T answer) {
 
 AppletObject::AppletObject(const AppletDefinition& definition)
     : definition_(definition),
+      shared_(SharedTables::of(definition)),
       settings_(true, definition.settingsKeepCase),
       registerHandles_(definition.registers),
       cache_(definition.cache, definition.portCount),
       io_(*this),
-      parameters_(*this, definition.dispatch,
-                  TreeTables{definition.tree, definition.parameters, definition.treeCategorySeparator}) {
+      parameters_(*this, definition.dispatch, shared_.treePlan()) {
     setDirectRegisterAccess(environmentSwitchOn(kDirectRegisterAccessVariable));
     loadSettingsBesideLibrary();
     const ComponentContext context{definition.registers,
@@ -67,7 +67,8 @@ AppletObject::AppletObject(const AppletDefinition& definition)
                                    definition.dispatch,
                                    definition.parameters,
                                    &tarv::framework::busyWait,
-                                   &links_};
+                                   &links_,
+                                   &shared_.registerSlots()};
     components_.reserve(definition.components.size());
     for (const ComponentEntry& entry : definition.components) {
         components_.push_back(entry.make(context, entry.config));
@@ -185,7 +186,8 @@ void AppletObject::initParameterRegistry() {
                               definition_.portCount,
                               directRegisterAccess(),
                               environmentSwitchOn(kExportDesignParametersVariable),
-                              definition_.eventAliasesTogether};
+                              definition_.eventAliasesTogether,
+                              &shared_.fixedNames()};
     registry_.build(input, sources, settings_, moduleName_);
 }
 

@@ -4,7 +4,8 @@
 
 namespace tarv::kit {
 
-AppletParameters::AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows, TreeTables tree)
+AppletParameters::AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows,
+                                   const TreePlan& tree)
     : applet_(applet), tree_(tree), dispatcher_(dispatchRows, *this) {}
 
 void AppletParameters::add(ParameterComponent& component) {
@@ -17,7 +18,7 @@ void AppletParameters::buildTree() {
     FgQmWrapper::ParameterMap& map = applet_.parameterMap();
     for (std::int32_t port = 0; port < applet_.portCount(); ++port) {
         FgQmWrapper::PortParameterMap& nodes = map[port];
-        buildPortParameters(tree, nodes, tree_, port);
+        tree_.build(tree, nodes, port);
         if (applet_.directRegisterAccess()) {
             buildDirectRegisterAccess(tree, nodes, applet_.getHardwareAppletHandle(), port);
         }

@@ -18,7 +18,8 @@ std::int32_t ComponentContext::idOf(Operation operation, int instance) const {
 }
 
 std::optional<std::size_t> ComponentContext::findSlot(RegisterRole role, int port, int instance) const {
-    return findRegisterSlot(registers, role, port, instance);
+    return slots != nullptr ? slots->find(role, port, instance)
+                            : findRegisterSlot(registers, role, port, instance);
 }
 
 std::size_t ComponentContext::slotOf(RegisterRole role, int port, int instance) const {

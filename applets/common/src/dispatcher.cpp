@@ -18,9 +18,10 @@ std::vector<std::int32_t> idsOf(Table<DispatchRow> rows) {
     return ids;
 }
 
+// Every object of an applet has the same rows: their index is placed once and shared.
 IdIndex indexOf(Table<DispatchRow> rows) {
     const std::vector<std::int32_t> ids = idsOf(rows);
-    return IdIndex(ids.data(), ids.size());
+    return IdIndex::shared(ids.data(), ids.size());
 }
 
 // The caller's value as the parameter's set handler takes it.

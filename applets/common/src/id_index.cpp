@@ -1,6 +1,10 @@
 #include "tarv/kit/id_index.h"
 
+#include <algorithm>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace tarv::kit {
 
@@ -14,34 +18,55 @@ std::uint32_t multiplierAt(unsigned attempt) {
     return (0x9E3779B9u * (attempt + 1u)) | 1u;
 }
 
+void refuseRepeatedIds(const std::int32_t* ids, std::size_t count) {
+    std::vector<std::int32_t> sorted(ids, ids + count);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        throw std::invalid_argument("id index: an id is listed twice");
+}
+
 }  // namespace
 
 IdIndex::IdIndex(const std::int32_t* ids, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = i + 1; j < count; ++j) {
-            if (ids[i] == ids[j]) throw std::invalid_argument("id index: an id is listed twice");
-        }
-    }
+    refuseRepeatedIds(ids, count);
     unsigned bits = 1;
     while ((std::size_t{1} << bits) < 4 * count) ++bits;
+    std::vector<std::size_t> taken;  // the slots an attempt filled, emptied again when it fails
+    taken.reserve(count);
     for (; bits <= kMaxBits; ++bits) {
+        auto slots = std::make_shared<std::vector<Slot>>(std::size_t{1} << bits, Slot{0, kEmpty});
+        shift_ = 32 - bits;
         for (unsigned attempt = 0; attempt < kMultipliersPerSize; ++attempt) {
-            if (tryPlace(ids, count, bits, multiplierAt(attempt))) return;
+            multiplier_ = multiplierAt(attempt);
+            std::size_t i = 0;
+            for (; i < count; ++i) {
+                const std::size_t at = slotOf(ids[i]);
+                Slot& slot = (*slots)[at];
+                if (slot.position != kEmpty) break;
+                slot = Slot{ids[i], static_cast<std::uint32_t>(i)};
+                taken.push_back(at);
+            }
+            if (i == count) {
+                slots_ = std::shared_ptr<const Slot>(slots, slots->data());
+                return;
+            }
+            for (std::size_t at : taken) (*slots)[at] = Slot{0, kEmpty};
+            taken.clear();
         }
     }
     throw std::length_error("id index: no collision-free placement");
 }
 
-bool IdIndex::tryPlace(const std::int32_t* ids, std::size_t count, unsigned bits, std::uint32_t multiplier) {
-    multiplier_ = multiplier;
-    shift_ = 32 - bits;
-    slots_.assign(std::size_t{1} << bits, Slot{0, kEmpty});
-    for (std::size_t i = 0; i < count; ++i) {
-        Slot& slot = slots_[slotOf(ids[i])];
-        if (slot.position != kEmpty) return false;
-        slot = Slot{ids[i], static_cast<std::uint32_t>(i)};
-    }
-    return true;
+IdIndex IdIndex::shared(const std::int32_t* ids, std::size_t count) {
+    static std::mutex mutex;
+    static std::map<std::vector<std::int32_t>, IdIndex> placed;
+    std::vector<std::int32_t> list(ids, ids + count);
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto known = placed.find(list);
+    if (known != placed.end()) return known->second;
+    IdIndex index(ids, count);
+    placed.emplace(std::move(list), index);
+    return index;
 }
 
 }  // namespace tarv::kit

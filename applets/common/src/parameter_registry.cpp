@@ -1,5 +1,6 @@
 #include "tarv/kit/parameter_registry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -31,6 +32,25 @@ std::optional<std::int32_t> offsetId(std::int32_t id, std::int32_t base) {
 
 }  // namespace
 
+FixedNames::FixedNames(Table<ParameterRow> rows) : rows_(rows) {
+    byName_.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) byName_.emplace_back(rows[i].fgName, i);
+    // By name, the later row of a name first; then only the first of each name is kept.
+    std::sort(byName_.begin(), byName_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    byName_.erase(std::unique(byName_.begin(), byName_.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  byName_.end());
+}
+
+const ParameterRow* FixedNames::find(std::string_view name) const {
+    const auto it =
+        std::lower_bound(byName_.begin(), byName_.end(), name,
+                         [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+    return it != byName_.end() && it->first == name ? &rows_[it->second] : nullptr;
+}
+
 void switchOnDesignParameters(const ParameterNode* root, tarv::framework::SettingsStore& settings,
                               const std::string& section) {
     std::vector<const ParameterNode*> stack{root};
@@ -61,18 +81,14 @@ void ParameterRegistry::build(const RegistryInput& input, RegistrySources& sourc
             switchOnDesignParameters(root, settings, section);
     }
     for (std::int32_t port = 0; port < input.portCount; ++port) cameraByDma_.push_back(port);
-    addFixedNames(input);
+    fixed_ = input.fixedNames;
+    if (fixed_ == nullptr) {
+        ownFixed_ = std::make_unique<const FixedNames>(input.parameters);
+        fixed_ = ownFixed_.get();
+    }
     if (input.directRegisterAccess) addRegisterNames(sources);
     addDesignParameterNames(sources, settings, section);
     addEvents(input, sources);
-}
-
-void ParameterRegistry::addFixedNames(const RegistryInput& input) {
-    for (const ParameterRow& row : input.parameters) {
-        idByName_[row.fgName] = row.id;
-        nameByIndex_.emplace_back(row.fgName);
-        descriptions_[row.fgName] = row.description;
-    }
 }
 
 void ParameterRegistry::addRegisterNames(RegistrySources& sources) {
@@ -140,13 +156,16 @@ void ParameterRegistry::addEvents(const RegistryInput& input, RegistrySources& s
 std::optional<std::int32_t> ParameterRegistry::idOfName(const char* name) const {
     if (name == nullptr) return std::nullopt;
     const auto it = idByName_.find(std::string_view(name));
-    if (it == idByName_.end()) return std::nullopt;
-    return it->second;
+    if (it != idByName_.end()) return it->second;
+    const ParameterRow* row = fixed_ != nullptr ? fixed_->find(name) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return row->id;
 }
 
 const char* ParameterRegistry::nameAt(std::int32_t index) const {
     if (index < 0 || index >= count()) return nullptr;
-    return nameByIndex_[static_cast<std::size_t>(index)].c_str();
+    const auto at = static_cast<std::size_t>(index);
+    return at < fixedCount() ? fixed_->nameAt(at) : nameByIndex_[at - fixedCount()].c_str();
 }
 
 std::optional<std::int32_t> ParameterRegistry::idAt(std::int32_t index) const {
@@ -166,9 +185,9 @@ const char* ParameterRegistry::eventName(std::uint64_t mask) const {
 }
 
 const char* ParameterRegistry::description(std::int32_t port, const char* name) const {
-    if (name == nullptr || !cameraOfDma(port)) return nullptr;
-    const auto it = descriptions_.find(std::string_view(name));
-    return it == descriptions_.end() ? nullptr : it->second;
+    if (name == nullptr || !cameraOfDma(port) || fixed_ == nullptr) return nullptr;
+    const ParameterRow* row = fixed_->find(name);
+    return row != nullptr ? row->description : nullptr;
 }
 
 }  // namespace tarv::kit

@@ -1,7 +1,6 @@
 #include "tarv/kit/tree_builder.h"
 
 #include <cstring>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,44 +12,6 @@ namespace {
 using tarv::framework::ParameterInfoTree;
 
 constexpr std::int32_t kExported = 1;
-
-const char* fgNameOf(const TreeTables& tables, std::int32_t id) {
-    for (const ParameterRow& parameter : tables.parameters) {
-        if (parameter.id == id) return parameter.fgName;
-    }
-    throw std::logic_error("parameter tree: a row's id has no FG name");
-}
-
-// The category of a path ("Trigger/Trigger Input/External" with the separator "/"), making each missing
-// level in order.
-class CategoryPaths {
-  public:
-    CategoryPaths(ParameterInfoTree& tree, std::int32_t port, std::string separator)
-        : tree_(tree), port_(port), separator_(std::move(separator)) {
-        if (separator_.empty()) throw std::logic_error("parameter tree: empty category separator");
-    }
-
-    ParameterNode* categoryOf(const std::string& path) {
-        const auto known = made_.find(path);
-        if (known != made_.end()) return known->second;
-        const std::size_t cut = path.rfind(separator_);
-        ParameterNode* parent = nullptr;
-        std::string name = path;
-        if (cut != std::string::npos) {
-            parent = categoryOf(path.substr(0, cut));
-            name = path.substr(cut + separator_.size());
-            // A missing parent would make this a root category: refuse instead, as the builders do.
-            if (parent == nullptr) return made_[path] = nullptr;
-        }
-        return made_[path] = tree_.addCategory(port_, parent, name.c_str());
-    }
-
-  private:
-    ParameterInfoTree& tree_;
-    std::int32_t port_;
-    std::string separator_;
-    std::map<std::string, ParameterNode*> made_;
-};
 
 std::int32_t bitsOf(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
@@ -64,8 +25,13 @@ ParameterNode* makeEnumeration(ParameterInfoTree& tree, ParameterNode* parent, c
     if (node == nullptr) return nullptr;
     for (std::int32_t i = 0; i < count; ++i) {
         const EnumerationEntry& entry = row.entries[static_cast<std::size_t>(i)];
-        char name[kEnumEntryNameBuffer] = {};
-        std::strncpy(name, entry.displayName, sizeof name - 1);
+        const char* name = entry.displayName;
+        char cut[kEnumEntryNameBuffer];
+        if (name != nullptr && strnlen(name, sizeof cut) == sizeof cut) {
+            std::memcpy(cut, name, sizeof cut - 1);
+            cut[sizeof cut - 1] = '\0';
+            name = cut;
+        }
         tree.setEnumEntry(node, i, name, entry.value, entry.fgName);
     }
     return node;
@@ -105,15 +71,67 @@ ParameterNode* makeNode(ParameterInfoTree& tree, ParameterNode* parent, const Tr
 
 }  // namespace
 
+TreePlan::TreePlan(const TreeTables& tables)
+    : rows_(tables.rows), separator_(tables.categorySeparator != nullptr ? tables.categorySeparator : "") {
+    if (separator_.empty()) throw std::logic_error("parameter tree: empty category separator");
+    // The first registry row of an id names it.
+    std::unordered_map<std::int32_t, const char*> fgNames;
+    for (const ParameterRow& parameter : tables.parameters) fgNames.emplace(parameter.id, parameter.fgName);
+    std::unordered_map<std::string, int> known;
+    plannedRows_.reserve(rows_.size());
+    for (const TreeRow& row : rows_) {
+        const auto name = fgNames.find(row.id);
+        const int category = categoryOf(row.category, known);
+        plannedRows_.push_back({name != fgNames.end() ? name->second : nullptr, category});
+    }
+}
+
+// The category of a path ("Trigger/Trigger Input/External" with the separator "/"), planning each level
+// not seen before, parents first.
+int TreePlan::categoryOf(const std::string& path, std::unordered_map<std::string, int>& known) {
+    const auto seen = known.find(path);
+    if (seen != known.end()) return seen->second;
+    const std::size_t cut = path.rfind(separator_);
+    Category category{path, -1};
+    if (cut != std::string::npos) {
+        category.parent = categoryOf(path.substr(0, cut), known);
+        category.name = path.substr(cut + separator_.size());
+    }
+    categories_.push_back(std::move(category));
+    const int made = static_cast<int>(categories_.size() - 1);
+    known.emplace(path, made);
+    return made;
+}
+
+void TreePlan::build(ParameterInfoTree& tree, FgQmWrapper::PortParameterMap& nodes, std::int32_t port) const {
+    // Categories are made on first use in this port, each level before the levels below it; under a
+    // category that could not be made nothing is made (a null parent would make a root instead).
+    std::vector<ParameterNode*> made(categories_.size(), nullptr);
+    std::vector<bool> tried(categories_.size(), false);
+    const auto categoryNode = [&](int index, const auto& self) -> ParameterNode* {
+        const auto at = static_cast<std::size_t>(index);
+        if (tried[at]) return made[at];
+        const Category& category = categories_[at];
+        ParameterNode* parent = nullptr;
+        if (category.parent >= 0) parent = self(category.parent, self);
+        if (category.parent < 0 || parent != nullptr)
+            made[at] = tree.addCategory(port, parent, category.name.c_str());
+        tried[at] = true;
+        return made[at];
+    };
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const TreeRow& row = rows_[i];
+        if (port < 0 || port > 7 || (row.ports & (1u << port)) == 0) continue;
+        const Row& planned = plannedRows_[i];
+        if (planned.fgName == nullptr) throw std::logic_error("parameter tree: a row's id has no FG name");
+        ParameterNode* parent = categoryNode(planned.category, categoryNode);
+        nodes[row.id] = makeNode(tree, parent, row, planned.fgName, port);
+    }
+}
+
 void buildPortParameters(ParameterInfoTree& tree, FgQmWrapper::PortParameterMap& nodes,
                          const TreeTables& tables, std::int32_t port) {
-    CategoryPaths categories(tree, port, tables.categorySeparator != nullptr ? tables.categorySeparator : "");
-    for (const TreeRow& row : tables.rows) {
-        if (port < 0 || port > 7 || (row.ports & (1u << port)) == 0) continue;
-        const char* fgName = fgNameOf(tables, row.id);
-        ParameterNode* parent = categories.categoryOf(row.category);
-        nodes[row.id] = makeNode(tree, parent, row, fgName, port);
-    }
+    TreePlan(tables).build(tree, nodes, port);
 }
 
 }  // namespace tarv::kit

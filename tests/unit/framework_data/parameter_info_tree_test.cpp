@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using tarv::framework::ParameterInfoTree;
 
@@ -168,4 +169,88 @@ TEST(ParameterInfoTree, EnumerationEntriesAreOwnedAndReplaceable) {
     ParameterNode* empty = tree.addEnumNode(cat, "None", "FG_NONE", 0, 3, 1, 1, nullptr, 1, 0);
     EXPECT_EQ(empty->value.enumeration.entryCount, 0);
     EXPECT_EQ(tree.addEnumNode(cat, "Neg", "FG_NEG", -1, 3, 1, 1, nullptr, 1, 0), nullptr);
+}
+
+// Catches a port's storage that loses or overwrites texts and arrays when it grows into further blocks or
+// takes a text larger than a block, records of one port reaching into another's, and pointers that are not
+// a record of the tree (a copy of a record, an address inside one) taken as parents.
+TEST(ParameterInfoTree, StorageGrowsWithoutMovingOrLosingAnything) {
+    ParameterInfoTree tree;
+    ParameterNode* cat = tree.addCategory(3, nullptr, "Cat");
+    const std::string large(200000, 'L');
+    ParameterNode* big = tree.addStringNode(cat, "Big", "FG_BIG", large.c_str(), 3, 1, 1, nullptr, 1, 3);
+    std::vector<ParameterNode*> nodes;
+    std::vector<ParameterNode*> enums;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name =
+            "Node " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), '.');
+        nodes.push_back(
+            tree.addDoubleNode(cat, name.c_str(), ("FG_" + name).c_str(), 0, i, 1, 3, 1, 1, "ms", i + 2, 3));
+        if (i % 100 == 0) {
+            ParameterNode* e = tree.addEnumNode(cat, "E", "FG_E", 40, 3, 1, 1, nullptr, 100000 + i, 3);
+            for (int k = 0; k < 40; ++k)
+                ASSERT_EQ(tree.setEnumEntry(e, k, ("entry " + std::to_string(k)).c_str(), k * i, "FG_ENTRY"),
+                          FG_OK);
+            enums.push_back(e);
+        }
+    }
+    EXPECT_EQ(big->value.string.text, std::string(large)) << "the large text was overwritten";
+    ASSERT_EQ(cat->value.category.childCount, 1 + 3000 + 30);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name =
+            "Node " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), '.');
+        ASSERT_STREQ(nodes[i]->name, name.c_str());
+        ASSERT_STREQ(nodes[i]->fgName, ("FG_" + name).c_str());
+        ASSERT_EQ(nodes[i]->value.doubleValue.max, i);
+        ASSERT_EQ(nodes[i]->port, 3);
+    }
+    std::size_t child = 0;
+    for (ParameterNode* e : enums) {
+        for (int k = 0; k < 40; ++k)
+            ASSERT_STREQ(e->value.enumeration.entryNames[k], ("entry " + std::to_string(k)).c_str());
+        while (cat->value.category.children[child] != e) ++child;
+        EXPECT_EQ(e->indexInParent, static_cast<std::int32_t>(child));
+    }
+    EXPECT_EQ(tree.nodeCount(3), 1u + 1 + 3000 + 30);
+    EXPECT_EQ(tree.nodeCount(0), 0u);
+
+    ParameterNode copy = *cat;
+    EXPECT_EQ(tree.addInt32Node(&copy, "X", "FG_X", 0, 1, 1, 3, 1, 1, nullptr, 5, 3), nullptr);
+    auto* inside = reinterpret_cast<ParameterNode*>(reinterpret_cast<unsigned char*>(cat) + 8);
+    EXPECT_EQ(tree.addCategory(3, inside, "Inside"), nullptr);
+    EXPECT_EQ(tree.setEnumEntry(&copy, 0, "x", 0, nullptr), FG_ERR_INVALID_PARAMETER);
+    ParameterNode* other = tree.addCategory(0, nullptr, "Other");
+    EXPECT_NE(tree.addInt32Node(other, "Y", "FG_Y", 0, 1, 1, 3, 1, 1, nullptr, 6, 0), nullptr);
+    EXPECT_EQ(cat->value.category.childCount, 1 + 3000 + 30);
+}
+
+// Catches records or arrays of a later tree that keep what an earlier, destroyed tree left in the storage
+// it hands on: every field a builder does not set starts at zero, every enumeration entry empty.
+TEST(ParameterInfoTree, ATreeMadeAfterAnotherStartsClean) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ParameterInfoTree tree;
+        ParameterNode* root = tree.addCategory(0, nullptr, "Root");
+        ParameterNode* sub = tree.addCategory(0, root, "Sub");
+        EXPECT_EQ(sub->value.category.childCount, 0);
+        EXPECT_EQ(sub->value.category.children, nullptr);
+        EXPECT_EQ(root->next, nullptr);
+        EXPECT_EQ(root->parentName, nullptr);
+        EXPECT_EQ(root->fgName, nullptr);
+        for (int i = 0; i < 400; ++i) {
+            ParameterNode* e = tree.addEnumNode(sub, "E", "FG_E", 3, 7, 1, 1, nullptr, i, 0);
+            ASSERT_EQ(e->unit, nullptr);
+            ASSERT_EQ(e->next, nullptr);
+            ASSERT_EQ(e->value.enumeration.unused64, 0);
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_EQ(e->value.enumeration.entryNames[k], nullptr);
+                ASSERT_EQ(e->value.enumeration.entryFgNames[k], nullptr);
+                ASSERT_EQ(e->value.enumeration.entryValues[k], 0);
+            }
+            // Filled for the next round to find, were the storage handed on dirty.
+            for (int k = 0; k < 3; ++k) ASSERT_EQ(tree.setEnumEntry(e, k, "entry", 9, "FG_ENTRY"), FG_OK);
+            e->value.enumeration.unused64 = -1;
+            e->reserved124 = 5;
+        }
+    }
 }

@@ -287,4 +287,32 @@ TEST_F(ParameterRegistryTest, AliasesEnteredTogether) {
     EXPECT_STREQ(registry.eventName(2), "FG_OVERFLOW_CAM3");
 }
 
+// Catches a shared name index that answers another row than the registry's own (the later row of a name
+// twice gives its id and description; the index keeps every row), or a name of the shared index missed
+// after the DRA_ names.
+TEST_F(ParameterRegistryTest, SharedFixedNamesAnswerAsTheRegistrysOwn) {
+    constexpr ParameterRow twice[] = {
+        {"FG_WIDTH", 100, "first"}, {"FG_HEIGHT", 110, "h"}, {"FG_WIDTH", 101, "later"}, {"FG_A", 1, "a"}};
+    const tarv::kit::FixedNames shared(twice);
+    sources.registerNames = {"Zeta"};
+    sources.registerIds = {{"Zeta", 9}};
+    ParameterRegistry own;
+    own.build({twice, kAliases, 4, true, false}, sources, settings, kSection);
+    registry.build({twice, kAliases, 4, true, false, false, &shared}, sources, settings, kSection);
+    for (const ParameterRegistry* r : {&own, &registry}) {
+        ASSERT_EQ(r->count(), 5);
+        EXPECT_STREQ(r->nameAt(0), "FG_WIDTH");
+        EXPECT_STREQ(r->nameAt(2), "FG_WIDTH");
+        EXPECT_STREQ(r->nameAt(4), "DRA_Zeta");
+        EXPECT_EQ(r->idOfName("FG_WIDTH"), 101);
+        EXPECT_EQ(r->idAt(0), 101);
+        EXPECT_STREQ(r->description(0, "FG_WIDTH"), "later");
+        EXPECT_EQ(r->idOfName("FG_A"), 1);
+        EXPECT_EQ(r->idOfName("FG_HEIGHT"), 110);
+        EXPECT_EQ(r->idOfName("DRA_Zeta"), 1000009);
+        EXPECT_FALSE(r->idOfName("FG_B"));
+        EXPECT_FALSE(r->idOfName("FG_"));
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "brelmont/tables/dispatch.h"
@@ -39,6 +40,25 @@ TEST(IdIndex, RefusesAnIdListedTwice) {
 TEST(IdIndex, EmptyListFindsNothing) {
     const IdIndex index(nullptr, 0);
     EXPECT_EQ(index.find(0), IdIndex::npos);
+}
+
+// Catches a shared index placed twice or differently for the same list when two threads ask at once, or
+// one list's index handed out for another.
+TEST(IdIndex, SharedIndexOfAListIsTheSameFromEveryThread) {
+    const std::vector<std::int32_t> ids = brelmontIds();
+    std::vector<IdIndex> made(8, IdIndex(nullptr, 0));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < made.size(); ++t)
+        threads.emplace_back([&, t] { made[t] = IdIndex::shared(ids.data(), ids.size()); });
+    for (std::thread& thread : threads) thread.join();
+    for (const IdIndex& index : made) {
+        for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(index.find(ids[i]), i);
+        EXPECT_EQ(index.find(24115), IdIndex::npos);
+    }
+    const std::vector<std::int32_t> reversed(ids.rbegin(), ids.rend());
+    const IdIndex other = IdIndex::shared(reversed.data(), reversed.size());
+    EXPECT_EQ(other.find(reversed[0]), 0u);
+    EXPECT_EQ(made[0].find(reversed[0]), ids.size() - 1);
 }
 
 }  // namespace

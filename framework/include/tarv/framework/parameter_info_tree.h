@@ -1,7 +1,8 @@
 // The parameter-info tree: per camera port, a forest of categories holding typed parameter nodes in the
 // fixed ParameterNode layout that the SDK reads directly. The tree owns every node and every text and
 // array a node points to; records never move for the life of the tree, so the parameter map and the SDK
-// may keep pointers to them.
+// may keep pointers to them. Each port keeps its records and its texts and arrays in a few large blocks
+// that grow as the port is built and are all freed at once with the tree.
 #pragma once
 
 #include <tarv/abi/records.h>
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tarv::framework {
@@ -100,18 +100,48 @@ class ParameterInfoTree {
         const char* unit;
         std::int32_t id, port;
     };
+    // A block of storage of the one standard size. Blocks a tree no longer needs are kept, up to a bound,
+    // for the next tree made in the process, so that objects started and freed again do not go back to the
+    // heap for them.
+    struct BlockReturn {
+        void operator()(unsigned char* block) const;
+    };
+    using Block = std::unique_ptr<unsigned char[], BlockReturn>;
+    static Block takeBlock();
+
+    // Storage handed out in order from standard blocks (a request larger than a block gets one of its own)
+    // and freed together; nothing handed out ever moves.
+    class Arena {
+      public:
+        void* allocate(std::size_t size, std::size_t alignment);
+        const char* copy(const char* text);  // null stays null
+
+      private:
+        std::vector<Block> blocks_;
+        std::vector<std::unique_ptr<unsigned char[]>> large_;
+        unsigned char* next_ = nullptr;
+        std::size_t left_ = 0;
+    };
+    // The records of a port, a standard block at a time; a record's position never changes.
+    struct RecordBlock {
+        Block block;
+        std::size_t used = 0;
+        OwnedNode* nodes() const { return reinterpret_cast<OwnedNode*>(block.get()); }
+    };
     struct Port {
         ParameterNode* head = nullptr;
-        std::vector<std::unique_ptr<OwnedNode>> store;  // in the order of making; owns every node
+        std::vector<RecordBlock> records;  // in the order of making
+        std::size_t count = 0;
+        Arena storage;  // texts, children arrays and enumeration entries
     };
 
     OwnedNode* ownerOf(const ParameterNode* node) const;
+    Arena& storageOf(const OwnedNode& node);
     ParameterNode* makeValueNode(ParameterNodeKind kind, ParameterNode* parent, const Common& common);
     OwnedNode& makeRecord(int port, ParameterNodeKind kind);
     void linkBelow(OwnedNode& parent, ParameterNode* child);
 
     std::array<Port, kPortCount> ports_;
-    std::unordered_map<const ParameterNode*, OwnedNode*> owners_;
 };
 
 }  // namespace tarv::framework

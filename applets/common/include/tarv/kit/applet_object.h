@@ -7,7 +7,9 @@
 // handles, the parameter tree (slot 7) and postTreeInit() (per port, each component's in list order). The
 // registry lookups (slots 10..13, 26, 27) answer from the registry and report through the last error; slots 0
 // and 1 read and write the definition's configuration keys, slots 8 and 9 dispatch, and the defaults routine
-// applies the definition's defaults. An applet may derive from it to override a slot.
+// applies the definition's defaults. An applet may derive from it to override a slot. The definition is a
+// constant with static storage: what the kit derives from its tables alone is made once and shared
+// (SharedTables).
 #pragma once
 
 #include <cstddef>
@@ -24,6 +26,7 @@
 #include "tarv/kit/parameter_registry.h"
 #include "tarv/kit/register_io.h"
 #include "tarv/kit/register_table.h"
+#include "tarv/kit/shared_tables.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -126,6 +129,7 @@ class AppletObject : public FgQmWrapper {
     void loadSettingsBesideLibrary();
 
     const AppletDefinition& definition_;
+    const SharedTables& shared_;  // what is derived from the definition's tables alone
     tarv::framework::SettingsStore settings_;
     std::string moduleName_ = kUnknownModuleName;
     RegisterTable registerHandles_;

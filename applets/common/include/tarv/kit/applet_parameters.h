@@ -24,7 +24,8 @@ class AppletObject;
 
 class AppletParameters : private DispatchContext {
   public:
-    AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows, TreeTables tree);
+    // The plan is the applet's shared one (SharedTables): it outlives the object.
+    AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows, const TreePlan& tree);
     AppletParameters(const AppletParameters&) = delete;
     AppletParameters& operator=(const AppletParameters&) = delete;
 
@@ -58,7 +59,7 @@ class AppletParameters : private DispatchContext {
     ParameterCache& cache() final;
 
     AppletObject& applet_;
-    TreeTables tree_;
+    const TreePlan& tree_;
     Dispatcher dispatcher_;
     std::vector<ParameterComponent*> components_;
     CategoryNameStore categoryNames_;

@@ -57,7 +57,8 @@ struct ComponentContext {
     Table<DispatchRow> dispatch;
     Table<ParameterRow> parameters;  // the registry rows (FG name, id, description)
     BusyWaitFunction wait = &tarv::framework::busyWait;
-    ComponentLinks* links = nullptr;  // none: the components are used alone
+    ComponentLinks* links = nullptr;       // none: the components are used alone
+    const RegisterSlots* slots = nullptr;  // the register list's slots by role, made once; none: searched
 
     // The FG id the dispatch rows bind to an operation and instance; std::logic_error when no row does (a
     // wiring fault, found when the applet object is made).

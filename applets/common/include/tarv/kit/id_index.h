@@ -1,10 +1,11 @@
 // Position of a parameter id in a fixed list, found with one multiply, one shift and one compare: a
-// collision-free (perfect) hash built once from the list.
+// collision-free (perfect) hash built once from the list. The slots are immutable once placed, so copies
+// of an index share them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace tarv::kit {
 
@@ -15,8 +16,12 @@ class IdIndex {
     // std::invalid_argument for an id listed twice; std::length_error for a list it cannot place.
     IdIndex(const std::int32_t* ids, std::size_t count);
 
+    // The index of a list, placed once per process for each distinct list and shared by every caller that
+    // names the same ids in the same order (thread-safe). The same errors as the constructor.
+    static IdIndex shared(const std::int32_t* ids, std::size_t count);
+
     std::size_t find(std::int32_t id) const {
-        const Slot& slot = slots_[slotOf(id)];
+        const Slot& slot = slots_.get()[slotOf(id)];
         return slot.id == id && slot.position != kEmpty ? slot.position : npos;
     }
 
@@ -30,9 +35,8 @@ class IdIndex {
     std::size_t slotOf(std::int32_t id) const {
         return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * multiplier_) >> shift_);
     }
-    bool tryPlace(const std::int32_t* ids, std::size_t count, unsigned bits, std::uint32_t multiplier);
 
-    std::vector<Slot> slots_;
+    std::shared_ptr<const Slot> slots_;
     std::uint32_t multiplier_ = 1;
     unsigned shift_ = 31;
 };

@@ -16,8 +16,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarv/abi/records.h"
@@ -46,6 +49,23 @@ class RegistrySources {
     virtual const HardwareAppletEvent* event(std::int32_t index) = 0;
 };
 
+// The FG_ names of a registry table, by name and by index. Depends on the table alone: an applet's one is
+// made once and shared by its objects (SharedTables). Where a table names a parameter twice, the later row
+// gives its id and description.
+class FixedNames {
+  public:
+    explicit FixedNames(Table<ParameterRow> rows);
+
+    std::size_t size() const { return rows_.size(); }
+    const char* nameAt(std::size_t index) const { return rows_[index].fgName; }
+    // The row of a name, or null.
+    const ParameterRow* find(std::string_view name) const;
+
+  private:
+    Table<ParameterRow> rows_;
+    std::vector<std::pair<std::string_view, std::size_t>> byName_;  // sorted by name, the row's position
+};
+
 struct RegistryInput {
     Table<ParameterRow> parameters;
     Table<EventAliasRow> eventAliases;  // in port order
@@ -55,6 +75,8 @@ struct RegistryInput {
     // The reported names are entered once before all aliases (each alias keeps its reverse entry), not
     // again before each port's alias.
     bool aliasesTogether = false;
+    // The parameters' names made once for the applet; null: the registry makes its own.
+    const FixedNames* fixedNames = nullptr;
 };
 
 class ParameterRegistry {
@@ -70,7 +92,7 @@ class ParameterRegistry {
     std::optional<std::int32_t> idOfName(const char* name) const;  // FG_ and DRA_ names
     const char* nameAt(std::int32_t index) const;
     std::optional<std::int32_t> idAt(std::int32_t index) const;  // nullopt for DQMA_ indices
-    std::int32_t count() const { return static_cast<std::int32_t>(nameByIndex_.size()); }
+    std::int32_t count() const { return static_cast<std::int32_t>(fixedCount() + nameByIndex_.size()); }
     std::optional<std::uint64_t> eventMask(const char* name) const;
     const char* eventName(std::uint64_t mask) const;
     // Description of an FG_ name on a port; null for an unknown port or name.
@@ -89,17 +111,18 @@ class ParameterRegistry {
     }
 
   private:
-    void addFixedNames(const RegistryInput& input);
+    std::size_t fixedCount() const { return fixed_ != nullptr ? fixed_->size() : 0; }
     void addRegisterNames(RegistrySources& sources);
     void addDesignParameterNames(RegistrySources& sources, const tarv::framework::SettingsStore& settings,
                                  const std::string& section);
     void addEvents(const RegistryInput& input, RegistrySources& sources);
 
     std::vector<std::int32_t> cameraByDma_;
-    std::map<std::string, std::int32_t, std::less<>> idByName_;
+    std::unique_ptr<const FixedNames> ownFixed_;
+    const FixedNames* fixed_ = nullptr;  // the FG_ names: first by index, looked up after the DRA_ names
+    std::map<std::string, std::int32_t, std::less<>> idByName_;  // DRA_ names
     std::map<std::string, std::int32_t, std::less<>> directAccessIds_;
-    std::vector<std::string> nameByIndex_;
-    std::map<std::string, const char*, std::less<>> descriptions_;
+    std::vector<std::string> nameByIndex_;  // the DRA_ and DQMA_ names, after the FG_ names
     std::map<std::string, std::uint64_t, std::less<>> eventMaskByName_;
     std::map<std::uint64_t, std::string> eventNameByMask_;
 };

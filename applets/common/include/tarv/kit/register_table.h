@@ -25,6 +25,19 @@ namespace tarv::kit {
 std::optional<std::size_t> findRegisterSlot(Table<RegisterRow> list, RegisterRole role, int port,
                                             int instance = 0);
 
+// The slots of a register list grouped by role, so that a search looks only at the rows of its role; the
+// same answers as findRegisterSlot. It refers to the list, which outlives it.
+class RegisterSlots {
+  public:
+    explicit RegisterSlots(Table<RegisterRow> list);
+    std::optional<std::size_t> find(RegisterRole role, int port, int instance = 0) const;
+
+  private:
+    Table<RegisterRow> list_;
+    std::vector<std::uint32_t> slots_;        // by role, each role's in slot order
+    std::vector<std::uint32_t> firstOfRole_;  // where each role's slots start; one more entry than roles
+};
+
 class RegisterTable {
   public:
     // Every handle 0 until resolve() runs.
