@@ -292,8 +292,16 @@ void LookupTable::replaceTables(int port, Change&& change) {
 
 void LookupTable::applyProcessing(int port) {
     if (cache_.int32(port, keys_.type) != config_.processingType) return;
-    // One curve for every colour.
-    replaceTables(port, [&](int, std::vector<std::uint32_t>& entries) {
+    // One curve for every colour: computed into the first table, copied into the others (the first one's
+    // entries stay the curve once its write succeeded; a failed write ends the loop).
+    replaceTables(port, [&](int colour, std::vector<std::uint32_t>& entries) {
+        if (colour > 0) {
+            const std::vector<std::uint32_t>& curve = table(port, 0);
+            const std::size_t count =
+                std::min({std::size_t{1} << config_.inBits, curve.size(), entries.size()});
+            std::copy_n(curve.begin(), count, entries.begin());
+            return;
+        }
         buildLutGammaTable(entries.data(), entries.size(), config_.inBits, config_.outBits,
                            cache_.real(port, keys_.gain), cache_.real(port, keys_.gamma),
                            cache_.real(port, keys_.offset), cache_.int32(port, keys_.invert));

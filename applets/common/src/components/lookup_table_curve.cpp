@@ -14,7 +14,9 @@ bool curveEntry(double x, double gamma, std::int64_t maxOut, std::int64_t& entry
         entry = 0;
         return true;
     }
-    const double scaled = std::pow(x, 1.0 / gamma) * static_cast<double>(maxOut) + 0.5;
+    // x to the power 1 is x exactly: the linear curve (the usual one) needs no pow call per entry.
+    const double shaped = gamma == 1.0 ? x : std::pow(x, 1.0 / gamma);
+    const double scaled = shaped * static_cast<double>(maxOut) + 0.5;
     if (!std::isfinite(scaled)) return false;
     const double truncated = std::trunc(scaled);
     if (truncated < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
