@@ -16,6 +16,7 @@
 #include "tarv/abi/records.h"
 #include "tarv/abi/sdk_functions.h"
 #include "tarv/abi/zolbin.h"
+#include "tarv/framework/flat_id_map.h"
 #include "tarv/framework/sdk_binding.h"
 
 namespace tarv::framework {
@@ -30,7 +31,7 @@ class CriticalSection;
 class FgQmWrapper {
   public:
     // Per port: parameter id -> node of the port's parameter-info tree (the tree owns the nodes).
-    using PortParameterMap = std::map<std::int32_t, ParameterNode*>;
+    using PortParameterMap = tarv::framework::FlatIdMap<ParameterNode*>;
     using ParameterMap = std::map<std::int32_t, PortParameterMap>;
 
     FgQmWrapper(const FgQmWrapper&) = delete;
