@@ -53,7 +53,9 @@ class FlatIdMap {
 
   private:
     static bool before(const value_type& entry, std::int32_t id) { return entry.first < id; }
-    iterator lowerBound(std::int32_t id) { return std::lower_bound(entries_.begin(), entries_.end(), id, before); }
+    iterator lowerBound(std::int32_t id) {
+        return std::lower_bound(entries_.begin(), entries_.end(), id, before);
+    }
 
     std::vector<value_type> entries_;
 };
