@@ -5,12 +5,12 @@
 //   The boards are made first (the simulated hardware is not the host's memory), one object is started
 //   and freed first (what the libraries make once), and freed memory is given back to the system before
 //   each measurement, so that the resident growth is the objects'.
-// - Lifecycle: start/free cycles of one object with its defaults; bytes in use and resident set after 100
-//   cycles and after the last, nothing given back in between. Beside it as many direct SDK handles made and
-//   freed, measured the same way: the stand-ins' own start-up makes and frees thousands of blocks per handle,
-//   and where the allocator places them wanders from cycle to cycle, so the resident set moves by some KiB
-//   with no memory kept; the floor shows how far it moves without the applet. Each runs in a process of its
-//   own forked from the same state.
+// - Lifecycle: start/free cycles of one object with its defaults; bytes in use, the allocator's heap and the
+//   resident set after 100 cycles and after the last, nothing given back in between. Beside it as many direct
+//   SDK handles made and freed, measured the same way: the stand-ins' own start-up makes and frees thousands
+//   of blocks per handle, and where the allocator places them wanders from cycle to cycle, so the resident
+//   set moves by some KiB with no memory kept; the floor shows how far it moves without the applet. Each runs
+//   in a process of its own forked from the same state.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +32,7 @@ constexpr int kLateMark = 1000;
 struct Usage {
     double inUse = 0;     // bytes the allocator has handed out
     double resident = 0;  // bytes of the process in memory
+    double heap = 0;      // bytes the allocator holds from the system: its heap and its mapped chunks
 };
 
 Usage usage() {
@@ -42,8 +43,8 @@ Usage usage() {
         if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
-    return {static_cast<double>(m.uordblks + m.hblkhd),
-            static_cast<double>(resident * sysconf(_SC_PAGESIZE))};
+    return {static_cast<double>(m.uordblks + m.hblkhd), static_cast<double>(resident * sysconf(_SC_PAGESIZE)),
+            static_cast<double>(m.arena + m.hblkhd)};
 }
 
 std::string kib(double bytes) {
@@ -144,6 +145,10 @@ void lifecycle(int cycles, std::vector<Figure>& out) {
                    fromLate(applet)});
     out.push_back({"Lifecycle.Growth.Resident/floor", floor.last.resident - floor.mark.resident, "B",
                    "floor " + fromLate(floor)});
+    out.push_back({"Lifecycle.Growth.Heap/applet", applet.last.heap - applet.mark.heap, "B",
+                   "heap after 100: " + kib(applet.mark.heap)});
+    out.push_back({"Lifecycle.Growth.Heap/floor", floor.last.heap - floor.mark.heap, "B",
+                   "floor heap after 100: " + kib(floor.mark.heap)});
     out.push_back({"Lifecycle.Growth.InUse/applet", applet.last.inUse - applet.mark.inUse, "B",
                    "in use after 100: " + kib(applet.mark.inUse)});
     out.push_back({"Lifecycle.Growth.InUse/floor", floor.last.inUse - floor.mark.inUse, "B",
