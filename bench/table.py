@@ -22,9 +22,10 @@ TARGETS = [
     ("FreeGrabber", "ratio", 2.0, "Fg_FreeGrabber <= 2x its floor"),
     ("Xml.Port", "MB/s", 500.0, "the GenApi XML >= 500 MB/s"),
     ("Config.Save", "ratio", 2.0, "a configuration save <= 2x the floor of its reads"),
-    # The lifecycle's resident growth is in the table but not a target: the resident set is which pages of
-    # the heap the allocator's placements have touched so far, and the floor's moves as much.
-    ("Lifecycle.Growth.Heap", "B", 0.0, "no heap growth from 100 to the last start/free cycle"),
+    # The lifecycle's resident and heap growth are in the table but not targets: where the allocator places
+    # a cycle's blocks changes from cycle to cycle (most of them the stand-ins'), so the resident set (which
+    # pages of the heap were touched so far) and the heap's size (whether its top was given back after the
+    # last cycle) move by tens of KiB either way with no memory kept, the floor's as much as the applet's.
     # The bytes in use move by a few KiB without trend from cycle to cycle (the allocator's per-thread
     # caches hold freed chunks, counted as in use; measured up to 6 KiB over 10,000 cycles), the floor's
     # too. A leak of the smallest chunk (32 bytes) per cycle adds over 300 KiB: 16 KiB of slack still
