@@ -5,12 +5,16 @@
 //   The boards are made first (the simulated hardware is not the host's memory), one object is started
 //   and freed first (what the libraries make once), and freed memory is given back to the system before
 //   each measurement, so that the resident growth is the objects'.
-// - Lifecycle: start/free cycles of one object with its defaults; bytes in use and resident set after 100
-//   cycles and after the last, nothing given back in between.
+// - Lifecycle: start/free cycles of one object with its defaults; bytes in use, the allocator's heap and the
+//   resident set after 100 cycles and after the last, nothing given back in between. Beside it as many direct
+//   SDK handles made and freed, measured the same way: the stand-ins' own start-up makes and frees thousands
+//   of blocks per handle, and where the allocator places them wanders from cycle to cycle, so the resident
+//   set moves by some KiB with no memory kept; the floor shows how far it moves without the applet. Each runs
+//   in a process of its own forked from the same state.
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -28,6 +32,7 @@ constexpr int kLateMark = 1000;
 struct Usage {
     double inUse = 0;     // bytes the allocator has handed out
     double resident = 0;  // bytes of the process in memory
+    double heap = 0;      // bytes the allocator holds from the system: its heap and its mapped chunks
 };
 
 Usage usage() {
@@ -38,8 +43,8 @@ Usage usage() {
         if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
-    return {static_cast<double>(m.uordblks + m.hblkhd),
-            static_cast<double>(resident * sysconf(_SC_PAGESIZE))};
+    return {static_cast<double>(m.uordblks + m.hblkhd), static_cast<double>(resident * sysconf(_SC_PAGESIZE)),
+            static_cast<double>(m.arena + m.hblkhd)};
 }
 
 std::string kib(double bytes) {
@@ -92,24 +97,62 @@ Cycles runCycles(int cycles, Cycle cycle) {
     return out;
 }
 
+// runCycles in a child process forked from this one, so that the applet's cycles and the floor's start from
+// the same heap and neither runs in pages the other touched first.
+template <typename Cycle>
+Cycles runApart(int cycles, Cycle cycle) {
+    int channel[2];
+    if (pipe(channel) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        close(channel[0]);
+        int code = 1;
+        try {
+            const Cycles result = runCycles(cycles, cycle);
+            if (write(channel[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result)) code = 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+        _exit(code);
+    }
+    close(channel[1]);
+    Cycles result;
+    const bool received = read(channel[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the lifecycle cycles failed in their process");
+    return result;
+}
+
 void lifecycle(int cycles, std::vector<Figure>& out) {
-    const Cycles applet = runCycles(cycles, [](int i) {
+    const Cycles applet = runApart(cycles, [](int i) {
         if (start(0) == nullptr) throw std::runtime_error("Std_entry failed in cycle " + std::to_string(i));
     });
-    // The SDK's handles alone, made and freed (at most 1000 times: each costs a board's start): how much the
-    // bytes in use move without the applet.
-    const int floorCycles = std::min(cycles, 1000);
-    const Cycles floor = runCycles(floorCycles, [](int) { DirectHandle(0, 0); });
+    // The SDK's handles alone, made and freed as often: how much the resident set and the bytes in use move
+    // without the applet.
+    const Cycles floor = runApart(cycles, [](int) { DirectHandle(0, 0); });
     const std::string count = std::to_string(cycles);
+    const auto fromLate = [](const Cycles& c) {
+        return "from cycle 1000: " + kib(c.last.resident - c.late.resident);
+    };
     out.push_back({"Lifecycle.After100.Resident", applet.mark.resident, "B", ""});
     out.push_back({"Lifecycle.After" + count + ".Resident", applet.last.resident, "B",
                    count + " cycles with defaults in " + seconds(applet.seconds)});
-    out.push_back({"Lifecycle.Growth.Resident", applet.last.resident - applet.mark.resident, "B",
-                   "from cycle 1000: " + kib(applet.last.resident - applet.late.resident)});
+    out.push_back({"Lifecycle.Growth.Resident/applet", applet.last.resident - applet.mark.resident, "B",
+                   fromLate(applet)});
+    out.push_back({"Lifecycle.Growth.Resident/floor", floor.last.resident - floor.mark.resident, "B",
+                   "floor " + fromLate(floor)});
+    out.push_back({"Lifecycle.Growth.Heap/applet", applet.last.heap - applet.mark.heap, "B",
+                   "heap after 100: " + kib(applet.mark.heap)});
+    out.push_back({"Lifecycle.Growth.Heap/floor", floor.last.heap - floor.mark.heap, "B",
+                   "floor heap after 100: " + kib(floor.mark.heap)});
     out.push_back({"Lifecycle.Growth.InUse/applet", applet.last.inUse - applet.mark.inUse, "B",
                    "in use after 100: " + kib(applet.mark.inUse)});
     out.push_back({"Lifecycle.Growth.InUse/floor", floor.last.inUse - floor.mark.inUse, "B",
-                   "floor: " + std::to_string(floorCycles) + " direct handles"});
+                   "floor: " + count + " direct handles"});
 }
 
 }  // namespace

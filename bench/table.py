@@ -13,7 +13,7 @@ SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 KIB = 1024.0
 
 # Targets: (figure prefix, what is compared, limit, text). "ratio" is applet / floor, "ns" the applet's
-# time, "MB/s" its throughput, "B" its value in bytes.
+# time, "MB/s" its throughput, "B" its value in bytes, "over floor" its value less the floor's.
 TARGETS = [
     ("Write.", "ratio", 1.5, "a register-backed write <= 1.5x its floor"),
     ("Read.Cached", "ns", 100.0, "a cached read <= 100 ns"),
@@ -22,11 +22,16 @@ TARGETS = [
     ("FreeGrabber", "ratio", 2.0, "Fg_FreeGrabber <= 2x its floor"),
     ("Xml.Port", "MB/s", 500.0, "the GenApi XML >= 500 MB/s"),
     ("Config.Save", "ratio", 2.0, "a configuration save <= 2x the floor of its reads"),
-    ("Lifecycle.Growth.Resident", "B", 0.0, "no resident growth from 100 to the last start/free cycle"),
+    # The lifecycle's resident and heap growth are in the table but not targets: where the allocator places
+    # a cycle's blocks changes from cycle to cycle (most of them the stand-ins'), so the resident set (which
+    # pages of the heap were touched so far) and the heap's size (whether its top was given back after the
+    # last cycle) move by tens of KiB either way with no memory kept, the floor's as much as the applet's.
     # The bytes in use move by a few KiB without trend from cycle to cycle (the allocator's per-thread
-    # caches hold freed chunks, counted as in use; measured up to 6 KiB over 10,000 cycles). A leak of the
-    # smallest chunk (32 bytes) per cycle adds over 300 KiB: 16 KiB of slack still catches it.
-    ("Lifecycle.Growth.InUse", "B", 16384.0, "bytes in use after the last cycle <= those after 100 + 16 KiB"),
+    # caches hold freed chunks, counted as in use; measured up to 6 KiB over 10,000 cycles), the floor's
+    # too. A leak of the smallest chunk (32 bytes) per cycle adds over 300 KiB: 16 KiB of slack still
+    # catches it.
+    ("Lifecycle.Growth.InUse", "over floor", 16384.0,
+     "bytes in use after the last cycle <= those after 100 + the floor's growth + 16 KiB"),
 ]
 
 
@@ -87,7 +92,8 @@ def rows_of(figures):
         if target and "value" in applet:
             what, limit, text = target
             value = {"ratio": row.get("ratio"), "ns": applet["value"], "B": applet["value"],
-                     "MB/s": applet.get("bytes_per_second", 0) / 1e6}[what]
+                     "MB/s": applet.get("bytes_per_second", 0) / 1e6,
+                     "over floor": applet["value"] - row["floor"] if "floor" in row else None}[what]
             if value is not None:
                 row["target"] = text
                 row["met"] = value >= limit if what == "MB/s" else value <= limit
