@@ -44,13 +44,20 @@ TEST(CriticalSectionStress, ThreadsEnteringAndLeavingExcludeEachOther) {
     std::uint64_t guarded = 0;  // plain data: only a holder touches it
     std::atomic<int> inside{0};
     std::atomic<int> overlaps{0};
+    std::atomic<int> started{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
+            // All threads start together, so that they contend from the first round.
+            started.fetch_add(1);
+            while (started.load() < kThreads) std::this_thread::yield();
             for (int i = 0; i < kRounds; ++i) {
                 holdSection(section, (i + t) % 3, [&] {
                     if (inside.fetch_add(1) != 0) overlaps.fetch_add(1);
-                    ++guarded;
+                    // A read and a later write of the guarded value: another holder in between loses one.
+                    const std::uint64_t seen = guarded;
+                    if (i % 64 == 0) std::this_thread::yield();
+                    guarded = seen + 1;
                     inside.fetch_sub(1);
                 });
             }
