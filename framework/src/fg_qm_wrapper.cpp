@@ -119,7 +119,7 @@ std::int32_t FgQmWrapper::loadSdkLibrary(const char* fileName) {
     b.sdkModule = tarv::platform::loadLibrary(fileName);
     if (b.sdkModule == nullptr) return setLastError(FG_ERR_SDK_LIBRARY_MISSING);
     // Looked up in the SDK's documented order; a missing function shows only when it is used.
-    SdkFunctionTable& t = *b.functionTable;
+    SdkFunctionTable& t = b.functionTable;
     void* m = b.sdkModule;
     lookUp(m, "Fg_getAppletId", t.Fg_getAppletId);
     lookUp(m, "Fg_setParameter", t.Fg_setParameter);
@@ -185,7 +185,7 @@ ParameterNode* FgQmWrapper::getParameterInfoRoot(std::int32_t port) const {
 // ---- SDK forwarding -------------------------------------------------------------------------------------
 
 bool FgQmWrapper::sdkHasParameterAccess() const {
-    const SdkFunctionTable& table = *binding_->functionTable;
+    const SdkFunctionTable& table = binding_->functionTable;
     return binding_->getParameterIdByNameFunction != nullptr && table.Fg_setParameterWithType != nullptr &&
            table.Fg_getParameterWithType != nullptr;
 }
@@ -198,19 +198,19 @@ std::int32_t FgQmWrapper::sdkGetParameterIdByName(const char* name) const {
 }
 
 ParameterNode* FgQmWrapper::sdkGetParameterInfo() const {
-    const auto info = binding_->functionTable->Fg_getParameterInfo;
+    const auto info = binding_->functionTable.Fg_getParameterInfo;
     if (info == nullptr) return nullptr;
     return info(binding_->sdkHandle, 0);
 }
 
 std::int32_t FgQmWrapper::sdkGetLastErrorNumber() const {
-    const auto lastError = binding_->functionTable->Fg_getLastErrorNumber;
+    const auto lastError = binding_->functionTable.Fg_getLastErrorNumber;
     if (lastError == nullptr || binding_->sdkHandle == nullptr) return FG_ERR_NOT_AVAILABLE;
     return lastError(binding_->sdkHandle);
 }
 
 std::int32_t FgQmWrapper::sdkFreeGrabber() const {
-    const auto freeGrabber = binding_->functionTable->Fg_FreeGrabber;
+    const auto freeGrabber = binding_->functionTable.Fg_FreeGrabber;
     if (freeGrabber == nullptr || binding_->sdkHandle == nullptr) return FG_OK;
     return freeGrabber(binding_->sdkHandle);
 }

@@ -42,8 +42,36 @@ GenericLockGuard::GenericLockGuard(GenericLock* lock, bool deleteLock)
 
 namespace tarv::templates::platform {
 
+void LockWord::takeContended() {
+    std::unique_lock<std::mutex> parking(parking_);
+    ++parkedThreads_;
+    for (;;) {
+        if (passedOn_) {  // the last holder passed the lock on; the word stays contended
+            passedOn_ = false;
+            break;
+        }
+        // Marking the word contended takes it when it was free; otherwise the mark makes its holder pass
+        // it on when leaving.
+        if (word_.exchange(kContended, std::memory_order_acquire) == kFree) break;
+        parked_.wait_for(parking, kParkTimeout);
+    }
+    --parkedThreads_;
+}
+
+void LockWord::releaseContended() {
+    {
+        const std::lock_guard<std::mutex> parking(parking_);
+        if (parkedThreads_ == 0) {
+            word_.store(kFree, std::memory_order_release);
+            return;
+        }
+        passedOn_ = true;
+    }
+    parked_.notify_one();
+}
+
 CriticalSection::~CriticalSection() noexcept(false) {
-    // The mutex must not be destroyed locked; GenericLock's destructor then reports the misuse.
+    // GenericLock's destructor reports a held lock; the destroying thread's levels are released first.
     if (isHeld() && owner_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
         depth_ = 1;
         release();
@@ -52,11 +80,13 @@ CriticalSection::~CriticalSection() noexcept(false) {
 
 bool CriticalSection::doTryEnter() {
     const std::thread::id self = std::this_thread::get_id();
-    if (owner_.load(std::memory_order_relaxed) != self) {
-        if (!mutex_.try_lock()) return false;
-        owner_.store(self, std::memory_order_relaxed);
+    if (!word_.tryTake()) {
+        if (owner_.load(std::memory_order_relaxed) != self) return false;
+        ++depth_;
+        return true;
     }
-    ++depth_;
+    owner_.store(self, std::memory_order_relaxed);
+    depth_ = 1;
     return true;
 }
 

@@ -28,14 +28,11 @@ HardwareApplet* sharedHardwareAppletHandle(HardwareApplet* replacement) {
     return exchangeUnlessNull(hardwareAppletOfLastStart, replacement);
 }
 
-SdkBinding::SdkBinding()
-    : functionTable(std::make_unique<SdkFunctionTable>()),
-      parameterInfoTree(std::make_unique<ParameterInfoTree>()) {}
+SdkBinding::SdkBinding() : parameterInfoTree(std::make_unique<ParameterInfoTree>()) {}
 
 SdkBinding::~SdkBinding() {
     if (sdkModule != nullptr) tarv::platform::unloadLibrary(sdkModule);
     if (hardwareAppletHandle != nullptr) zolbin_release(hardwareAppletHandle);
-    functionTable.reset();
     parameterInfoTree.reset();
 }
 

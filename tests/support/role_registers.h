@@ -131,7 +131,7 @@ class RoleRecordingRegisters final : public FakeRegisterIo {
         return 0;
     }
 
-    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
+    void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
         if (count_++ == failAt_) throw static_cast<int>(failCode_);
         const kit::RegisterRow& row = list_.row(slot);
         EXPECT_EQ(row.port, port) << "register of another port written";
@@ -147,7 +147,7 @@ class RoleRecordingRegisters final : public FakeRegisterIo {
         writes.push_back({row.role, port, row.instance, word});
     }
     // Only a scripted double is read (value type 5); any other read fails the test.
-    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override {
+    void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) override {
         const kit::RegisterRow& row = list_.row(slot);
         EXPECT_EQ(row.port, port) << "register of another port read";
         if (valueType != FG_PARAM_TYPE_DOUBLE || !doubleRead_) {

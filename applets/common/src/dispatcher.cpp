@@ -48,13 +48,31 @@ bool isBlock(DispatchRoute route, std::int32_t valueType) {
     return route == DispatchRoute::ByValueType && valueType == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS;
 }
 
+// Each operation's value, for the sides ParameterComponent binds by default (their row is the operation).
+constexpr std::array<Operation, kOperationCount> kOperations = [] {
+    std::array<Operation, kOperationCount> operations{};
+    for (std::size_t k = 0; k < kOperationCount; ++k) operations[k] = static_cast<Operation>(k);
+    return operations;
+}();
+
+std::int32_t setOperation(ParameterComponent& component, const void* row, const SetCall& call) {
+    return component.set(*static_cast<const Operation*>(row), call);
+}
+void getOperation(ParameterComponent& component, const void* row, const GetCall& call) {
+    component.get(*static_cast<const Operation*>(row), call);
+}
+
 }  // namespace
+
+BoundOperation ParameterComponent::bind(Operation operation) const {
+    return {&setOperation, &getOperation, &kOperations[static_cast<std::size_t>(operation)]};
+}
 
 Dispatcher::Dispatcher(Table<DispatchRow> rows, DispatchContext& context)
     : index_(indexOf(rows)), context_(context), camerasByDma_(context.camerasByDma()) {
     entries_.reserve(rows.size());
     for (const DispatchRow& row : rows) {
-        Entry entry{&row, CacheKey{CacheForm::Text, 0}};
+        Entry entry{nullptr, BoundOperation{}, row, CacheKey{CacheForm::Text, 0}};
         if (row.get == DispatchRoute::CachedText)
             entry.cached = context.cache().require(row.id, CacheForm::Text);
         if (row.get == DispatchRoute::CachedInt32)
@@ -71,11 +89,17 @@ void Dispatcher::bind(ParameterComponent& component) {
         if (position >= components_.size()) throw std::logic_error("dispatcher: operation out of range");
         components_[position] = &component;
     }
+    // The rows of the operations it now serves call it directly.
+    for (Entry& entry : entries_) {
+        if (componentOf(entry.row.operation) != &component) continue;
+        entry.component = &component;
+        entry.handler = component.bind(entry.row.operation);
+    }
 }
 
 const DispatchRow* Dispatcher::rowOf(std::int32_t id) const {
     const std::size_t position = index_.find(id);
-    return position == IdIndex::npos ? nullptr : entries_[position].row;
+    return position == IdIndex::npos ? nullptr : &entries_[position].row;
 }
 
 void Dispatcher::fail(std::int32_t code) {
@@ -84,7 +108,8 @@ void Dispatcher::fail(std::int32_t code) {
 
 void Dispatcher::set(std::int32_t id, const void* value, std::int32_t dmaIndex, std::int32_t valueType) {
     const std::int32_t port = portOf(dmaIndex);
-    const DispatchRow& row = *entryOf(id).row;
+    const Entry& entry = entryOf(id);
+    const DispatchRow& row = entry.row;
     switch (row.set) {
         case DispatchRoute::ReadOnly:
             fail(FG_ERR_NOT_AVAILABLE);
@@ -92,7 +117,7 @@ void Dispatcher::set(std::int32_t id, const void* value, std::int32_t dmaIndex, 
         case DispatchRoute::ByValueType: {
             const SetCall call{port, row.instance, readValue(row.form, value), isBlock(row.set, valueType),
                                true};
-            callSet(row, call);
+            callSet(entry, call);
             return;
         }
         case DispatchRoute::Sdk:
@@ -110,9 +135,10 @@ std::int32_t Dispatcher::apply(std::int32_t id, std::int32_t port, ParameterValu
     std::int32_t code = FG_ERR_INVALID_PARAMETER;
     if (position != IdIndex::npos && port >= 0 &&
         port < static_cast<std::int32_t>(context_.cache().portCount())) {
-        const DispatchRow& row = *entries_[position].row;
+        const Entry& entry = entries_[position];
+        const DispatchRow& row = entry.row;
         if (row.set == DispatchRoute::Handler || row.set == DispatchRoute::ByValueType) {
-            return callSet(row, SetCall{port, row.instance, value, false, throwOnError});
+            return callSet(entry, SetCall{port, row.instance, value, false, throwOnError});
         }
         code = FG_ERR_NOT_AVAILABLE;
     }
@@ -124,7 +150,7 @@ std::optional<std::int32_t> Dispatcher::checkValue(std::int32_t id, std::int32_t
                                                    ParameterValue value) const {
     const std::size_t position = index_.find(id);
     if (position == IdIndex::npos) return std::nullopt;
-    const DispatchRow& row = *entries_[position].row;
+    const DispatchRow& row = entries_[position].row;
     if (row.set != DispatchRoute::Handler && row.set != DispatchRoute::ByValueType) return std::nullopt;
     const ParameterComponent* component = componentOf(row.operation);
     if (component == nullptr) return std::nullopt;
@@ -143,13 +169,13 @@ void Dispatcher::read(std::int32_t id, std::int32_t port, void* value) {
 
 void Dispatcher::getOnPort(const Entry& entry, std::int32_t port, void* value, std::int32_t dmaIndex,
                            std::int32_t valueType) {
-    const DispatchRow& row = *entry.row;
+    const DispatchRow& row = entry.row;
     switch (row.get) {
         case DispatchRoute::Handler:
         case DispatchRoute::ByValueType: {
-            ParameterComponent* component = componentOf(row.operation);
-            if (component == nullptr) fail(FG_ERR_NOT_AVAILABLE);
-            component->get(row.operation, GetCall{port, row.instance, value, isBlock(row.get, valueType)});
+            if (entry.component == nullptr) fail(FG_ERR_NOT_AVAILABLE);
+            entry.handler.get(*entry.component, entry.handler.row,
+                              GetCall{port, row.instance, value, isBlock(row.get, valueType)});
             return;
         }
         case DispatchRoute::Sdk: {

@@ -33,13 +33,8 @@ std::int32_t RegisterIo::writeDesign32(std::int32_t id, std::uint32_t value, int
     return writeSdkParameter(id, &value, port, FG_PARAM_TYPE_UINT32_T);
 }
 
-void AppletRegisterIo::write(std::size_t slot, const void* value, int port, std::int32_t valueType) {
-    applet_.setRegisterSlot(slot, value, port, valueType, true);
-}
-
-void AppletRegisterIo::read(std::size_t slot, void* value, int port, std::int32_t valueType) {
-    applet_.getRegisterSlot(slot, value, port, valueType, true);
-}
+AppletRegisterIo::AppletRegisterIo(const AppletObject& applet)
+    : RegisterIo(applet.registerHandles(), applet), applet_(applet) {}
 
 std::int32_t AppletRegisterIo::writeSdkParameter(std::int32_t id, const void* value, int port,
                                                  std::int32_t valueType) {

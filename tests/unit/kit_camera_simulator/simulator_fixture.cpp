@@ -57,7 +57,8 @@ std::ostream& operator<<(std::ostream& os, const RegisterWrite& w) {
     return os << "{role " << static_cast<int>(w.role) << ", port " << w.port << ", " << w.value << "}";
 }
 
-void SimulatorRegisterDouble::write(std::size_t slot, const void* data, int port, std::int32_t valueType) {
+void SimulatorRegisterDouble::writeRegister(std::size_t slot, const void* data, int port,
+                                            std::int32_t valueType) {
     EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
     std::uint32_t value;
     std::memcpy(&value, data, sizeof value);
@@ -66,7 +67,7 @@ void SimulatorRegisterDouble::write(std::size_t slot, const void* data, int port
     writes.push_back({list_.at(slot).role, port, value});
 }
 
-void SimulatorRegisterDouble::read(std::size_t slot, void* value, int port, std::int32_t valueType) {
+void SimulatorRegisterDouble::readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) {
     EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
     ++reads;
     if (readCount_++ == failReadAt_) throw static_cast<int>(failCode_);

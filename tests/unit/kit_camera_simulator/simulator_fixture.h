@@ -57,8 +57,8 @@ class SimulatorRegisterDouble final : public FakeRegisterIo {
   public:
     explicit SimulatorRegisterDouble(const std::vector<kit::RegisterRow>& list) : list_(list) {}
     // 32-bit words (value type 2) only.
-    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
-    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override;
+    void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
+    void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) override;
 
     std::uint32_t cell(RegisterRole role, int port) const;
     void failWrite(int nth, std::int32_t code) { failWriteAt_ = writeCount_ + nth, failCode_ = code; }

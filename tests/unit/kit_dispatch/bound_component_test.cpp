@@ -19,10 +19,12 @@ constexpr int kFamily = 3;
 
 class NoRegisters final : public test::FakeRegisterIo {
   public:
-    void write(std::size_t slot, const void*, int, std::int32_t) override {
+    void writeRegister(std::size_t slot, const void*, int, std::int32_t) override {
         ADD_FAILURE() << "write " << slot;
     }
-    void read(std::size_t slot, void*, int, std::int32_t) override { ADD_FAILURE() << "read " << slot; }
+    void readRegister(std::size_t slot, void*, int, std::int32_t) override {
+        ADD_FAILURE() << "read " << slot;
+    }
 };
 
 // A setting per port (int32, checked: positive), a family of read-only doubles per port and instance, and

@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LineScanRegionTest, ::testing::ValuesIn(lineSc
 // Answers scripted reads per slot (0 once a slot's script is used up) and keeps the order of the reads.
 class ScriptedReads final : public FakeRegisterIo {
   public:
-    void write(std::size_t, const void*, int, std::int32_t) override {
+    void writeRegister(std::size_t, const void*, int, std::int32_t) override {
         ADD_FAILURE() << "nothing is written";
     }
-    void read(std::size_t slot, void* value, int, std::int32_t) override {
+    void readRegister(std::size_t slot, void* value, int, std::int32_t) override {
         slotsRead.push_back(slot);
         std::uint64_t word = 0;
         auto& script = scripts[slot];

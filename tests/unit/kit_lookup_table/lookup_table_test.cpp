@@ -103,8 +103,10 @@ struct LutWrite {
 
 class LutRegisterDouble final : public FakeRegisterIo {
   public:
-    void read(std::size_t, void*, int, std::int32_t) override { ADD_FAILURE() << "the table is never read"; }
-    void write(std::size_t slot, const void* record, int port, std::int32_t valueType) override {
+    void readRegister(std::size_t, void*, int, std::int32_t) override {
+        ADD_FAILURE() << "the table is never read";
+    }
+    void writeRegister(std::size_t slot, const void* record, int port, std::int32_t valueType) override {
         if (count_++ == failAt_) throw static_cast<int>(kSdkFailure);
         LutWrite w{slot, port, valueType, 0, {}};
         if (valueType == FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS) {

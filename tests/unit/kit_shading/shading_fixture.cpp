@@ -54,7 +54,7 @@ LoadedFile readImage(const std::string& path) {
     return file;
 }
 
-void ShadingRegisters::write(std::size_t slot, const void* value, int port, std::int32_t valueType) {
+void ShadingRegisters::writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) {
     RegisterWrite w{slot, port, valueType, 0, {}};
     if (valueType == FG_PARAM_TYPE_CHAR_PTR) {
         w.text = static_cast<const char*>(value);

@@ -186,8 +186,8 @@ class ShadingRegisters final : public FakeRegisterIo {
     std::size_t failSlot = ~std::size_t{0};
     int failNth = 0;
 
-    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
-    void read(std::size_t, void*, int, std::int32_t) override {
+    void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
+    void readRegister(std::size_t, void*, int, std::int32_t) override {
         ADD_FAILURE() << "shading reads no register";
     }
 

@@ -39,7 +39,7 @@ std::uint32_t RecordingRegisters::cell(std::size_t slot, int port) const {
     return found == cells_.end() ? 0 : found->second;
 }
 
-void RecordingRegisters::write(std::size_t slot, const void* data, int port, std::int32_t valueType) {
+void RecordingRegisters::writeRegister(std::size_t slot, const void* data, int port, std::int32_t valueType) {
     EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
     std::uint32_t value;
     std::memcpy(&value, data, sizeof value);
@@ -48,7 +48,7 @@ void RecordingRegisters::write(std::size_t slot, const void* data, int port, std
     writes.push_back({slot, port, value});
 }
 
-void RecordingRegisters::read(std::size_t slot, void* value, int port, std::int32_t valueType) {
+void RecordingRegisters::readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) {
     EXPECT_EQ(valueType, FG_PARAM_TYPE_UINT32_T);
     ++reads;
     if (++readCount_ == failReadAt_) throw static_cast<int>(failCode_);

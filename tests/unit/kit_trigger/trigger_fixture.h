@@ -34,8 +34,8 @@ class RecordingRegisters final : public tarv::test::FakeRegisterIo {
   public:
     explicit RecordingRegisters(Table<RegisterRow> list) : list_(list) {}
     // 32-bit words (value type 2) only.
-    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
-    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override;
+    void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
+    void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) override;
 
     void set(std::size_t slot, int port, std::uint32_t value) { cells_[key(slot, port)] = value; }
     std::uint32_t cell(std::size_t slot, int port) const;

@@ -150,8 +150,8 @@ namespace {
 
 class NoRegisters final : public tarv::test::FakeRegisterIo {
   public:
-    void write(std::size_t, const void*, int, std::int32_t) override {}
-    void read(std::size_t, void*, int, std::int32_t) override {}
+    void writeRegister(std::size_t, const void*, int, std::int32_t) override {}
+    void readRegister(std::size_t, void*, int, std::int32_t) override {}
 };
 
 // Catches a trigger wired to tables that lack a register, a dispatch row or a cached parameter it needs:

@@ -54,10 +54,6 @@ StatusValues::StatusValues(const ComponentContext& context, const StatusValuesCo
     }
 }
 
-void StatusValues::readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const {
-    io_.read(slot, value, port, valueType);
-}
-
 std::uint32_t StatusValues::fillLevel(std::int32_t port) const {
     const auto p = static_cast<std::size_t>(port);
     const std::uint32_t overflow = io_.read32(overflow_[p], port);

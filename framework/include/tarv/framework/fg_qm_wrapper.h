@@ -128,7 +128,7 @@ class FgQmWrapper {
     void setHandles(void* boardHandle, HardwareApplet* hardwareApplet);
 
     // ---- accessors ------------------------------------------------------------------------------------
-    const tarv::framework::SdkFunctionTable& getSdkFunctionTable() const { return *binding_->functionTable; }
+    const tarv::framework::SdkFunctionTable& getSdkFunctionTable() const { return binding_->functionTable; }
     SdkHandle* getSdkHandle() const { return binding_->sdkHandle; }
     void* getBoardHandle() const { return binding_->boardHandle; }
     HardwareApplet* getHardwareAppletHandle() const { return binding_->hardwareAppletHandle; }
@@ -150,13 +150,13 @@ class FgQmWrapper {
     // fold into the register accessors); -12 when missing.
     std::int32_t sdkSetParameterWithType(std::int32_t id, const void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const {
-        const auto set = binding_->functionTable->Fg_setParameterWithType;
+        const auto set = binding_->functionTable.Fg_setParameterWithType;
         if (set == nullptr) return FG_ERR_NOT_AVAILABLE;
         return set(binding_->sdkHandle, id, value, dmaIndex, valueType);
     }
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const {
-        const auto get = binding_->functionTable->Fg_getParameterWithType;
+        const auto get = binding_->functionTable.Fg_getParameterWithType;
         if (get == nullptr) return FG_ERR_NOT_AVAILABLE;
         return get(binding_->sdkHandle, id, value, dmaIndex, valueType);
     }

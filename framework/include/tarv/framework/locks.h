@@ -8,6 +8,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -102,17 +105,58 @@ class GenericLockGuard : public Guard<GenericLock*> {
 
 namespace tarv::templates::platform {
 
+// The word under the per-object lock: one compare-exchange takes a free lock, one store releases a lock
+// no other thread asked for. A thread that finds the lock taken marks the word contended and parks; the
+// holder that releases a contended word passes the lock straight to a parked thread (the word stays
+// taken), so threads that keep taking the lock cannot starve one that waits. A waiter's mark that lands
+// between the holder's look at the word and its releasing store is overwritten and that release wakes
+// nobody: a parked thread therefore looks at the word again at least every kParkTimeout.
+class LockWord {
+  public:
+    static constexpr std::chrono::milliseconds kParkTimeout{1};
+
+    bool tryTake() {
+        std::uint32_t free = kFree;
+        return word_.compare_exchange_strong(free, kTaken, std::memory_order_acquire,
+                                             std::memory_order_relaxed);
+    }
+    void take() {
+        if (!tryTake()) takeContended();
+    }
+    void release() {
+        if (word_.load(std::memory_order_relaxed) == kTaken) {
+            word_.store(kFree, std::memory_order_release);
+            return;
+        }
+        releaseContended();
+    }
+
+  private:
+    static constexpr std::uint32_t kFree = 0;
+    static constexpr std::uint32_t kTaken = 1;
+    static constexpr std::uint32_t kContended = 2;  // taken, and threads may be parked
+
+    void takeContended();
+    void releaseContended();
+
+    std::atomic<std::uint32_t> word_{kFree};
+    std::mutex parking_;
+    std::condition_variable parked_;
+    int parkedThreads_ = 0;  // under parking_
+    bool passedOn_ = false;  // under parking_: a holder left the lock taken for a parked thread
+};
+
 // The per-object lock: one thread at a time holds it, a second thread blocks until the first leaves.
 // Every parameter access takes it, so enter() and leave() here are GenericLock's with the underlying
 // calls made inline instead of through the virtual operations (which a GenericLock reference still
-// reaches). Underneath is a plain mutex with its owner and depth: like the target's critical section,
+// reaches). Underneath is a lock word with its owner and depth: like the target's critical section,
 // the owner may take it again (GenericLock's held flag turns that into the reported misuse), and a
 // thread that does not hold it releases nothing.
-class CriticalSection final : public patterns::GenericLock {
+class alignas(64) CriticalSection final : public patterns::GenericLock {
   public:
     CriticalSection() = default;
     // Throws (through GenericLock) when destroyed while held; the levels the destroying thread holds
-    // are released first so that the mutex is never destroyed locked.
+    // are released first.
     ~CriticalSection() noexcept(false) override;
 
     void enter() {
@@ -132,32 +176,38 @@ class CriticalSection final : public patterns::GenericLock {
         beforeLeave();
         if (--depth_ > 0) return;
         owner_.store(std::thread::id{}, std::memory_order_relaxed);
-        mutex_.unlock();
+        word_.release();
     }
 
     void doEnter() override { take(); }
     bool doTryEnter() override;
     void doLeave() override { release(); }
 
+    // The word first: a free lock is taken by one compare-exchange; only a taken one can be the
+    // caller's own.
     void take() {
         const std::thread::id self = std::this_thread::get_id();
-        if (owner_.load(std::memory_order_relaxed) != self) {
-            mutex_.lock();
-            owner_.store(self, std::memory_order_relaxed);
+        if (!word_.tryTake()) {
+            if (owner_.load(std::memory_order_relaxed) == self) {
+                ++depth_;
+                return;
+            }
+            word_.take();
         }
-        ++depth_;
+        owner_.store(self, std::memory_order_relaxed);
+        depth_ = 1;
     }
     void release() {
         if (owner_.load(std::memory_order_relaxed) != std::this_thread::get_id()) return;
         if (--depth_ > 0) return;
         owner_.store(std::thread::id{}, std::memory_order_relaxed);
-        mutex_.unlock();
+        word_.release();
     }
 
-    std::mutex mutex_;
     // Written only by the holder; another thread reads it only to learn that it is not the holder.
     std::atomic<std::thread::id> owner_{};
     int depth_ = 0;  // touched only by the holder
+    LockWord word_;  // its word in the same cache line as the held flag, the owner and the depth
 };
 
 // A mutex that the thread holding it may take again; it must be released as often. No misuse detection.

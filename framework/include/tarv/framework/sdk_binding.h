@@ -67,7 +67,7 @@ void* sharedBoardHandle(void* replacement);
 HardwareApplet* sharedHardwareAppletHandle(HardwareApplet* replacement);
 
 // Owned by FgQmWrapper; written only during start-up, read-only afterwards apart from the last error.
-struct SdkBinding {
+struct alignas(64) SdkBinding {
     SdkBinding();
     // Unloads the SDK, releases the hardware applet (when this binding owns one), frees the tree. The SDK
     // handle is not freed here: the Fg_FreeGrabber export hands it to the SDK before destroying the object.
@@ -75,8 +75,11 @@ struct SdkBinding {
     SdkBinding(const SdkBinding&) = delete;
     SdkBinding& operator=(const SdkBinding&) = delete;
 
-    std::unique_ptr<SdkFunctionTable> functionTable;
+    // First, so that what every parameter access reads (the SDK handle, the last error and the typed
+    // access entries) shares the binding's first cache lines.
     SdkHandle* sdkHandle = nullptr;
+    LastErrorHolder lastError;
+    SdkFunctionTable functionTable;
     void* boardHandle = nullptr;
     HardwareApplet* hardwareAppletHandle = nullptr;
     void* sdkModule = nullptr;
@@ -85,7 +88,6 @@ struct SdkBinding {
     PFN_Fg_getParameterIdByName getParameterIdByNameFunction = nullptr;
     PFN_Fg_getLastErrorNumber getLastErrorNumberFunction = nullptr;
     std::unique_ptr<ParameterInfoTree> parameterInfoTree;
-    LastErrorHolder lastError;
 };
 
 }  // namespace tarv::framework

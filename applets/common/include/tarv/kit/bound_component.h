@@ -62,20 +62,10 @@ class BoundComponent : public ParameterComponent {
     Table<Operation> operations() const final { return {served_.data(), servedCount_}; }
 
     std::int32_t set(Operation operation, const SetCall& call) final {
-        const Row* row = rowOf(operation);
-        if (row == nullptr || row->set == nullptr) return SetFrame(call.throwOnError).refuse(unserved_);
-        if (!callAccepted(row, call.port, call.instance)) throwCode(FG_ERR_INVALID_PARAMETER);
-        return row->set(static_cast<C&>(*this), call);
+        return setRow(rowOf(operation), call);
     }
-
-    void get(Operation operation, const GetCall& call) final {
-        const Row* row = rowOf(operation);
-        if (row == nullptr || row->get == nullptr) throwCode(unserved_);
-        if (call.value == nullptr || !callAccepted(row, call.port, call.instance)) {
-            throwCode(FG_ERR_INVALID_PARAMETER);
-        }
-        row->get(static_cast<C&>(*this), call);
-    }
+    void get(Operation operation, const GetCall& call) final { getRow(rowOf(operation), call); }
+    BoundOperation bind(Operation operation) const final { return {&setBound, &getBound, rowOf(operation)}; }
 
     std::optional<std::int32_t> checkValue(Operation operation, const SetCall& call) const final {
         const Row* row = rowOf(operation);
@@ -182,6 +172,26 @@ class BoundComponent : public ParameterComponent {
             return index;
         }();
         return built;
+    }
+
+    // set and get of a row (null: the operation has no row here).
+    std::int32_t setRow(const Row* row, const SetCall& call) {
+        if (row == nullptr || row->set == nullptr) return SetFrame(call.throwOnError).refuse(unserved_);
+        if (!callAccepted(row, call.port, call.instance)) throwCode(FG_ERR_INVALID_PARAMETER);
+        return row->set(static_cast<C&>(*this), call);
+    }
+    void getRow(const Row* row, const GetCall& call) {
+        if (row == nullptr || row->get == nullptr) throwCode(unserved_);
+        if (call.value == nullptr || !callAccepted(row, call.port, call.instance)) {
+            throwCode(FG_ERR_INVALID_PARAMETER);
+        }
+        row->get(static_cast<C&>(*this), call);
+    }
+    static std::int32_t setBound(ParameterComponent& component, const void* row, const SetCall& call) {
+        return static_cast<C&>(component).setRow(static_cast<const Row*>(row), call);
+    }
+    static void getBound(ParameterComponent& component, const void* row, const GetCall& call) {
+        static_cast<C&>(component).getRow(static_cast<const Row*>(row), call);
     }
 
     const Row* rowOf(Operation operation) const {

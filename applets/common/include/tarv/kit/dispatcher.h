@@ -79,8 +79,12 @@ class Dispatcher {
     const DispatchRow* rowOf(std::int32_t id) const;
 
   private:
-    struct Entry {
-        const DispatchRow* row;
+    // One id: its row, the handler its operation is bound to and its cache key, in one cache line, so
+    // that a call goes from the id's position straight to the handler.
+    struct alignas(64) Entry {
+        ParameterComponent* component;  // serving row.operation; null: no component serves it
+        BoundOperation handler;         // component's sides of row.operation
+        DispatchRow row;
         CacheKey cached;  // CachedText, CachedInt32 and CachedDouble rows
     };
 
@@ -102,10 +106,9 @@ class Dispatcher {
     }
     // The call is built in place by the caller and passed on by reference: a value copied whole right
     // after being written field by field would stall the store buffer on every write.
-    std::int32_t callSet(const DispatchRow& row, const SetCall& call) {
-        ParameterComponent* component = componentOf(row.operation);
+    static std::int32_t callSet(const Entry& entry, const SetCall& call) {
         std::int32_t code = FG_ERR_NOT_AVAILABLE;
-        if (component != nullptr) code = component->set(row.operation, call);
+        if (entry.component != nullptr) code = entry.handler.set(*entry.component, entry.handler.row, call);
         if (code != FG_OK && call.throwOnError) fail(code);
         return code;
     }

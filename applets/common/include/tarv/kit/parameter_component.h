@@ -39,6 +39,17 @@ struct GetCall {
     bool block;
 };
 
+class ParameterComponent;
+
+// One operation's set and get sides bound once, for a caller that keeps them beside its own row (the
+// dispatcher): each side is called with the component, `row` and the call, and behaves exactly as the
+// component's set and get of that operation, without looking the operation up again.
+struct BoundOperation {
+    std::int32_t (*set)(ParameterComponent& component, const void* row, const SetCall& call);
+    void (*get)(ParameterComponent& component, const void* row, const GetCall& call);
+    const void* row;
+};
+
 class ParameterComponent {
   public:
     virtual ~ParameterComponent() = default;
@@ -51,6 +62,9 @@ class ParameterComponent {
     virtual std::int32_t set(Operation operation, const SetCall& call) = 0;
     // Writes the answer through call.value; failures are thrown int codes (a null value: -2070).
     virtual void get(Operation operation, const GetCall& call) = 0;
+    // The set and get sides of an operation, bound for direct calls (valid as long as the component).
+    // Here: sides that call set and get with the operation.
+    virtual BoundOperation bind(Operation operation) const;
 
     // The value-only check of an operation's set handler, apart from its checks against partner values:
     // FG_OK when the value alone is acceptable, else the code the handler refuses it with. Nothing

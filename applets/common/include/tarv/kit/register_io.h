@@ -1,8 +1,9 @@
 // The one register interface of the kit's components: reads and writes of the applet's design registers
 // by slot (the row of the applet's register list), for any port. Every access passes the port as DMA
-// index and throws a nonzero SDK result as the int code. Implementations provide the two raw accesses
-// (value and value type as given); the typed forms below are built on them, so a test double records
-// every access in one place.
+// index and throws a nonzero SDK result as the int code. The applet's own object makes the two raw
+// accesses straight through its register table and SDK binding (no virtual call on the parameter path);
+// a test double provides them instead (writeRegister, readRegister). The typed forms below are built on
+// the raw accesses, so a double records every access in one place.
 //
 // The SDK's own parameters of a port's DMA channel (the acquisition timeout, the DMA status) are reached
 // through the same object: they are the other half of what a component hands to the SDK. So are design
@@ -15,6 +16,8 @@
 #include <cstdint>
 
 #include "tarv/abi/value_types.h"
+#include "tarv/framework/fg_qm_wrapper.h"
+#include "tarv/kit/register_table.h"
 
 namespace tarv::kit {
 
@@ -28,9 +31,15 @@ class RegisterIo {
     virtual ~RegisterIo() = default;
 
     // ---- raw accesses: the caller's value and value type as given ---------------------------------------
-    virtual void write(std::size_t slot, const void* value, int port, std::int32_t valueType) = 0;
+    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) {
+        if (registers_ == nullptr) return writeRegister(slot, value, port, valueType);
+        setRegisterSlot(*sdk_, *registers_, slot, value, port, valueType, true);
+    }
     // A failed read leaves whatever the SDK left in *value.
-    virtual void read(std::size_t slot, void* value, int port, std::int32_t valueType) = 0;
+    void read(std::size_t slot, void* value, int port, std::int32_t valueType) {
+        if (registers_ == nullptr) return readRegister(slot, value, port, valueType);
+        getRegisterSlot(*sdk_, *registers_, slot, value, port, valueType, true);
+    }
     // The SDK's own parameter of an id on the port's DMA channel; returns the SDK's result (never throws).
     virtual std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
                                            std::int32_t valueType) = 0;
@@ -70,21 +79,41 @@ class RegisterIo {
     std::int32_t readDesignText(const char* name, DesignText& text, int port);
     // A 32-bit word (value type 2) to a design parameter of a known id; the SDK's result.
     std::int32_t writeDesign32(std::int32_t id, std::uint32_t value, int port);
+
+  protected:
+    // A double: the raw accesses are its writeRegister and readRegister.
+    RegisterIo() = default;
+    // The accesses of an applet object: its register table's handles through its SDK binding.
+    RegisterIo(const RegisterTable& registers, const FgQmWrapper& sdk) : registers_(&registers), sdk_(&sdk) {}
+
+  private:
+    // The raw accesses of a double; called only when no register table is given.
+    virtual void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) = 0;
+    virtual void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) = 0;
+
+    const RegisterTable* registers_ = nullptr;
+    const FgQmWrapper* sdk_ = nullptr;
 };
 
 // The register access of an applet object: its register table's handles through its SDK binding.
 class AppletRegisterIo final : public RegisterIo {
   public:
-    explicit AppletRegisterIo(const AppletObject& applet) : applet_(applet) {}
+    explicit AppletRegisterIo(const AppletObject& applet);
 
-    void write(std::size_t slot, const void* value, int port, std::int32_t valueType) override;
-    void read(std::size_t slot, void* value, int port, std::int32_t valueType) override;
     std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
                                    std::int32_t valueType) override;
     std::int32_t readSdkParameter(std::int32_t id, void* value, int port, std::int32_t valueType) override;
     std::int32_t designParameterId(const char* name) override;
 
   private:
+    // Never called: the register table is given.
+    void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
+        write(slot, value, port, valueType);
+    }
+    void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) override {
+        read(slot, value, port, valueType);
+    }
+
     const AppletObject& applet_;
 };
 

@@ -62,7 +62,9 @@ class StatusValues final : public BoundComponent<StatusValues> {
     std::uint32_t cameraStatusWord(std::int32_t port) const;
 
   private:
-    void readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const;
+    void readInto(std::size_t slot, void* value, std::int32_t port, std::int32_t valueType) const {
+        io_.read(slot, value, port, valueType);
+    }
     // A value read from the slot member as the value type.
     template <std::size_t StatusValues::*Slot, std::int32_t valueType>
     static void read(StatusValues& s, const GetCall& call) {
