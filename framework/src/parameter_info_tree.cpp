@@ -150,6 +150,10 @@ ParameterInfoTree::Arena& ParameterInfoTree::storageOf(const OwnedNode& node) {
     return ports_[static_cast<std::size_t>(node.port)].storage;
 }
 
+const char* ParameterInfoTree::keepText(Arena& storage, const char* text) {
+    return borrowTexts_ ? text : storage.copy(text);
+}
+
 ParameterInfoTree::OwnedNode& ParameterInfoTree::makeRecord(int port, ParameterNodeKind kind) {
     static_assert(std::is_trivially_destructible<OwnedNode>::value, "records are dropped with their block");
     constexpr std::size_t kRecordsPerBlock = kBlockSize / sizeof(OwnedNode);
@@ -200,7 +204,7 @@ ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, c
     }
     OwnedNode& node = makeRecord(port, PARAMETER_NODE_CATEGORY);
     ParameterNode& record = node.record;
-    record.name = ports_[port].storage.copy(name);
+    record.name = keepText(ports_[port].storage, name);
     if (parentOwner == nullptr) {
         Port& p = ports_[port];
         record.next = p.head;
@@ -209,7 +213,7 @@ ParameterNode* ParameterInfoTree::addCategory(int port, ParameterNode* parent, c
         return &record;
     }
     record.depth = parent->depth + 1;
-    record.parentName = ports_[port].storage.copy(parent->name);
+    record.parentName = keepText(ports_[port].storage, parent->name);
     linkBelow(*parentOwner, &record);
     return &record;
 }
@@ -223,9 +227,9 @@ ParameterNode* ParameterInfoTree::makeValueNode(ParameterNodeKind kind, Paramete
     OwnedNode& node = makeRecord(common.port, kind);
     Arena& storage = storageOf(node);
     ParameterNode& record = node.record;
-    record.name = storage.copy(common.name);
-    record.fgName = storage.copy(common.fgName);
-    record.unit = storage.copy(common.unit);
+    record.name = keepText(storage, common.name);
+    record.fgName = keepText(storage, common.fgName);
+    record.unit = keepText(storage, common.unit);
     record.access = common.access;
     record.attribute = common.attribute;
     record.exported = common.exported;
@@ -326,7 +330,7 @@ ParameterNode* ParameterInfoTree::addStringNode(ParameterNode* parent, const cha
                                                 std::int32_t port) {
     ParameterNode* record = makeValueNode(PARAMETER_NODE_STRING, parent,
                                           {name, fgName, access, attribute, exported, unit, id, port});
-    if (record != nullptr) record->value.string.text = storageOf(*ownerOf(record)).copy(text);
+    if (record != nullptr) record->value.string.text = keepText(storageOf(*ownerOf(record)), text);
     return record;
 }
 
@@ -364,12 +368,12 @@ std::int32_t ParameterInfoTree::setEnumEntry(ParameterNode* node, std::int32_t i
     owner->entryNames[i] = nullptr;
     owner->entryFgNames[i] = nullptr;
     try {
-        owner->entryNames[i] = storage.copy(displayName);
+        owner->entryNames[i] = keepText(storage, displayName);
     } catch (const std::bad_alloc&) {
         return FG_ERR_BUFFER_TOO_SMALL;
     }
     owner->entryValues[i] = value;
-    owner->entryFgNames[i] = storage.copy(fgName);
+    owner->entryFgNames[i] = keepText(storage, fgName);
     return FG_OK;
 }
 

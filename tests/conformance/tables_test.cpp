@@ -359,7 +359,8 @@ TEST_P(Image, IconIsAPngImage) {
 
 // Catches what the kit derives once from the tables made twice when objects start on two threads at
 // once, or answering otherwise than the tables: a register slot by role that the list's own search does
-// not give, an FG name found with another row.
+// not give, an FG name found with another row, an operation's id that the dispatch rows' own search does
+// not give.
 TEST_P(Tables, SharedTablesAreMadeOnceAndAnswerAsTheTables) {
     std::vector<const tarv::kit::SharedTables*> made(4, nullptr);
     std::vector<std::thread> threads;
@@ -378,6 +379,15 @@ TEST_P(Tables, SharedTablesAreMadeOnceAndAnswerAsTheTables) {
                           tarv::kit::findRegisterSlot(definition().registers, role, port, instance))
                     << "role " << r << " port " << port << " instance " << instance;
             }
+        }
+    }
+    const auto operations = static_cast<int>(tarv::kit::Operation::Count);
+    for (int o = 0; o <= operations; ++o) {
+        const auto operation = static_cast<tarv::kit::Operation>(o);
+        for (int instance = -1; instance < 8; ++instance) {
+            ASSERT_EQ(shared.operationIds().find(operation, instance),
+                      tarv::kit::findOperationId(definition().dispatch, operation, instance))
+                << "operation " << o << " instance " << instance;
         }
     }
     ASSERT_EQ(shared.fixedNames().size(), definition().parameters.size());

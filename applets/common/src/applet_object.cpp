@@ -68,7 +68,8 @@ AppletObject::AppletObject(const AppletDefinition& definition)
                                    definition.parameters,
                                    &tarv::framework::busyWait,
                                    &links_,
-                                   &shared_.registerSlots()};
+                                   &shared_.registerSlots(),
+                                   &shared_.operationIds()};
     components_.reserve(definition.components.size());
     for (const ComponentEntry& entry : definition.components) {
         components_.push_back(entry.make(context, entry.config));

@@ -18,6 +18,7 @@ const SharedTables& SharedTables::of(const AppletDefinition& definition) {
 SharedTables::SharedTables(const AppletDefinition& d)
     : treePlan_(TreeTables{d.tree, d.parameters, d.treeCategorySeparator}),
       fixedNames_(d.parameters),
-      registerSlots_(d.registers) {}
+      registerSlots_(d.registers),
+      operationIds_(d.dispatch) {}
 
 }  // namespace tarv::kit

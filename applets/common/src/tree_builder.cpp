@@ -1,5 +1,6 @@
 #include "tarv/kit/tree_builder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,9 @@ ParameterNode* makeEnumeration(ParameterInfoTree& tree, ParameterNode* parent, c
         if (name != nullptr && strnlen(name, sizeof cut) == sizeof cut) {
             std::memcpy(cut, name, sizeof cut - 1);
             cut[sizeof cut - 1] = '\0';
-            name = cut;
+            const ParameterInfoTree::BorrowedTexts copied(tree, false);
+            tree.setEnumEntry(node, i, cut, entry.value, entry.fgName);
+            continue;
         }
         tree.setEnumEntry(node, i, name, entry.value, entry.fgName);
     }
@@ -84,6 +87,10 @@ TreePlan::TreePlan(const TreeTables& tables)
         const int category = categoryOf(row.category, known);
         plannedRows_.push_back({name != fgNames.end() ? name->second : nullptr, category});
     }
+    rowsById_.resize(rows_.size());
+    for (std::size_t i = 0; i < rowsById_.size(); ++i) rowsById_[i] = i;
+    std::stable_sort(rowsById_.begin(), rowsById_.end(),
+                     [&](std::size_t a, std::size_t b) { return rows_[a].id < rows_[b].id; });
 }
 
 // The category of a path ("Trigger/Trigger Input/External" with the separator "/"), planning each level
@@ -105,8 +112,9 @@ int TreePlan::categoryOf(const std::string& path, std::unordered_map<std::string
 
 void TreePlan::build(ParameterInfoTree& tree, FgQmWrapper::PortParameterMap& nodes, std::int32_t port) const {
     // Categories are made on first use in this port, each level before the levels below it; under a
-    // category that could not be made nothing is made (a null parent would make a root instead).
-    std::vector<ParameterNode*> made(categories_.size(), nullptr);
+    // category that could not be made nothing is made (a null parent would make a root instead). Their
+    // names are the plan's and copied; every other text is the tables' and kept by pointer.
+    std::vector<ParameterNode*> made(categories_.size() + rows_.size(), nullptr);
     std::vector<bool> tried(categories_.size(), false);
     const auto categoryNode = [&](int index, const auto& self) -> ParameterNode* {
         const auto at = static_cast<std::size_t>(index);
@@ -114,18 +122,33 @@ void TreePlan::build(ParameterInfoTree& tree, FgQmWrapper::PortParameterMap& nod
         const Category& category = categories_[at];
         ParameterNode* parent = nullptr;
         if (category.parent >= 0) parent = self(category.parent, self);
-        if (category.parent < 0 || parent != nullptr)
+        if (category.parent < 0 || parent != nullptr) {
+            const ParameterInfoTree::BorrowedTexts copied(tree, false);
             made[at] = tree.addCategory(port, parent, category.name.c_str());
+        }
         tried[at] = true;
         return made[at];
     };
+    const auto onPort = [&](const TreeRow& row) {
+        return port >= 0 && port <= 7 && (row.ports & (1u << port)) != 0;
+    };
+    const ParameterInfoTree::BorrowedTexts borrowed(tree);
+    ParameterNode** const rowNodes = made.data() + categories_.size();
+    std::size_t count = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const TreeRow& row = rows_[i];
-        if (port < 0 || port > 7 || (row.ports & (1u << port)) == 0) continue;
+        if (!onPort(row)) continue;
         const Row& planned = plannedRows_[i];
         if (planned.fgName == nullptr) throw std::logic_error("parameter tree: a row's id has no FG name");
         ParameterNode* parent = categoryNode(planned.category, categoryNode);
-        nodes[row.id] = makeNode(tree, parent, row, planned.fgName, port);
+        rowNodes[i] = makeNode(tree, parent, row, planned.fgName, port);
+        ++count;
+    }
+    // Into the map in id order, so that each node goes in at the end; of rows with the same id the last
+    // one's node stays.
+    nodes.reserve(nodes.size() + count);
+    for (const std::size_t i : rowsById_) {
+        if (onPort(rows_[i])) nodes[rows_[i].id] = rowNodes[i];
     }
 }
 

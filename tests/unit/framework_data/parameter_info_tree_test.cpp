@@ -63,6 +63,45 @@ TEST(ParameterInfoTree, ChildrenKeepOrderAndRecordsNeverMove) {
     EXPECT_EQ(tree.nodeCount(0), 0u);
 }
 
+// Catches borrowed texts copied all the same, a borrowing scope that outlasts its guard (later texts from
+// a caller's buffer left dangling), and a copying scope inside a borrowing one that does not copy.
+TEST(ParameterInfoTree, BorrowedTextsAreKeptByPointerOnlyInTheirScope) {
+    static const char kName[] = "Width";
+    static const char kFgName[] = "FG_WIDTH";
+    static const char kUnit[] = "px";
+    static const char kEntry[] = "On";
+    ParameterInfoTree tree;
+    ParameterNode* cat = tree.addCategory(0, nullptr, "Cat");
+    char buffer[16];
+    ParameterNode* copied = nullptr;
+    {
+        const ParameterInfoTree::BorrowedTexts borrowed(tree);
+        ParameterNode* width = tree.addInt32Node(cat, kName, kFgName, 0, 1, 1, 3, 1, 1, kUnit, 100, 0);
+        EXPECT_EQ(width->name, kName);
+        EXPECT_EQ(width->fgName, kFgName);
+        EXPECT_EQ(width->unit, kUnit);
+        ParameterNode* mode = tree.addEnumNode(cat, kName, kFgName, 1, 3, 1, 1, nullptr, 101, 0);
+        ASSERT_EQ(tree.setEnumEntry(mode, 0, kEntry, 1, kFgName), FG_OK);
+        EXPECT_EQ(mode->value.enumeration.entryNames[0], kEntry);
+        EXPECT_EQ(mode->value.enumeration.entryFgNames[0], kFgName);
+        {
+            const ParameterInfoTree::BorrowedTexts copying(tree, false);
+            std::strcpy(buffer, "Inner");
+            copied = tree.addInt32Node(cat, buffer, buffer, 0, 1, 1, 3, 1, 1, buffer, 102, 0);
+        }
+        EXPECT_EQ(tree.addCategory(0, cat, kName)->name, kName);
+    }
+    std::strcpy(buffer, "Outer");
+    ParameterNode* after = tree.addInt32Node(cat, buffer, buffer, 0, 1, 1, 3, 1, 1, buffer, 103, 0);
+    std::strcpy(buffer, "Changed");
+    EXPECT_STREQ(copied->name, "Inner");
+    EXPECT_STREQ(copied->fgName, "Inner");
+    EXPECT_STREQ(copied->unit, "Inner");
+    EXPECT_STREQ(after->name, "Outer");
+    EXPECT_STREQ(after->fgName, "Outer");
+    EXPECT_STREQ(after->unit, "Outer");
+}
+
 // Catches builders that store limits in the wrong words of the value area or keep the caller's texts
 // instead of copies.
 TEST(ParameterInfoTree, BuildersFillTheValueAreaByKind) {

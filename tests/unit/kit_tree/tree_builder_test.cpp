@@ -242,6 +242,38 @@ TEST(TreeBuilder, LongEntryNamesAreCutAndUnnamedIdsRefused) {
     EXPECT_THROW(tarv::kit::buildPortParameters(tree, other, {rows, otherNames}, 1), std::logic_error);
 }
 
+// Catches a map that loses nodes or their order when the rows are not in id order, and of two rows with
+// the same id keeps the first row's node (the last one made must stay, as when each row is entered in
+// turn); a node whose texts are not the tables' own.
+TEST(TreeBuilder, MapHoldsEachIdsLastNodeWhateverTheRowOrder) {
+    auto rowIn = [](const char* name, std::int32_t id) {
+        tarv::kit::TreeRow row{};
+        row.category = "A";
+        row.displayName = name;
+        row.id = id;
+        row.kind = tarv::kit::NodeKind::Int32;
+        row.access = 3;
+        row.unit = "px";
+        row.ports = tarv::kit::kEveryPort;
+        return row;
+    };
+    const tarv::kit::TreeRow rows[] = {rowIn("Thirty", 30), rowIn("Ten", 10), rowIn("Twenty", 20),
+                                       rowIn("Ten again", 10), rowIn("Five", 5)};
+    const tarv::kit::ParameterRow names[] = {
+        {"FG_FIVE", 5, ""}, {"FG_TEN", 10, ""}, {"FG_TWENTY", 20, ""}, {"FG_THIRTY", 30, ""}};
+    tarv::framework::ParameterInfoTree tree;
+    FgQmWrapper::PortParameterMap map;
+    tarv::kit::buildPortParameters(tree, map, {rows, names}, 2);
+    std::vector<std::pair<std::int32_t, std::string>> inMap;
+    for (const auto& [id, node] : map) inMap.emplace_back(id, node->name);
+    EXPECT_EQ(inMap, (std::vector<std::pair<std::int32_t, std::string>>{
+                         {5, "Five"}, {10, "Ten again"}, {20, "Twenty"}, {30, "Thirty"}}));
+    EXPECT_EQ(map.at(20)->name, rows[2].displayName);
+    EXPECT_EQ(map.at(20)->unit, rows[2].unit);
+    EXPECT_EQ(namesOf(childrenOf(rootsInOrder(tree, 2).at(0))),
+              (std::vector<std::string>{"Thirty", "Ten", "Twenty", "Ten again", "Five"}));
+}
+
 // Catches a category name that holds '/' split into levels when the applet joins its paths with another
 // separator, a separator of more than one character cut wrongly, and an empty separator taken silently.
 TEST(TreeBuilder, CategorySeparatorIsTheDefinitions) {

@@ -2,7 +2,8 @@
 // fixed ParameterNode layout that the SDK reads directly. The tree owns every node and every text and
 // array a node points to; records never move for the life of the tree, so the parameter map and the SDK
 // may keep pointers to them. Each port keeps its records and its texts and arrays in a few large blocks
-// that grow as the port is built and are all freed at once with the tree.
+// that grow as the port is built and are all freed at once with the tree. Texts the builder is told
+// outlive the tree (see BorrowedTexts) are kept by pointer instead of copied.
 #pragma once
 
 #include <tarv/abi/records.h>
@@ -91,6 +92,25 @@ class ParameterInfoTree {
     std::int32_t setEnumEntry(ParameterNode* node, std::int32_t index, const char* displayName,
                               std::int32_t value, const char* fgName);
 
+    // While one lives (made with `borrow` true), the builders and setEnumEntry keep the texts they are
+    // given by pointer: for constant texts that outlive the tree, such as an applet's static tables. One
+    // made with `borrow` false makes them copy again for its scope. The setting in force before is put
+    // back at the end of the scope.
+    class BorrowedTexts {
+      public:
+        explicit BorrowedTexts(ParameterInfoTree& tree, bool borrow = true)
+            : tree_(tree), before_(tree.borrowTexts_) {
+            tree.borrowTexts_ = borrow;
+        }
+        ~BorrowedTexts() { tree_.borrowTexts_ = before_; }
+        BorrowedTexts(const BorrowedTexts&) = delete;
+        BorrowedTexts& operator=(const BorrowedTexts&) = delete;
+
+      private:
+        ParameterInfoTree& tree_;
+        bool before_;
+    };
+
   private:
     struct OwnedNode;
     struct Common {
@@ -137,11 +157,13 @@ class ParameterInfoTree {
 
     OwnedNode* ownerOf(const ParameterNode* node) const;
     Arena& storageOf(const OwnedNode& node);
+    const char* keepText(Arena& storage, const char* text);  // the copy, or the text while borrowing
     ParameterNode* makeValueNode(ParameterNodeKind kind, ParameterNode* parent, const Common& common);
     OwnedNode& makeRecord(int port, ParameterNodeKind kind);
     void linkBelow(OwnedNode& parent, ParameterNode* child);
 
     std::array<Port, kPortCount> ports_;
+    bool borrowTexts_ = false;
 };
 
 }  // namespace tarv::framework

@@ -49,6 +49,24 @@ struct ComponentLinks {
     RegionWidthRewriter* regionWidth = nullptr;     // the region of interest whose x window needs it
 };
 
+// The id of the first dispatch row binding an operation and instance, searched row by row, or nullopt.
+std::optional<std::int32_t> findOperationId(Table<DispatchRow> rows, Operation operation, int instance);
+
+// The dispatch rows' ids by operation, sorted once: each operation's rows in row order, so that the id of
+// an operation and instance is found among that operation's few rows. Refers to the rows, which outlive it.
+class OperationIds {
+  public:
+    explicit OperationIds(Table<DispatchRow> rows);
+    // The id of the first row binding the operation and instance, or nullopt.
+    std::optional<std::int32_t> find(Operation operation, int instance) const;
+
+  private:
+    Table<DispatchRow> rows_;
+    std::vector<std::uint32_t> rowsByOperation_;  // row indices, each operation's in row order
+    std::vector<std::uint32_t>
+        firstOfOperation_;  // where each operation's rows start; one more than operations
+};
+
 struct ComponentContext {
     Table<RegisterRow> registers;
     RegisterIo& io;
@@ -59,6 +77,7 @@ struct ComponentContext {
     BusyWaitFunction wait = &tarv::framework::busyWait;
     ComponentLinks* links = nullptr;       // none: the components are used alone
     const RegisterSlots* slots = nullptr;  // the register list's slots by role, made once; none: searched
+    const OperationIds* ids = nullptr;     // the dispatch rows' ids by operation, made once; none: searched
 
     // The FG id the dispatch rows bind to an operation and instance; std::logic_error when no row does (a
     // wiring fault, found when the applet object is made).

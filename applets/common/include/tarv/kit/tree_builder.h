@@ -27,7 +27,8 @@ constexpr std::size_t kEnumEntryNameBuffer = 256;
 
 // What building a port needs of the tables, worked out once: each row's FG name and category, and each
 // category's name and parent, so that a port is built without a name look-up or a path string. It refers
-// to the tables, which outlive it. std::logic_error for an empty category separator.
+// to the tables, which outlive it and every tree built from it: the trees keep the tables' texts by
+// pointer. std::logic_error for an empty category separator.
 class TreePlan {
   public:
     explicit TreePlan(const TreeTables& tables);
@@ -54,6 +55,7 @@ class TreePlan {
     std::string separator_;
     std::vector<Category> categories_;
     std::vector<Row> plannedRows_;
+    std::vector<std::size_t> rowsById_;  // row indices in id order, rows of one id in row order
 };
 
 // Builds one port's FG_ nodes with a plan made for this call (see TreePlan::build).
