@@ -79,9 +79,11 @@ class Dispatcher {
     const DispatchRow* rowOf(std::int32_t id) const;
 
   private:
-    // One id: its row, the handler its operation is bound to and its cache key, in one cache line, so
-    // that a call goes from the id's position straight to the handler.
-    struct alignas(64) Entry {
+    // One id: its row, the handler its operation is bound to and its cache key side by side, so that a
+    // call goes from the id's position straight to the handler. Not padded to a cache line: the padding
+    // made the larger applets' arrays big enough that freeing one set the allocator consolidating its
+    // whole heap at Fg_FreeGrabber.
+    struct Entry {
         ParameterComponent* component;  // serving row.operation; null: no component serves it
         BoundOperation handler;         // component's sides of row.operation
         DispatchRow row;
