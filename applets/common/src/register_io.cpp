@@ -1,5 +1,7 @@
 #include "tarv/kit/register_io.h"
 
+#include <stdexcept>
+
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/applet_object.h"
 
@@ -31,6 +33,14 @@ std::int32_t RegisterIo::readDesignText(const char* name, DesignText& text, int 
 
 std::int32_t RegisterIo::writeDesign32(std::int32_t id, std::uint32_t value, int port) {
     return writeSdkParameter(id, &value, port, FG_PARAM_TYPE_UINT32_T);
+}
+
+void RegisterIo::writeRegister(std::size_t, const void*, int, std::int32_t) {
+    throw std::logic_error("register access: neither a register table nor a double's raw access");
+}
+
+void RegisterIo::readRegister(std::size_t, void*, int, std::int32_t) {
+    throw std::logic_error("register access: neither a register table nor a double's raw access");
 }
 
 AppletRegisterIo::AppletRegisterIo(const AppletObject& applet)

@@ -87,9 +87,10 @@ class RegisterIo {
     RegisterIo(const RegisterTable& registers, const FgQmWrapper& sdk) : registers_(&registers), sdk_(&sdk) {}
 
   private:
-    // The raw accesses of a double; called only when no register table is given.
-    virtual void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) = 0;
-    virtual void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) = 0;
+    // The raw accesses of a double; called only when no register table is given, so an object made with
+    // one never reaches these.
+    virtual void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType);
+    virtual void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType);
 
     const RegisterTable* registers_ = nullptr;
     const FgQmWrapper* sdk_ = nullptr;
@@ -106,14 +107,6 @@ class AppletRegisterIo final : public RegisterIo {
     std::int32_t designParameterId(const char* name) override;
 
   private:
-    // Never called: the register table is given.
-    void writeRegister(std::size_t slot, const void* value, int port, std::int32_t valueType) override {
-        write(slot, value, port, valueType);
-    }
-    void readRegister(std::size_t slot, void* value, int port, std::int32_t valueType) override {
-        read(slot, value, port, valueType);
-    }
-
     const AppletObject& applet_;
 };
 
