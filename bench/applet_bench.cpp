@@ -14,6 +14,7 @@
 // --tarv_scaling=<file> and --tarv_memory=<file> write the scaling and the memory figures instead
 // (scaling_figures.cpp, memory_figures.cpp).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -37,6 +38,17 @@ namespace {
 using namespace tarv_bench;
 using tarv::host::Applet;
 using tarv::host::SimulatedBoard;
+
+// Fixed allocator thresholds for the timed figures: glibc otherwise returns the heap's top to the system
+// whenever a freed block borders it and then faults those pages in again, and its thresholds move with the
+// largest block freed so far. The stand-in keeps a board's register file (0.3-1.3 MB) from one start-up to
+// the next and frees it at the next one; whether that free borders the heap's top depends on what was
+// freed before it, so without this a start-up's figure jumps between two levels (up to 2x) with the
+// heap's history instead of the code measured. Applet and floor run under the same thresholds.
+void steadyHeap() {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+}
 
 // ---- start-up and tear-down --------------------------------------------------------------------------
 
@@ -482,6 +494,7 @@ int otherFigures(int argc, char** argv) {
 int main(int argc, char** argv) {
     world();
     if (const int code = otherFigures(argc, argv); code >= 0) return code;
+    steadyHeap();
     writeId();  // resolved before any figure records its SDK calls
     cachedId();
     readId();

@@ -2,29 +2,34 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace tarv::kit {
 
 namespace {
 
-// An entry before clamping, or nothing when the curve value has no int32 meaning.
-bool curveEntry(double x, double gamma, std::int64_t maxOut, std::int64_t& entry) {
-    if (x < 0.0) {
-        entry = 0;
-        return true;
+// Bounds of a double whose truncation fits int32.
+constexpr double kBelowInt32 = -2147483649.0;
+constexpr double kAboveInt32 = 2147483648.0;
+
+// Entry i of the table for a curve shape(x) (x to the power 1/gamma); see the header for the rules. Written
+// without branches on the entry's value, so that the loop of the linear curve vectorises.
+template <class Shape>
+void fillCurve(std::uint32_t* table, std::uint32_t count, double gain, double offset, bool invert,
+               std::int64_t maxOut, Shape shape) {
+    const double maxIn = static_cast<double>(count - 1);
+    const double maxOutValue = static_cast<double>(maxOut);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const double x = (static_cast<double>(i) / maxIn + offset) * gain;
+        const double scaled = shape(x) * maxOutValue + 0.5;
+        // Not finite or no int32 value: 0, inverted or not (NaN fails both comparisons).
+        const bool fits = scaled > kBelowInt32 && scaled < kAboveInt32;
+        const std::int64_t curve = static_cast<std::int64_t>(fits ? scaled : 0.0);
+        const std::int64_t below = x < 0.0 ? 0 : curve;  // x below 0 is entry 0 before invert
+        std::int64_t entry = invert ? maxOut - below : below;
+        entry = entry < 0 ? 0 : entry;
+        entry = entry > maxOut ? maxOut : entry;
+        table[i] = static_cast<std::uint32_t>(x < 0.0 || fits ? entry : 0);
     }
-    // x to the power 1 is x exactly: the linear curve (the usual one) needs no pow call per entry.
-    const double shaped = gamma == 1.0 ? x : std::pow(x, 1.0 / gamma);
-    const double scaled = shaped * static_cast<double>(maxOut) + 0.5;
-    if (!std::isfinite(scaled)) return false;
-    const double truncated = std::trunc(scaled);
-    if (truncated < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
-        truncated > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return false;
-    }
-    entry = static_cast<std::int64_t>(truncated);
-    return true;
 }
 
 }  // namespace
@@ -40,18 +45,13 @@ bool buildLutGammaTable(std::uint32_t* table, std::size_t length, std::uint32_t 
         table[0] = 0;
         return true;
     }
-    const double maxIn = static_cast<double>(count - 1);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const double x = (static_cast<double>(i) / maxIn + offset) * gain;
-        std::int64_t entry = 0;
-        if (curveEntry(x, gamma, maxOut, entry)) {
-            if (invert == 1) entry = maxOut - entry;
-            if (entry < 0) entry = 0;
-            if (entry > maxOut) entry = maxOut;
-        } else {
-            entry = 0;
-        }
-        table[i] = static_cast<std::uint32_t>(entry);
+    // x to the power 1 is x exactly: the linear curve (the usual one) needs no pow call per entry.
+    if (gamma == 1.0) {
+        fillCurve(table, count, gain, offset, invert == 1, maxOut, [](double x) { return x; });
+    } else {
+        const double exponent = 1.0 / gamma;
+        fillCurve(table, count, gain, offset, invert == 1, maxOut,
+                  [exponent](double x) { return std::pow(x, exponent); });
     }
     return true;
 }
