@@ -46,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"invert2DoesNotInvert", 1, 1, 0, 2, [](std::uint32_t i) { return i; }},
         CurveCase{"offsetMinusOne", 1, 1, -1, 0, [](std::uint32_t) { return 0u; }},
         CurveCase{"offsetMinusOneInverted", 1, 1, -1, 1, [](std::uint32_t) { return 255u; }},
+        // Half the entries below 0: the linear curve's shortcut (all entries in range) must not apply.
+        CurveCase{"halfBelowZero", 2, 1, -0.5, 0,
+                  [](std::uint32_t i) {
+                      const double x = (i / 255.0 - 0.5) * 2;
+                      return x < 0 ? 0u : static_cast<std::uint32_t>(x * 255 + 0.5);
+                  }},
+        CurveCase{"halfBelowZeroInverted", 2, 1, -0.5, 1,
+                  [](std::uint32_t i) {
+                      const double x = (i / 255.0 - 0.5) * 2;
+                      return x < 0 ? 255u : 255u - static_cast<std::uint32_t>(x * 255 + 0.5);
+                  }},
         CurveCase{"gainZero", 0, 1, 0, 0, [](std::uint32_t) { return 0u; }},
         CurveCase{"gainZeroInverted", 0, 1, 0, 1, [](std::uint32_t) { return 255u; }},
         CurveCase{"largeGainClamps", 4, 1, 0, 0,

@@ -12,7 +12,7 @@ constexpr double kBelowInt32 = -2147483649.0;
 constexpr double kAboveInt32 = 2147483648.0;
 
 // Entry i of the table for a curve shape(x) (x to the power 1/gamma); see the header for the rules. Written
-// without branches on the entry's value, so that the loop of the linear curve vectorises.
+// without branches on the entry's value.
 template <class Shape>
 void fillCurve(std::uint32_t* table, std::uint32_t count, double gain, double offset, bool invert,
                std::int64_t maxOut, Shape shape) {
@@ -32,6 +32,30 @@ void fillCurve(std::uint32_t* table, std::uint32_t count, double gain, double of
     }
 }
 
+// The linear curve when every entry is at least 0 before invert and has an int32 value. x and its scaled
+// value only grow or only fall with i (each step is a monotonic, correctly rounded operation), so the first
+// and the last entry bound all others and the per-entry checks fall away. Returns false, writing nothing,
+// when the bounds do not hold.
+bool fillLinearInRange(std::uint32_t* table, std::uint32_t count, double gain, double offset, bool invert,
+                       std::int64_t maxOut) {
+    const double maxIn = static_cast<double>(count - 1);
+    const double maxOutValue = static_cast<double>(maxOut);
+    const auto xAt = [&](std::uint32_t i) { return (static_cast<double>(i) / maxIn + offset) * gain; };
+    const auto scaledOf = [&](double x) { return x * maxOutValue + 0.5; };
+    const double first = xAt(0);
+    const double last = xAt(count - 1);
+    // NaN fails every comparison and takes the general path.
+    if (!(first >= 0.0 && last >= 0.0 && scaledOf(first) < kAboveInt32 && scaledOf(last) < kAboveInt32))
+        return false;
+    const auto top = static_cast<std::int32_t>(maxOut);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        auto entry = static_cast<std::int32_t>(scaledOf(xAt(i)));
+        entry = entry > top ? top : entry;
+        table[i] = static_cast<std::uint32_t>(invert ? top - entry : entry);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool buildLutGammaTable(std::uint32_t* table, std::size_t length, std::uint32_t inBits, std::uint32_t outBits,
@@ -47,6 +71,7 @@ bool buildLutGammaTable(std::uint32_t* table, std::size_t length, std::uint32_t 
     }
     // x to the power 1 is x exactly: the linear curve (the usual one) needs no pow call per entry.
     if (gamma == 1.0) {
+        if (fillLinearInRange(table, count, gain, offset, invert == 1, maxOut)) return true;
         fillCurve(table, count, gain, offset, invert == 1, maxOut, [](double x) { return x; });
     } else {
         const double exponent = 1.0 / gamma;
