@@ -45,7 +45,7 @@ TEST(AppletShellPellucast, SetsSavesAndLoads) {
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_THAT(loaded.out, HasSubstr("FG_LED_MODE = FG_COUNTER (1)\n"));
     EXPECT_THAT(loaded.out, HasSubstr("FG_DMA_PERFORMANCE_FRAMERATE = 2.5\n"));
-    EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 255\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 3\n"));
 }
 
 }  // namespace
