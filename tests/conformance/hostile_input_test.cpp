@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "conformance_support.h"
+#include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/hostile_files.h"
 
 namespace conformance {
@@ -134,6 +135,32 @@ TEST_P(HostileInput, HardwareAppletFileThatIsNoRegularFileIsRefused) {
     std::filesystem::remove(hap);
     std::filesystem::copy_file(under().imagePath, hap);
     EXPECT_NE(start(), nullptr);
+}
+
+// Catches a reference image of a shading applet that is no regular file being opened: a FIFO's open waits
+// for a writer for ever with the object's lock held, a device never ends. The apply refuses each as a
+// missing image (-2076) at once, and the object answers again afterwards.
+TEST_P(HostileInput, ShadingReferenceImagesThatAreNoRegularFilesAreRefused) {
+    if (!servesShading(under())) GTEST_SKIP() << definition().typeName << " has no shading";
+    namespace fg = tarv::kit::fg;
+    HangGuard guard;
+    const std::string folder = dir.file("folder.tiff");
+    std::filesystem::create_directory(folder);
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"FIFO", fifo(dir, "fifo.tiff")},
+        {"device", deviceLink(dir, "zero.tiff")},
+        {"folder", folder},
+    };
+    for (const std::int32_t image : {fg::FG_SHADING_BLACK_FILENAME, fg::FG_SHADING_GRAY_FILENAME}) {
+        for (const auto& [what, path] : rows) {
+            SCOPED_TRACE(what);
+            ASSERT_EQ(applet->setText(image, path.c_str(), 0), 0);
+            EXPECT_EQ(applet->set(fg::FG_SHADING_APPLY_SETTINGS, 1, 0), FG_ERR_FILE_NOT_FOUND);
+            EXPECT_EQ(text(image, 0), path);
+        }
+        ASSERT_EQ(applet->setText(image, "", 0), 0);
+    }
+    EXPECT_EQ(applet->set(fg::FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
 }
 
 // Catches a file name that cannot come back through a configuration file being kept: a line break
