@@ -165,7 +165,7 @@ TEST(Files, ReadingStreamsTakeOnlyReadingModes) {
     EXPECT_EQ(readWholeFile(path.c_str(), 64), std::string("a") + kTextLineEnd + "b" + kTextLineEnd);
     std::FILE* update = openStreamForReading(path.c_str(), 64, "r+b");
     ASSERT_NE(update, nullptr);
-    EXPECT_EQ(std::fputs("X", update), 1);
+    EXPECT_NE(std::fputs("X", update), EOF);
     EXPECT_EQ(std::fclose(update), 0);
     EXPECT_EQ(readText(path).substr(0, 1), "X");
     EXPECT_TRUE(unlinkFile(path.c_str()));
