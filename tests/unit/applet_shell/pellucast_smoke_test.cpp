@@ -42,7 +42,10 @@ TEST(AppletShellPellucast, SetsSavesAndLoads) {
     EXPECT_THAT(config.read(), HasSubstr("FG_GPO=3;"));
     const Outcome loaded = runShell({"--applet", PELLUCAST_APPLET, "load", config.path(),
                                      "; get FG_LED_MODE; get FG_DMA_PERFORMANCE_FRAMERATE; get FG_GPO"});
-    EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
+    // The outputs are saved but not loaded: the shell names that value and fails the load.
+    EXPECT_EQ(loaded.exitCode, 1);
+    EXPECT_THAT(loaded.err,
+                HasSubstr(": 1 value of the file did not take effect:\n  FG_GPO  port 0  file 3  now 255\n"));
     EXPECT_THAT(loaded.out, HasSubstr("FG_LED_MODE = FG_COUNTER (1)\n"));
     EXPECT_THAT(loaded.out, HasSubstr("FG_DMA_PERFORMANCE_FRAMERATE = 2.5\n"));
     EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 255\n"));
