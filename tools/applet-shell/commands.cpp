@@ -550,7 +550,8 @@ bool Shell::get(const Command& command) {
     return true;
 }
 
-std::string Shell::refusalText(const Parameter& parameter, std::int32_t code) const {
+std::string Shell::refusalText(const Parameter& parameter, std::int32_t code,
+                               const ValueBuffer& typed) const {
     const ParameterNode* node = parameter.node;
     std::string text = errorText(code);
     if (node == nullptr) return text;
@@ -560,8 +561,15 @@ std::string Shell::refusalText(const Parameter& parameter, std::int32_t code) co
         node->value.int32Value.inc > 1) {
         return text + ": " + parameter.name + " takes multiples of " + formatInt(node->value.int32Value.inc);
     }
-    if (code == FG_ERR_VALUE_OUT_OF_RANGE && !isArray(form) && form != Form::Text)
-        return text + ": " + parameter.name + " takes " + limitsText(node, Entries::Short) + " now";
+    if (code == FG_ERR_VALUE_OUT_OF_RANGE && !isArray(form) && form != Form::Text) {
+        if (!withinLimits(node, typed))
+            return text + ": " + parameter.name + " takes " + limitsText(node, Entries::Short) + " now";
+        // The tree's limits are not all the applet checks.
+        return text + ": " + valueText(node, typed) + " is within " + parameter.name + "'s limits " +
+               limitsText(node, Entries::Short) +
+               ", but the applet checks more than these limits (another parameter's value or what its "
+               "register holds) and refused it";
+    }
     return text;
 }
 
@@ -575,7 +583,7 @@ bool Shell::setValue(const Parameter& parameter, const std::string& value, std::
     const std::int32_t code =
         applet_.setParameterWithType(parameter.id, typed.data(), port, setValueTypeOf(form));
     if (code != FG_OK) {
-        fail(context, refusalText(parameter, code));
+        fail(context, refusalText(parameter, code, typed));
         showWrites(before, kWritesShown, false);
         return false;
     }

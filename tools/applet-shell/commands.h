@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "format.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/simulated_board.h"
 
@@ -72,7 +73,7 @@ class Shell {
     bool resolve(const std::string& key, std::int32_t port, Parameter& parameter);
     bool setValue(const Parameter& parameter, const std::string& value, std::int32_t port);
     // Why a set was refused: the code, and what the node tells about it (read-only, the grid, limits).
-    std::string refusalText(const Parameter& parameter, std::int32_t code) const;
+    std::string refusalText(const Parameter& parameter, std::int32_t code, const ValueBuffer& typed) const;
     // The applet's description of a parameter (its description query); empty when it gives none.
     std::string description(const std::string& name, std::int32_t port);
     // Compares the values of a configuration file with those read after its load; false when any

@@ -6,9 +6,15 @@
 
 #include <cctype>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "commands.h"
 #include "shell_process.h"
+#include "tarv/host/applet.h"
+#include "tarv/host/applet_library.h"
 
 namespace applet_shell_test {
 namespace {
@@ -64,6 +70,81 @@ TEST_P(AppletShellEveryApplet, RefusesAPortItLacks) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "list " + missing + ": " + refusal + "get FG_WIDTH " + missing + ": " + refusal +
                                "xml " + missing + ": " + refusal);
+}
+
+// One row of list: the columns cut at the header's column starts.
+struct ListedParameter {
+    std::string name, kind, access, limits;
+};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<ListedParameter> listedParameters(const std::string& listing) {
+    std::istringstream lines(listing);
+    std::string line, header;
+    std::getline(lines, line);  // "port 0: 113 parameters:"
+    std::getline(lines, header);
+    const std::size_t kind = header.find("KIND"), access = header.find("ACCESS"),
+                      value = header.find("VALUE"), limits = header.find("LIMITS");
+    std::vector<ListedParameter> rows;
+    while (std::getline(lines, line)) {
+        const auto column = [&](std::size_t from, std::size_t to) {
+            return from < line.size() ? trimmed(line.substr(from, to - from)) : std::string();
+        };
+        rows.push_back({column(0, header.find("ID")), column(kind, access), column(access, value),
+                        column(limits, std::string::npos)});
+    }
+    return rows;
+}
+
+// Catches a bound list prints that set refuses as out of range (-6000) on a fresh object, unless the
+// refusal shows the limits that hold now (another parameter narrowed them): the printed minimum below the
+// real one, a bound rounded in print, a step that is only the type's resolution.
+TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
+    const NamedApplet& a = GetParam();
+    std::string error;
+    const auto library = tarv::host::AppletLibrary::load(a.library, &error);
+    ASSERT_TRUE(library) << error;
+    static char board;
+    std::ostringstream listing, ignored;
+    {
+        auto applet = tarv::host::Applet::start(library, &board);
+        ASSERT_TRUE(applet);
+        applet_shell::Shell shell(*applet, nullptr, listing, ignored);
+        ASSERT_TRUE(shell.runLine("list 0"));
+    }
+    const std::regex range(R"(^(\S+)\.\.(\S+)( step \S+)?$)");
+    int tried = 0;
+    for (const ListedParameter& row : listedParameters(listing.str())) {
+        std::smatch bounds;
+        const bool numeric = row.kind == "uint32" || row.kind == "int32" || row.kind == "uint64" ||
+                             row.kind == "int64" || row.kind == "double";
+        if (!numeric || row.access.find('w') == std::string::npos ||
+            !std::regex_match(row.limits, bounds, range))
+            continue;
+        for (const std::string& bound : {bounds[1].str(), bounds[2].str()}) {
+            auto applet = tarv::host::Applet::start(library, &board);
+            ASSERT_TRUE(applet);
+            std::ostringstream out, err;
+            applet_shell::Shell shell(*applet, nullptr, out, err);
+            ++tried;
+            if (shell.runLine("set " + row.name + " " + bound + " 0")) continue;
+            const std::string refusal = err.str();
+            if (refusal.find("error -6000") == std::string::npos) continue;  // a dependency refused it
+            // Explained: limits narrowed since the list, or a check beyond the limits named as such.
+            const bool narrowed = refusal.find(" takes ") != std::string::npos &&
+                                  refusal.find(" takes " + row.limits + " now") == std::string::npos;
+            const bool beyond =
+                refusal.find(" is within " + row.name + "'s limits " + row.limits +
+                             ", but the applet checks more than these limits") != std::string::npos;
+            EXPECT_TRUE(narrowed || beyond)
+                << row.name << " " << bound << " printed as " << row.limits << ": " << refusal;
+        }
+    }
+    EXPECT_GT(tried, 0);
 }
 
 const NamedApplet kApplets[] = {
