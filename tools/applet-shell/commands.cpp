@@ -670,19 +670,13 @@ bool Shell::lut(const Command& command) {
     // The file name goes as a text, also where the applet has no tree node for it.
     ParameterNode textNode{};
     textNode.kind = PARAMETER_NODE_STRING;
+    textNode.access = 3;
     if (parameter.node == nullptr) parameter.node = &textNode;
     if (formOf(parameter.node) != Form::Text)
         return fail(context, "FG_LUT_CUSTOM_FILE is no text parameter in this applet");
-    out_ << cut(command[1]) << ": " << gave << '\n';
-    // The name is taken while the table type is anything; the applet checks access itself.
-    Parameter named = parameter;
-    ParameterNode writable{};
-    if (named.node != &textNode) {
-        writable = *named.node;
-        writable.access |= 2;  // the applet takes the name while the file source is not selected yet
-        named.node = &writable;
-    }
-    if (!setValue(named, command[1], port)) return false;
+    out_ << cut(command[1]) << ": " << (gave.empty() ? "not checked (the applet shows no table node)" : gave)
+         << '\n';
+    if (!setValue(parameter, command[1], port)) return false;
     // The file is loaded only while the table type is custom (LUT_TYPE_CUSTOM, 0): switching to it
     // loads the file just named.
     if (applet_.parameterIdByName("FG_LUT_TYPE") <= 0) return true;
