@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -70,6 +71,39 @@ TEST_P(AppletShellEveryApplet, RefusesAPortItLacks) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "list " + missing + ": " + refusal + "get FG_WIDTH " + missing + ": " + refusal +
                                "xml " + missing + ": " + refusal);
+}
+
+// Catches, on any applet, a step printed at the double's resolution, a whole enumeration in list's
+// limits, a read-only parameter answered only with -12, a parameter without its description, the port
+// count missing from info, and a file that is no LUT file taken by lut (or a missing table named as a
+// missing parameter).
+TEST_P(AppletShellEveryApplet, AnswersTheSameQuestionsTruthfully) {
+    const NamedApplet& a = GetParam();
+    const Outcome listed = runShell({"--applet", a.name, "list"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_THAT(listed.out, ::testing::Not(HasSubstr("e-16")));
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 200u) << line;
+
+    const Outcome readOnly = runShell({"--applet", a.name, "set FG_APPLET_VERSION 4"});
+    EXPECT_EQ(readOnly.err,
+              "set FG_APPLET_VERSION on port 0: FG_APPLET_VERSION is read-only (error -12 (not "
+              "available))\n");
+
+    const Outcome described = runShell({"--applet", a.name, "describe fg_width; info"});
+    EXPECT_EQ(described.exitCode, 0) << described.err;
+    EXPECT_THAT(described.out, HasSubstr("FG_WIDTH on port 0:\ndescription:   Image width"));
+    EXPECT_THAT(described.out, HasSubstr("ports:                  " + std::to_string(a.ports) + " ("));
+
+    ScratchFile garbage("garbage.lut");
+    std::ofstream(garbage.path()) << "garbage\n";
+    const Outcome lut = runShell({"--applet", a.name, "lut", garbage.path()});
+    EXPECT_EQ(lut.exitCode, 1);
+    EXPECT_EQ(lut.out, "");
+    const std::string reason = std::string(a.name) == "Pellucast"
+                                   ? "Pellucast has no lookup table\n"
+                                   : "the file gives nothing the table takes (no [";
+    EXPECT_THAT(lut.err, HasSubstr(reason));
 }
 
 // One row of list: the columns cut at the header's column starts.
