@@ -768,8 +768,17 @@ bool Shell::describe(const Command& command) {
         if (!readValue(parameter, port, value, code)) value = errorText(code);
         rows.push_back({"value:", value});
     }
-    if (node != nullptr && formOf(node) != Form::Text && formOf(node) != Form::Enumeration)
-        rows.push_back({"limits:", limitsText(node)});
+    if (node != nullptr && formOf(node) != Form::Text && formOf(node) != Form::Enumeration) {
+        std::string limits = limitsText(node);
+        ValueBuffer current;
+        if ((node->access & 3) == 1 && !isArray(formOf(node)) &&
+            applet_.getParameterWithType(parameter.id, current.data(), port, valueTypeOf(formOf(node))) ==
+                FG_OK &&
+            !withinLimits(node, current)) {
+            limits += " (the tree's; the read-only value lies outside them)";
+        }
+        rows.push_back({"limits:", limits});
+    }
     if (node != nullptr && node->unit != nullptr && node->unit[0] != '\0')
         rows.push_back({"unit:", node->unit});
     out_ << parameter.name << " on port " << port << ":\n";
