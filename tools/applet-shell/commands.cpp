@@ -297,9 +297,11 @@ std::string Shell::listLegend() {
            "  ACCESS  r readable, w writable, - not; sdk: the applet marks it to be handed to the SDK\n"
            "          (bit 2 of the node's access, no meaning for the shell)\n"
            "  VALUE   the value read now; enumerations give the entry and its number\n"
-           "  LIMITS  min..max as the applet's tree gives them (a printed bound is accepted), with the\n"
-           "          step when values must lie on a grid; \"read-only\" where the value is not writable\n"
-           "          and lies outside them; enumerations show their first entries (describe shows all)\n";
+           "  LIMITS  min..max as the applet's tree gives them now, each bound printed exactly (set takes\n"
+           "          it as printed; other parameters' values may still narrow what the applet accepts),\n"
+           "          with the step when values must lie on a grid; \"read-only\" where the value is not\n"
+           "          writable and lies outside them; enumerations show their first entries and their\n"
+           "          count (describe shows all)\n";
 }
 
 std::string Shell::helpText() {
