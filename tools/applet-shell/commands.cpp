@@ -418,7 +418,7 @@ bool Shell::resolve(const std::string& key, std::int32_t port, Parameter& parame
     // The nearest names: few edits away, or holding what was typed.
     std::vector<std::pair<std::size_t, std::string>> near;
     const auto consider = [&](const std::string& name) {
-        if (name.empty()) return;
+        if (name.empty() || key.size() > kLongestShown) return;  // no name is near a text that long
         for (const auto& known : near)
             if (known.second == name) return;
         const std::size_t distance = editDistance(key, name);

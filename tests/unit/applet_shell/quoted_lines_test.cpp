@@ -77,7 +77,6 @@ TEST(AppletShellAnswers, ListAndSetTellWhatTheAppletHolds) {
 // with -12, configuration names without .kxp reaching the applet (-5001, -2076), and long arguments
 // echoed whole.
 TEST(AppletShellAnswers, RefusalsSayWhy) {
-    const std::string digits(100000, '9');
     expectAnswers({
         {{"set FG_WIDTH 1000"},
          1,
@@ -98,18 +97,17 @@ TEST(AppletShellAnswers, RefusalsSayWhy) {
          {"error -6000 (value out of range): FG_IMG_SELECT takes 0..255 now\n"}},
         {{"save b2.txt"}, 1, {}, {"save b2.txt: configuration files are named *.kxp"}},
         {{"load gray.lut"}, 1, {}, {"load gray.lut: configuration files are named *.kxp"}},
-        {{"set", "FG_WIDTH", digits},
-         1,
-         {},
-         {"\"999999999999999999999999999999999999999999999999... (100000 characters)\" is no 32-bit "
-          "integer\n"}},
-        {{"get", digits},
-         1,
-         {},
-         {"no parameter 999999999999999999999999999999999999999999999999... (100000 characters)"}},
     });
-    const Outcome outcome = runShell({"set", "FG_WIDTH", digits});
-    EXPECT_LT(outcome.err.size(), 200u);
+    const std::string digits(100000, '9');
+    // A 100,000-digit argument, given on standard input (a Windows command line holds at most 32767
+    // characters).
+    const std::string shown = "999999999999999999999999999999999999999999999999... (100000 characters)";
+    const Outcome outcome = runShell({}, "set FG_WIDTH " + digits + "\nget " + digits + "\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "line 1: set FG_WIDTH on port 0: \"" + shown +
+                               "\" is no 32-bit integer\n"
+                               "line 2: no parameter " +
+                               shown + ": error -2070 (invalid parameter)\n");
 }
 
 // Catches a LUT file that gives the table nothing (not a LUT file, no [gray] section, too few entries)
