@@ -134,48 +134,51 @@ std::vector<ListedParameter> listedParameters(const std::string& listing) {
     return rows;
 }
 
-// Catches a bound list prints that set refuses as out of range (-6000) on a fresh object, unless the
-// refusal shows the limits that hold now (another parameter narrowed them): the printed minimum below the
-// real one, a bound rounded in print, a step that is only the type's resolution.
+// Catches a bound list prints on any port that set refuses as out of range (-6000) on a fresh object,
+// unless the refusal says why (the limits that hold now, or a check beyond the tree's limits): the printed
+// minimum below the real one, a bound rounded in print.
 TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
     const NamedApplet& a = GetParam();
     std::string error;
     const auto library = tarv::host::AppletLibrary::load(a.library, &error);
     ASSERT_TRUE(library) << error;
     static char board;
-    std::ostringstream listing, ignored;
-    {
-        auto applet = tarv::host::Applet::start(library, &board);
-        ASSERT_TRUE(applet);
-        applet_shell::Shell shell(*applet, nullptr, listing, ignored);
-        ASSERT_TRUE(shell.runLine("list 0"));
-    }
     const std::regex range(R"(^(\S+)\.\.(\S+)( step \S+)?$)");
     int tried = 0;
-    for (const ListedParameter& row : listedParameters(listing.str())) {
-        std::smatch bounds;
-        const bool numeric = row.kind == "uint32" || row.kind == "int32" || row.kind == "uint64" ||
-                             row.kind == "int64" || row.kind == "double";
-        if (!numeric || row.access.find('w') == std::string::npos ||
-            !std::regex_match(row.limits, bounds, range))
-            continue;
-        for (const std::string& bound : {bounds[1].str(), bounds[2].str()}) {
+    for (int port = 0; port < a.ports; ++port) {
+        const std::string portText = std::to_string(port);
+        std::ostringstream listing, ignored;
+        {
             auto applet = tarv::host::Applet::start(library, &board);
             ASSERT_TRUE(applet);
-            std::ostringstream out, err;
-            applet_shell::Shell shell(*applet, nullptr, out, err);
-            ++tried;
-            if (shell.runLine("set " + row.name + " " + bound + " 0")) continue;
-            const std::string refusal = err.str();
-            if (refusal.find("error -6000") == std::string::npos) continue;  // a dependency refused it
-            // Explained: limits narrowed since the list, or a check beyond the limits named as such.
-            const bool narrowed = refusal.find(" takes ") != std::string::npos &&
-                                  refusal.find(" takes " + row.limits + " now") == std::string::npos;
-            const bool beyond =
-                refusal.find(" is within " + row.name + "'s limits " + row.limits +
-                             ", but the applet checks more than these limits") != std::string::npos;
-            EXPECT_TRUE(narrowed || beyond)
-                << row.name << " " << bound << " printed as " << row.limits << ": " << refusal;
+            applet_shell::Shell shell(*applet, nullptr, listing, ignored);
+            ASSERT_TRUE(shell.runLine("list " + portText));
+        }
+        for (const ListedParameter& row : listedParameters(listing.str())) {
+            std::smatch bounds;
+            const bool numeric = row.kind == "uint32" || row.kind == "int32" || row.kind == "uint64" ||
+                                 row.kind == "int64" || row.kind == "double";
+            if (!numeric || row.access.find('w') == std::string::npos ||
+                !std::regex_match(row.limits, bounds, range))
+                continue;
+            for (const std::string& bound : {bounds[1].str(), bounds[2].str()}) {
+                auto applet = tarv::host::Applet::start(library, &board);
+                ASSERT_TRUE(applet);
+                std::ostringstream out, err;
+                applet_shell::Shell shell(*applet, nullptr, out, err);
+                ++tried;
+                if (shell.runLine("set " + row.name + " " + bound + " " + portText)) continue;
+                const std::string refusal = err.str();
+                if (refusal.find("error -6000") == std::string::npos) continue;  // a dependency refused it
+                // Explained: limits narrowed since the list, or a check beyond the limits named as such.
+                const bool narrowed = refusal.find(" takes ") != std::string::npos &&
+                                      refusal.find(" takes " + row.limits + " now") == std::string::npos;
+                const bool beyond =
+                    refusal.find(" is within " + row.name + "'s limits " + row.limits +
+                                 ", but the applet checks more than these limits") != std::string::npos;
+                EXPECT_TRUE(narrowed || beyond) << row.name << " " << bound << " on port " << port
+                                                << " printed as " << row.limits << ": " << refusal;
+            }
         }
     }
     EXPECT_GT(tried, 0);
