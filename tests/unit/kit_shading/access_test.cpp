@@ -6,16 +6,7 @@
 namespace tarv::test {
 namespace {
 
-class ShadingAccessTest : public ShadingTest {
-  protected:
-    // A record of the port with access acquired.
-    ShadingAccess* acquired(int port) {
-        ShadingAccess* access = shading().allocShading(port);
-        EXPECT_NE(access, nullptr);
-        EXPECT_EQ(shading().getAccess(access), FG_OK);
-        return access;
-    }
-};
+using ShadingAccessTest = ShadingTest;
 
 // Catches fields that do not describe the port's buffers and format, and records for ports that do not
 // exist.

@@ -127,20 +127,53 @@ void Shading::releaseBuffer(void* memory) {
     ::operator delete(memory);
 }
 
-void Shading::Buffer::reset(const Services& services, std::size_t entries, std::uint32_t entryBits,
-                            std::uint32_t value) {
+void Shading::Buffer::reset(const Services& services, std::size_t width, std::size_t lines,
+                            std::uint32_t entryBits, std::uint32_t value) {
     if (memory_ == nullptr) {
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> writtenLines;
+        try {
+            spans.assign(lines, Span{0, 0});
+            writtenLines.reserve(lines);
+        } catch (const std::bad_alloc&) {
+            throwCode(FG_ERR_OUT_OF_MEMORY);
+        }
         wide_ = entryBits > 8;
-        memory_ = services.allocate(entries * (wide_ ? 2 : 1));
+        memory_ = services.allocate(width * lines * (wide_ ? 2 : 1));
         if (memory_ == nullptr) throwCode(FG_ERR_OUT_OF_MEMORY);
-        entries_ = entries;
-    }
-    if (!wide_) {
-        std::memset(memory_, static_cast<int>(value), entries_);
+        width_ = width;
+        written_ = std::move(spans);
+        writtenLines_ = std::move(writtenLines);
+        fill(0, width * lines, value);
         return;
     }
-    auto* words = static_cast<std::uint16_t*>(memory_);
-    std::fill(words, words + entries_, static_cast<std::uint16_t>(value));
+    for (const std::uint32_t line : writtenLines_) {
+        Span& span = written_[line];
+        fill(line * width_ + span.first, span.last - span.first, value);
+        span = Span{0, 0};
+    }
+    writtenLines_.clear();
+}
+
+void Shading::Buffer::fill(std::size_t first, std::size_t count, std::uint32_t value) {
+    if (!wide_) {
+        std::memset(static_cast<std::uint8_t*>(memory_) + first, static_cast<int>(value), count);
+        return;
+    }
+    std::uint16_t* words = static_cast<std::uint16_t*>(memory_) + first;
+    std::fill(words, words + count, static_cast<std::uint16_t>(value));
+}
+
+void Shading::Buffer::markWritten(std::size_t line, std::size_t first, std::size_t last) {
+    if (first >= last) return;
+    Span& span = written_[line];
+    if (span.first == span.last) {
+        writtenLines_.push_back(static_cast<std::uint32_t>(line));  // capacity reserved for every line
+        span = Span{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)};
+        return;
+    }
+    span.first = std::min(span.first, static_cast<std::uint32_t>(first));
+    span.last = std::max(span.last, static_cast<std::uint32_t>(last));
 }
 
 std::uint32_t Shading::Buffer::at(std::size_t i) const {
@@ -347,11 +380,13 @@ void Shading::getText(int port, CacheKey key, void* value) const {
 // ---- computation and upload -----------------------------------------------------------------------------
 
 void Shading::resetOffsets(int port) {
-    state(port).offsets.reset(services_, entryCount(), config_.entryBits, 0);
+    state(port).offsets.reset(services_, static_cast<std::size_t>(config_.bufferWidth),
+                              static_cast<std::size_t>(config_.bufferLines), config_.entryBits, 0);
 }
 
 void Shading::resetGains(int port) {
-    state(port).gains.reset(services_, entryCount(), config_.entryBits,
+    state(port).gains.reset(services_, static_cast<std::size_t>(config_.bufferWidth),
+                            static_cast<std::size_t>(config_.bufferLines), config_.entryBits,
                             std::uint32_t{1} << config_.gainFractionBits);
 }
 
@@ -384,6 +419,7 @@ void Shading::computeCoefficients(int port) {
                 }
                 p.offsets.set(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x), offset);
             }
+            p.offsets.markWritten(static_cast<std::size_t>(y), 0, static_cast<std::size_t>(columns));
         }
     }
 
@@ -424,6 +460,7 @@ void Shading::computeCoefficients(int port) {
                                                : entryMax_;
                 p.gains.set(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x), gain);
             }
+            p.gains.markWritten(static_cast<std::size_t>(y), 0, static_cast<std::size_t>(columns));
         }
     }
     upload(port);
@@ -629,14 +666,25 @@ std::int32_t Shading::writeActLine(ShadingAccess* access, std::int32_t line) {
     const float multScale = std::ldexp(1.0f, static_cast<int>(config_.gainFractionBits));
     const auto pixels = static_cast<std::size_t>(std::max(a->record.width, 0));
     const std::size_t first = static_cast<std::size_t>(line) * static_cast<std::size_t>(config_.bufferWidth);
+    // The first and one past the last pixel whose offset / gain was set.
+    std::size_t offsetsFrom = pixels, offsetsTo = 0, gainsFrom = pixels, gainsTo = 0;
     for (std::size_t x = 0; x < pixels; ++x) {
         const ShadingLineRecord& r = a->lines[x];
-        if (r.subValid != 0)
-            p.offsets.set(first + x, clampedEntry(double{r.subValue * subScale} + 0.5, entryMax_));
-        if (r.fpnValid != 0 && r.fixedPatternNoise != 0) p.offsets.set(first + x, entryMax_);
-        if (r.multValid != 0)
+        const bool dead = r.fpnValid != 0 && r.fixedPatternNoise != 0;
+        if (r.subValid != 0 || dead) {
+            p.offsets.set(first + x,
+                          dead ? entryMax_ : clampedEntry(double{r.subValue * subScale} + 0.5, entryMax_));
+            offsetsFrom = std::min(offsetsFrom, x);
+            offsetsTo = x + 1;
+        }
+        if (r.multValid != 0) {
             p.gains.set(first + x, clampedEntry(double{r.multValue * multScale} + 0.5, entryMax_));
+            gainsFrom = std::min(gainsFrom, x);
+            gainsTo = x + 1;
+        }
     }
+    p.offsets.markWritten(static_cast<std::size_t>(line), offsetsFrom, offsetsTo);
+    p.gains.markWritten(static_cast<std::size_t>(line), gainsFrom, gainsTo);
     std::fill(a->lines.begin(), a->lines.begin() + static_cast<std::ptrdiff_t>(pixels), ShadingLineRecord{});
     return FG_OK;
 }
