@@ -10,8 +10,8 @@ namespace {
 class ShadingResetTest : public ShadingTest {
   protected:
     // Sub and mult values for pixels [first, last) of the pending line, written to `line`.
-    void writeLine(ShadingAccess* access, std::int32_t line, std::int32_t first, std::int32_t last,
-                   float sub, float mult) {
+    void writeLine(ShadingAccess* access, std::int32_t line, std::int32_t first, std::int32_t last, float sub,
+                   float mult) {
         for (std::int32_t x = first; x < last; ++x) {
             ASSERT_EQ(shading().setSubValueLine(access, x, 0, sub), FG_OK);
             ASSERT_EQ(shading().setMultValueLine(access, x, 0, mult), FG_OK);

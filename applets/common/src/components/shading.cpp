@@ -193,7 +193,7 @@ void Shading::Buffer::set(std::size_t i, std::uint32_t value) {
 
 struct Shading::Access {
     ShadingAccess record{};
-    std::vector<ShadingLineRecord> lines;
+    std::unique_ptr<ShadingLineRecord[]> lines;  // bufferWidth x kChannels, zeroed
     int port = 0;
     bool acquired = false;
 };
@@ -551,7 +551,8 @@ ShadingAccess* Shading::allocShading(std::int32_t port) {
         resetOffsets(port);
         resetGains(port);
         auto access = std::make_unique<Access>();
-        access->lines.assign(static_cast<std::size_t>(config_.bufferWidth) * kChannels, ShadingLineRecord{});
+        access->lines.reset(
+            new ShadingLineRecord[static_cast<std::size_t>(config_.bufferWidth) * kChannels]());
         access->port = port;
         ShadingAccess& r = access->record;
         r.width = config_.bufferWidth;
@@ -563,7 +564,7 @@ ShadingAccess* Shading::allocShading(std::int32_t port) {
         r.multFractionBits = static_cast<std::int32_t>(config_.gainFractionBits);
         r.offsetBuffer = state(port).offsets.data();
         r.gainBuffer = state(port).gains.data();
-        r.lineRecords = access->lines.data();
+        r.lineRecords = access->lines.get();
         std::memcpy(r.uploadOperation, &port, sizeof port);
         accesses_.push_back(std::move(access));
         return &accesses_.back()->record;
@@ -685,7 +686,7 @@ std::int32_t Shading::writeActLine(ShadingAccess* access, std::int32_t line) {
     }
     p.offsets.markWritten(static_cast<std::size_t>(line), offsetsFrom, offsetsTo);
     p.gains.markWritten(static_cast<std::size_t>(line), gainsFrom, gainsTo);
-    std::fill(a->lines.begin(), a->lines.begin() + static_cast<std::ptrdiff_t>(pixels), ShadingLineRecord{});
+    std::memset(a->lines.get(), 0, pixels * sizeof(ShadingLineRecord));
     return FG_OK;
 }
 
