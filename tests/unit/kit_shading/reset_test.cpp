@@ -22,7 +22,8 @@ class ShadingResetTest : public ShadingTest {
 
 // Catches a reset that misses entries written since the last one: by line edits of any extent (a span in
 // the middle of a line, a dead mark alone, a gain alone), by a computation smaller than the buffers, by
-// edits after that computation; and a reset of one port touching the other's buffers.
+// edits after that computation, through the record's buffer pointers before an upload; and a reset of
+// one port touching the other's buffers.
 TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
     struct Format {
         const char* name;
@@ -68,6 +69,23 @@ TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
         writeLine(access, 3, 1, 2, 9.0f, 2.0f);
         ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
         EXPECT_EQ(shading().offsetAt(0, 1, 3), 0u);
+        ASSERT_NE(shading().allocShading(0), nullptr);
+        EXPECT_EQ(offsets(0), zero);
+        EXPECT_EQ(gains(0), unity);
+
+        // Entries changed through the record's buffer pointers and uploaded are set back as well, also
+        // beside a line's own edits.
+        const auto poke = [&](void* buffer, std::size_t entry) {
+            if (f.config.entryBits > 8) {
+                static_cast<std::uint16_t*>(buffer)[entry] = 9;
+            } else {
+                static_cast<std::uint8_t*>(buffer)[entry] = 9;
+            }
+        };
+        writeLine(access, 1, 2, 3, 7.0f, 1.5f);
+        poke(access->offsetBuffer, kWidth + 6);
+        poke(access->gainBuffer, 3 * kWidth);
+        ASSERT_EQ(shading().freeAccess(access), FG_OK);
         ASSERT_NE(shading().allocShading(0), nullptr);
         EXPECT_EQ(offsets(0), zero);
         EXPECT_EQ(gains(0), unity);

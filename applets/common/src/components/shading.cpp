@@ -132,19 +132,25 @@ void Shading::Buffer::reset(const Services& services, std::size_t width, std::si
     if (memory_ == nullptr) {
         std::vector<Span> spans;
         std::vector<std::uint32_t> writtenLines;
+        std::vector<std::uint8_t> resetLine;
+        const bool wide = entryBits > 8;
         try {
             spans.assign(lines, Span{0, 0});
             writtenLines.reserve(lines);
+            resetLine.resize(width * (wide ? 2 : 1));
         } catch (const std::bad_alloc&) {
             throwCode(FG_ERR_OUT_OF_MEMORY);
         }
-        wide_ = entryBits > 8;
-        memory_ = services.allocate(width * lines * (wide_ ? 2 : 1));
+        memory_ = services.allocate(width * lines * (wide ? 2 : 1));
         if (memory_ == nullptr) throwCode(FG_ERR_OUT_OF_MEMORY);
+        wide_ = wide;
         width_ = width;
+        value_ = value;
         written_ = std::move(spans);
         writtenLines_ = std::move(writtenLines);
         fill(0, width * lines, value);
+        resetLine_ = std::move(resetLine);
+        std::memcpy(resetLine_.data(), memory_, resetLine_.size());
         return;
     }
     for (const std::uint32_t line : writtenLines_) {
@@ -153,6 +159,20 @@ void Shading::Buffer::reset(const Services& services, std::size_t width, std::si
         span = Span{0, 0};
     }
     writtenLines_.clear();
+}
+
+void Shading::Buffer::markChanges() {
+    const std::size_t lineBytes = resetLine_.size();
+    for (std::size_t line = 0; line < written_.size(); ++line) {
+        const std::size_t first = line * width_;
+        if (std::memcmp(static_cast<const std::uint8_t*>(memory_) + first * lineBytes / width_,
+                        resetLine_.data(), lineBytes) == 0)
+            continue;
+        std::size_t from = 0, to = width_;
+        while (at(first + from) == value_) ++from;
+        while (at(first + to - 1) == value_) --to;
+        markWritten(line, from, to);
+    }
 }
 
 void Shading::Buffer::fill(std::size_t first, std::size_t count, std::uint32_t value) {
@@ -478,7 +498,8 @@ void Shading::upload(int port) {
         uploadEvenOdd(port, p.gains, 1);
         return;
     }
-    const auto writeFile = [&](const TempFile& file, const Buffer& buffer, std::size_t slot) {
+    const auto writeFile = [&](const TempFile& file, Buffer& buffer, std::size_t slot) {
+        buffer.markChanges();
         const auto bits = static_cast<std::int32_t>(config_.entryBits);
         if (gatrix_write_image(file.name(), buffer.data(), config_.bufferWidth, config_.bufferLines, bits,
                                1) != 0)
@@ -494,7 +515,7 @@ void Shading::upload(int port) {
 
 // The staging buffer first (-2020), then both names (-2070); per half the staging buffer holds, row by
 // row, the entries of columns k, k + 2, ... as bytes, low byte first. The files go odd first, then even.
-void Shading::uploadEvenOdd(int port, const Buffer& buffer, std::size_t b) {
+void Shading::uploadEvenOdd(int port, Buffer& buffer, std::size_t b) {
     const PortState& p = state(port);
     const std::size_t entryBytes = config_.entryBits / 8;
     const auto halfWidth = static_cast<std::size_t>(config_.bufferWidth) / 2;
@@ -505,6 +526,7 @@ void Shading::uploadEvenOdd(int port, const Buffer& buffer, std::size_t b) {
     const TempFile even(services_);
     const TempFile odd(services_);
     const TempFile* files[2] = {&even, &odd};
+    buffer.markChanges();
     auto* bytes = static_cast<std::uint8_t*>(staging.get());
     for (std::size_t k = 0; k < 2; ++k) {
         if (entryBytes == 2) {

@@ -16,9 +16,10 @@
 // are not finite are refused with -6000. A reference image that cannot be read, is not one sample per
 // pixel of 8 or 16 bits, or has no pixels gives -2076 before any buffer changes. Buffers are allocated on
 // first use (-2020 when that fails) and live as long as the component. A reset (a new record, a
-// computation) sets back the entries the component wrote since the last one, so it costs what was
-// written, not the buffer's size; entries a caller changes through a record's buffer pointers are not
-// seen by it. A computation costs the reference images' pixels; an upload writes the whole buffers.
+// computation) sets back the entries written since the last one, so it costs what was written, not the
+// buffer's size: those the component wrote, and those a caller changed through a record's buffer
+// pointers and uploaded (an upload, which reads the whole buffers, notices them). A computation costs the
+// reference images' pixels; an upload writes the whole buffers.
 //
 // Access records: the component keeps every record it handed out and works on its own copy of what a
 // record describes (port, geometry, acquired state); pixel and channel are bounded by what was allocated
@@ -177,6 +178,9 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
         // Whoever sets entries marks them, per line: markWritten(line, first, last) for [first, last).
         void set(std::size_t i, std::uint32_t value);
         void markWritten(std::size_t line, std::size_t first, std::size_t last);
+        // Marks the entries that differ from the reset value without having been marked (changed through
+        // a record's buffer pointers): one pass over the buffer, made where an upload writes it anyway.
+        void markChanges();
 
       private:
         struct Span {
@@ -187,8 +191,10 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
         void* memory_ = nullptr;
         std::size_t width_ = 0;
         bool wide_ = false;
+        std::uint32_t value_ = 0;                  // the reset value
         std::vector<Span> written_;                // per line
         std::vector<std::uint32_t> writtenLines_;  // lines whose span is not empty
+        std::vector<std::uint8_t> resetLine_;      // one line of reset entries, as in memory
     };
     struct PortState {
         Buffer offsets, gains;
@@ -212,7 +218,7 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     ShadingLineRecord* lineRecord(ShadingAccess* access, std::int32_t x, std::int32_t channel) const;
     std::size_t entryCount() const;
     // One buffer as an even and an odd file named in fileSlots[2b], [2b + 1], then loadSlots[b] := 1.
-    void uploadEvenOdd(int port, const Buffer& buffer, std::size_t b);
+    void uploadEvenOdd(int port, Buffer& buffer, std::size_t b);
     PortState& state(int port) { return ports_.at(static_cast<std::size_t>(port)); }
     const PortState& state(int port) const { return ports_.at(static_cast<std::size_t>(port)); }
 
