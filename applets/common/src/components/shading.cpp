@@ -24,6 +24,10 @@ constexpr std::int32_t kReadWrite = 7;
 constexpr std::int32_t kReadOnly = 1;
 constexpr std::int32_t kOn = 1;
 constexpr std::int32_t kChannels = 1;  // values per pixel the line records hold
+// Line records of freed records kept for the next ones (a record's are 192 KiB): allocating and freeing
+// records costs zeroing them, not the allocator's round trip through the system (milliseconds where the
+// allocator maps such blocks for each request).
+constexpr std::size_t kSpareLineRecords = 2;
 
 // A reference image as gatrix's reader hands it out; released when the computation ends, however.
 class ReferenceImage {
@@ -250,6 +254,7 @@ Shading::Shading(const ComponentContext& context, const ShadingConfig& config)
                  key(Operation::ShadingDeadPixelThreshold, F::Int32)};
     ids_.normalisation = context.idOf(Operation::ShadingGainNormalizationValue);
 
+    spareLines_.reserve(kSpareLineRecords);
     ports_ = std::vector<PortState>(static_cast<std::size_t>(context.portCount));
     for (int port = 0; port < context.portCount; ++port) {
         PortState& p = state(port);
@@ -573,8 +578,14 @@ ShadingAccess* Shading::allocShading(std::int32_t port) {
         resetOffsets(port);
         resetGains(port);
         auto access = std::make_unique<Access>();
-        access->lines.reset(
-            new ShadingLineRecord[static_cast<std::size_t>(config_.bufferWidth) * kChannels]());
+        const std::size_t records = static_cast<std::size_t>(config_.bufferWidth) * kChannels;
+        if (spareLines_.empty()) {
+            access->lines.reset(new ShadingLineRecord[records]());
+        } else {
+            access->lines = std::move(spareLines_.back());
+            spareLines_.pop_back();
+            std::memset(access->lines.get(), 0, records * sizeof(ShadingLineRecord));
+        }
         access->port = port;
         ShadingAccess& r = access->record;
         r.width = config_.bufferWidth;
@@ -609,6 +620,7 @@ std::int32_t Shading::freeShading(ShadingAccess* access) {
     const auto it = std::find_if(accesses_.begin(), accesses_.end(),
                                  [&](const std::unique_ptr<Access>& a) { return &a->record == access; });
     if (access == nullptr || it == accesses_.end()) return FG_ERR_INVALID_PARAMETER;
+    if (spareLines_.size() < spareLines_.capacity()) spareLines_.push_back(std::move((*it)->lines));
     accesses_.erase(it);
     return FG_OK;
 }

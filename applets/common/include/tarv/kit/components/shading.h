@@ -230,6 +230,7 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     std::uint32_t entryMax_;
     std::vector<PortState> ports_;
     std::vector<std::unique_ptr<Access>> accesses_;
+    std::vector<std::unique_ptr<ShadingLineRecord[]>> spareLines_;  // of freed records, for new ones
 };
 
 }  // namespace tarv::kit
