@@ -27,6 +27,9 @@ function(_tarv_conformance_suite)
                                    ${TARV_CONFORMANCE_DIR}/hostile_input_test.cpp)
   endif()
   add_library(tarv_conformance_suite OBJECT ${suite_sources})
+  # In batches of four sources (one compiler run parses GoogleTest's and the kit's headers once for them).
+  set_target_properties(tarv_conformance_suite PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  target_compile_options(tarv_conformance_suite PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_include_directories(tarv_conformance_suite PUBLIC ${TARV_CONFORMANCE_DIR}
                                                            ${CMAKE_SOURCE_DIR}/applets/common/include
                                                            ${CMAKE_SOURCE_DIR}/tests/support)

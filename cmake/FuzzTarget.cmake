@@ -9,6 +9,8 @@ function(add_fuzz_target name)
   endif()
   cmake_parse_arguments(F "" "MAX_LEN;DICT" "SOURCES;LIBS;INCLUDES" ${ARGN})
   add_executable(${name} ${F_SOURCES})
+  # The reader's own sources are compiled in, each apart (their file-local names may meet).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_include_directories(${name} PRIVATE ${F_INCLUDES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)

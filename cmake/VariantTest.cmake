@@ -19,15 +19,45 @@ function(add_variant_test name variant executable)
   add_dependencies(${executable} pelcore5_${variant})
 endfunction()
 
+# tarv_shared_test_sources(<name> <sources...>): test sources that several test programs share, compiled once
+# as the object library <name> (a program links it to take them in). Their TARV_APPLET_PATH is a call of
+# tarv::test_support::programAppletPath(), which each program defines by tarv_program_applet().
+function(tarv_shared_test_sources name)
+  if(TARGET ${name})
+    return()
+  endif()
+  add_library(${name} OBJECT ${ARGN})
+  target_link_libraries(${name} PUBLIC tarv_test_support tarv_host zolbin tarv_applet_kit GTest::gtest)
+  target_compile_definitions(${name} PRIVATE "TARV_APPLET_PATH=tarv::test_support::programAppletPath()")
+endfunction()
+
+# tarv_program_applet(<program> <applet target>): the program's tarv::test_support::programAppletPath(), the
+# applet's library (a source written at generation time).
+function(tarv_program_applet program applet)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${program}_applet_path.cpp)
+  file(GENERATE OUTPUT ${source} CONTENT
+"// The library of the applet this test program runs (written by tarv_program_applet()).
+namespace tarv::test_support {
+const char* programAppletPath() {
+    return \"$<TARGET_FILE:${applet}>\";
+}
+}  // namespace tarv::test_support
+")
+  target_sources(${program} PRIVATE ${source})
+  add_dependencies(${program} ${applet})
+endfunction()
+
 # tarv_add_sdk_unloadable_test(<prefix> <applet target>): <prefix>_sdk_unloadable, the applet's start-up in
 # its own process with an SDK file the loader refuses first on the library path (-2031 expected), from the
 # shared test source tests/support/src/sdk_unloadable_test.cpp.
 function(tarv_add_sdk_unloadable_test prefix applet)
   set(executable ${prefix}_sdk_unloadable_tests)
-  add_executable(${executable} ${CMAKE_SOURCE_DIR}/tests/support/src/sdk_unloadable_test.cpp)
-  target_link_libraries(${executable} PRIVATE tarv_test_support tarv_host zolbin GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${executable} PRIVATE TARV_APPLET_PATH="$<TARGET_FILE:${applet}>")
-  add_dependencies(${executable} ${applet} pelcore5)
+  tarv_shared_test_sources(tarv_sdk_unloadable_test ${CMAKE_SOURCE_DIR}/tests/support/src/sdk_unloadable_test.cpp)
+  add_executable(${executable})
+  target_link_libraries(${executable} PRIVATE tarv_sdk_unloadable_test tarv_test_support tarv_host zolbin
+                                              GTest::gtest GTest::gtest_main)
+  tarv_program_applet(${executable} ${applet})
+  add_dependencies(${executable} pelcore5)
   if(WIN32)
     # Windows looks in the program's own folder before the search path: the program lives apart from the SDK.
     set_target_properties(${executable} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/variant-tests)

@@ -28,10 +28,6 @@ bool hasFolder(const std::string& value) {
 
 }  // namespace
 
-const std::array<const char*, 15> kAppletNames = {
-    "Brelmont", "Cindara",  "Dovrakel", "Elvanor",  "Farrowin", "Galdrith", "Helmsary", "Istrevan",
-    "Jorvesse", "Kalmirot", "Lunderac", "Mordaven", "Nestrova", "Orlandry", "Pellucast"};
-
 std::string appletNameList() {
     std::string text;
     for (std::size_t i = 0; i < kAppletNames.size(); ++i) {

@@ -3,13 +3,14 @@
 // known name nor a path is refused, so no text can select a library by the platform's search rules.
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "tarv/applet_list.h"
 
 namespace applet_shell {
 
-// The board's applets, as their libraries are named (<Name>.so, <Name>.dll).
-extern const std::array<const char*, 15> kAppletNames;
+// The board's applets, as their libraries are named (<Name>.so, <Name>.dll): the build's applet folders.
+using tarv::kAppletNames;
 
 // "Brelmont, Cindara, ... and Pellucast".
 std::string appletNameList();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,6 +71,26 @@ TEST(ChooseApplet, TheNamesAreTheApplets) {
     }
     EXPECT_EQ(names, folders);
     EXPECT_EQ(names.size(), kAppletNames.size());
+}
+
+// Catches an applet the README's table of the applets leaves out (or a row of one there is not): the table
+// is written by hand, the list of applets is the build's.
+TEST(ChooseApplet, TheReadmeTableNamesEveryApplet) {
+    std::ifstream readme(README_PATH);
+    ASSERT_TRUE(readme) << README_PATH;
+    std::set<std::string> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| Applet |", 0) == 0) {
+            inTable = true;
+        } else if (inTable && line.rfind("| ", 0) == 0) {
+            rows.insert(line.substr(2, line.find(" |", 2) - 2));
+        } else if (inTable && line.rfind("|-", 0) != 0) {
+            break;
+        }
+    }
+    const std::set<std::string> applets(kAppletNames.begin(), kAppletNames.end());
+    EXPECT_EQ(rows, applets);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -14,6 +15,7 @@
 
 #include "commands.h"
 #include "shell_process.h"
+#include "tarv/applet_list.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
 
@@ -22,11 +24,12 @@ namespace {
 
 using ::testing::HasSubstr;
 
+// Info's query of the number of camera ports.
+constexpr std::int32_t kInfoPortCount = 4608;
+
 struct NamedApplet {
     const char* name;
     const char* library;  // the build's file
-    int ports;
-    const char* portsText;  // how the refusal of a missing port names them
 };
 
 void PrintTo(const NamedApplet& applet, std::ostream* os) {
@@ -42,13 +45,33 @@ std::string otherCase(std::string name) {
     return name;
 }
 
+// The number of camera ports the applet's library states (its own tests pin it).
+int portsOf(const NamedApplet& applet) {
+    std::string error;
+    const auto library = tarv::host::AppletLibrary::load(applet.library, &error);
+    if (library == nullptr || library->exports().Info == nullptr) {
+        ADD_FAILURE() << applet.library << ": " << error;
+        return 0;
+    }
+    return library->exports().Info(kInfoPortCount, 0, 0, nullptr, nullptr);
+}
+
+// How the refusal of a missing port names the ports there are.
+std::string portsText(int ports) {
+    return ports == 1   ? "has port 0 only"
+           : ports == 2 ? "has ports 0 and 1"
+                        : "has ports 0 to " + std::to_string(ports - 1);
+}
+
 class AppletShellEveryApplet : public ::testing::TestWithParam<NamedApplet> {};
 
 // Catches a name that does not lead to the build's library of that applet (or only in one spelling), a
 // path no longer taken as given, and a last port refused as missing.
 TEST_P(AppletShellEveryApplet, OpensByNameInAnyCaseAndByPath) {
     const NamedApplet& a = GetParam();
-    const std::string lastPort = std::to_string(a.ports - 1);
+    const int ports = portsOf(a);
+    ASSERT_GT(ports, 0);
+    const std::string lastPort = std::to_string(ports - 1);
     for (const std::string& choice : {std::string(a.name), otherCase(a.name), std::string(a.library)}) {
         const Outcome outcome = runShell({"--applet", choice, "info; list " + lastPort + " FG_WIDTH"});
         EXPECT_EQ(outcome.exitCode, 0) << choice << "\n" << outcome.err;
@@ -63,8 +86,10 @@ TEST_P(AppletShellEveryApplet, OpensByNameInAnyCaseAndByPath) {
 // name the ports there are, and a command that runs on after its port was refused.
 TEST_P(AppletShellEveryApplet, RefusesAPortItLacks) {
     const NamedApplet& a = GetParam();
-    const std::string missing = std::to_string(a.ports);
-    const std::string refusal = "no port " + missing + "; " + a.name + " " + a.portsText + "\n";
+    const int ports = portsOf(a);
+    ASSERT_GT(ports, 0);
+    const std::string missing = std::to_string(ports);
+    const std::string refusal = "no port " + missing + "; " + a.name + " " + portsText(ports) + "\n";
     const Outcome outcome =
         runShell({"--applet", a.name, "list " + missing + "; get FG_WIDTH " + missing + "; xml " + missing});
     EXPECT_EQ(outcome.exitCode, 1);
@@ -93,7 +118,7 @@ TEST_P(AppletShellEveryApplet, AnswersTheSameQuestionsTruthfully) {
     const Outcome described = runShell({"--applet", a.name, "describe fg_width; info"});
     EXPECT_EQ(described.exitCode, 0) << described.err;
     EXPECT_THAT(described.out, HasSubstr("FG_WIDTH on port 0:\ndescription:   Image width"));
-    EXPECT_THAT(described.out, HasSubstr("ports:                  " + std::to_string(a.ports) + " ("));
+    EXPECT_THAT(described.out, HasSubstr("ports:                  " + std::to_string(portsOf(a)) + " ("));
 
     ScratchFile garbage("garbage.lut");
     std::ofstream(garbage.path()) << "garbage\n";
@@ -150,7 +175,7 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
     // code 3 and no message (every port of every applet needs more than that), an open fault of its own.
     const int ports = 1;
 #else
-    const int ports = a.ports;
+    const int ports = portsOf(a);
 #endif
     for (int port = 0; port < ports; ++port) {
         const std::string portText = std::to_string(port);
@@ -191,52 +216,9 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
     EXPECT_GT(tried, 0);
 }
 
+// Every applet the build makes (written by this folder's CMakeLists.txt).
 const NamedApplet kApplets[] = {
-#ifdef BRELMONT_APPLET
-    {"Brelmont", BRELMONT_APPLET, 4, "has ports 0 to 3"},
-#endif
-#ifdef CINDARA_APPLET
-    {"Cindara", CINDARA_APPLET, 2, "has ports 0 and 1"},
-#endif
-#ifdef DOVRAKEL_APPLET
-    {"Dovrakel", DOVRAKEL_APPLET, 2, "has ports 0 and 1"},
-#endif
-#ifdef ELVANOR_APPLET
-    {"Elvanor", ELVANOR_APPLET, 2, "has ports 0 and 1"},
-#endif
-#ifdef FARROWIN_APPLET
-    {"Farrowin", FARROWIN_APPLET, 2, "has ports 0 and 1"},
-#endif
-#ifdef GALDRITH_APPLET
-    {"Galdrith", GALDRITH_APPLET, 2, "has ports 0 and 1"},
-#endif
-#ifdef HELMSARY_APPLET
-    {"Helmsary", HELMSARY_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef ISTREVAN_APPLET
-    {"Istrevan", ISTREVAN_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef JORVESSE_APPLET
-    {"Jorvesse", JORVESSE_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef KALMIROT_APPLET
-    {"Kalmirot", KALMIROT_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef LUNDERAC_APPLET
-    {"Lunderac", LUNDERAC_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef MORDAVEN_APPLET
-    {"Mordaven", MORDAVEN_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef NESTROVA_APPLET
-    {"Nestrova", NESTROVA_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef ORLANDRY_APPLET
-    {"Orlandry", ORLANDRY_APPLET, 1, "has port 0 only"},
-#endif
-#ifdef PELLUCAST_APPLET
-    {"Pellucast", PELLUCAST_APPLET, 1, "has port 0 only"},
-#endif
+#include "built_applets.inc"
 };
 
 INSTANTIATE_TEST_SUITE_P(Applets, AppletShellEveryApplet, ::testing::ValuesIn(kApplets),
@@ -245,14 +227,19 @@ INSTANTIATE_TEST_SUITE_P(Applets, AppletShellEveryApplet, ::testing::ValuesIn(kA
 // Catches an unknown name looked up on the loader's search path (or reported in several lines, or with an
 // exit code of a failed command) instead of one line naming the applets there are.
 TEST(AppletShellNames, AnUnknownNameIsRefusedInOneLine) {
+    // "A, B, ... and Z": the applet folders' names in their order.
+    std::string applets;
+    for (std::size_t i = 0; i < tarv::kAppletNames.size(); ++i)
+        applets += (i == 0                              ? ""
+                    : i + 1 < tarv::kAppletNames.size() ? ", "
+                                                        : " and ") +
+                   std::string(tarv::kAppletNames[i]);
     for (const char* name : {"Brelmon", "libBrelmont", "Minimal"}) {
         const Outcome outcome = runShell({"--applet", name, "info"});
         EXPECT_EQ(outcome.exitCode, 2) << name;
         EXPECT_EQ(outcome.out, "") << name;
-        EXPECT_EQ(outcome.err, "applet-shell: no applet \"" + std::string(name) +
-                                   "\": the applets are Brelmont, Cindara, Dovrakel, Elvanor, Farrowin, "
-                                   "Galdrith, Helmsary, Istrevan, Jorvesse, Kalmirot, Lunderac, Mordaven, "
-                                   "Nestrova, Orlandry and Pellucast (or give a library's path)\n");
+        EXPECT_EQ(outcome.err, "applet-shell: no applet \"" + std::string(name) + "\": the applets are " +
+                                   applets + " (or give a library's path)\n");
     }
 }
 

@@ -24,6 +24,10 @@
 
 namespace tarv::test_support {
 
+// The library of the applet a test program runs, for the sources several programs share (compiled once,
+// with TARV_APPLET_PATH as a call of this): each such program defines it (tarv_program_applet()).
+const char* programAppletPath();
+
 inline std::shared_ptr<host::AppletLibrary> appletLibrary(const std::string& path) {
     static std::map<std::string, std::shared_ptr<host::AppletLibrary>> loaded;
     std::shared_ptr<host::AppletLibrary>& library = loaded[path];
