@@ -73,7 +73,7 @@ constexpr kit::CacheRow kCache[] = {
 
 constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows =
     kit::join(kit::registerParameterDispatch(register_parameters::rows), kTestDispatch,
-              kit::tail<3>(kit::rows::identityStatusDispatch), kDescription);
+              kit::rows::identityBoardDispatch, kDescription);
 
 constexpr std::array<kit::CacheRow, kCacheRowCount> cacheStartValues = kit::join(kCache);
 

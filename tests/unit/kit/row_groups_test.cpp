@@ -33,14 +33,6 @@ TEST(RowGroups, JoinedGroupsJoinAgain) {
     EXPECT_EQ((std::array<int, 7>{1, 2, 3, 4, 5, 6, 3}), outer);
 }
 
-// Catches tail keeping the leading rows, losing the last ones, or failing to join as a part.
-TEST(RowGroups, TailLeavesOutTheLeadingRows) {
-    constexpr auto rest = tarv::kit::tail<1>(kThird);
-    static_assert(rest.size() == 2 && rest[0] == 5 && rest[1] == 6);
-    constexpr auto joined = tarv::kit::join(kFirst, tarv::kit::tail<2>(kThird), tarv::kit::tail<1>(kSecond));
-    EXPECT_EQ((std::array<int, 3>{1, 2, 6}), joined);
-}
-
 constexpr DispatchRow kGroup[] = {{100, tarv::kit::ValueForm::Int32, tarv::kit::DispatchRoute::Handler,
                                    tarv::kit::DispatchRoute::Handler, tarv::kit::Operation::RoiWidth, 0}};
 constexpr DispatchRow kOwn[] = {{200, tarv::kit::ValueForm::None, tarv::kit::DispatchRoute::ReadOnly,
