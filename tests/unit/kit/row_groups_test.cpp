@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tarv/kit/applet_definition.h"
 #include "tarv/kit/tables.h"
 
 namespace {
@@ -46,6 +47,24 @@ TEST(RowGroups, TableViewsTheJoinedRowsInPlace) {
     EXPECT_EQ(kJoinedRows.data(), table.begin());
     EXPECT_EQ(100, table[0].id);
     EXPECT_EQ(200, table[1].id);
+}
+
+constexpr tarv::kit::DefaultRow kDefaults[] = {tarv::kit::intDefault(7, 1)};
+constexpr tarv::kit::CacheRow kCache[] = {{7, tarv::kit::CacheForm::Int32, 1, 0.0}};
+
+// Catches a table put in another field than its rows name, lost, or placed by its position in the call.
+TEST(RowGroups, TablesOfPutsEachTableInTheFieldOfItsRows) {
+    const tarv::kit::AppletTables given[] = {tarv::kit::tablesOf(kDefaults, kJoinedRows, kCache),
+                                             tarv::kit::tablesOf(kCache, kDefaults, kJoinedRows)};
+    for (const tarv::kit::AppletTables& tables : given) {
+        EXPECT_EQ(kDefaults, tables.defaults.begin());
+        EXPECT_EQ(kJoinedRows.data(), tables.dispatch.begin());
+        EXPECT_EQ(2u, tables.dispatch.size());
+        EXPECT_EQ(kCache, tables.cache.begin());
+        // Tables not given stay empty; the closing calls, rows of the defaults' kind, are never filled.
+        EXPECT_EQ(0u, tables.registers.size());
+        EXPECT_EQ(0u, tables.configurationClosing.size());
+    }
 }
 
 }  // namespace
