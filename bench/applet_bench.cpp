@@ -9,8 +9,9 @@
 // read gets; TARV_BENCH_LUT names the lookup table the
 // table figure writes whole (FG_LUT_VALUE, the gray table, or one colour of a colour applet's) of
 // TARV_BENCH_LUT_ENTRIES entries, TARV_BENCH_RGB all three colours in turn, TARV_BENCH_NO_LUT leaves the
-// figure out (an applet without a table); TARV_BENCH_SHADING adds the shading upload (time and bytes per
-// second), one line written through the access record and one computation with its upload (time).
+// figure out (an applet without a table); TARV_BENCH_SHADING adds the shading upload beside its floor (time
+// and bytes per second), Fg_AllocShading beside its floor, 10,000 records allocated and freed, one line
+// written through the access record and one computation with its upload (time).
 // --tarv_scaling=<file> and --tarv_memory=<file> write the scaling and the memory figures instead
 // (scaling_figures.cpp, memory_figures.cpp).
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -32,6 +34,9 @@
 #include "tarv/abi/errors.h"
 #include "tarv/abi/gatrix.h"
 #include "tarv/kit/fg_ids.h"
+#ifdef TARV_BENCH_SHADING
+#include "gatrix_sim.h"
+#endif
 
 namespace {
 
@@ -364,9 +369,10 @@ void loadConfig(benchmark::State& state) {
 #ifdef TARV_BENCH_SHADING
 // ---- shading ---------------------------------------------------------------------------------------------
 
-// One upload of the port's coefficient buffers: access acquired and released through the exports, which
-// writes each buffer to a file and has the board load it. Bytes: the sizes of the files the board loaded.
-void shadingUpload(benchmark::State& state) {
+// One upload of the port's coefficient buffers, freshly reset by Fg_AllocShading: access acquired and
+// released through the exports, which writes each buffer to files and has the board load them. Bytes: the
+// sizes of the files the board loaded.
+void shadingUploadApplet(benchmark::State& state) {
     auto applet = start(0);
     ShadingAccess* access = applet->allocShading(0, kPort, 0);
     if (access == nullptr) {
@@ -397,6 +403,187 @@ void shadingUpload(benchmark::State& state) {
         state.SetBytesProcessed(state.iterations() * bytes);
     }
     applet->freeShading(access);
+}
+
+// One coefficient file of an upload: its name, geometry and bytes.
+struct CoefficientFile {
+    std::string name;
+    std::int32_t width, height, bits;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Whether every entry of a buffer of `entries` entries of `bytesPerEntry` bytes equals the first.
+bool uniform(const void* buffer, std::size_t entries, std::size_t bytesPerEntry) {
+    const auto* b = static_cast<const std::uint8_t*>(buffer);
+    for (std::size_t i = bytesPerEntry; i < entries * bytesPerEntry; ++i) {
+        if (b[i] != b[i % bytesPerEntry]) return false;
+    }
+    return true;
+}
+
+// The floor of an upload: the files it writes (the same names, sizes and bytes) written by gatrix's
+// writer, the SDK calls it makes (the names to the coefficient-file registers, the loads, which read the
+// files) replayed on a direct handle, and the files removed. The upload's files hold the record's freshly
+// reset buffers, whose entries are all alike: every file is its buffer's entry repeated.
+void shadingUploadFloor(benchmark::State& state) {
+    auto applet = start(0);
+    ShadingAccess* access = applet->allocShading(0, kPort, 0);
+    if (access == nullptr || applet->shadGetAccess(access) != FG_OK) {
+        state.SkipWithError("no shading access record");
+        return;
+    }
+    const auto entryBytes = static_cast<std::size_t>(access->subBits / 8);
+    const std::size_t entries = std::size_t{16384} * 8192;
+    const void* buffers[2] = {access->offsetBuffer, access->gainBuffer};
+    if (!uniform(buffers[0], entries, entryBytes) || !uniform(buffers[1], entries, entryBytes)) {
+        state.SkipWithError("floor: a new record's buffers are not uniform");
+        return;
+    }
+    std::vector<CoefficientFile> files;
+    std::int32_t code = FG_OK;
+    Replay replay = record([&] {
+        gatrix_sim_reset();
+        code = applet->shadFreeAccess(access);
+        for (std::int32_t i = 0; i < gatrix_sim_log_size(); ++i) {
+            GatrixSimCall call{};
+            if (gatrix_sim_log_entry(i, &call) == 0 && call.operation == GATRIX_SIM_WRITE)
+                files.push_back({call.fileName, call.width, call.height, call.bitsPerSample, {}});
+        }
+    });
+    applet->freeShading(access);
+    if (code != FG_OK || files.empty() || files.size() % 2 != 0) {
+        state.SkipWithError(("floor: the upload answers " + std::to_string(code) + " after " +
+                             std::to_string(files.size()) + " files")
+                                .c_str());
+        return;
+    }
+    // The first half of the files hold the offset buffer, the second half the gain buffer.
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        CoefficientFile& f = files[k];
+        const auto* entry = static_cast<const std::uint8_t*>(buffers[2 * k / files.size()]);
+        f.bytes.resize(static_cast<std::size_t>(f.width) * static_cast<std::size_t>(f.height) *
+                       static_cast<std::size_t>(f.bits / 8));
+        for (std::size_t i = 0; i < f.bytes.size(); ++i) f.bytes[i] = entry[i % entryBytes];
+    }
+    const auto writeFiles = [&] {
+        bool written = true;
+        for (const CoefficientFile& f : files)
+            written = gatrix_write_image(f.name.c_str(), f.bytes.data(), f.width, f.height, f.bits, 1) == 0 &&
+                      written;
+        return written;
+    };
+    const auto removeFiles = [&] {
+        for (const CoefficientFile& f : files) std::remove(f.name.c_str());
+    };
+    DirectHandle direct;
+    const bool matches = writeFiles() && replayMatches(state, replay, direct.sdk);
+    removeFiles();
+    if (!matches) return;
+    state.SetLabel("floor: its files written by gatrix, its SDK calls (the loads read the files)");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeFiles());
+        replay.run(*world().sdk, direct.sdk);
+        removeFiles();
+    }
+    state.counters["sdk_calls"] = static_cast<double>(replay.size());
+}
+
+// Lines written through a record before each timed Fg_AllocShading, which resets them.
+constexpr std::int32_t kAllocLines = 16;
+
+// Fg_AllocShading on a port whose buffers have kAllocLines whole lines written since their last reset
+// (through a record's line records and Shad_WriteActLine, untimed) : the new record and the reset.
+void shadingAllocApplet(benchmark::State& state) {
+    auto applet = start(0);
+    world().board->enableTrace(false);
+    ShadingAccess* access = applet->allocShading(0, kPort, 0);
+    // Writes the lines through the record and frees it; false when a line did not reach the buffers.
+    const auto writeLines = [&](ShadingAccess* a) {
+        bool written = applet->shadGetAccess(a) == FG_OK;
+        for (std::int32_t line = 0; written && line < kAllocLines; ++line) {
+            for (std::int32_t x = 0; x < a->width; ++x)
+                a->lineRecords[x] = ShadingLineRecord{3.0f, 2.0f, 0, 1, 1, 0};
+            written = applet->shadWriteActLine(a, line) == FG_OK;
+        }
+        const std::size_t last = std::size_t{kAllocLines} * 16384 - 1;
+        written = written && static_cast<const std::uint8_t*>(a->offsetBuffer)[last * (a->subBits / 8)] != 0;
+        applet->freeShading(a);
+        return written;
+    };
+    if (access == nullptr || access->channels != 1 || !writeLines(access)) {
+        state.SkipWithError("no shading record, or its lines do not reach the buffers");
+        return;
+    }
+    access = applet->allocShading(0, kPort, 0);
+    if (access == nullptr || static_cast<const std::uint8_t*>(access->offsetBuffer)[0] != 0) {
+        state.SkipWithError("Fg_AllocShading does not reset the lines written");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeLines(access);
+        state.ResumeTiming();
+        access = applet->allocShading(0, kPort, 0);
+    }
+    applet->freeShading(access);
+    state.SetLabel(std::to_string(kAllocLines) + " lines written");
+}
+
+// The floor of Fg_AllocShading: the bytes that must change, in memory of its own: the kAllocLines lines of
+// both buffers set back (offsets 0, gains unity, in the entries' width), a new record and its line
+// records zeroed.
+void shadingAllocFloor(benchmark::State& state) {
+    auto applet = start(0);
+    ShadingAccess* access = applet->allocShading(0, kPort, 0);
+    if (access == nullptr) {
+        state.SkipWithError("Fg_AllocShading answers null");
+        return;
+    }
+    const auto records = static_cast<std::size_t>(access->width) * static_cast<std::size_t>(access->channels);
+    const bool wide = access->subBits > 8;
+    const auto unity = static_cast<std::uint16_t>(1u << access->multFractionBits);
+    applet->freeShading(access);
+    const std::size_t entries = std::size_t{kAllocLines} * 16384;
+    std::vector<std::uint16_t> offsets(entries), gains(entries);  // 8-bit entries use the first half
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::fill(offsets.begin(), offsets.end(), 0x0303);
+        std::fill(gains.begin(), gains.end(), 0x0202);
+        state.ResumeTiming();
+        if (wide) {
+            std::fill_n(offsets.data(), entries, 0);
+            std::fill_n(gains.data(), entries, unity);
+        } else {
+            std::memset(offsets.data(), 0, entries);
+            std::memset(gains.data(), unity, entries);
+        }
+        auto* record = new ShadingAccess{};
+        auto* lines = new ShadingLineRecord[records]();
+        benchmark::DoNotOptimize(record);
+        benchmark::DoNotOptimize(lines);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        delete record;
+        delete[] lines;
+        state.ResumeTiming();
+    }
+    state.SetLabel("floor: the lines set back, a record and its line records zeroed");
+}
+
+// 10,000 records allocated and freed on one port through the exports: absolute time.
+void shadingRecords(benchmark::State& state) {
+    auto applet = start(0);
+    world().board->enableTrace(false);
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            ShadingAccess* access = applet->allocShading(0, kPort, 0);
+            if (access == nullptr) {
+                state.SkipWithError("Fg_AllocShading answers null");
+                return;
+            }
+            applet->freeShading(access);
+        }
+    }
 }
 
 // One shading line written through the access record: an offset and a gain for every pixel and channel of
@@ -532,8 +719,24 @@ int main(int argc, char** argv) {
     RegisterBenchmark("Config.Save/floor", saveConfigFloor)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Config.Load", loadConfig)->Unit(benchmark::kMicrosecond);
 #ifdef TARV_BENCH_SHADING
-    // Two buffers of 16384 x 8192 entries per upload or computation, seconds each: one of each.
-    RegisterBenchmark("Shading.Upload", shadingUpload)
+    // Two buffers of 16384 x 8192 entries per upload or computation, seconds each: three uploads and their
+    // floors, one computation.
+    RegisterBenchmark("Shading.Upload/applet", shadingUploadApplet)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(3);
+    RegisterBenchmark("Shading.Upload/floor", shadingUploadFloor)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(3);
+    // Each timed allocation pays untimed line writes: a fixed count keeps the run short.
+    RegisterBenchmark("Shading.Alloc/applet", shadingAllocApplet)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(300);
+    RegisterBenchmark("Shading.Alloc/floor", shadingAllocFloor)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(300);
+    RegisterBenchmark("Shading.Records10000", shadingRecords)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(1);

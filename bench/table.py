@@ -22,6 +22,9 @@ TARGETS = [
     ("FreeGrabber", "ratio", 2.0, "Fg_FreeGrabber <= 2x its floor"),
     ("Xml.Port", "MB/s", 500.0, "the GenApi XML >= 500 MB/s"),
     ("Config.Save", "ratio", 2.0, "a configuration save <= 2x the floor of its reads"),
+    ("Shading.Alloc", "ratio", 2.0, "Fg_AllocShading <= 2x its floor"),
+    ("Shading.Upload", "ratio", 1.5, "a shading upload <= 1.5x its floor"),
+    ("Shading.Records10000", "ns", 1e10, "10,000 shading records allocated and freed <= 10 s"),
     # The lifecycle's resident and heap growth are in the table but not targets: where the allocator places
     # a cycle's blocks changes from cycle to cycle (most of them the stand-ins'), so the resident set (which
     # pages of the heap were touched so far) and the heap's size (whether its top was given back after the

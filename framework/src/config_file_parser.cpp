@@ -43,23 +43,11 @@ std::vector<std::string> readLines(std::FILE* stream) {
 }
 
 bool readable(const char* path) {
-    if (path == nullptr) return false;
-    if (!platform::isRegularFile(path)) return platform::pathExists(path);
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    return platform::canOpenForReading(path, kMaxFileBytes);
 }
 
 std::FILE* openRegularFile(const char* path, const char* mode) {
-    if (path == nullptr || mode == nullptr || !platform::isRegularFile(path)) return nullptr;
-    std::FILE* file = std::fopen(path, mode);
-    if (file == nullptr) return nullptr;
-    const bool bounded = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) >= 0 &&
-                         std::ftell(file) <= kMaxFileBytes && std::fseek(file, 0, SEEK_SET) == 0;
-    if (bounded) return file;
-    std::fclose(file);
-    return nullptr;
+    return platform::openStreamForReading(path, kMaxFileBytes, mode);
 }
 
 bool token(const std::string& text, const char* delimiters, std::size_t index, std::string& out) {
@@ -419,18 +407,18 @@ std::int32_t FgQmWrapper::saveConfig(SdkHandle* /*sdk*/, const char* fileName) {
 }
 
 // Slot 15: the header must name a manufacturer, this applet's type exactly and an active port; the
-// applet's own load runs only then, so a rejected header leaves every parameter untouched. A name that
-// exists but is no regular file, or a file above the readers' bound, answers -5001 unread.
+// applet's own load runs only then, so a rejected header leaves every parameter untouched. What the
+// readers do not open (missing, a folder, FIFO or device, a file above the bound) answers -2076 unread.
 std::int32_t FgQmWrapper::loadConfig(SdkHandle* /*sdk*/, const char* fileName) {
     using tarv::framework::Fg_ConfigFileParser;
     tarv::templates::platform::CriticalSectionGuard guard(&parameterLock());
     Fg_ConfigFileParser parser(fileName, true);
-    if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName)) {
+    // The parser's own open decides (a file replaced after the existence test is not read either).
+    if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName) ||
+        !parser.isOpen()) {
         setLastError(FG_ERR_CONFIG_LOAD_FAILED);
         return FG_ERR_FILE_NOT_FOUND;
     }
-    // Something that is not a regular file, or a file above the bound, is never read.
-    if (!parser.isOpen()) return setLastError(FG_ERR_FILE_ACCESS_FAILED);
     std::string value;
     std::int32_t activePort = 0;
     const char* typeName = getAppletTypeName();

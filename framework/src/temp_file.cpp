@@ -17,6 +17,8 @@ constexpr int kMaxTries = 32767;
 constexpr std::size_t kMaxDirectoryLength = 242;
 constexpr char kTemplate[] = "coef-XXXXXX.tiff";
 constexpr std::int32_t kTemplateSuffixLength = 5;  // ".tiff"
+constexpr char kReplacementPrefix[] = "~";
+constexpr char kReplacementSuffix[] = ".tmp";
 
 // Shared by every applet object of the library; never reset.
 std::atomic<std::uint64_t> moduleCounter{0};
@@ -78,11 +80,15 @@ ReplacementFile::ReplacementFile(const char* target) {
     // Only a regular file is replaced: a device or FIFO in its place stays what it is.
     if (!tarv::platform::isRegularFile(target) && tarv::platform::pathExists(target)) return;
     target_ = target;
+    // A short name in the target's folder: it fits wherever the target's name does (a name built on the
+    // target's would pass the file system's name limit for a long one) and the replacement stays on one
+    // file system.
+    const std::string folder = tarv::platform::folderOf(target_);
     char name[kPatternLength];
     moduleCounter.fetch_add(tarv::platform::tickCountMs());
     for (int attempt = 0; attempt < kMaxTries; ++attempt) {
         nameFromCounter(moduleCounter.load(), name);
-        temporary_ = target_ + "." + std::string(name, kPatternLength) + ".tmp";
+        temporary_ = folder + kReplacementPrefix + std::string(name, kPatternLength) + kReplacementSuffix;
         errno = 0;
         stream_ = std::fopen(temporary_.c_str(), "wx");  // exclusive: never an existing file
         if (stream_ != nullptr || errno != EEXIST) break;

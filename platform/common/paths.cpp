@@ -20,4 +20,13 @@ std::string joinPath(const std::string& directory, const std::string& fileName) 
     return directory + kPathSeparator + fileName;
 }
 
+std::string folderOf(const std::string& path) {
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (isPathSeparator(path[i - 1])) return path.substr(0, i);
+    // "C:name" is a name in the current folder of drive C.
+    const bool windows = isPathSeparator('\\');
+    if (windows && path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+    return {};
+}
+
 }  // namespace tarv::platform

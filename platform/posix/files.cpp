@@ -1,11 +1,12 @@
 #include <tarv/platform/platform.h>
 
+#include "../common/platform_internal.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdio>
-
 #include <cerrno>
+#include <cstdio>
 
 namespace tarv::platform {
 
@@ -48,6 +49,28 @@ bool isRegularFile(const char* path) {
 bool pathExists(const char* path) {
     struct stat info {};
     return path != nullptr && stat(path, &info) == 0;
+}
+
+FileDescriptor openRegularFile(const char* path, std::uint64_t maxBytes, const ReadingMode& mode) {
+    if (path == nullptr) return kInvalidFile;
+    int fd;
+    // Non-blocking: the open of a FIFO without a writer returns at once instead of waiting for one.
+    do {
+        fd = open(path, (mode.update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return kInvalidFile;
+    struct stat info {};
+    const int flags = fcntl(fd, F_GETFL);
+    const bool accepted = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+                          static_cast<std::uint64_t>(info.st_size) <= maxBytes && flags >= 0 &&
+                          fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    if (accepted) return fd;
+    close(fd);
+    return kInvalidFile;
+}
+
+std::FILE* streamOf(FileDescriptor fd, const char* mode) {
+    return fdopen(fd, mode);
 }
 
 }  // namespace tarv::platform

@@ -1,5 +1,7 @@
 #include <tarv/platform/platform.h>
 
+#include "../common/platform_internal.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
@@ -58,6 +60,31 @@ bool isRegularFile(const char* path) {
 
 bool pathExists(const char* path) {
     return path != nullptr && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A directory does not open without backup semantics; a device, pipe or console opens without waiting
+// and is refused by its type.
+FileDescriptor openRegularFile(const char* path, std::uint64_t maxBytes, const ReadingMode& mode) {
+    if (path == nullptr) return kInvalidFile;
+    const DWORD access = GENERIC_READ | (mode.update ? GENERIC_WRITE : 0);
+    HANDLE file = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return kInvalidFile;
+    BY_HANDLE_FILE_INFORMATION info{};
+    LARGE_INTEGER size{};
+    const bool accepted =
+        GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) != 0 &&
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && GetFileSizeEx(file, &size) != 0 &&
+        size.QuadPart >= 0 && static_cast<std::uint64_t>(size.QuadPart) <= maxBytes;
+    const int flags = (mode.update ? _O_RDWR : _O_RDONLY) | (mode.text ? _O_TEXT : _O_BINARY);
+    const int fd = accepted ? _open_osfhandle(reinterpret_cast<intptr_t>(file), flags) : -1;
+    if (fd >= 0) return fd;
+    CloseHandle(file);
+    return kInvalidFile;
+}
+
+std::FILE* streamOf(FileDescriptor fd, const char* mode) {
+    return _fdopen(fd, mode);
 }
 
 }  // namespace tarv::platform

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "conformance_support.h"
+#include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/hostile_files.h"
 
 namespace conformance {
@@ -70,26 +71,42 @@ TEST_P(HostileInput, ConfigurationSaveCutShortLeavesThePreviousFile) {
     EXPECT_EQ(entriesOf(dir).size(), 1u);  // the target, no temporary file
 }
 
-// Catches a FIFO, a device or an oversized file named where a configuration file is read or written being
-// opened: a FIFO blocks for ever, /dev/zero grows memory without end. Each is refused with -5001 and left
-// as it is.
+// Catches a FIFO, a device, a folder or an oversized file named where a configuration file is read or
+// written being opened: a FIFO blocks for ever, /dev/zero grows memory without end. A load answers -2076
+// as for a missing file (never the save's -5001), a save -5001, and each is left as it is.
 TEST_P(HostileInput, OnlyRegularConfigurationFilesWithinTheBoundAreReadOrReplaced) {
     HangGuard guard;
     const std::string header = std::string("[Kamerasektion]\nHersteller='x';\nTyp='") +
                                definition().typeName + "';\nAktivePort=0;\n";
+    const std::string folder = dir.file("folder.kxp");
+    std::filesystem::create_directory(folder);
     const std::vector<std::pair<const char*, std::string>> rows = {
         {"FIFO", fifo(dir, "fifo.kxp")},
         {"device", deviceLink(dir, "zero.kxp")},
+        {"folder", folder},
         {"oversized", oversized(dir, "big.kxp", header)},
     };
     for (const auto& [what, path] : rows) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(applet->loadConfig(path.c_str()), kFileAccess);
-        EXPECT_EQ(applet->lastErrorNumber(), kFileAccess);
+        EXPECT_EQ(applet->loadConfig(path.c_str()), FG_ERR_FILE_NOT_FOUND);
+        EXPECT_EQ(applet->lastErrorNumber(), FG_ERR_CONFIG_LOAD_FAILED);
         if (std::string(what) == "oversized") continue;
         EXPECT_EQ(applet->saveConfig(path.c_str()), kFileAccess);
         EXPECT_FALSE(std::filesystem::is_regular_file(path));
     }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// Catches a save whose temporary file is named after the target: beside a target name of 250 characters
+// (the file system takes 255) it cannot be made, so the save answers -5001 and the load -2076. The save
+// goes through, the file loads again, and no temporary file is left.
+TEST_P(HostileInput, LongestConfigurationFileNamesSaveAndLoad) {
+    const std::string file = dir.file(std::string(246, 'c') + ".kxp");
+    ASSERT_EQ(applet->saveConfig(file.c_str()), 0);
+    EXPECT_EQ(applet->saveConfig(file.c_str()), 0);  // replacing the file too
+    EXPECT_EQ(applet->loadConfig(file.c_str()), 0);
+    EXPECT_EQ(applet->lastErrorNumber(), 0);
+    EXPECT_EQ(entriesOf(dir), std::vector<std::string>{std::string(246, 'c') + ".kxp"});
 }
 
 // Catches the external hardware-applet file opened when it is a FIFO (start-up blocks) or a device, or
@@ -118,6 +135,32 @@ TEST_P(HostileInput, HardwareAppletFileThatIsNoRegularFileIsRefused) {
     std::filesystem::remove(hap);
     std::filesystem::copy_file(under().imagePath, hap);
     EXPECT_NE(start(), nullptr);
+}
+
+// Catches a reference image of a shading applet that is no regular file being opened: a FIFO's open waits
+// for a writer for ever with the object's lock held, a device never ends. The apply refuses each as a
+// missing image (-2076) at once, and the object answers again afterwards.
+TEST_P(HostileInput, ShadingReferenceImagesThatAreNoRegularFilesAreRefused) {
+    if (!servesShading(under())) GTEST_SKIP() << definition().typeName << " has no shading";
+    namespace fg = tarv::kit::fg;
+    HangGuard guard;
+    const std::string folder = dir.file("folder.tiff");
+    std::filesystem::create_directory(folder);
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"FIFO", fifo(dir, "fifo.tiff")},
+        {"device", deviceLink(dir, "zero.tiff")},
+        {"folder", folder},
+    };
+    for (const std::int32_t image : {fg::FG_SHADING_BLACK_FILENAME, fg::FG_SHADING_GRAY_FILENAME}) {
+        for (const auto& [what, path] : rows) {
+            SCOPED_TRACE(what);
+            ASSERT_EQ(applet->setText(image, path.c_str(), 0), 0);
+            EXPECT_EQ(applet->set(fg::FG_SHADING_APPLY_SETTINGS, 1, 0), FG_ERR_FILE_NOT_FOUND);
+            EXPECT_EQ(text(image, 0), path);
+        }
+        ASSERT_EQ(applet->setText(image, "", 0), 0);
+    }
+    EXPECT_EQ(applet->set(fg::FG_SHADING_APPLY_SETTINGS, 1, 0), 0);
 }
 
 // Catches a file name that cannot come back through a configuration file being kept: a line break

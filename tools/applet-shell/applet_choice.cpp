@@ -1,5 +1,6 @@
 #include "applet_choice.h"
 
+#include "format.h"
 #include "tarv/platform/platform.h"
 
 namespace applet_shell {
@@ -58,8 +59,8 @@ bool chooseApplet(const std::string& value, const std::string& libraryFolder, st
             return true;
         }
     }
-    error =
-        "no applet \"" + value + "\": the applets are " + appletNameList() + " (or give a library's path)";
+    error = "no applet \"" + cut(value) + "\": the applets are " + appletNameList() +
+            " (or give a library's path)";
     return false;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
+#include "files.h"
 #include "format.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
@@ -25,6 +27,8 @@ constexpr InfoText kInfoTexts[] = {{kInfoName, "name"},   {4192, "version"},  {4
 constexpr InfoText kInfoSizes[] = {{1042, "hardware-applet image"}, {1041, "icon"}};
 // Info's answer of the applet's number of camera ports (ports are the DMA indexes 0 to count - 1).
 constexpr std::int32_t kInfoPortCount = 4608;
+// The get-only id whose buffer holds an FG name and receives that parameter's description.
+constexpr std::int32_t kDescriptionQuery = 24114;
 
 // Arrays are read whole up to this many entries.
 constexpr std::int32_t kMaxArrayRead = 1 << 16;
@@ -39,40 +43,93 @@ bool parseNumber(const std::string& text, std::int64_t& value) {
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
-// The value nodes of a port's tree (every root, every category below it).
-void collectNodes(const ParameterNode* node, int depth, std::vector<const ParameterNode*>& nodes) {
-    if (node == nullptr || depth > kMaxTreeDepth) return;
-    if (node->kind != PARAMETER_NODE_CATEGORY) {
-        nodes.push_back(node);
-        return;
-    }
-    const auto& category = node->value.category;
-    for (std::int32_t i = 0; category.children != nullptr && i < category.childCount; ++i)
-        collectNodes(category.children[i], depth + 1, nodes);
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool equalIgnoringCase(const std::string& a, const char* b) {
+    if (b == nullptr || a.size() != std::strlen(b)) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+bool containsIgnoringCase(const std::string& text, const std::string& part) {
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
+// Edits (insert, delete, replace) between two names, ignoring case.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1, diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// A port's tree: its value nodes (every root, every category below it), each with the path of the
+// categories above it, and the tree's lines as `tree` prints them.
 class PortTree {
   public:
     PortTree(tarv::host::Applet& applet, std::int32_t port) {
         int roots = 0;
         for (const ParameterNode* root = applet.parameterInfo(port); root != nullptr && roots < 1 << 16;
              root = root->next, ++roots) {
-            collectNodes(root, 0, nodes_);
+            walk(root, 0, "");
         }
     }
-    const ParameterNode* byId(std::int32_t id) const {
-        for (const ParameterNode* node : nodes_)
-            if (node->id == id) return node;
+    struct Item {
+        const ParameterNode* node;
+        std::string path;  // "Trigger / Pulse Form Generator 0"
+    };
+    const std::vector<Item>& items() const { return items_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+    const Item* byId(std::int32_t id) const {
+        for (const Item& item : items_)
+            if (item.node->id == id) return &item;
         return nullptr;
     }
+    const ParameterNode* nodeById(std::int32_t id) const {
+        const Item* item = byId(id);
+        return item != nullptr ? item->node : nullptr;
+    }
     const ParameterNode* byName(const std::string& name) const {
-        for (const ParameterNode* node : nodes_)
-            if (node->fgName != nullptr && name == node->fgName) return node;
+        for (const Item& item : items_)
+            if (item.node->fgName != nullptr && name == item.node->fgName) return item.node;
+        for (const Item& item : items_)
+            if (equalIgnoringCase(name, item.node->fgName)) return item.node;
         return nullptr;
     }
 
   private:
-    std::vector<const ParameterNode*> nodes_;
+    void walk(const ParameterNode* node, int depth, const std::string& path) {
+        if (node == nullptr || depth > kMaxTreeDepth) return;
+        const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+        if (node->kind != PARAMETER_NODE_CATEGORY) {
+            items_.push_back({node, path});
+            lines_.push_back(indent + (node->fgName != nullptr ? node->fgName : "?") + "  " + kindName(node) +
+                             "  " + accessText(node->access));
+            return;
+        }
+        const std::string name = node->name != nullptr ? node->name : "";
+        lines_.push_back(indent + name + "/");
+        const std::string below = path.empty() ? name : path + " / " + name;
+        const auto& category = node->value.category;
+        for (std::int32_t i = 0; category.children != nullptr && i < category.childCount; ++i)
+            walk(category.children[i], depth + 1, below);
+    }
+
+    std::vector<Item> items_;
+    std::vector<std::string> lines_;
 };
 
 // The registry: FG name and id of every parameter, in the applet's order.
@@ -86,10 +143,25 @@ std::vector<std::pair<std::string, std::int32_t>> registry(tarv::host::Applet& a
     return rows;
 }
 
+// The command as refusals name it, each word cut to a readable length.
 std::string joinWords(const Command& command) {
     std::string text;
-    for (const std::string& word : command) text += (text.empty() ? "" : " ") + word;
+    for (const std::string& word : command) text += (text.empty() ? "" : " ") + cut(word);
     return text;
+}
+
+// Configuration files keep doubles to 12 significant digits: a value read back after the load is the
+// file's value when it agrees to that precision.
+bool sameInFileDigits(const ValueBuffer& inFile, const ValueBuffer& now) {
+    double a = 0, b = 0;
+    std::memcpy(&a, inFile.data(), sizeof a);
+    std::memcpy(&b, now.data(), sizeof b);
+    constexpr double kFilePrecision = 1e-11;
+    return std::fabs(a - b) <= kFilePrecision * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool hasConfigurationSuffix(const std::string& name) {
+    return name.find(".kxp") != std::string::npos;
 }
 
 void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
@@ -129,26 +201,40 @@ const std::vector<Shell::CommandRow>& Shell::commandRows() {
     static const std::vector<CommandRow> rows = {
         {"list", "list [port] [name-part ...]",
          "the parameters of a port (default 0): name, id, kind, access, value, limits;\n"
-         "      with name parts, only the parameters whose FG name contains one of them",
+         "      with name parts (any case), only the parameters whose FG name contains one of them;\n"
+         "      help list explains the columns",
          0, SIZE_MAX, &Shell::list},
+        {"describe", "describe <name|id> [port]",
+         "a parameter in full: description, category, kind, access, value, limits, unit, every\n"
+         "      enumeration entry",
+         1, 2, &Shell::describe},
+        {"tree", "tree [port]", "the categories of a port and the parameters in each", 0, 1, &Shell::tree},
         {"get", "get <name|id> [port]", "a parameter's value", 1, 2, &Shell::get},
         {"set", "set <name|id> <value> [port]",
-         "sets a parameter and shows the writes it caused; the value is read in the parameter's form:\n"
-         "      integer (decimal or 0x...), number, text, an enumeration entry's name or value,\n"
-         "      index=value for one element of an integer array",
+         "sets a parameter, shows the value the applet kept (read back) and the writes it caused;\n"
+         "      the value is read in the parameter's form: integer (decimal or 0x...), number, text,\n"
+         "      an enumeration entry's name (any case) or value, index=value for one element of an\n"
+         "      integer array",
          2, 3, &Shell::set},
         {"xml", "xml [port]", "the GenApi XML document of a port", 0, 1, &Shell::xml},
-        {"info", "info", "the applet's Info answers: name, versions, description, category, tags, sizes", 0,
-         0, &Shell::info},
-        {"writes", "writes [count]", "the parameter writes the applet made so far (or the last count)", 0, 1,
+        {"info", "info",
+         "the applet's Info answers: name, versions, description, category, tags, ports, sizes", 0, 0,
+         &Shell::info},
+        {"writes", "writes [count]",
+         "the parameter writes the applet made in this run of the shell (or the last count)", 0, 1,
          &Shell::writes},
-        {"save", "save <file>", "saves the configuration of every port (the file name must contain .kxp)", 1,
+        {"save", "save <file.kxp>", "saves the configuration of every port (the name must contain .kxp)", 1,
          1, &Shell::save},
-        {"load", "load <file>", "loads a configuration file (*.kxp) and shows the writes it caused", 1, 1,
-         &Shell::load},
+        {"load", "load <file.kxp>",
+         "loads a configuration file, shows the writes it caused and lists the values of the file\n"
+         "      that did not take effect (then it fails)",
+         1, 1, &Shell::load},
         {"lut", "lut <file> [port]",
-         "loads a lookup-table file (sets FG_LUT_CUSTOM_FILE, then FG_LUT_TYPE custom)", 1, 2, &Shell::lut},
-        {"help", "help", "this text", 0, 0, &Shell::help},
+         "loads a lookup-table file into a port's table (FG_LUT_CUSTOM_FILE, then FG_LUT_TYPE\n"
+         "      custom) after checking that it holds the sections and entries the table takes",
+         1, 2, &Shell::lut},
+        {"help", "help [command]", "this text, or one command's (help list explains list's columns)", 0, 1,
+         &Shell::help},
         {"quit", "quit", "ends the shell (so does the end of the input)", 0, 0, &Shell::quit},
     };
     return rows;
@@ -202,6 +288,22 @@ bool splitLine(const std::string& line, std::vector<Command>& commands, std::str
     return true;
 }
 
+std::string Shell::listLegend() {
+    return "Columns of list:\n"
+           "  NAME    the FG name (parameters are named in any case, or by ID)\n"
+           "  KIND    the value's form: uint32, int32, uint64, int64, double, enum, text, uint32[], "
+           "double[];\n"
+           "          - : the applet has no tree node for it (read and set as a 32-bit integer, no limits)\n"
+           "  ACCESS  r readable, w writable, - not; sdk: the applet marks it to be handed to the SDK\n"
+           "          (bit 2 of the node's access, no meaning for the shell)\n"
+           "  VALUE   the value read now; enumerations give the entry and its number\n"
+           "  LIMITS  min..max as the applet's tree gives them now, each bound printed exactly (set takes\n"
+           "          it as printed; other parameters' values may still narrow what the applet accepts),\n"
+           "          with the step when values must lie on a grid; \"read-only\" where the value is not\n"
+           "          writable and lies outside them; enumerations show their first entries and their\n"
+           "          count (describe shows all)\n";
+}
+
 std::string Shell::helpText() {
     std::string text = "Commands (separate several with ';'; quote words with blanks in \"...\"):\n";
     for (const CommandRow& row : commandRows())
@@ -218,16 +320,15 @@ Shell::Shell(tarv::host::Applet& applet, tarv::host::SimulatedBoard* board, std:
     : applet_(applet), board_(board), out_(out), err_(err) {
     const auto infoFunction = applet_.exports().Info;
     if (infoFunction == nullptr) return;
+    const void* name = nullptr;
+    if (infoFunction(kInfoName, 0, 0, nullptr, &name) == FG_OK && name != nullptr)
+        appletName_ = static_cast<const char*>(name);
     const std::int32_t count = infoFunction(kInfoPortCount, 0, 0, nullptr, nullptr);
     if (count <= 0) return;  // an applet that does not say leaves the ports to its own checks
     portCount_ = count;
-    const void* name = nullptr;
-    const std::string appletName = infoFunction(kInfoName, 0, 0, nullptr, &name) == FG_OK && name != nullptr
-                                       ? static_cast<const char*>(name)
-                                       : "the applet";
-    portsText_ = appletName + (count == 1   ? " has port 0 only"
-                               : count == 2 ? " has ports 0 and 1"
-                                            : " has ports 0 to " + formatInt(count - 1));
+    portsText_ = appletName_ + (count == 1   ? " has port 0 only"
+                                : count == 2 ? " has ports 0 and 1"
+                                             : " has ports 0 to " + formatInt(count - 1));
 }
 
 bool Shell::runLine(const std::string& line) {
@@ -251,11 +352,12 @@ bool Shell::run(const Command& command) {
             return fail(joinWords(command), std::string("usage: ") + row.usage);
         return (this->*row.run)(command);
     }
-    return fail(command[0], "unknown command (try help)");
+    return fail(cut(command[0]), "unknown command (try help)");
 }
 
 bool Shell::fail(const std::string& context, const std::string& reason) {
     out_.flush();  // keeps results and refusals in order when both go to one terminal or file
+    if (inputLine_ > 0) err_ << "line " << inputLine_ << ": ";
     err_ << context << ": " << reason << '\n';
     return false;
 }
@@ -269,7 +371,7 @@ bool Shell::portArgument(const Command& command, std::size_t index, std::int32_t
     if (index >= command.size()) return true;
     std::int64_t value = 0;
     if (!parseNumber(command[index], value) || value < 0 || value > INT32_MAX)
-        return fail(joinWords(command), "\"" + command[index] + "\" is no port number");
+        return fail(joinWords(command), "\"" + cut(command[index]) + "\" is no port number");
     port = static_cast<std::int32_t>(value);
     if (portCount_ > 0 && port >= portCount_)
         return fail(joinWords(command), "no port " + formatInt(port) + "; " + portsText_);
@@ -279,29 +381,65 @@ bool Shell::portArgument(const Command& command, std::size_t index, std::int32_t
 bool Shell::resolve(const std::string& key, std::int32_t port, Parameter& parameter) {
     const PortTree tree(applet_, port);
     std::int64_t number = 0;
+    const auto rows = registry(applet_);
     if (parseNumber(key, number)) {
-        if (number < INT32_MIN || number > INT32_MAX) return fail(key, "no parameter id");
+        if (number < INT32_MIN || number > INT32_MAX) return fail(cut(key), "no parameter id");
         parameter.id = static_cast<std::int32_t>(number);
-        for (const auto& row : registry(applet_))
+        for (const auto& row : rows)
             if (row.second == parameter.id) parameter.name = row.first;
-        parameter.node = tree.byId(parameter.id);
+        parameter.node = tree.nodeById(parameter.id);
         if (parameter.name.empty())
             parameter.name = parameter.node && parameter.node->fgName ? parameter.node->fgName : "id " + key;
         return true;
     }
+    std::int32_t id = applet_.parameterIdByName(key.c_str());
     parameter.name = key;
-    const std::int32_t id = applet_.parameterIdByName(key.c_str());
+    if (id <= 0) {
+        // The registry's own spelling of a name typed in another case.
+        for (const auto& row : rows) {
+            if (equalIgnoringCase(key, row.first.c_str())) {
+                parameter.name = row.first;
+                id = row.second;
+                break;
+            }
+        }
+    }
     if (id > 0) {
         parameter.id = id;
-        parameter.node = tree.byId(id);
+        parameter.node = tree.nodeById(id);
         return true;
     }
     // Nodes outside the registry (direct register access) are found by their FG name in the tree.
     if ((parameter.node = tree.byName(key)) != nullptr) {
         parameter.id = parameter.node->id;
+        parameter.name = parameter.node->fgName;
         return true;
     }
-    return fail("no parameter " + key, errorText(id < 0 ? id : FG_ERR_INVALID_PARAMETER));
+    // The nearest names: few edits away, or holding what was typed.
+    std::vector<std::pair<std::size_t, std::string>> near;
+    const auto consider = [&](const std::string& name) {
+        if (name.empty() || key.size() > kLongestShown) return;  // no name is near a text that long
+        for (const auto& known : near)
+            if (known.second == name) return;
+        const std::size_t distance = editDistance(key, name);
+        if (distance <= std::max<std::size_t>(2, key.size() / 4))
+            near.emplace_back(distance, name);
+        else if (key.size() >= 3 && containsIgnoringCase(name, key))
+            near.emplace_back(distance, name);
+    };
+    for (const auto& row : rows) consider(row.first);
+    for (const auto& item : tree.items())
+        if (item.node->fgName != nullptr) consider(item.node->fgName);
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string reason = errorText(id < 0 ? id : FG_ERR_INVALID_PARAMETER);
+    constexpr std::size_t kSuggestions = 3;
+    for (std::size_t i = 0; i < near.size() && i < kSuggestions; ++i) {
+        reason += i == 0 ? "; did you mean " : i + 1 == std::min(near.size(), kSuggestions) ? " or " : ", ";
+        reason += near[i].second;
+    }
+    if (!near.empty()) reason += "?";
+    return fail("no parameter " + cut(key), reason);
 }
 
 bool Shell::readValue(const Parameter& parameter, std::int32_t port, std::string& text, std::int32_t& code) {
@@ -330,7 +468,7 @@ bool Shell::readValue(const Parameter& parameter, std::int32_t port, std::string
         if (doubles) {
             double d = 0;
             std::memcpy(&d, reinterpret_cast<const unsigned char*>(values.data()) + i * sizeof d, sizeof d);
-            text += " " + tarv::platform::formatDouble(d, 12);
+            text += " " + doubleText(d);
         } else {
             std::uint32_t v = 0;
             std::memcpy(&v, reinterpret_cast<const unsigned char*>(values.data()) + i * sizeof v, sizeof v);
@@ -340,11 +478,19 @@ bool Shell::readValue(const Parameter& parameter, std::int32_t port, std::string
     return true;
 }
 
-bool Shell::help(const Command&) {
-    out_ << helpText();
-    return true;
+bool Shell::help(const Command& command) {
+    if (command.size() == 1) {
+        out_ << helpText();
+        return true;
+    }
+    for (const CommandRow& row : commandRows()) {
+        if (command[1] != row.name) continue;
+        out_ << "  " << row.usage << "\n      " << row.summary << '\n';
+        if (command[1] == "list") out_ << listLegend();
+        return true;
+    }
+    return fail(joinWords(command), "no command " + cut(command[1]) + " (help lists them)");
 }
-
 bool Shell::quit(const Command&) {
     finished_ = true;
     return true;
@@ -365,23 +511,27 @@ bool Shell::list(const Command& command) {
     for (const auto& [name, id] : registry(applet_)) {
         if (!parts.empty() &&
             std::none_of(parts.begin(), parts.end(), [&name = name](const std::string& part) {
-                return name.find(part) != std::string::npos;
+                return containsIgnoringCase(name, part);
             })) {
             continue;
         }
-        const Parameter parameter{name, id, tree.byId(id)};
-        std::string value;
-        std::int32_t code = FG_OK;
-        if (parameter.node != nullptr && (parameter.node->access & 1) == 0) {
+        const ParameterNode* node = tree.nodeById(id);
+        std::string value, limits = limitsText(node, Entries::Short);
+        if (node != nullptr && (node->access & 1) == 0) {
             value = "(not readable)";
-        } else if (isArray(formOf(parameter.node))) {
+        } else if (isArray(formOf(node))) {
             value = "(array)";
-        } else if (!readValue(parameter, port, value, code)) {
-            value = errorText(code);
+        } else {
+            ValueBuffer buffer;
+            const std::int32_t code =
+                applet_.getParameterWithType(id, buffer.data(), port, valueTypeOf(formOf(node)));
+            value = code == FG_OK ? valueText(node, buffer) : errorText(code);
+            // A value the applet keeps itself may lie outside limits no set could pass.
+            if (code == FG_OK && node != nullptr && (node->access & 2) == 0 && !withinLimits(node, buffer))
+                limits = "read-only";
         }
-        rows.push_back({name, formatInt(id), kindName(parameter.node),
-                        parameter.node ? accessText(parameter.node->access) : "", value,
-                        limitsText(parameter.node)});
+        rows.push_back(
+            {name, formatInt(id), kindName(node), node ? accessText(node->access) : "", value, limits});
     }
     out_ << "port " << port << ": ";
     if (!parts.empty()) out_ << rows.size() - 1 << " of ";
@@ -402,20 +552,62 @@ bool Shell::get(const Command& command) {
     return true;
 }
 
+std::string Shell::refusalText(const Parameter& parameter, std::int32_t code,
+                               const ValueBuffer& typed) const {
+    const ParameterNode* node = parameter.node;
+    std::string text = errorText(code);
+    if (node == nullptr) return text;
+    if ((node->access & 2) == 0) return parameter.name + " is read-only (" + text + ")";
+    const Form form = formOf(node);
+    if (code == FG_ERR_WIDTH_NOT_ALIGNED && (form == Form::Unsigned32 || form == Form::Signed32) &&
+        node->value.int32Value.inc > 1) {
+        return text + ": " + parameter.name + " takes multiples of " + formatInt(node->value.int32Value.inc);
+    }
+    if (code == FG_ERR_VALUE_OUT_OF_RANGE && !isArray(form) && form != Form::Text) {
+        if (!withinLimits(node, typed))
+            return text + ": " + parameter.name + " takes " + limitsText(node, Entries::Short) + " now";
+        // The tree's limits are not all the applet checks.
+        return text + ": " + valueText(node, typed) + " is within " + parameter.name + "'s limits " +
+               limitsText(node, Entries::Short) +
+               ", but the applet checks more than these limits (another parameter's value or what its "
+               "register holds) and refused it";
+    }
+    return text;
+}
+
 bool Shell::setValue(const Parameter& parameter, const std::string& value, std::int32_t port) {
     const std::string context = "set " + parameter.name + " on port " + formatInt(port);
-    ValueBuffer buffer;
-    const std::string error = parseValue(parameter.node, value, buffer);
+    ValueBuffer typed;
+    const std::string error = parseValue(parameter.node, value, typed);
     if (!error.empty()) return fail(context, error);
+    const Form form = formOf(parameter.node);
     const std::size_t before = traceSize();
-    const std::int32_t code = applet_.setParameterWithType(parameter.id, buffer.data(), port,
-                                                           setValueTypeOf(formOf(parameter.node)));
+    const std::int32_t code =
+        applet_.setParameterWithType(parameter.id, typed.data(), port, setValueTypeOf(form));
     if (code != FG_OK) {
-        fail(context, errorText(code));
+        fail(context, refusalText(parameter, code, typed));
         showWrites(before, kWritesShown, false);
         return false;
     }
-    out_ << parameter.name << " set to " << value << " on port " << port << '\n';
+    // What the applet kept, read back in the same form.
+    ValueBuffer kept;
+    std::string shown = cut(value), note;
+    if (isArray(form)) {
+        note = " (one element)";
+    } else if (parameter.node != nullptr && (parameter.node->access & 1) == 0) {
+        note = " (write-only: not read back)";
+    } else {
+        const std::int32_t read =
+            applet_.getParameterWithType(parameter.id, kept.data(), port, valueTypeOf(form));
+        if (read != FG_OK) {
+            note = " (not read back: " + errorText(read) + ")";
+        } else {
+            shown = valueText(parameter.node, kept);
+            if (!sameValue(parameter.node, typed, kept))
+                note = " (not " + cut(value) + " as typed: the applet kept " + shown + ")";
+        }
+    }
+    out_ << parameter.name << " set to " << shown << " on port " << port << note << '\n';
     showWrites(before, kWritesShown, true);
     return true;
 }
@@ -429,14 +621,63 @@ bool Shell::set(const Command& command) {
 
 bool Shell::lut(const Command& command) {
     std::int32_t port = 0;
+    if (!portArgument(command, 2, port)) return false;
+    const std::string context = "lut " + cut(command[1]);
+    if (applet_.parameterIdByName("FG_LUT_CUSTOM_FILE") <= 0)
+        return fail(context, appletName_ + " has no lookup table");
+    // The tables the file must fill: one gray table, or the three colour tables.
+    const PortTree tree(applet_, port);
+    struct Table {
+        const char* parameter;
+        const char* marker;
+    };
+    const bool colour = applet_.parameterIdByName("FG_LUT_VALUE_RED") > 0;
+    const std::vector<Table> tables = colour ? std::vector<Table>{{"FG_LUT_VALUE_RED", "[red]"},
+                                                                  {"FG_LUT_VALUE_GREEN", "[green]"},
+                                                                  {"FG_LUT_VALUE_BLUE", "[blue]"}}
+                                             : std::vector<Table>{{"FG_LUT_VALUE", "[gray]"}};
+    std::vector<std::string> lines;
+    if (!readTextLines(command[1], lines)) return fail(context, "cannot read the file");
+    std::string gave, problems;
+    for (const Table& table : tables) {
+        const ParameterNode* node = tree.byName(table.parameter);
+        if (node == nullptr || formOf(node) != Form::Array32) continue;
+        const auto& array = node->value.int32Array;
+        const std::size_t size = static_cast<std::size_t>(std::max(array.count, 0));
+        const LutSection section = lutSection(lines, table.marker);
+        const std::string label = std::string(table.marker) + " section";
+        std::string problem;
+        if (!section.found)
+            problem = "no " + label;
+        else if (section.entries != size)
+            problem =
+                label + " with " + formatInt(section.entries) + " entries for a table of " + formatInt(size);
+        else if (section.lowest < static_cast<std::uint32_t>(array.min) ||
+                 section.highest > static_cast<std::uint32_t>(array.max))
+            problem = label + " with values " + formatInt(section.lowest) + ".." +
+                      formatInt(section.highest) + " for a table of " +
+                      tarv::platform::formatUInt64(static_cast<std::uint32_t>(array.min)) + ".." +
+                      tarv::platform::formatUInt64(static_cast<std::uint32_t>(array.max));
+        if (!problem.empty())
+            problems += (problems.empty() ? "" : "; ") + problem;
+        else
+            gave += (gave.empty() ? "" : ", ") + label + " of " + formatInt(section.entries) +
+                    " entries for a table of " + formatInt(size);
+    }
+    if (!problems.empty())
+        return fail(context,
+                    "the file gives nothing the table takes (" + problems + "); the table is left as it was");
     Parameter parameter;
-    if (!portArgument(command, 2, port) || !resolve("FG_LUT_CUSTOM_FILE", port, parameter)) return false;
+    if (!resolve("FG_LUT_CUSTOM_FILE", port, parameter)) return false;
     // The file name goes as a text, also where the applet has no tree node for it.
     ParameterNode textNode{};
     textNode.kind = PARAMETER_NODE_STRING;
+    textNode.access = 3;
     if (parameter.node == nullptr) parameter.node = &textNode;
     if (formOf(parameter.node) != Form::Text)
-        return fail("lut", "FG_LUT_CUSTOM_FILE is no text parameter in this applet");
+        return fail(context, "FG_LUT_CUSTOM_FILE is no text parameter in this applet");
+    out_ << cut(command[1]) << ": " << (gave.empty() ? "not checked (the applet shows no table node)" : gave)
+         << '\n';
     if (!setValue(parameter, command[1], port)) return false;
     // The file is loaded only while the table type is custom (LUT_TYPE_CUSTOM, 0): switching to it
     // loads the file just named.
@@ -475,6 +716,10 @@ bool Shell::info(const Command&) {
                                                         ? static_cast<const char*>(text)
                                                         : "(not answered: " + errorText(code) + ")"});
     }
+    const std::int32_t ports = infoFunction(kInfoPortCount, 0, 0, nullptr, nullptr);
+    rows.push_back({"ports:", ports == 1  ? "1 (port 0)"
+                              : ports > 1 ? formatInt(ports) + " (0 to " + formatInt(ports - 1) + ")"
+                                          : "(not answered: " + errorText(ports) + ")"});
     for (const InfoText& q : kInfoSizes) {
         std::uint64_t size = 0;
         const void* data = nullptr;
@@ -487,6 +732,85 @@ bool Shell::info(const Command&) {
     return true;
 }
 
+std::string Shell::description(const std::string& name, std::int32_t port) {
+    // The description query: the buffer holds the FG name and receives the description.
+    ValueBuffer buffer;
+    if (name.size() >= buffer.bytes.size()) return {};
+    std::memcpy(buffer.data(), name.c_str(), name.size() + 1);
+    if (applet_.getParameterWithType(kDescriptionQuery, buffer.data(), port, FG_PARAM_TYPE_CHAR_PTR) != FG_OK)
+        return {};
+    buffer.bytes.back() = 0;
+    return reinterpret_cast<const char*>(buffer.data());
+}
+
+bool Shell::describe(const Command& command) {
+    std::int32_t port = 0;
+    Parameter parameter;
+    if (!portArgument(command, 2, port) || !resolve(command[1], port, parameter)) return false;
+    const PortTree tree(applet_, port);
+    const PortTree::Item* item = tree.byId(parameter.id);
+    const ParameterNode* node = item != nullptr ? item->node : nullptr;
+    std::vector<std::vector<std::string>> rows;
+    const std::string text = description(parameter.name, port);
+    rows.push_back({"description:", text.empty() ? "(none)" : text});
+    if (node != nullptr && node->name != nullptr) rows.push_back({"display name:", node->name});
+    rows.push_back({"id:", formatInt(parameter.id)});
+    rows.push_back(
+        {"category:", item != nullptr && !item->path.empty() ? item->path : "(none: no tree node)"});
+    rows.push_back({"kind:", kindName(node)});
+    if (node != nullptr) {
+        const std::int32_t access = node->access;
+        rows.push_back({"access:", accessText(access) + ((access & 2) == 0   ? " (read-only)"
+                                                         : (access & 1) == 0 ? " (write-only)"
+                                                                             : "")});
+    }
+    std::string value;
+    std::int32_t code = FG_OK;
+    if (node == nullptr || (node->access & 1) != 0) {
+        if (!readValue(parameter, port, value, code)) value = errorText(code);
+        rows.push_back({"value:", value});
+    }
+    if (node != nullptr && formOf(node) != Form::Text && formOf(node) != Form::Enumeration) {
+        std::string limits = limitsText(node);
+        ValueBuffer current;
+        if ((node->access & 3) == 1 && !isArray(formOf(node)) &&
+            applet_.getParameterWithType(parameter.id, current.data(), port, valueTypeOf(formOf(node))) ==
+                FG_OK &&
+            !withinLimits(node, current)) {
+            limits += " (the tree's; the read-only value lies outside them)";
+        }
+        rows.push_back({"limits:", limits});
+    }
+    if (node != nullptr && node->unit != nullptr && node->unit[0] != '\0')
+        rows.push_back({"unit:", node->unit});
+    out_ << parameter.name << " on port " << port << ":\n";
+    printTable(out_, rows);
+    if (node != nullptr && formOf(node) == Form::Enumeration) {
+        const auto& e = node->value.enumeration;
+        const std::int32_t count = e.entryValues != nullptr && e.entryCount > 0 ? e.entryCount : 0;
+        out_ << "entries (" << count << "):\n";
+        std::vector<std::vector<std::string>> entries;
+        for (std::int32_t i = 0; i < count; ++i) {
+            entries.push_back({"  " + formatInt(e.entryValues[i]),
+                               e.entryFgNames && e.entryFgNames[i] ? e.entryFgNames[i] : "",
+                               e.entryNames && e.entryNames[i] ? e.entryNames[i] : ""});
+        }
+        printTable(out_, entries);
+    }
+    return true;
+}
+
+bool Shell::tree(const Command& command) {
+    std::int32_t port = 0;
+    if (!portArgument(command, 1, port)) return false;
+    const PortTree tree(applet_, port);
+    if (tree.lines().empty())
+        return fail("tree of port " + formatInt(port), appletName_ + " gives no parameter tree");
+    out_ << "port " << port << " of " << appletName_ << " (category/, then parameter, kind, access):\n";
+    for (const std::string& line : tree.lines()) out_ << line << '\n';
+    return true;
+}
+
 std::size_t Shell::traceSize() const {
     if (board_ == nullptr) return 0;
     using CountFunction = decltype(&pelcore5_sim_trace_count);
@@ -494,7 +818,6 @@ std::size_t Shell::traceSize() const {
         tarv::platform::findFunction(board_->module(), "pelcore5_sim_trace_count"));
     return count != nullptr ? static_cast<std::size_t>(std::max(count(), 0)) : 0;
 }
-
 std::vector<tarv::host::TraceEntry> Shell::writesSince(std::size_t first) const {
     std::vector<tarv::host::TraceEntry> found;
     if (board_ == nullptr) return found;
@@ -505,16 +828,6 @@ std::vector<tarv::host::TraceEntry> Shell::writesSince(std::size_t first) const 
     }
     return found;
 }
-
-void Shell::showWrites(std::size_t first, std::size_t limit, bool sayNone) {
-    if (board_ == nullptr) return;
-    const auto found = writesSince(first);
-    if (found.empty() && sayNone) out_ << "  (no parameter writes)\n";
-    for (std::size_t i = 0; i < found.size() && i < limit; ++i)
-        out_ << (found[i].result == 0 ? "  wrote " : "  tried ") << writeText(found[i]) << '\n';
-    if (found.size() > limit) out_ << "  ... " << found.size() - limit << " more (see writes)\n";
-}
-
 bool Shell::writes(const Command& command) {
     if (board_ == nullptr) return fail("writes", "the simulated board's trace is not available");
     std::int64_t last = -1;
@@ -530,24 +843,78 @@ bool Shell::writes(const Command& command) {
     return true;
 }
 
+void Shell::showWrites(std::size_t first, std::size_t limit, bool sayNone) {
+    if (board_ == nullptr) return;
+    const auto found = writesSince(first);
+    if (found.empty() && sayNone) out_ << "  (no parameter writes)\n";
+    for (std::size_t i = 0; i < found.size() && i < limit; ++i)
+        out_ << (found[i].result == 0 ? "  wrote " : "  tried ") << writeText(found[i]) << '\n';
+    if (found.size() <= limit) return;
+    out_ << "  ... " << found.size() - limit << " more"
+         << (moreInputFollows_ ? " (see writes)\n"
+                               : " (end the command line with '; writes' to list them all)\n");
+}
+
 bool Shell::save(const Command& command) {
+    const std::string context = "save " + cut(command[1]);
+    if (!hasConfigurationSuffix(command[1]))
+        return fail(context, "configuration files are named *.kxp (the applets take no other name)");
     const std::int32_t code = applet_.saveConfig(command[1].c_str());
-    if (code != FG_OK) return failCode("save " + command[1], code);
+    if (code != FG_OK) return failCode(context, code);
     out_ << "configuration saved to " << command[1] << '\n';
     return true;
 }
 
 bool Shell::load(const Command& command) {
+    const std::string context = "load " + cut(command[1]);
+    if (!hasConfigurationSuffix(command[1]))
+        return fail(context, "configuration files are named *.kxp (the applets take no other name)");
     const std::size_t before = traceSize();
     const std::int32_t code = applet_.loadConfig(command[1].c_str());
     if (code != FG_OK) {
-        failCode("load " + command[1], code);
+        // A file of another applet names it in its header.
+        std::vector<std::string> lines;
+        const std::string owner = readTextLines(command[1], lines) ? configFile(lines).applet : "";
+        if (!owner.empty() && owner != appletName_)
+            fail(context,
+                 "the file is for " + cut(owner) + ", not " + appletName_ + " (" + errorText(code) + ")");
+        else
+            failCode(context, code);
         showWrites(before, kWritesShown, false);
         return false;
     }
     out_ << "configuration loaded from " << command[1] << '\n';
     showWrites(before, kWritesShown, true);
-    return true;
+    return checkLoadedValues(command[1]);
+}
+
+bool Shell::checkLoadedValues(const std::string& path) {
+    std::vector<std::string> lines;
+    if (!readTextLines(path, lines)) return true;  // the applet read it; nothing to compare with
+    std::vector<std::vector<std::string>> differ;
+    for (const ConfigValue& entry : configFile(lines).values) {
+        const std::int32_t id = applet_.parameterIdByName(entry.key.c_str());
+        if (id <= 0 || entry.port < 0 || (portCount_ > 0 && entry.port >= portCount_)) continue;
+        const PortTree tree(applet_, entry.port);
+        const ParameterNode* node = tree.nodeById(id);
+        const Form form = formOf(node);
+        // Values the applet keeps itself (read-only now) are saved but not loaded.
+        if (isArray(form) || (node != nullptr && (node->access & 3) != 3)) continue;
+        ValueBuffer inFile, now;
+        if (!parseValue(node, entry.value, inFile).empty()) {
+            // A double the file writes in a form the shell does not parse (none known) is not judged.
+            if (form != Form::Text) continue;
+        }
+        if (applet_.getParameterWithType(id, now.data(), entry.port, valueTypeOf(form)) != FG_OK) continue;
+        if (sameValue(node, inFile, now) || (form == Form::Double && sameInFileDigits(inFile, now))) continue;
+        differ.push_back({"  " + entry.key, "port " + formatInt(entry.port), "file " + cut(entry.value),
+                          "now " + valueText(node, now)});
+    }
+    if (differ.empty()) return true;
+    fail("load " + cut(path), formatInt(differ.size()) + (differ.size() == 1 ? " value" : " values") +
+                                  " of the file did not take effect:");
+    printTable(err_, differ);
+    return false;
 }
 
 }  // namespace applet_shell

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "format.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/simulated_board.h"
 
@@ -26,6 +27,12 @@ class Shell {
     Shell(tarv::host::Applet& applet, tarv::host::SimulatedBoard* board, std::ostream& out,
           std::ostream& err);
 
+    // Refusals name the input line they come from (0: none, the command line).
+    void setInputLine(std::size_t line) { inputLine_ = line; }
+    // True when later input may hold a `writes` command (standard input); otherwise a cut list of writes
+    // says how to see them all in the same run.
+    void setMoreInputFollows(bool follows) { moreInputFollows_ = follows; }
+
     // Runs every command of the line; false when the line or one of its commands failed. A failed command
     // does not stop the ones after it.
     bool runLine(const std::string& line);
@@ -34,6 +41,8 @@ class Shell {
     bool finished() const { return finished_; }
     // The command summary printed by `help`.
     static std::string helpText();
+    // What `help list` adds: the columns and the legend of KIND and ACCESS.
+    static std::string listLegend();
 
   private:
     struct Parameter;
@@ -51,15 +60,25 @@ class Shell {
     bool save(const Command&);
     bool load(const Command&);
     bool lut(const Command&);
+    bool describe(const Command&);
+    bool tree(const Command&);
 
     // Reports a refusal; always false.
     bool fail(const std::string& context, const std::string& reason);
     bool failCode(const std::string& context, std::int64_t code);
     // The port at command[index] (0 when absent); refuses a port the applet lacks.
     bool portArgument(const Command& command, std::size_t index, std::int32_t& port);
-    // By FG name (the registry, then the port's tree) or by id.
+    // By FG name in any case (the registry, then the port's tree) or by id; an unknown name is refused
+    // with the nearest names.
     bool resolve(const std::string& key, std::int32_t port, Parameter& parameter);
     bool setValue(const Parameter& parameter, const std::string& value, std::int32_t port);
+    // Why a set was refused: the code, and what the node tells about it (read-only, the grid, limits).
+    std::string refusalText(const Parameter& parameter, std::int32_t code, const ValueBuffer& typed) const;
+    // The applet's description of a parameter (its description query); empty when it gives none.
+    std::string description(const std::string& name, std::int32_t port);
+    // Compares the values of a configuration file with those read after its load; false when any
+    // differs (each listed).
+    bool checkLoadedValues(const std::string& path);
     // The value as text, or false with the refusal code.
     bool readValue(const Parameter& parameter, std::int32_t port, std::string& text, std::int32_t& code);
     std::vector<tarv::host::TraceEntry> writesSince(std::size_t first) const;
@@ -75,6 +94,9 @@ class Shell {
     // The applet's camera ports as Info gives them; 0 when it does not (no port is refused then).
     std::int32_t portCount_ = 0;
     std::string portsText_;  // "Brelmont has ports 0 to 3"
+    std::string appletName_ = "the applet";
+    std::size_t inputLine_ = 0;
+    bool moreInputFollows_ = false;
 };
 
 }  // namespace applet_shell

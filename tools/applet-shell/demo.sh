@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A short demonstration of applet-shell on the simulated board with two applets of different families:
 # Brelmont (four gray area-scan cameras) and Elvanor (two RGB line-scan cameras). Each is opened by its
-# name; shown are what it says about itself, a few parameters, a value set with the design-parameter writes
-# it caused, and refusals with their codes. Every line shown is the tool's real output; a step that does
+# name; shown are what it says about itself, a few parameters, one described in full, a value set with the
+# design-parameter writes it caused, and refusals with their codes. Every line shown is the tool's real output; a step that does
 # not end as described (exit code) makes the script fail.
 #
 # usage: demo.sh <path-to-applet-shell>
@@ -29,6 +29,7 @@ show() {
 echo "== Brelmont: four gray area-scan cameras (ports 0 to 3)"
 show 0 Brelmont "info"
 show 0 Brelmont "list 0 FG_WIDTH FG_HEIGHT FG_PIXELFORMAT FG_AREATRIGGERMODE FG_TRIGGER_FRAMESPERSECOND"
+show 0 Brelmont "describe FG_AREATRIGGERMODE 1"
 show 0 Brelmont "set FG_WIDTH 640 2; get FG_WIDTH 2"
 show 1 Brelmont "set FG_WIDTH 1000"
 

@@ -1,8 +1,10 @@
 #include "format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
@@ -56,7 +58,7 @@ void store(ValueBuffer& value, T v, std::size_t offset = 0) {
 }
 
 std::string number(double value) {
-    return tarv::platform::formatDouble(value, 12);
+    return doubleText(value);
 }
 std::string number(std::int64_t value) {
     return tarv::platform::formatInt(value);
@@ -71,10 +73,24 @@ std::string number(std::uint32_t value) {
     return tarv::platform::formatUInt64(value);
 }
 
-// "min..max", with " step inc" unless the increment is 0.
+// The finest step a value of the type can take: a step no coarser than it says nothing.
+template <typename T>
+T resolution() {
+    if constexpr (std::is_floating_point_v<T>)
+        return std::numeric_limits<T>::epsilon();
+    else
+        return T{1};
+}
+
+// "min..max", with " step inc" unless the increment is 0 or the type's resolution.
 template <typename T>
 std::string range(T min, T max, T inc) {
-    return number(min) + ".." + number(max) + (inc == T{} ? "" : " step " + number(inc));
+    return number(min) + ".." + number(max) + (inc <= resolution<T>() ? "" : " step " + number(inc));
+}
+
+template <typename T>
+bool inRange(T value, T min, T max) {
+    return value >= min && value <= max;
 }
 
 // An integer token: optional '-', decimal digits or 0x and hex digits, nothing after them.
@@ -163,7 +179,7 @@ std::string parseEnumeration(const ParameterNode& node, const std::string& text,
         store(out, bits);
         return {};
     }
-    return "\"" + text + "\" is no entry of " + (node.fgName ? node.fgName : "the enumeration") +
+    return "\"" + cut(text) + "\" is no entry of " + (node.fgName ? node.fgName : "the enumeration") +
            " (entries: " + limitsText(&node) + ")";
 }
 
@@ -250,7 +266,7 @@ std::string accessText(std::int32_t access) {
     return text;
 }
 
-std::string limitsText(const ParameterNode* node) {
+std::string limitsText(const ParameterNode* node, Entries entries) {
     if (node == nullptr) return "";
     const auto& v = node->value;
     switch (formOf(node)) {
@@ -271,11 +287,15 @@ std::string limitsText(const ParameterNode* node) {
             return tarv::platform::formatInt(v.doubleArray.count) + " x " +
                    range(v.doubleArray.min, v.doubleArray.max, 0.0);
         case Form::Enumeration: {
+            const std::int32_t count = entryCount(*node);
             std::string text;
-            for (std::int32_t i = 0; i < entryCount(*node); ++i) {
+            for (std::int32_t i = 0; i < count; ++i) {
                 const Entry entry = entryOf(*node, i);
-                if (!text.empty()) text += ", ";
-                text += std::string(entryLabel(entry)) + "=" + tarv::platform::formatInt(entry.value);
+                const std::string item = (i > 0 ? ", " : "") + std::string(entryLabel(entry)) + "=" +
+                                         tarv::platform::formatInt(entry.value);
+                if (entries == Entries::Short && i > 0 && text.size() + item.size() > kShortEntriesWidth)
+                    return text + ", ... (" + tarv::platform::formatInt(count) + " entries)";
+                text += item;
             }
             return text;
         }
@@ -283,6 +303,67 @@ std::string limitsText(const ParameterNode* node) {
             return "";
     }
     return "";
+}
+
+bool withinLimits(const ParameterNode* node, const ValueBuffer& value) {
+    if (node == nullptr) return true;
+    const auto& v = node->value;
+    switch (formOf(node)) {
+        case Form::Unsigned32:
+            return inRange(load<std::uint32_t>(value), static_cast<std::uint32_t>(v.int32Value.min),
+                           static_cast<std::uint32_t>(v.int32Value.max));
+        case Form::Signed32:
+            return inRange(load<std::int32_t>(value), v.int32Value.min, v.int32Value.max);
+        case Form::Double:
+            return inRange(load<double>(value), v.doubleValue.min, v.doubleValue.max);
+        case Form::Unsigned64:
+            return inRange(load<std::uint64_t>(value), v.uint64Value.min, v.uint64Value.max);
+        case Form::Signed64:
+            return inRange(load<std::int64_t>(value), v.int64Value.min, v.int64Value.max);
+        case Form::Enumeration: {
+            const auto current = load<std::int32_t>(value);
+            for (std::int32_t i = 0; i < entryCount(*node); ++i)
+                if (entryOf(*node, i).value == current) return true;
+            return false;
+        }
+        default:
+            return true;
+    }
+}
+
+bool sameValue(const ParameterNode* node, const ValueBuffer& a, const ValueBuffer& b) {
+    switch (formOf(node)) {
+        case Form::Double:
+            return load<double>(a) == load<double>(b);
+        case Form::Unsigned64:
+        case Form::Signed64:
+            return load<std::uint64_t>(a) == load<std::uint64_t>(b);
+        case Form::Text:
+            return std::strncmp(reinterpret_cast<const char*>(a.data()),
+                                reinterpret_cast<const char*>(b.data()), a.bytes.size()) == 0;
+        case Form::Array32:
+        case Form::ArrayDouble:
+            return true;
+        default:
+            return load<std::uint32_t>(a) == load<std::uint32_t>(b);
+    }
+}
+
+std::string doubleText(double value) {
+    // The shortest text that reads back as the same double: fixed between 1e-5 and 1e16, else with an
+    // exponent.
+    char text[64];
+    const double magnitude = std::fabs(value);
+    const auto format = value == 0 || (magnitude >= 1e-5 && magnitude < 1e16) ? std::chars_format::fixed
+                                                                              : std::chars_format::scientific;
+    const auto result = std::to_chars(text, text + sizeof text, value, format);
+    return result.ec == std::errc() ? std::string(text, result.ptr) : tarv::platform::formatDouble(value, 17);
+}
+
+std::string cut(const std::string& text) {
+    if (text.size() <= kLongestShown) return text;
+    return text.substr(0, kLongestShown - 16) + "... (" + tarv::platform::formatInt(text.size()) +
+           " characters)";
 }
 
 std::string valueText(const ParameterNode* node, const ValueBuffer& value) {
@@ -326,26 +407,28 @@ std::string parseValue(const ParameterNode* node, const std::string& text, Value
     switch (form) {
         case Form::Unsigned32:
         case Form::Signed32:
-            if (!parseWord(text, bits)) return "\"" + text + "\" is no 32-bit integer";
+            if (!parseWord(text, bits)) return "\"" + cut(text) + "\" is no 32-bit integer";
             store(out, bits);
             return {};
         case Form::Enumeration:
             return parseEnumeration(*node, text, out);
         case Form::Unsigned64:
-            if (!parseInteger(text, v) || v.negative) return "\"" + text + "\" is no unsigned 64-bit integer";
+            if (!parseInteger(text, v) || v.negative)
+                return "\"" + cut(text) + "\" is no unsigned 64-bit integer";
             store(out, v.magnitude);
             return {};
         case Form::Signed64: {
             constexpr std::uint64_t kMax = std::numeric_limits<std::int64_t>::max();
             if (!parseInteger(text, v) || v.magnitude > kMax + (v.negative ? 1 : 0))
-                return "\"" + text + "\" is no signed 64-bit integer";
+                return "\"" + cut(text) + "\" is no signed 64-bit integer";
             store(out, v.negative ? 0 - v.magnitude : v.magnitude);
             return {};
         }
         case Form::Double: {
             const char* end = nullptr;
             const double d = tarv::platform::parseDouble(text.c_str(), &end);
-            if (text.empty() || end != text.c_str() + text.size()) return "\"" + text + "\" is no number";
+            if (text.empty() || end != text.c_str() + text.size())
+                return "\"" + cut(text) + "\" is no number";
             store(out, d);
             return {};
         }
@@ -360,7 +443,7 @@ std::string parseValue(const ParameterNode* node, const std::string& text, Value
             Integer i;
             if (equals == std::string::npos || !parseInteger(text.substr(0, equals), i) || i.negative ||
                 i.magnitude > 0xFFFFFFFFu || !parseWord(text.substr(equals + 1), bits)) {
-                return "an array takes one element as index=value, not \"" + text + "\"";
+                return "an array takes one element as index=value, not \"" + cut(text) + "\"";
             }
             index = static_cast<std::uint32_t>(i.magnitude);
             const ElementAccess32 element{bits, index};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -45,8 +46,25 @@ struct ValueBuffer {
 const char* kindName(const ParameterNode* node);
 // Bit 0 readable, bit 1 writable, bit 2 passed to the SDK: "rw", "r-", "rw sdk", ...
 std::string accessText(std::int32_t access);
-// The node's limits: "16..4096 step 16", "0..1.5", "4 x 0..255"; enumerations list their entries.
-std::string limitsText(const ParameterNode* node);
+// How an enumeration's limits list its entries: all of them, or as many as fit in about 40 characters
+// followed by "... (13 entries)".
+enum class Entries { Whole, Short };
+constexpr std::size_t kShortEntriesWidth = 40;
+// The node's limits: "16..4096 step 16", "0..1.5", "4 x 0..255"; enumerations list their entries. Bounds
+// are printed so that they read back as the same value; a step no coarser than the type's resolution (1
+// for integers, the double's epsilon) is not shown.
+std::string limitsText(const ParameterNode* node, Entries entries = Entries::Whole);
+// True when the value lies within the node's limits (an enumeration: is one of its entries); values of
+// other forms, and values without a node, always are.
+bool withinLimits(const ParameterNode* node, const ValueBuffer& value);
+// True when two values of the node's form are the same value.
+bool sameValue(const ParameterNode* node, const ValueBuffer& a, const ValueBuffer& b);
+// The shortest text that reads back as the same double ("0.1", "12500000", "2.5e-20").
+std::string doubleText(double value);
+// Text the user typed, as messages show it: whole up to kLongestShown characters, else its start and
+// its length.
+constexpr std::size_t kLongestShown = 64;
+std::string cut(const std::string& text);
 // A value read in the node's form; enumeration values carry their entry name: "ATM_GENERATOR (1)".
 std::string valueText(const ParameterNode* node, const ValueBuffer& value);
 

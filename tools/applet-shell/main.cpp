@@ -25,11 +25,13 @@ char boardTokens[kBoardCount];
 
 std::string usage() {
     return "usage: applet-shell [--applet <name|file>] [--board <0..15>] [command ...]\n"
+           "       applet-shell --help | --version\n"
            "Opens an applet on the simulated board by name, in any case (default Brelmont), or a library\n"
-           "by its path (a value with a folder or ending in .so or .dll). The applets are\n  " +
+           "by its path (a value with a folder or ending in .so or .dll), on the simulated board of the\n"
+           "given number (default 0). The applets are\n  " +
            applet_shell::appletNameList() +
            ".\nThe command words given as arguments are read as one line; without any, commands are read\n"
-           "from standard input, one line at a time.\n\n";
+           "from standard input, one line at a time (refusals then name the line).\n\n";
 }
 
 void locateSelf() {}
@@ -63,7 +65,13 @@ int main(int argc, char** argv) {
             std::cout << usage() << applet_shell::Shell::helpText();
             return 0;
         }
+        if (option == "--version") {
+            std::cout << "applet-shell " << APPLET_SHELL_VERSION << '\n';
+            return 0;
+        }
         if (option.rfind("--", 0) != 0) break;
+        if (option != "--applet" && option != "--board")
+            return usageError("unknown option " + applet_shell::cut(option));
         if (first + 1 >= argc) return usageError(option + " needs a value");
         const std::string value = argv[++first];
         if (option == "--applet") {
@@ -72,10 +80,8 @@ int main(int argc, char** argv) {
             const auto result = std::from_chars(value.data(), value.data() + value.size(), boardNumber);
             if (result.ec != std::errc() || result.ptr != value.data() + value.size() || boardNumber < 0 ||
                 boardNumber >= kBoardCount) {
-                return usageError("\"" + value + "\" is no board number");
+                return usageError("\"" + applet_shell::cut(value) + "\" is no board number");
             }
-        } else {
-            return usageError("unknown option " + option);
         }
     }
 
@@ -113,10 +119,13 @@ int main(int argc, char** argv) {
         ok = shell.runLine(line);
     } else {
         const bool interactive = isatty(STDIN_FILENO) != 0;
+        shell.setMoreInputFollows(true);
         std::string line;
-        while (!shell.finished()) {
+        for (std::size_t number = 1; !shell.finished(); ++number) {
             if (interactive) std::cout << "applet-shell> " << std::flush;
             if (!std::getline(std::cin, line)) break;
+            // At a terminal the refusal follows the line typed; from a file or pipe it names the line.
+            if (!interactive) shell.setInputLine(number);
             ok = shell.runLine(line) && ok;
         }
         if (interactive) std::cout << '\n';

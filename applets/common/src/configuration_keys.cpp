@@ -262,7 +262,9 @@ class PortLoad {
     bool firstPass() {
         for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
             const ConfigKeyRow& r = row(i);
-            if (r.load == ConfigLoad::Skip || r.load == ConfigLoad::HandlerOnly) continue;
+            if (r.load == ConfigLoad::Skip || r.load == ConfigLoad::HandlerOnly ||
+                r.load == ConfigLoad::HandlerIfPresent)
+                continue;
             KeyValue value;
             if (!readKeyOf(r, value)) return false;
             // Only a value its own parameter accepts reaches the cache: a handler that applies it later
@@ -294,9 +296,13 @@ class PortLoad {
     bool secondPass() {
         for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
             const ConfigKeyRow& r = row(i);
-            if (r.load != ConfigLoad::Handler && r.load != ConfigLoad::HandlerOnly) continue;
+            const bool optional = r.load == ConfigLoad::HandlerIfPresent;
+            if (r.load != ConfigLoad::Handler && r.load != ConfigLoad::HandlerOnly && !optional) continue;
             KeyValue value;
-            if (!readKeyOf(r, value)) return false;
+            if (!readKeyOf(r, value)) {
+                if (optional) continue;
+                return false;
+            }
             const bool applied = applyValue(r, value);
             pending_[i] = false;
             if (!applied) putBack(i);

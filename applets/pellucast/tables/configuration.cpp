@@ -1,6 +1,6 @@
 // Pellucast's defaults and configuration keys. FG_CAMERA_PORT, FG_GPO and FG_FRONT_GPO have no default:
 // their registers stay as the hardware applet starts them until the first set. A file holds neither the
-// width, the camera port, the format nor the test event; the outputs are saved but not loaded.
+// width, the camera port, the format nor the test event.
 #include "tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
@@ -36,9 +36,11 @@ constexpr std::array<kit::DefaultRow, kDefaultCount> defaults = {{
 
 using kit::rows::cachedInt;
 
-// Saved, never loaded: a load leaves the outputs as the application set them last.
-constexpr kit::ConfigKeyRow savedOnly(const char* key, std::int32_t fgId) {
-    return kit::rows::configKey(key, fgId, kit::ConfigForm::Int32, kit::ConfigSave::Cached, kit::ConfigLoad::Skip);
+// The outputs: applied by their handlers when the file holds them; a file written without them leaves the
+// outputs as the application set them last.
+constexpr kit::ConfigKeyRow outputKey(const char* key, std::int32_t fgId) {
+    return kit::rows::configKey(key, fgId, kit::ConfigForm::Int32, kit::ConfigSave::Cached,
+                                kit::ConfigLoad::HandlerIfPresent);
 }
 
 constexpr std::array<kit::ConfigKeyRow, kConfigKeyCount> configurationKeys = {{
@@ -56,8 +58,8 @@ constexpr std::array<kit::ConfigKeyRow, kConfigKeyCount> configurationKeys = {{
     cachedInt("FG_INJECT_ERRORS_RAM1", FG_INJECT_ERRORS_RAM0 + 1),
     cachedInt("FG_INJECT_ERRORS_RAM2", FG_INJECT_ERRORS_RAM0 + 2),
     cachedInt("FG_INJECT_ERRORS_RAM3", FG_INJECT_ERRORS_RAM0 + 3),
-    savedOnly("FG_GPO", FG_GPO),
-    savedOnly("FG_FRONT_GPO", FG_FRONT_GPO),
+    outputKey("FG_GPO", FG_GPO),
+    outputKey("FG_FRONT_GPO", FG_FRONT_GPO),
     cachedInt("FG_LED_MODE", FG_LED_MODE),
     cachedInt("FG_LED_PATTERN", FG_LED_PATTERN),
     cachedInt("FG_TIMEOUT", FG_TIMEOUT),

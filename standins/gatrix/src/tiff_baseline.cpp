@@ -33,12 +33,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The whole file in memory (refused beyond the picture limit plus room for the directory).
 bool readAll(const char* fileName, std::vector<unsigned char>& bytes) {
-    if (!tarv::platform::isRegularFile(fileName)) return false;
-    File file(std::fopen(fileName, "rb"));
+    File file(tarv::platform::openStreamForReading(fileName, kMaxFileBytes, "rb"));
     if (!file) return false;
     unsigned char chunk[65536];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-        if (bytes.size() + n > kMaxPictureBytes + (std::size_t{1} << 20)) return false;
+        if (bytes.size() + n > kMaxFileBytes) return false;
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
     return std::ferror(file.get()) == 0;

@@ -1,5 +1,7 @@
 #include "tiff_file.h"
 
+#include <tarv/platform/platform.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <tiffio.h>
@@ -40,11 +42,20 @@ TIFF* openTiff(int fd, const char* fileName, const char* mode) {
 class TiffHandle {
   public:
     TiffHandle(const char* fileName, bool write) {
-        fd_ = write ? ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
-                    : ::open(fileName, O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) return;
-        struct stat info {};
-        regular_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+        if (write) {
+            // Non-blocking open: a FIFO without a reader refuses at once instead of waiting for one.
+            fd_ = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+            if (fd_ < 0) return;
+            struct stat info {};
+            regular_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+            const int flags = ::fcntl(fd_, F_GETFL);
+            if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return;
+        } else {
+            // Only a regular file within the bound is read (a FIFO would block, a device never end).
+            fd_ = tarv::platform::openFileForReading(fileName, kMaxFileBytes);
+            if (fd_ < 0) return;
+            regular_ = true;
+        }
         tif_ = openTiff(fd_, fileName, write ? "w" : "r");
     }
     ~TiffHandle() { close(); }

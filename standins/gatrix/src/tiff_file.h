@@ -15,9 +15,12 @@ struct Picture {
 
 // Pictures larger than this are refused on reading (a coefficient image is 256 MiB at 16 bits).
 constexpr std::size_t kMaxPictureBytes = std::size_t{1} << 30;
+// The largest file read: a picture's samples and room for its directory.
+constexpr std::uint64_t kMaxFileBytes = kMaxPictureBytes + (std::uint64_t{1} << 20);
 
 // Reads the first image of a file; false (nothing allocated) for anything but one unsigned 8- or
-// 16-bit sample per pixel in strips.
+// 16-bit sample per pixel in strips, and for what the platform's reader rule refuses (not a regular
+// file, larger than kMaxFileBytes).
 bool readTiff(const char* fileName, Picture& out);
 
 // Writes a deflate-compressed file; false when any part of it did not reach the file (which is then

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
+
+#include "tarv/platform/platform.h"
 
 namespace tarv::host {
 namespace {
+
+// The largest library file read (the applets' are some megabytes).
+constexpr std::uint64_t kMaxLibraryBytes = std::uint64_t{256} << 20;
 
 // Copies a record out of the file image; false when it would reach past the end.
 template <typename T>
@@ -26,9 +31,9 @@ std::vector<std::string> fail(std::string* error, const std::string& path, const
 }  // namespace
 
 std::vector<std::string> definedDynamicSymbols(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(error, path, "cannot be opened");
-    const std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> content = tarv::platform::readWholeFile(path.c_str(), kMaxLibraryBytes);
+    if (!content) return fail(error, path, "cannot be opened (or not a regular file within the bound)");
+    const std::vector<char> file(content->begin(), content->end());
 
     Elf64_Ehdr header;
     if (!readAt(file, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||

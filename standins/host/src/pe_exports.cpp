@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
+
+#include "tarv/platform/platform.h"
 
 namespace tarv::host {
 namespace {
+
+// The largest library file read (the applets' are some megabytes).
+constexpr std::uint64_t kMaxLibraryBytes = std::uint64_t{256} << 20;
 
 class Image {
   public:
@@ -40,9 +45,9 @@ std::optional<PeExports> fail(std::string* error, const std::string& path, const
 }  // namespace
 
 std::optional<PeExports> readPeExports(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(error, path, "cannot be opened");
-    Image image(std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}));
+    const std::optional<std::string> content = tarv::platform::readWholeFile(path.c_str(), kMaxLibraryBytes);
+    if (!content) return fail(error, path, "cannot be opened (or not a regular file within the bound)");
+    Image image(std::vector<unsigned char>(content->begin(), content->end()));
     if (!image.has(0, 64) || image.u16(0) != 0x5a4d)
         return fail(error, path, "not a PE image (no MZ header)");
     const uint64_t pe = image.u32(0x3c);

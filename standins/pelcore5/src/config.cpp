@@ -4,15 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "state.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
+#include "tarv/platform/platform.h"
 
 namespace pelcore5 {
 namespace {
+
+// The largest configuration file read (a dump of every written register is some kilobytes).
+constexpr std::size_t kMaxConfigBytes = std::size_t{64} << 20;
 
 template <typename Body>
 int32_t tracedFileCall(int32_t function, SdkHandle* sdk, const char* file, Body body) {
@@ -80,8 +85,10 @@ int32_t saveConfig(SdkHandle* sdk, const char* file) {
 
 int32_t loadConfig(SdkHandle* sdk, const char* file) {
     return tracedFileCall(PELCORE5_FN_LOAD_CONFIG, sdk, file, [file](Board& board) {
-        std::ifstream in(file);
-        if (!in) return static_cast<int32_t>(FG_ERR_FILE_NOT_FOUND);
+        // Only a regular file within the bound is read: a FIFO would block, a device never end.
+        const std::optional<std::string> text = tarv::platform::readWholeFile(file, kMaxConfigBytes, true);
+        if (!text) return static_cast<int32_t>(FG_ERR_FILE_NOT_FOUND);
+        std::istringstream in(*text);
         int32_t rc = FG_OK;
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -8,10 +8,14 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include <tarv/platform/platform.h>
 
 #include "image.h"
 #include "zolbin_sim.h"
@@ -108,23 +112,10 @@ extern "C" {
 HardwareApplet* zolbin_load_file(const char* fileName, int32_t revision, int32_t flags) {
     if (fileName == nullptr || revision != ZOLBIN_LOAD_REVISION || flags != ZOLBIN_LOAD_FLAGS) return nullptr;
     try {
-        std::FILE* file = std::fopen(fileName, "rb");
-        if (file == nullptr) return nullptr;
-        std::string content;
-        char chunk[65536];
-        std::size_t n = 0;
-        bool tooLarge = false;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-            if (content.size() + n > kMaxImageBytes) {
-                tooLarge = true;
-                break;
-            }
-            content.append(chunk, n);
-        }
-        const bool readError = std::ferror(file) != 0;
-        std::fclose(file);
-        if (tooLarge || readError) return nullptr;
-        return makeApplet(content.data(), content.size());
+        // Only a regular file within the bound is read: a FIFO would block, a device never end.
+        const std::optional<std::string> content = tarv::platform::readWholeFile(fileName, kMaxImageBytes);
+        if (!content) return nullptr;
+        return makeApplet(content->data(), content->size());
     } catch (...) {
         return nullptr;
     }

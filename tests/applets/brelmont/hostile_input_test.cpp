@@ -189,18 +189,22 @@ TEST_F(HostileInput, LutFileEntriesOutsideTheTableRange) {
     EXPECT_EQ(table(1), before);
 }
 
-// Catches a FIFO, a device or an oversized file named where a LUT file is read or written being opened: a
-// FIFO blocks for ever, /dev/zero grows memory without end. Each is refused with -5001 and left as it is.
-// (The configuration file's rows are the conformance suite's.)
+// Catches a FIFO, a device, a folder or an oversized file named where a LUT file is read or written being
+// opened: a FIFO blocks for ever, /dev/zero grows memory without end. A load answers -2076 as for a
+// missing file, a save -5001, and each is left as it is. (The configuration file's rows are the
+// conformance suite's.)
 TEST_F(HostileInput, OnlyRegularLutFilesWithinTheBoundAreReadOrReplaced) {
     HangGuard guard;
     struct Row {
         const char* what;
         std::string path;
     };
+    const std::string folder = dir.file("folder.lut");
+    std::filesystem::create_directory(folder);
     const std::vector<Row> luts = {
         {"FIFO", fifo(dir, "fifo.lut")},
         {"device", deviceLink(dir, "zero.lut")},
+        {"folder", folder},
         {"oversized",
          oversized(dir, "big.lut", "# Lut data file v1.1\n\n[gray]\n\nnrOfElements=256;\n0,9;\n")},
     };
@@ -210,13 +214,30 @@ TEST_F(HostileInput, OnlyRegularLutFilesWithinTheBoundAreReadOrReplaced) {
     const std::vector<std::uint32_t> before = table(0);
     for (const Row& row : luts) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, row.path.c_str(), 0), kFileAccess);
+        EXPECT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, row.path.c_str(), 0), FG_ERR_FILE_NOT_FOUND);
         EXPECT_EQ(text(ids::FG_LUT_CUSTOM_FILE, 0), good);
         EXPECT_EQ(table(0), before);
         if (std::string(row.what) == "oversized") continue;
         EXPECT_EQ(applet->setText(ids::FG_LUT_SAVE_FILE, row.path.c_str(), 0), kFileAccess);
         EXPECT_FALSE(std::filesystem::is_regular_file(row.path));
     }
+}
+
+// Catches a LUT save whose temporary file is named after the target: beside a name of 250 characters
+// (the file system takes 255) it cannot be made. The table saved under such a name loads back.
+TEST_F(HostileInput, LongestLutFileNamesSaveAndLoad) {
+    const std::string name = std::string(246, 'l') + ".lut";
+    const std::string lut = dir.file(name);
+    ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 2.0, 0), 0);
+    ASSERT_EQ(applet->setText(ids::FG_LUT_SAVE_FILE, lut.c_str(), 0), 0);
+    EXPECT_EQ(applet->setText(ids::FG_LUT_SAVE_FILE, lut.c_str(), 0), 0);  // replacing the file too
+    const std::vector<std::uint32_t> saved = table(0);
+    ASSERT_EQ(applet->set(ids::FG_PROCESSING_GAIN, 1.0, 0), 0);
+    ASSERT_NE(table(0), saved);
+    ASSERT_EQ(applet->setText(ids::FG_LUT_CUSTOM_FILE, lut.c_str(), 0), 0);
+    ASSERT_EQ(applet->set(ids::FG_LUT_TYPE, 0, 0), 0);
+    EXPECT_EQ(table(0), saved);
+    EXPECT_EQ(entriesOf(dir), std::vector<std::string>{name});
 }
 
 // Catches "inspect.conf" read when it is a FIFO, a device or oversized (start-up would block or grow

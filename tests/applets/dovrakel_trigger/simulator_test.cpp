@@ -29,8 +29,8 @@ class DovrakelSimulator : public TriggerTest {
 };
 
 // Catches width and line gap not raised to whole clocks of 12 pixels, the two size registers swapped or
-// given pixels instead of clocks, a width that fails only after rounding reaching a register, and the
-// width and gap read back as requested instead of as in use.
+// given pixels instead of clocks, a width inside the maximum refused (or kept above it) after rounding,
+// and the width and gap read back as requested instead of as in use.
 TEST_F(DovrakelSimulator, LineGeometryInWholeClocks) {
     for (int port = 0; port < kPorts; ++port) {
         SCOPED_TRACE(port);
@@ -38,10 +38,12 @@ TEST_F(DovrakelSimulator, LineGeometryInWholeClocks) {
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1000, port), 0);
         EXPECT_EQ(accepted(),
                   (std::vector<Write>{w(port, "Size_ImageWidth", 84), w(port, "LineGap_Number", 84)}));
-        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65532, port), 0);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1000, port), 0);
         board().clearTrace();
-        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65535, port), -6000);  // 65544 once rounded
-        EXPECT_TRUE(accepted().empty());
+        // 65544 once rounded up, past the maximum 65536: rounded down to the last whole clock instead.
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65535, port), 0);
+        EXPECT_EQ(accepted(),
+                  (std::vector<Write>{w(port, "Size_ImageWidth", 5461), w(port, "LineGap_Number", 5461)}));
         EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH, port), 65532);
 
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1008, port), 0);

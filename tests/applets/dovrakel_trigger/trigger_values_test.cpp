@@ -60,8 +60,8 @@ TEST_F(DovrakelTriggerValues, DebounceSharedByBothPorts) {
     EXPECT_EQ(get<double>(FG_TRIGGERIN_DEBOUNCE, 1), 1.008);
 }
 
-// Catches generator 1 rounding its width or generator 0 truncating it, a delay that truncates, and a
-// width count of another unit.
+// Catches generator 1 rounding its width or generator 0 truncating it, generator 1 losing a tick on a
+// width of the 8 ns grid, a delay that truncates, and a width count of another unit.
 TEST_F(DovrakelTriggerValues, PulseTicks) {
     const struct {
         std::int32_t id;
@@ -74,6 +74,7 @@ TEST_F(DovrakelTriggerValues, PulseTicks) {
         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 0, "Width_Width", 4000.0, 500000, 4000.0},
         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 0, "Width_Width", 1.07, 134, 1.072},
         {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1, "Width_Width", 1.07, 133, 1.064},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1, "Width_Width", 32.48, 4060, 32.48},  // on the grid: its own count
         {FG_TRIGGER_PULSEFORMGEN3_DELAY, 3, "Delay_Delay", 1.07, 134, 1.072},
     };
     for (int port = 0; port < kPorts; ++port) {

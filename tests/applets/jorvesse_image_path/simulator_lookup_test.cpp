@@ -66,16 +66,16 @@ TEST_P(SimulatorTest, ModesAndTheirSpeeds) {
     EXPECT_EQ(setReal(FG_CAMERASIMULATOR_FRAMERATE, 0.05), -6000);
 }
 
-// Catches widths rounded to another clock, a rounded width past the geometry accepted or left cached, and
-// gaps accepted where the mode has no room for them.
+// Catches widths rounded to another clock, a rounded width left past the geometry, and gaps accepted where
+// the mode has no room for them.
 TEST_P(SimulatorTest, GeometryAndGaps) {
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1001), 0);
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1020);
     EXPECT_EQ(reg(sim("LineGap_Number")), 51u);
     selectMode(0);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65530), -6000);  // 65540 after rounding
-    EXPECT_TRUE(accepted().empty());
-    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1020);
+    // 65540 rounded up passes the maximum 65535: the last whole clock below it is used instead.
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65530), 0);
+    EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 65520);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1024), 0);
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 1040);
     for (const std::int32_t mode : {1, 2}) {

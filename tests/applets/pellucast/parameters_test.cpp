@@ -272,20 +272,45 @@ class PellucastConfiguration : public PellucastParameters {
     tarv::test_support::ConfigurationFiles files_{applet_};
 };
 
-// Catches a load that touches the outputs (saved, never loaded), and the width written to or read from a
-// file.
-TEST_F(PellucastConfiguration, OutputsAndWidthStayAsSet) {
-    ASSERT_EQ(applet_->set(FG_GPO, std::int32_t{3}), FG_OK);
+// Catches the outputs saved but not loaded back (a fresh object kept 255 and 15), the width written to or
+// read from a file, and a file written without the outputs refused or changing them.
+TEST_F(PellucastConfiguration, OutputsLoadBackAndWidthStaysAsSet) {
+    ASSERT_EQ(applet_->set(FG_GPO, std::int32_t{41}), FG_OK);
+    ASSERT_EQ(applet_->set(FG_FRONT_GPO, std::int32_t{3}), FG_OK);
     ASSERT_EQ(applet_->set(FG_WIDTH, std::int32_t{2048}), FG_OK);
     const std::string file = save("gpo.kxp");
-    EXPECT_NE(file.find("FG_GPO=3;"), std::string::npos);
+    EXPECT_NE(file.find("FG_GPO=41;"), std::string::npos);
+    EXPECT_NE(file.find("FG_FRONT_GPO=3;"), std::string::npos);
     EXPECT_EQ(file.find("FG_WIDTH"), std::string::npos);
-    ASSERT_EQ(applet_->set(FG_GPO, std::int32_t{7}), FG_OK);
+
+    applet_.reset();
+    applet_ = start();
+    ASSERT_NE(applet_, nullptr);
     board().clearTrace();
     EXPECT_EQ(load("gpo_copy.kxp", file), FG_OK);
+    EXPECT_EQ(get(*applet_, FG_GPO), 41);
+    EXPECT_EQ(get(*applet_, FG_FRONT_GPO), 3);
+    EXPECT_EQ(get(*applet_, FG_WIDTH), 1024);
+    EXPECT_EQ(board().read<std::uint32_t>("Device1_Process1_Parameters_IO_GPO"), 41u);
+    EXPECT_EQ(board().read<std::uint32_t>("Device1_Process1_Parameters_IO_FrontGPO"), 3u);
+    EXPECT_EQ(save("gpo_again.kxp"), file);
+
+    // Without the outputs the file loads and leaves them as set; a value the handler refuses keeps the old.
+    using tarv::test_support::removeKeyInPort;
+    using tarv::test_support::replaceInPort;
+    ASSERT_EQ(applet_->set(FG_GPO, std::int32_t{7}), FG_OK);
+    ASSERT_EQ(applet_->set(FG_FRONT_GPO, std::int32_t{9}), FG_OK);
+    board().clearTrace();
+    EXPECT_EQ(load("old.kxp", removeKeyInPort(removeKeyInPort(file, 0, "FG_GPO"), 0, "FG_FRONT_GPO")), FG_OK);
     EXPECT_EQ(get(*applet_, FG_GPO), 7);
-    EXPECT_EQ(get(*applet_, FG_WIDTH), 2048);
-    for (const TraceEntry& e : board().writes()) EXPECT_NE(e.name, "Device1_Process1_Parameters_IO_GPO");
+    EXPECT_EQ(get(*applet_, FG_FRONT_GPO), 9);
+    for (const TraceEntry& e : board().writes()) {
+        EXPECT_NE(e.name, "Device1_Process1_Parameters_IO_GPO");
+        EXPECT_NE(e.name, "Device1_Process1_Parameters_IO_FrontGPO");
+    }
+    EXPECT_EQ(load("refused.kxp", replaceInPort(file, 0, "FG_GPO=41;", "FG_GPO=256;")), FG_OK);
+    EXPECT_EQ(get(*applet_, FG_GPO), 7);
+    EXPECT_EQ(get(*applet_, FG_FRONT_GPO), 3);
 }
 
 // Catches a save that drops the frame rate when its register cannot be read (such a file would not load):

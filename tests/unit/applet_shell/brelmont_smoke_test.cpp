@@ -40,7 +40,7 @@ TEST(AppletShellBrelmont, LoadsALutFileAndRoundTripsAConfiguration) {
     writeInverseGrayLut(lut.path(), 256);
     const Outcome loaded = runShell({"lut", lut.path(), "1"});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
-    EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to 0 on port 1\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to LUT_TYPE_CUSTOM (0) on port 1\n"));
     EXPECT_THAT(loaded.out, HasSubstr("Device1_Process1_LookupTable_LookupTable_LUTcontent  dma 1"));
 
     ScratchFile config("brelmont.kxp");

@@ -57,7 +57,7 @@ TEST_P(AppletShellColour, LoadsAColourLutFileIntoOnePort) {
     const Outcome loaded = runShell({"--applet", GetParam(), "lut", lut.path(), "1",
                                      "; get FG_LUT_VALUE_BLUE 1; get FG_LUT_VALUE_GREEN 1"});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
-    EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to 0 on port 1\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("FG_LUT_TYPE set to LUT_TYPE_CUSTOM (0) on port 1\n"));
     for (const char* colour : {"R", "G", "B"}) {
         EXPECT_THAT(loaded.out,
                     HasSubstr(std::string("Device1_Process1_LookupTable_") + colour + "_LUTcontent  dma 1"));

@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "commands.h"
 #include "shell_process.h"
+#include "tarv/host/applet.h"
+#include "tarv/host/applet_library.h"
 
 namespace applet_shell_test {
 namespace {
@@ -64,6 +71,124 @@ TEST_P(AppletShellEveryApplet, RefusesAPortItLacks) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "list " + missing + ": " + refusal + "get FG_WIDTH " + missing + ": " + refusal +
                                "xml " + missing + ": " + refusal);
+}
+
+// Catches, on any applet, a step printed at the double's resolution, a whole enumeration in list's
+// limits, a read-only parameter answered only with -12, a parameter without its description, the port
+// count missing from info, and a file that is no LUT file taken by lut (or a missing table named as a
+// missing parameter).
+TEST_P(AppletShellEveryApplet, AnswersTheSameQuestionsTruthfully) {
+    const NamedApplet& a = GetParam();
+    const Outcome listed = runShell({"--applet", a.name, "list"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_THAT(listed.out, ::testing::Not(HasSubstr("e-16")));
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 200u) << line;
+
+    const Outcome readOnly = runShell({"--applet", a.name, "set FG_APPLET_VERSION 4"});
+    EXPECT_EQ(readOnly.err,
+              "set FG_APPLET_VERSION on port 0: FG_APPLET_VERSION is read-only (error -12 (not "
+              "available))\n");
+
+    const Outcome described = runShell({"--applet", a.name, "describe fg_width; info"});
+    EXPECT_EQ(described.exitCode, 0) << described.err;
+    EXPECT_THAT(described.out, HasSubstr("FG_WIDTH on port 0:\ndescription:   Image width"));
+    EXPECT_THAT(described.out, HasSubstr("ports:                  " + std::to_string(a.ports) + " ("));
+
+    ScratchFile garbage("garbage.lut");
+    std::ofstream(garbage.path()) << "garbage\n";
+    const Outcome lut = runShell({"--applet", a.name, "lut", garbage.path()});
+    EXPECT_EQ(lut.exitCode, 1);
+    EXPECT_EQ(lut.out, "");
+    const std::string reason = std::string(a.name) == "Pellucast"
+                                   ? "Pellucast has no lookup table\n"
+                                   : "the file gives nothing the table takes (no [";
+    EXPECT_THAT(lut.err, HasSubstr(reason));
+}
+
+// One row of list: the columns cut at the header's column starts.
+struct ListedParameter {
+    std::string name, kind, access, limits;
+};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<ListedParameter> listedParameters(const std::string& listing) {
+    std::istringstream lines(listing);
+    std::string line, header;
+    std::getline(lines, line);  // "port 0: 113 parameters:"
+    std::getline(lines, header);
+    const std::size_t kind = header.find("KIND"), access = header.find("ACCESS"),
+                      value = header.find("VALUE"), limits = header.find("LIMITS");
+    std::vector<ListedParameter> rows;
+    while (std::getline(lines, line)) {
+        const auto column = [&](std::size_t from, std::size_t to) {
+            return from < line.size() ? trimmed(line.substr(from, to - from)) : std::string();
+        };
+        rows.push_back({column(0, header.find("ID")), column(kind, access), column(access, value),
+                        column(limits, std::string::npos)});
+    }
+    return rows;
+}
+
+// Catches a bound list prints on any port that set refuses as out of range (-6000) on a fresh object,
+// unless the refusal says why (the limits that hold now, or a check beyond the tree's limits): the printed
+// minimum below the real one, a bound rounded in print.
+TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
+    const NamedApplet& a = GetParam();
+    std::string error;
+    const auto library = tarv::host::AppletLibrary::load(a.library, &error);
+    ASSERT_TRUE(library) << error;
+    static char board;
+    const std::regex range(R"(^(\S+)\.\.(\S+)( step \S+)?$)");
+    int tried = 0;
+#ifdef _WIN32
+    // Port 0 only: under Wine a process that starts and frees about 2000 applet objects ends with exit
+    // code 3 and no message (every port of every applet needs more than that), an open fault of its own.
+    const int ports = 1;
+#else
+    const int ports = a.ports;
+#endif
+    for (int port = 0; port < ports; ++port) {
+        const std::string portText = std::to_string(port);
+        std::ostringstream listing, ignored;
+        {
+            auto applet = tarv::host::Applet::start(library, &board);
+            ASSERT_TRUE(applet);
+            applet_shell::Shell shell(*applet, nullptr, listing, ignored);
+            ASSERT_TRUE(shell.runLine("list " + portText));
+        }
+        for (const ListedParameter& row : listedParameters(listing.str())) {
+            std::smatch bounds;
+            const bool numeric = row.kind == "uint32" || row.kind == "int32" || row.kind == "uint64" ||
+                                 row.kind == "int64" || row.kind == "double";
+            if (!numeric || row.access.find('w') == std::string::npos ||
+                !std::regex_match(row.limits, bounds, range))
+                continue;
+            for (const std::string& bound : {bounds[1].str(), bounds[2].str()}) {
+                auto applet = tarv::host::Applet::start(library, &board);
+                ASSERT_TRUE(applet);
+                std::ostringstream out, err;
+                applet_shell::Shell shell(*applet, nullptr, out, err);
+                ++tried;
+                if (shell.runLine("set " + row.name + " " + bound + " " + portText)) continue;
+                const std::string refusal = err.str();
+                if (refusal.find("error -6000") == std::string::npos) continue;  // a dependency refused it
+                // Explained: limits narrowed since the list, or a check beyond the limits named as such.
+                const bool narrowed = refusal.find(" takes ") != std::string::npos &&
+                                      refusal.find(" takes " + row.limits + " now") == std::string::npos;
+                const bool beyond =
+                    refusal.find(" is within " + row.name + "'s limits " + row.limits +
+                                 ", but the applet checks more than these limits") != std::string::npos;
+                EXPECT_TRUE(narrowed || beyond) << row.name << " " << bound << " on port " << port
+                                                << " printed as " << row.limits << ": " << refusal;
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
 }
 
 const NamedApplet kApplets[] = {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "format.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/framework/parameter_info_tree.h"
+#include "tarv/platform/platform.h"
 
 namespace applet_shell {
 namespace {
@@ -128,12 +130,12 @@ TEST_F(NodeFixture, ValueTypeKindAndLimitsFollowTheNode) {
     };
     const Case cases[] = {
         {unsigned32_, FG_PARAM_TYPE_UINT32_T, "uint32", "16..4294967294 step 16"},
-        {signed32_, FG_PARAM_TYPE_INT32_T, "int32", "-5..5 step 1"},
+        {signed32_, FG_PARAM_TYPE_INT32_T, "int32", "-5..5"},
         {enumeration_, FG_PARAM_TYPE_INT32_T, "enum", "FG_FREE_RUN=0, FG_TRIGGERED=2"},
         {double_, FG_PARAM_TYPE_DOUBLE, "double", "0.5..2"},
         {text_, FG_PARAM_TYPE_CHAR_PTR, "text", ""},
-        {unsigned64_, FG_PARAM_TYPE_UINT64_T, "uint64", "0..18446744073709551615 step 1"},
-        {signed64_, FG_PARAM_TYPE_INT64_T, "int64", "-9223372036854775808..9223372036854775807 step 1"},
+        {unsigned64_, FG_PARAM_TYPE_UINT64_T, "uint64", "0..18446744073709551615"},
+        {signed64_, FG_PARAM_TYPE_INT64_T, "int64", "-9223372036854775808..9223372036854775807"},
         {array_, FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS, "uint32[]", "4 x 0..255"},
         {doubleArray_, FG_PARAM_TYPE_STRUCT_FIELDPARAMACCESS, "double[]", "4 x 0..5"},
         {nullptr, FG_PARAM_TYPE_INT32_T, "-", ""},
@@ -143,6 +145,72 @@ TEST_F(NodeFixture, ValueTypeKindAndLimitsFollowTheNode) {
         EXPECT_STREQ(kindName(c.node), c.kind);
         EXPECT_EQ(limitsText(c.node), c.limits) << c.kind;
     }
+}
+
+// Catches bounds printed with too few digits to be accepted back (the printed minimum below the real one),
+// a step shown where it is only the type's resolution, and an enumeration's limits that grow with its
+// entries in list's short form.
+TEST_F(NodeFixture, LimitsReadBackAsTheSameValues) {
+    tarv::framework::ParameterInfoTree tree;
+    auto* root = tree.addCategory(0, nullptr, "Root");
+    const double lowest = 1.0 / 34.359738368;  // 0.0291038304567337...: more than 12 digits
+    auto* rate = tree.addDoubleNode(root, "Rate", "FG_RATE", lowest, 12500000.0, 0, 3, 0, 1, nullptr, 1, 0);
+    rate->value.doubleValue.inc = std::numeric_limits<double>::epsilon();
+    auto* width = tree.addDoubleNode(root, "Width", "FG_W", 1, 68000000.0, 0, 3, 0, 1, nullptr, 2, 0);
+    width->value.doubleValue.inc = 0.016;
+    auto* formats = tree.addEnumNode(root, "Format", "FG_FORMAT", 13, 3, 0, 1, nullptr, 3, 0);
+    static const std::string names[13] = {"Mono8", "Mono10", "Mono12", "Mono14", "Mono16", "RGB8", "RGB10",
+                                          "RGB12", "RGB14",  "RGB16",  "BGR8",   "BGR10",  "BGR12"};
+    for (int i = 0; i < 13; ++i) tree.setEnumEntry(formats, i, names[i].c_str(), 257 + i, names[i].c_str());
+
+    const std::string limits = limitsText(rate);
+    EXPECT_EQ(limits, doubleText(lowest) + "..12500000");
+    EXPECT_EQ(tarv::platform::parseDouble(limits.substr(0, limits.find("..")).c_str()), lowest);
+    EXPECT_EQ(limitsText(width), "1..68000000 step 0.016");
+    EXPECT_EQ(limitsText(formats, Entries::Short), "Mono8=257, Mono10=258, Mono12=259, ... (13 entries)");
+    EXPECT_EQ(limitsText(formats).find("..."), std::string::npos);
+    EXPECT_NE(limitsText(formats).find("BGR12=269"), std::string::npos);
+    EXPECT_EQ(limitsText(enumeration_, Entries::Short), "FG_FREE_RUN=0, FG_TRIGGERED=2");
+}
+
+// Catches doubles printed in a form that does not read back as the same value, and long user text echoed
+// whole.
+TEST(DoubleText, ShortestFormThatReadsBack) {
+    for (const double d : {0.0, 0.1, 1.008, 8.000000000000002, 12500000.0, 2.5e-20, -1e300, 1e16, 4000.0}) {
+        const std::string text = doubleText(d);
+        EXPECT_EQ(tarv::platform::parseDouble(text.c_str()), d) << text;
+        EXPECT_LE(text.size(), 24u) << text;
+    }
+    EXPECT_EQ(doubleText(0.1), "0.1");
+    EXPECT_EQ(doubleText(12500000.0), "12500000");
+    EXPECT_EQ(cut("short"), "short");
+    const std::string longText(100000, '7');
+    EXPECT_EQ(cut(longText), std::string(kLongestShown - 16, '7') + "... (100000 characters)");
+}
+
+// Catches a value outside its node's limits taken as inside (read-only values the applet sets itself) and
+// values of the same number compared by their text.
+TEST_F(NodeFixture, WithinLimitsAndSameValue) {
+    ValueBuffer a, b;
+    ASSERT_EQ(parseValue(double_, "2", a), "");
+    EXPECT_TRUE(withinLimits(double_, a));
+    ASSERT_EQ(parseValue(double_, "2.0000001", a), "");
+    EXPECT_FALSE(withinLimits(double_, a));
+    ASSERT_EQ(parseValue(enumeration_, "5", a), "");
+    EXPECT_FALSE(withinLimits(enumeration_, a));
+    ASSERT_EQ(parseValue(enumeration_, "triggered", b), "");
+    EXPECT_TRUE(withinLimits(enumeration_, b));
+    ASSERT_EQ(parseValue(enumeration_, "2", a), "");
+    EXPECT_TRUE(sameValue(enumeration_, a, b));
+    ASSERT_EQ(parseValue(unsigned32_, "0x2a", a), "");
+    ASSERT_EQ(parseValue(unsigned32_, "42", b), "");
+    EXPECT_TRUE(sameValue(unsigned32_, a, b));
+    ASSERT_EQ(parseValue(double_, "1.007", a), "");
+    ASSERT_EQ(parseValue(double_, "1.008", b), "");
+    EXPECT_FALSE(sameValue(double_, a, b));
+    ASSERT_EQ(parseValue(text_, "a.lut", a), "");
+    ASSERT_EQ(parseValue(text_, "a.lut", b), "");
+    EXPECT_TRUE(sameValue(text_, a, b));
 }
 
 // Catches access bits read in the wrong order.

@@ -25,8 +25,8 @@ TEST(AppletShellPellucast, OpensPellucastOnItsOnePort) {
 }
 
 // Catches a set whose writes the shell does not show (the four LED sources, the rate as a double), a
-// refusal the shell reports as success, and a file that does not bring the values back in another process
-// while it leaves the outputs (saved, not loaded) as they start.
+// refusal the shell reports as success, and a file that does not bring the values back (the outputs among
+// them) in another process.
 TEST(AppletShellPellucast, SetsSavesAndLoads) {
     ScratchFile config("pellucast.kxp");
     const Outcome saved = runShell({"--applet", PELLUCAST_APPLET,
@@ -42,10 +42,12 @@ TEST(AppletShellPellucast, SetsSavesAndLoads) {
     EXPECT_THAT(config.read(), HasSubstr("FG_GPO=3;"));
     const Outcome loaded = runShell({"--applet", PELLUCAST_APPLET, "load", config.path(),
                                      "; get FG_LED_MODE; get FG_DMA_PERFORMANCE_FRAMERATE; get FG_GPO"});
+    // Every value of the file took effect: no value is listed and the load succeeds.
     EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
+    EXPECT_EQ(loaded.err, "");
     EXPECT_THAT(loaded.out, HasSubstr("FG_LED_MODE = FG_COUNTER (1)\n"));
     EXPECT_THAT(loaded.out, HasSubstr("FG_DMA_PERFORMANCE_FRAMERATE = 2.5\n"));
-    EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 255\n"));
+    EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 3\n"));
 }
 
 }  // namespace

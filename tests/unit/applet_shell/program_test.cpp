@@ -47,7 +47,7 @@ TEST(AppletShell, ResultsRefusalsAndExitCodes) {
         {{"set", kValue, "1", "2", "3"}, 1, "", "usage: set <name|id> <value> [port]\n"},
         {{"frobnicate"}, 1, "", "frobnicate: unknown command (try help)\n"},
         {{"get", kValue, "\"0"}, 1, "", "input: unterminated double quote\n"},
-        {{"lut", "x.txt"}, 1, "", "no parameter FG_LUT_CUSTOM_FILE: error -2070 (invalid parameter)\n"},
+        {{"lut", "x.txt"}, 1, "", "lut x.txt: Minimal has no lookup table\n"},
         {{"xml", "9"}, 1, "", "xml of port 9: error -2075 (value not supported)\n"},
         {{"load", "missing.kxp"}, 1, "", "load missing.kxp: error -2076 (file not found)\n"},
         {{"help"}, 0, "set <name|id> <value> [port]", ""},
@@ -134,7 +134,7 @@ TEST(AppletShell, SetShowsTheWritesItCaused) {
                                " set to 5 on port 0\n"
                                "  wrote Device1_Process0_Narrow_Value  dma 0  5\n" +
                                id +
-                               " set to 0x2a on port 3\n"
+                               " set to 42 on port 3\n"
                                "  wrote Device1_Process0_Narrow_Value  dma 3  42\n"
                                "  tried Device1_Process0_Narrow_Value  dma 9  1  (refused: error -2070 "
                                "(invalid parameter))\n"

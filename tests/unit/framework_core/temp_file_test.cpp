@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -165,4 +166,26 @@ TEST(ReplacementFile, TargetChangesOnlyOnCommit) {
     tarv::framework::ReplacementFile noDirectory(dir.file("missing/x.txt").c_str());
     EXPECT_EQ(noDirectory.stream(), nullptr);
     EXPECT_EQ(entryCount(dir), haveFifo ? 3u : 2u);
+}
+
+// Catches a temporary file named after its target: beside a target name of 250 characters it passes the
+// file system's name limit (255), and beside a long path the platform's path limit, so the save fails.
+// The temporary has a short name in the target's own folder and the target is replaced from it.
+TEST(ReplacementFile, TemporaryNameFitsWhereverTheTargetsDoes) {
+    tarv::test_support::ScratchDir dir;
+    // 250 characters, or as many as the platform's path limit (259) leaves beside the folder.
+    const std::size_t room = 259 - dir.path().size() - 1;
+    const std::string name = std::string(std::min<std::size_t>(250, room) - 4, 't') + ".kxp";
+    const std::string target = dir.write(name, "old");
+    tarv::framework::ReplacementFile file(target.c_str());
+    ASSERT_NE(file.stream(), nullptr);
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename() != name) others.push_back(entry.path().filename().string());
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_LE(others[0].size(), 11u) << others[0];
+    std::fputs("new", file.stream());
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(tarv::test_support::readFile(target), "new");
+    EXPECT_EQ(entryCount(dir), 1u);
 }

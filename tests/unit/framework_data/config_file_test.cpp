@@ -203,8 +203,8 @@ TEST(ConfigParser, ReadsOnOneParserFollowSectionsAndWrites) {
 }
 
 // Catches a reader that opens what is not a regular file (a FIFO blocks, a device never ends) or a file
-// above the bound, and an existence test that opens a FIFO to find it: such a path exists (the callers
-// then report it unreadable, not missing), but only regular files within the bound are opened.
+// above the bound, and an existence test that finds what the reader refuses: the callers report such a
+// path as missing, never as a file that failed to load.
 TEST(ConfigParser, OnlyRegularFilesWithinTheBoundAreOpened) {
     namespace text = tarv::framework::text;
     ScratchDir dir;
@@ -217,15 +217,15 @@ TEST(ConfigParser, OnlyRegularFilesWithinTheBoundAreOpened) {
     std::filesystem::resize_file(atBound, text::kMaxFileBytes);
     struct Row {
         std::string path;
-        bool readable, opened;
+        bool opened;
     };
-    std::vector<Row> rows = {{regular, true, true},     {tarv::test_support::endlessDevice(), true, false},
-                             {dir.path(), true, false}, {big, true, false},
-                             {atBound, true, true},     {dir.file("none"), false, false}};
-    if (haveFifo) rows.push_back({fifo, true, false});
+    std::vector<Row> rows = {{regular, true},     {tarv::test_support::endlessDevice(), false},
+                             {dir.path(), false}, {big, false},
+                             {atBound, true},     {dir.file("none"), false}};
+    if (haveFifo) rows.push_back({fifo, false});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
-        EXPECT_EQ(text::readable(row.path.c_str()), row.readable);
+        EXPECT_EQ(text::readable(row.path.c_str()), row.opened);
         std::FILE* file = text::openRegularFile(row.path.c_str(), "r");
         EXPECT_EQ(file != nullptr, row.opened);
         if (file != nullptr) std::fclose(file);

@@ -262,6 +262,47 @@ TEST_P(CameraSimulatorHandlers, AdvertisedHeightMaximumIsAcceptedInFrameRateMode
     }
 }
 
+// Catches a width that rounds up past the maximum it was checked against (48823 became 48824 under a
+// bound of 48823, which a configuration load then refuses): in every mode, at rates that leave bounds off
+// the clock grid, the advertised maximum is accepted, the width in use stays within it on whole clocks,
+// and setting that width again gives it back.
+TEST_P(CameraSimulatorHandlers, WidthInUseStaysWithinItsMaximum) {
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const std::int32_t maximum = node(kSimIds.width).value.int32Value.max;
+        ASSERT_GE(maximum, static_cast<std::int32_t>(ppc()));
+        for (std::int32_t request : {maximum, maximum - 1, maximum - static_cast<std::int32_t>(ppc())}) {
+            SCOPED_TRACE(request);
+            ASSERT_EQ(sim->setWidth(port(), static_cast<std::uint32_t>(request), true), FG_OK);
+            const std::uint32_t inUse = getUint(Operation::SimWidth);
+            EXPECT_LE(inUse, static_cast<std::uint32_t>(maximum));
+            EXPECT_EQ(inUse % ppc(), 0u);
+            // Rounded up wherever that fits: down by less than a clock only at the top.
+            EXPECT_EQ(inUse,
+                      clocks(static_cast<std::uint32_t>(request)) <= static_cast<std::uint32_t>(maximum)
+                          ? clocks(static_cast<std::uint32_t>(request))
+                          : clocks(static_cast<std::uint32_t>(request)) - ppc());
+            ASSERT_EQ(sim->setWidth(port(), inUse, true), FG_OK);
+            EXPECT_EQ(getUint(Operation::SimWidth), inUse);
+        }
+        ASSERT_EQ(sim->setWidth(port(), 1024, true), FG_OK);
+    };
+    selectMode(1);
+    for (double rate : {10240.0, 12345.6, 33333.0}) {
+        ASSERT_EQ(sim->setLineRate(port(), rate, true), FG_OK);
+        check("line rate");
+    }
+    selectMode(2);
+    for (double rate : {10.0, 17.3}) {
+        ASSERT_EQ(sim->setFrameRate(port(), rate, true), FG_OK);
+        check("frame rate");
+    }
+    selectMode(0);
+    check("pixel frequency");
+    ASSERT_EQ(sim->setLineGap(port(), ppc(), true), FG_OK);
+    check("pixel frequency with a gap");
+}
+
 // Catches a frame rate refused outside its own mode (every rate can be set in every mode).
 TEST_P(CameraSimulatorHandlers, FrameRateIsAcceptedInPixelFrequencyMode) {
     selectMode(0);

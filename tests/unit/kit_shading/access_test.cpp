@@ -6,16 +6,7 @@
 namespace tarv::test {
 namespace {
 
-class ShadingAccessTest : public ShadingTest {
-  protected:
-    // A record of the port with access acquired.
-    ShadingAccess* acquired(int port) {
-        ShadingAccess* access = shading().allocShading(port);
-        EXPECT_NE(access, nullptr);
-        EXPECT_EQ(shading().getAccess(access), FG_OK);
-        return access;
-    }
-};
+using ShadingAccessTest = ShadingTest;
 
 // Catches fields that do not describe the port's buffers and format, and records for ports that do not
 // exist.
@@ -190,6 +181,27 @@ TEST_F(ShadingAccessTest, ReleaseUploadsTheRecordsPortOnly) {
     EXPECT_EQ(shading().getMaxLine(one), FG_ERR_INVALID_PARAMETER);
     EXPECT_EQ(shading().freeShading(zero), FG_OK);
     EXPECT_EQ(shading().freeShading(one), FG_OK);
+}
+
+// Catches a new record starting with values left pending in a freed record (whose line records it may
+// take over).
+TEST_F(ShadingAccessTest, NewRecordsStartWithoutPendingValues) {
+    make(eightBitConfig());
+    for (int round = 0; round < 4; ++round) {
+        ShadingAccess* left = acquired(0);
+        ASSERT_EQ(shading().setSubValueLine(left, 3, 0, 5.0f), FG_OK);
+        ASSERT_EQ(shading().setMultValueLine(left, 4, 0, 2.0f), FG_OK);
+        ASSERT_EQ(shading().setFixedPatternNoiseLine(left, 5, 0, 1), FG_OK);
+        ASSERT_EQ(shading().freeShading(left), FG_OK);
+    }
+    ShadingAccess* access = acquired(0);
+    for (std::int32_t x = 0; x < kWidth; ++x) {
+        const ShadingLineRecord& r = access->lineRecords[x];
+        EXPECT_EQ(r.subValid + r.multValid + r.fpnValid + r.fixedPatternNoise, 0) << x;
+    }
+    ASSERT_EQ(shading().writeActLine(access, 1), FG_OK);
+    EXPECT_EQ(offsets(0), std::vector<std::uint32_t>(kWidth * kLines, 0));
+    EXPECT_EQ(gains(0), std::vector<std::uint32_t>(kWidth * kLines, 64));
 }
 
 // Catches a computation not overwriting line edits, and a new record not resetting the buffers.

@@ -1,9 +1,15 @@
 // The coefficient computation from reference images, the handlers around it and the upload.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <future>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "shading_fixture.h"
+#include "tarv/test_support/device_files.h"
 
 namespace tarv::test {
 namespace {
@@ -192,6 +198,33 @@ TEST_F(ShadingTest, UnusableReferenceImagesAreRefusedBeforeAnyBufferChanges) {
         ASSERT_EQ(setText(0, Operation::ShadingBlackFile, path), FG_OK);
         EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_ERR_FILE_NOT_FOUND);
         EXPECT_FALSE(shading().hasBuffers(0));
+    }
+    EXPECT_TRUE(io_.writes.empty());
+}
+
+// Catches a reference image that is no regular file being opened: a FIFO's open waits for a writer for
+// ever (with the applet's lock held), a device never ends, a folder is no image. Each is refused as a
+// missing image at once; a reader that blocks is released after a while and the test fails.
+TEST_F(ShadingTest, ReferenceImagesThatAreNoRegularFilesAreRefusedAtOnce) {
+    make(eightBitConfig());
+    const std::string fifo = scratch_.file("fifo.tiff");
+    std::vector<std::string> paths = {scratch_.path(), test_support::endlessDevice()};
+    if (test_support::makeFifo(fifo)) paths.push_back(fifo);
+    for (const Operation image : {Operation::ShadingBlackFile, Operation::ShadingGrayFile}) {
+        for (const std::string& path : paths) {
+            SCOPED_TRACE(path);
+            ASSERT_EQ(setText(0, image, path), FG_OK);
+            std::future<std::int32_t> apply =
+                std::async(std::launch::async, [&] { return set(0, Operation::ShadingApplySettings, 1); });
+            if (apply.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+                ADD_FAILURE() << "the reader blocks";
+                // A writer releases the blocked open; the reader then sees an empty file.
+                if (std::FILE* writer = std::fopen(path.c_str(), "w")) std::fclose(writer);
+            }
+            EXPECT_EQ(apply.get(), FG_ERR_FILE_NOT_FOUND);
+            EXPECT_FALSE(shading().hasBuffers(0));
+        }
+        ASSERT_EQ(setText(0, image, ""), FG_OK);
     }
     EXPECT_TRUE(io_.writes.empty());
 }

@@ -171,6 +171,15 @@ void ShadingTest::expectUploadFailure(const kit::ShadingConfig& config, const Up
     gatrix_sim_reset();
 }
 
+ShadingAccess* ShadingTest::acquired(int port) {
+    ShadingAccess* access = shading_->allocShading(port);
+    EXPECT_NE(access, nullptr);
+    if (access != nullptr) {
+        EXPECT_EQ(shading_->getAccess(access), FG_OK);
+    }
+    return access;
+}
+
 std::vector<std::uint32_t> ShadingTest::offsets(int port) {
     std::vector<std::uint32_t> out;
     for (std::int32_t y = 0; y < kLines; ++y) {

@@ -250,6 +250,9 @@ class ShadingTest : public ::testing::Test {
     // step failing, and checks the code, the upload writes and that no temporary file is left.
     void expectUploadFailure(const kit::ShadingConfig& config, const UploadFailure& failure);
 
+    // A record of the port with access acquired.
+    ShadingAccess* acquired(int port);
+
     // Every offset / gain of a port's buffers.
     std::vector<std::uint32_t> offsets(int port);
     std::vector<std::uint32_t> gains(int port);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "tarv/kit/components/trigger_timing.h"
@@ -66,6 +68,46 @@ TEST(TriggerTiming, PulseTicksRoundOrTruncate) {
     EXPECT_EQ(ticksToMicros(188), 1.504);
     EXPECT_EQ(ticksToMicros(187), 1.496);
     EXPECT_EQ(pulseTicks(34000000.0, true), 4250000000u);  // the longest delay fits
+}
+
+// Catches a truncating width that loses a tick on a time of the 8 ns grid (32.48 x 125 is 4059.99.. as a
+// double) and a mend that rounds times between grid points instead of truncating them.
+TEST(TriggerTiming, TruncatedTicksKeepTimesOnTheGrid) {
+    const struct {
+        double micros;
+        std::uint32_t ticks;
+    } cases[] = {{32.48, 4060},
+                 {32.472, 4059},
+                 {32.4799, 4059},
+                 {32.487999, 4060},
+                 {0.008, 1},
+                 {0.0079999, 0},
+                 {0.0, 0},
+                 {4000.0, 500000},
+                 {2345.672, 293209},
+                 {2345.671, 293208},
+                 {34359738.36, 0xFFFFFFFFu},
+                 {34359738.352, 0xFFFFFFFEu},
+                 {34359738.35999, 0xFFFFFFFEu}};
+    for (const auto& c : cases) EXPECT_EQ(pulseTicks(c.micros, false), c.ticks) << c.micros;
+
+    // Every count of the first 200,000, given as its read-back and as the decimal a user types; half a tick
+    // and one nanosecond off the grid truncate.
+    int lost = 0;
+    for (std::uint32_t k = 1; k <= 200000; ++k) {
+        const double grid = ticksToMicros(k);
+        char typed[32];
+        std::snprintf(typed, sizeof typed, "%u.%03u", k / 125, (k % 125) * 8);
+        const double parsed = std::strtod(typed, nullptr);
+        lost += pulseTicks(grid, false) != k || pulseTicks(parsed, false) != k ? 1 : 0;
+        lost += pulseTicks(grid + 0.004, false) != k || pulseTicks(grid - 0.001, false) != k - 1 ? 1 : 0;
+    }
+    EXPECT_EQ(lost, 0);
+    // The same at the top of the register's range, where a double's ulp is largest.
+    for (std::uint32_t k = 0xFFFFFFFFu - 20000; k != 0; ++k) {
+        if (pulseTicks(ticksToMicros(k), false) != k) ++lost;
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 // Catches a tick count above 32 bits reaching the register truncated: the computed count decides, so the

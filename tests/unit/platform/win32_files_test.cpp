@@ -34,5 +34,14 @@ TEST(Win32Files, ExclusiveCreateWritesBytesUnchanged) {
     EXPECT_TRUE(unlinkFile(path.c_str()));
 }
 
+// Catches a drive-relative name ("C:a.kxp") whose folder part is lost, so that a file made beside it
+// would land in another folder, and backslashes not taken as separators.
+TEST(Win32Files, FolderOfKnowsDrivesAndBackslashes) {
+    EXPECT_EQ(folderOf("C:a.kxp"), "C:");
+    EXPECT_EQ(folderOf("C:\\dir\\a.kxp"), "C:\\dir\\");
+    EXPECT_EQ(folderOf("dir\\sub/a.kxp"), "dir\\sub/");
+    EXPECT_EQ(folderOf("\\\\server\\share\\a.kxp"), "\\\\server\\share\\");
+}
+
 }  // namespace
 }  // namespace tarv::platform

@@ -352,12 +352,18 @@ std::int32_t CameraSimulator::setTriggerMode(int port, std::int32_t value, bool 
 
 std::int32_t CameraSimulator::setWidth(int port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
+    // The width in use stays within the maximum the value was checked against: a width that rounded up
+    // past it (48823 to 48824 under a bound of 48823) is rounded down instead; none when no clock fits.
+    std::uint64_t width = 0;
     const std::int32_t checked = validate(frame, [&] {
-        return value >= 1 && fits(value, camsim::widthMaximum(state(port), modeRate(port), config_));
+        const std::int64_t maximum = camsim::widthMaximum(state(port), modeRate(port), config_);
+        width = camsim::roundToClockWithin(value, maximum, config_.pixelsPerClock);
+        return value >= 1 && fits(value, maximum) && width >= 1;
     });
     if (checked != FG_OK) return checked;
-    const std::int32_t result =
-        runSteps(frame, [&] { writeLineGeometry(port, value, state(port).lineGapInUse()); });
+    const std::int32_t result = runSteps(frame, [&] {
+        writeLineGeometry(port, static_cast<std::uint32_t>(width), state(port).lineGapInUse());
+    });
     if (result == FG_OK) {
         updateLineGapLimit(port);
         updateHeightLimit(port);

@@ -57,6 +57,12 @@ std::uint64_t roundUpToClock(std::uint32_t value, std::uint32_t pixelsPerClock) 
     return clocks * pixelsPerClock;
 }
 
+std::uint64_t roundToClockWithin(std::uint32_t value, std::int64_t maximum, std::uint32_t pixelsPerClock) {
+    const std::uint64_t up = roundUpToClock(value, pixelsPerClock);
+    if (maximum >= 0 && up <= static_cast<std::uint64_t>(maximum)) return up;
+    return std::uint64_t{value} / pixelsPerClock * pixelsPerClock;
+}
+
 std::uint32_t activeSlotsFor(double megahertz, const CameraSimulatorConfig& config) {
     if (!std::isfinite(megahertz) || megahertz < 0.0 || megahertz > kMaxPixelFrequency) refuse();
     const std::uint32_t slots = truncateToUint32(

@@ -65,6 +65,7 @@ std::int32_t LineScanTrigger::setLineTriggerMode(int port, std::int32_t mode, bo
             for (ParameterNode* node : nodes(port).encoder) setNodeAccess(node, access);
         }
         io_.write32(slots(port).lineTriggerMode, lineTriggerModeCode(mode), port);
+        keepExposureWithinBound(port);
     });
     if (code == FG_OK) updateQuietly([&] { updateExposureLimit(port); });
     return code;
@@ -73,24 +74,38 @@ std::int32_t LineScanTrigger::setLineTriggerMode(int port, std::int32_t mode, bo
 std::int32_t LineScanTrigger::setLinePeriod(int port, double micros, bool throwOnError) {
     const SetFrame frame(throwOnError);
     if (!config_.period.holds(micros)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
-    // An exposure longer than the new period stays as it is.
-    const std::int32_t code =
-        frame.apply(real(port, period_), micros, [&] { io_.writeDouble(slots(port).period, micros, port); });
+    const std::int32_t code = frame.apply(real(port, period_), micros, [&] {
+        io_.writeDouble(slots(port).period, micros, port);
+        keepExposureWithinBound(port);
+    });
     if (code == FG_OK) updateQuietly([&] { updateExposureLimit(port); });
     return code;
 }
 
 std::int32_t LineScanTrigger::setLineExposure(int port, double micros, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    double bound = config_.exposure.max;
-    if (!externalLineTrigger(int32(port, lineTriggerMode_)) && real(port, period_) < bound) {
-        bound = real(port, period_);
+    if (!config_.exposure.holds(micros) || micros > exposureBound(port)) {
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    if (!config_.exposure.holds(micros) || micros > bound) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const std::int32_t code = frame.apply(real(port, exposure_), micros,
                                           [&] { io_.writeDouble(slots(port).exposure, micros, port); });
     if (code == FG_OK) updateQuietly([&] { updateExposureLimit(port); });
     return code;
+}
+
+double LineScanTrigger::exposureBound(int port) const {
+    const double period = cache_.real(port, period_);
+    if (externalLineTrigger(cache_.int32(port, lineTriggerMode_)) || period >= config_.exposure.max) {
+        return config_.exposure.max;
+    }
+    return period;
+}
+
+void LineScanTrigger::keepExposureWithinBound(int port) {
+    const double bound = exposureBound(port);
+    if (!(real(port, exposure_) > bound)) return;
+    io_.writeDouble(slots(port).exposure, bound, port);
+    real(port, exposure_) = bound;
 }
 
 void LineScanTrigger::updateExposureLimit(int port) {

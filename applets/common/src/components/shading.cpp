@@ -24,6 +24,10 @@ constexpr std::int32_t kReadWrite = 7;
 constexpr std::int32_t kReadOnly = 1;
 constexpr std::int32_t kOn = 1;
 constexpr std::int32_t kChannels = 1;  // values per pixel the line records hold
+// Line records of freed records kept for the next ones (a record's are 192 KiB): allocating and freeing
+// records costs zeroing them, not the allocator's round trip through the system (milliseconds where the
+// allocator maps such blocks for each request).
+constexpr std::size_t kSpareLineRecords = 2;
 
 // A reference image as gatrix's reader hands it out; released when the computation ends, however.
 class ReferenceImage {
@@ -127,20 +131,73 @@ void Shading::releaseBuffer(void* memory) {
     ::operator delete(memory);
 }
 
-void Shading::Buffer::reset(const Services& services, std::size_t entries, std::uint32_t entryBits,
-                            std::uint32_t value) {
+void Shading::Buffer::reset(const Services& services, std::size_t width, std::size_t lines,
+                            std::uint32_t entryBits, std::uint32_t value) {
     if (memory_ == nullptr) {
-        wide_ = entryBits > 8;
-        memory_ = services.allocate(entries * (wide_ ? 2 : 1));
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> writtenLines;
+        std::vector<std::uint8_t> resetLine;
+        const bool wide = entryBits > 8;
+        try {
+            spans.assign(lines, Span{0, 0});
+            writtenLines.reserve(lines);
+            resetLine.resize(width * (wide ? 2 : 1));
+        } catch (const std::bad_alloc&) {
+            throwCode(FG_ERR_OUT_OF_MEMORY);
+        }
+        memory_ = services.allocate(width * lines * (wide ? 2 : 1));
         if (memory_ == nullptr) throwCode(FG_ERR_OUT_OF_MEMORY);
-        entries_ = entries;
-    }
-    if (!wide_) {
-        std::memset(memory_, static_cast<int>(value), entries_);
+        wide_ = wide;
+        width_ = width;
+        value_ = value;
+        written_ = std::move(spans);
+        writtenLines_ = std::move(writtenLines);
+        fill(0, width * lines, value);
+        resetLine_ = std::move(resetLine);
+        std::memcpy(resetLine_.data(), memory_, resetLine_.size());
         return;
     }
-    auto* words = static_cast<std::uint16_t*>(memory_);
-    std::fill(words, words + entries_, static_cast<std::uint16_t>(value));
+    for (const std::uint32_t line : writtenLines_) {
+        Span& span = written_[line];
+        fill(line * width_ + span.first, span.last - span.first, value);
+        span = Span{0, 0};
+    }
+    writtenLines_.clear();
+}
+
+void Shading::Buffer::markChanges() {
+    const std::size_t lineBytes = resetLine_.size();
+    for (std::size_t line = 0; line < written_.size(); ++line) {
+        const std::size_t first = line * width_;
+        if (std::memcmp(static_cast<const std::uint8_t*>(memory_) + first * lineBytes / width_,
+                        resetLine_.data(), lineBytes) == 0)
+            continue;
+        std::size_t from = 0, to = width_;
+        while (at(first + from) == value_) ++from;
+        while (at(first + to - 1) == value_) --to;
+        markWritten(line, from, to);
+    }
+}
+
+void Shading::Buffer::fill(std::size_t first, std::size_t count, std::uint32_t value) {
+    if (!wide_) {
+        std::memset(static_cast<std::uint8_t*>(memory_) + first, static_cast<int>(value), count);
+        return;
+    }
+    std::uint16_t* words = static_cast<std::uint16_t*>(memory_) + first;
+    std::fill(words, words + count, static_cast<std::uint16_t>(value));
+}
+
+void Shading::Buffer::markWritten(std::size_t line, std::size_t first, std::size_t last) {
+    if (first >= last) return;
+    Span& span = written_[line];
+    if (span.first == span.last) {
+        writtenLines_.push_back(static_cast<std::uint32_t>(line));  // capacity reserved for every line
+        span = Span{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)};
+        return;
+    }
+    span.first = std::min(span.first, static_cast<std::uint32_t>(first));
+    span.last = std::max(span.last, static_cast<std::uint32_t>(last));
 }
 
 std::uint32_t Shading::Buffer::at(std::size_t i) const {
@@ -160,7 +217,7 @@ void Shading::Buffer::set(std::size_t i, std::uint32_t value) {
 
 struct Shading::Access {
     ShadingAccess record{};
-    std::vector<ShadingLineRecord> lines;
+    std::unique_ptr<ShadingLineRecord[]> lines;  // bufferWidth x kChannels, zeroed
     int port = 0;
     bool acquired = false;
 };
@@ -197,6 +254,7 @@ Shading::Shading(const ComponentContext& context, const ShadingConfig& config)
                  key(Operation::ShadingDeadPixelThreshold, F::Int32)};
     ids_.normalisation = context.idOf(Operation::ShadingGainNormalizationValue);
 
+    spareLines_.reserve(kSpareLineRecords);
     ports_ = std::vector<PortState>(static_cast<std::size_t>(context.portCount));
     for (int port = 0; port < context.portCount; ++port) {
         PortState& p = state(port);
@@ -347,11 +405,13 @@ void Shading::getText(int port, CacheKey key, void* value) const {
 // ---- computation and upload -----------------------------------------------------------------------------
 
 void Shading::resetOffsets(int port) {
-    state(port).offsets.reset(services_, entryCount(), config_.entryBits, 0);
+    state(port).offsets.reset(services_, static_cast<std::size_t>(config_.bufferWidth),
+                              static_cast<std::size_t>(config_.bufferLines), config_.entryBits, 0);
 }
 
 void Shading::resetGains(int port) {
-    state(port).gains.reset(services_, entryCount(), config_.entryBits,
+    state(port).gains.reset(services_, static_cast<std::size_t>(config_.bufferWidth),
+                            static_cast<std::size_t>(config_.bufferLines), config_.entryBits,
                             std::uint32_t{1} << config_.gainFractionBits);
 }
 
@@ -384,6 +444,7 @@ void Shading::computeCoefficients(int port) {
                 }
                 p.offsets.set(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x), offset);
             }
+            p.offsets.markWritten(static_cast<std::size_t>(y), 0, static_cast<std::size_t>(columns));
         }
     }
 
@@ -424,6 +485,7 @@ void Shading::computeCoefficients(int port) {
                                                : entryMax_;
                 p.gains.set(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x), gain);
             }
+            p.gains.markWritten(static_cast<std::size_t>(y), 0, static_cast<std::size_t>(columns));
         }
     }
     upload(port);
@@ -441,7 +503,8 @@ void Shading::upload(int port) {
         uploadEvenOdd(port, p.gains, 1);
         return;
     }
-    const auto writeFile = [&](const TempFile& file, const Buffer& buffer, std::size_t slot) {
+    const auto writeFile = [&](const TempFile& file, Buffer& buffer, std::size_t slot) {
+        buffer.markChanges();
         const auto bits = static_cast<std::int32_t>(config_.entryBits);
         if (gatrix_write_image(file.name(), buffer.data(), config_.bufferWidth, config_.bufferLines, bits,
                                1) != 0)
@@ -457,7 +520,7 @@ void Shading::upload(int port) {
 
 // The staging buffer first (-2020), then both names (-2070); per half the staging buffer holds, row by
 // row, the entries of columns k, k + 2, ... as bytes, low byte first. The files go odd first, then even.
-void Shading::uploadEvenOdd(int port, const Buffer& buffer, std::size_t b) {
+void Shading::uploadEvenOdd(int port, Buffer& buffer, std::size_t b) {
     const PortState& p = state(port);
     const std::size_t entryBytes = config_.entryBits / 8;
     const auto halfWidth = static_cast<std::size_t>(config_.bufferWidth) / 2;
@@ -468,6 +531,7 @@ void Shading::uploadEvenOdd(int port, const Buffer& buffer, std::size_t b) {
     const TempFile even(services_);
     const TempFile odd(services_);
     const TempFile* files[2] = {&even, &odd};
+    buffer.markChanges();
     auto* bytes = static_cast<std::uint8_t*>(staging.get());
     for (std::size_t k = 0; k < 2; ++k) {
         if (entryBytes == 2) {
@@ -514,7 +578,14 @@ ShadingAccess* Shading::allocShading(std::int32_t port) {
         resetOffsets(port);
         resetGains(port);
         auto access = std::make_unique<Access>();
-        access->lines.assign(static_cast<std::size_t>(config_.bufferWidth) * kChannels, ShadingLineRecord{});
+        const std::size_t records = static_cast<std::size_t>(config_.bufferWidth) * kChannels;
+        if (spareLines_.empty()) {
+            access->lines.reset(new ShadingLineRecord[records]());
+        } else {
+            access->lines = std::move(spareLines_.back());
+            spareLines_.pop_back();
+            std::memset(access->lines.get(), 0, records * sizeof(ShadingLineRecord));
+        }
         access->port = port;
         ShadingAccess& r = access->record;
         r.width = config_.bufferWidth;
@@ -526,7 +597,7 @@ ShadingAccess* Shading::allocShading(std::int32_t port) {
         r.multFractionBits = static_cast<std::int32_t>(config_.gainFractionBits);
         r.offsetBuffer = state(port).offsets.data();
         r.gainBuffer = state(port).gains.data();
-        r.lineRecords = access->lines.data();
+        r.lineRecords = access->lines.get();
         std::memcpy(r.uploadOperation, &port, sizeof port);
         accesses_.push_back(std::move(access));
         return &accesses_.back()->record;
@@ -549,6 +620,7 @@ std::int32_t Shading::freeShading(ShadingAccess* access) {
     const auto it = std::find_if(accesses_.begin(), accesses_.end(),
                                  [&](const std::unique_ptr<Access>& a) { return &a->record == access; });
     if (access == nullptr || it == accesses_.end()) return FG_ERR_INVALID_PARAMETER;
+    if (spareLines_.size() < spareLines_.capacity()) spareLines_.push_back(std::move((*it)->lines));
     accesses_.erase(it);
     return FG_OK;
 }
@@ -629,15 +701,26 @@ std::int32_t Shading::writeActLine(ShadingAccess* access, std::int32_t line) {
     const float multScale = std::ldexp(1.0f, static_cast<int>(config_.gainFractionBits));
     const auto pixels = static_cast<std::size_t>(std::max(a->record.width, 0));
     const std::size_t first = static_cast<std::size_t>(line) * static_cast<std::size_t>(config_.bufferWidth);
+    // The first and one past the last pixel whose offset / gain was set.
+    std::size_t offsetsFrom = pixels, offsetsTo = 0, gainsFrom = pixels, gainsTo = 0;
     for (std::size_t x = 0; x < pixels; ++x) {
         const ShadingLineRecord& r = a->lines[x];
-        if (r.subValid != 0)
-            p.offsets.set(first + x, clampedEntry(double{r.subValue * subScale} + 0.5, entryMax_));
-        if (r.fpnValid != 0 && r.fixedPatternNoise != 0) p.offsets.set(first + x, entryMax_);
-        if (r.multValid != 0)
+        const bool dead = r.fpnValid != 0 && r.fixedPatternNoise != 0;
+        if (r.subValid != 0 || dead) {
+            p.offsets.set(first + x,
+                          dead ? entryMax_ : clampedEntry(double{r.subValue * subScale} + 0.5, entryMax_));
+            offsetsFrom = std::min(offsetsFrom, x);
+            offsetsTo = x + 1;
+        }
+        if (r.multValid != 0) {
             p.gains.set(first + x, clampedEntry(double{r.multValue * multScale} + 0.5, entryMax_));
+            gainsFrom = std::min(gainsFrom, x);
+            gainsTo = x + 1;
+        }
     }
-    std::fill(a->lines.begin(), a->lines.begin() + static_cast<std::ptrdiff_t>(pixels), ShadingLineRecord{});
+    p.offsets.markWritten(static_cast<std::size_t>(line), offsetsFrom, offsetsTo);
+    p.gains.markWritten(static_cast<std::size_t>(line), gainsFrom, gainsTo);
+    std::memset(a->lines.get(), 0, pixels * sizeof(ShadingLineRecord));
     return FG_OK;
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr double kTickFactor = 8.0;  // ns per tick, applied with 1e-9 as a separate factor
 constexpr double kNano = 1e-9;
 constexpr double kTwoTo64 = 18446744073709551616.0;
+// How far below a tick count a time on the grid may land after its decimal-to-double and scaling errors.
+constexpr double kGridSlack = 4.0 * std::numeric_limits<double>::epsilon();
 }  // namespace
 
 std::uint64_t saturatingUInt64(double value) {
@@ -66,7 +68,15 @@ double debounceMicros(std::uint32_t word) {
 
 std::optional<std::uint32_t> pulseTicks(double micros, bool rounded) {
     if (!std::isfinite(micros) || micros < 0.0) return std::nullopt;
-    const double ticks = micros * 1000.0 * 0.125 + (rounded ? 0.5 : 0.0);
+    double ticks = micros * 1000.0 * 0.125;
+    if (rounded) {
+        ticks += 0.5;
+    } else {
+        // A time on the tick grid is its own count: the decimal value (32.48) is a double a few ulps away
+        // from the grid point, on either side. Times between grid points still truncate.
+        const double nearest = std::floor(ticks + 0.5);
+        if (nearest > ticks && nearest - ticks <= nearest * kGridSlack) ticks = nearest;
+    }
     const std::uint64_t count = saturatingUInt64(ticks);
     if (count > 0xFFFFFFFFu) return std::nullopt;
     return static_cast<std::uint32_t>(count);

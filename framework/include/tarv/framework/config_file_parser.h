@@ -27,12 +27,12 @@ constexpr long kMaxFileBytes = 64L << 20;
 // Reads the stream from its start, at most kMaxFileBytes, as lines of any length, each with its "\n"
 // kept (the last line may lack one); "\r\n" becomes "\n".
 std::vector<std::string> readLines(std::FILE* stream);
-// True when the file can be opened for reading (it is closed again at once), and for anything else that
-// exists but is not a regular file (never opened: a FIFO would block; openRegularFile refuses it).
-// False for null and for a missing or unreadable file.
+// True when openRegularFile opens the file for reading (it is closed again at once): false for null, a
+// missing or unreadable file, anything that is not a regular file and a file above the bound.
 bool readable(const char* path);
-// Opens a regular file of at most kMaxFileBytes with the mode; null for directories, devices, FIFOs and
-// sockets (never opened), for a larger file and when it cannot be opened.
+// Opens a regular file of at most kMaxFileBytes with an fopen reading mode ("r", "rb", "r+") through the
+// platform's reader rule; null for folders, devices, FIFOs and sockets (whose open never waits), for a
+// larger file and when it cannot be opened.
 std::FILE* openRegularFile(const char* path, const char* mode);
 // The token at `index` (0 = first) when the text is split at any of the delimiters as strtok splits it:
 // runs of delimiters separate tokens and never make empty ones. False when there is no such token.
@@ -58,7 +58,7 @@ class Fg_ConfigFileParser {
     bool setSaveFile(const char* fileName);
     // True when the name contains ".kxp" (case-sensitive); false for null.
     static bool checkFileType(const char* fileName);
-    // True when the file can be opened for reading, or exists but is no regular file (text::readable).
+    // True when the file can be opened for reading under the readers' rule (text::readable).
     static bool checkFileExist(const char* fileName);
     bool isOpen() const { return stream_ != nullptr; }
     // Flushes and closes the stream (a save: and puts the file in place); false when a write, the flush,

@@ -28,8 +28,8 @@ class LutDataFile {
     LutDataFile(const LutDataFile&) = delete;
     LutDataFile& operator=(const LutDataFile&) = delete;
 
-    // True when the file can be opened for reading, or exists but is no regular file (text::readable;
-    // the reader then refuses it).
+    // True when the file can be opened for reading under the readers' rule (text::readable): a folder,
+    // FIFO, device or a file above the bound counts as missing.
     static bool fileExists(const char* path);
     // Reads one table from the section with the given marker ("[gray]"); 0, or -1 when the file cannot
     // be opened, is not a regular file or is larger than the readers' bound (values are cleared first;

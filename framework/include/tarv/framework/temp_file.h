@@ -36,9 +36,9 @@ std::unique_ptr<char[]> makeTempFileName();
 // Deletes the file and frees the name.
 void removeTempFile(std::unique_ptr<char[]> name);
 
-// A file written beside its target ("<target>.XXXXXX.tmp", the six characters from the module-wide
-// counter) and put in the target's place in one step once it is complete: a save that fails leaves the
-// old file byte for byte, and a reader sees the old file or the new one, never a part of it.
+// A file written beside its target ("~XXXXXX.tmp" in the target's folder, the six characters from the
+// module-wide counter) and put in the target's place in one step once it is complete: a save that fails
+// leaves the old file byte for byte, and a reader sees the old file or the new one, never a part of it.
 class ReplacementFile {
   public:
     // Creates the temporary file; stream() is null when the target exists but is not a regular file

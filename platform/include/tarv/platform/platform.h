@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -94,6 +95,25 @@ bool replaceFile(const char* source, const char* target);
 bool isRegularFile(const char* path);
 // True when something exists at the path (after following links), whatever its kind.
 bool pathExists(const char* path);
+
+// The one way the system opens a file for reading. Only a regular file (after following links) of at most
+// maxBytes bytes is opened: the open cannot block (a FIFO or device in its place is opened without
+// waiting, Linux, or not at all, Windows) and the kind and size are checked on what was opened, so nothing
+// can be swapped in between. kInvalidFile for anything else (missing, a directory, FIFO, socket or device,
+// larger than maxBytes, not readable). The descriptor reads blocking (binary) and is closed with
+// closeFile. Readers still read at most maxBytes: the file may grow after the check.
+FileDescriptor openFileForReading(const char* path, std::uint64_t maxBytes);
+// The same as a C stream closed with fclose. The mode is one of fopen's reading modes: "r" or "rb", or
+// "r+" and "r+b" (or "rb+") to write too; null for any other mode and when refused.
+std::FILE* openStreamForReading(const char* path, std::uint64_t maxBytes, const char* mode);
+// True when openFileForReading would open the file (it is closed again at once).
+bool canOpenForReading(const char* path, std::uint64_t maxBytes);
+// The whole content of a file opened by openStreamForReading ("rb", or "r" for textMode); nullopt when
+// refused, on a read error and when the file grew past maxBytes after the check.
+std::optional<std::string> readWholeFile(const char* path, std::uint64_t maxBytes, bool textMode = false);
+// The folder part of a path: everything up to and including its last separator (on Windows also a drive
+// such as "C:"); empty for a bare file name. A file made beside the target is made in this folder.
+std::string folderOf(const std::string& path);
 
 // ---- time -------------------------------------------------------------------------------------------
 std::uint32_t tickCountMs();          // milliseconds since an arbitrary start, wraps at 2^32

@@ -176,6 +176,7 @@ TEST_P(LineScanTriggerSuite, EveryEncoding) {
         {FG_SHAFTENCODERLEADING, 1, false, "EncoderABLead", 1},
         {FG_SHAFTENCODER_COMPENSATION_ENABLE, 0, false, "EncoderCompensation", 0},
         {FG_SHAFTENCODER_COMPENSATION_COUNT, 1048575, false, "EncoderCompensationCount", 1048575},
+        {FG_LINEEXPOSURE, 0.512, true, "ExsyncExposure", 0.512},  // at or below every period that follows
         {FG_LINEPERIODE, 0.512, true, "ExsyncPeriod", 0.512},
         {FG_LINEPERIODE, 2097.144, true, "ExsyncPeriod", 2097.144},
         {FG_EXSYNCPOLARITY, 0, false, "ExsyncPolarity", 1},
@@ -407,8 +408,8 @@ TEST_P(LineScanTriggerSuite, ShaftEncoderModeWaitsWhileOff) {
 }
 
 // Catches the exposure bound and the published maximum taken from the period in the external modes or from
-// a period above 1048.568, a mode change re-checking or rewriting the exposure, and an exposure at the bound
-// refused.
+// a period above 1048.568, an exposure at the bound refused, and an exposure left above the bound by a
+// switch to a grabber-controlled mode or a shorter period (a saved file then would not load it back).
 TEST_P(LineScanTriggerSuite, ExposureBoundFollowsModeAndPeriod) {
     given(FG_LINETRIGGERMODE, GRABBER_CONTROLLED);
     givenReal(FG_LINEPERIODE, 200.0);
@@ -423,19 +424,32 @@ TEST_P(LineScanTriggerSuite, ExposureBoundFollowsModeAndPeriod) {
     EXPECT_EQ(node(FG_LINEEXPOSURE).value.doubleValue.max, 1048.568);
     EXPECT_EQ(setReal(FG_LINEEXPOSURE, 1048.576), FG_ERR_VALUE_OUT_OF_RANGE);
     givenReal(FG_LINEEXPOSURE, 1000.0);
+    // Under the external trigger a shorter period leaves the exposure alone.
+    ASSERT_EQ(setReal(FG_LINEPERIODE, 150.0), 0);
+    EXPECT_EQ(written(), (std::vector<TypedWrite>{micros("ExsyncPeriod", 150.0)}));
+    givenReal(FG_LINEPERIODE, 200.0);
+    // The grabber's own generator: the exposure follows down to the period.
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, GRABBER_CONTROLLED), 0);
-    EXPECT_EQ(written(), (std::vector<TypedWrite>{word("LineTriggerMode", 0)}));
-    EXPECT_EQ(get<double>(FG_LINEEXPOSURE), 1000.0);
+    EXPECT_EQ(written(),
+              (std::vector<TypedWrite>{word("LineTriggerMode", 0), micros("ExsyncExposure", 200.0)}));
+    EXPECT_EQ(get<double>(FG_LINEEXPOSURE), 200.0);
     EXPECT_EQ(node(FG_LINEEXPOSURE).value.doubleValue.max, 200.0);
 
     givenReal(FG_LINEPERIODE, 2097.144);
     EXPECT_EQ(node(FG_LINEEXPOSURE).value.doubleValue.max, 1048.568);
     EXPECT_EQ(setReal(FG_LINEPERIODE, 0.5), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(get<double>(FG_LINEPERIODE), 2097.144);
-    // A period shorter than the exposure is accepted and leaves the exposure alone.
-    ASSERT_EQ(setReal(FG_LINEPERIODE, 100.0), 0);
-    EXPECT_EQ(written(), (std::vector<TypedWrite>{micros("ExsyncPeriod", 100.0)}));
-    EXPECT_EQ(get<double>(FG_LINEEXPOSURE), 1000.0);
+    // A period at or above the exposure leaves it; a shorter one takes it along.
+    givenReal(FG_LINEEXPOSURE, 39.128);
+    ASSERT_EQ(setReal(FG_LINEPERIODE, 39.128), 0);
+    EXPECT_EQ(written(), (std::vector<TypedWrite>{micros("ExsyncPeriod", 39.128)}));
+    simulatedBoard().clearTrace();
+    ASSERT_EQ(setReal(FG_LINEPERIODE, 0.512), 0);
+    EXPECT_EQ(written(),
+              (std::vector<TypedWrite>{micros("ExsyncPeriod", 0.512), micros("ExsyncExposure", 0.512)}));
+    EXPECT_EQ(get<double>(FG_LINEEXPOSURE), 0.512);
+    EXPECT_EQ(node(FG_LINEEXPOSURE).value.doubleValue.max, 0.512);
+    EXPECT_EQ(setReal(FG_LINEEXPOSURE, 0.512), 0);
 }
 
 // Catches the outputs kept per port in the hardware, a bit going to the other output, and a port's cached

@@ -44,6 +44,7 @@ enum class ConfigLoad : std::uint8_t {
     Skip,               // not read
     Handler,            // first pass: stored in the cache; second pass: read again, the set handler called
     HandlerOnly,        // second pass only: the set handler called (nothing stored before)
+    HandlerIfPresent,   // as HandlerOnly, but a file without the key loads as if the key were not known
     Stored,             // first pass only: stored, within the tree's static limits; applied by the handler
                         // of `appliedBy`
     StoredThenHandler,  // first pass: stored likewise; right after the handler of `appliedBy` its own set

@@ -89,6 +89,9 @@ std::int64_t truncateToInt64(double value);
 
 // A length rounded up to whole clocks (64 bits: a value near 2^32 does not wrap).
 std::uint64_t roundUpToClock(std::uint32_t value, std::uint32_t pixelsPerClock);
+// A length of at most `maximum` in whole clocks: rounded up, or down where rounding up would pass the
+// maximum (so the length in use is one its own set, and a configuration load, accepts).
+std::uint64_t roundToClockWithin(std::uint32_t value, std::int64_t maximum, std::uint32_t pixelsPerClock);
 
 // N for a pixel frequency in MHz; -6000 when the value is not finite, outside 0..4000, or gives N = 0.
 std::uint32_t activeSlotsFor(double megahertz, const CameraSimulatorConfig& config);

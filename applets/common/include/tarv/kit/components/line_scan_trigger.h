@@ -122,6 +122,11 @@ class LineScanTrigger final : public BoundComponent<LineScanTrigger> {
     // The exposure's tree maximum: the top of the exposure range in the external modes, else the period
     // clamped into [smallest normal double, top of the exposure range].
     void updateExposureLimit(int port);
+    // The largest exposure the cached mode and period allow.
+    double exposureBound(int port) const;
+    // An exposure above that bound (after a shorter period, or a switch to a grabber-controlled mode) is
+    // lowered to it, register first: no set leaves an exposure its own set, or a configuration load, refuses.
+    void keepExposureWithinBound(int port);
 
   private:
     static constexpr std::size_t kWordCount = 19;

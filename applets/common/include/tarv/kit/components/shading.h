@@ -15,7 +15,11 @@
 // (storableFileName: above 1023 bytes, control characters, ';', '=', '\'') and normalisation values that
 // are not finite are refused with -6000. A reference image that cannot be read, is not one sample per
 // pixel of 8 or 16 bits, or has no pixels gives -2076 before any buffer changes. Buffers are allocated on
-// first use (-2020 when that fails) and live as long as the component.
+// first use (-2020 when that fails) and live as long as the component. A reset (a new record, a
+// computation) sets back the entries written since the last one, so it costs what was written, not the
+// buffer's size: those the component wrote, and those a caller changed through a record's buffer
+// pointers and uploaded (an upload, which reads the whole buffers, notices them). A computation costs the
+// reference images' pixels; an upload writes the whole buffers.
 //
 // Access records: the component keeps every record it handed out and works on its own copy of what a
 // record describes (port, geometry, acquired state); pixel and channel are bounded by what was allocated
@@ -155,7 +159,9 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     std::int32_t writeActLine(ShadingAccess* access, std::int32_t line) override;
 
   private:
-    // Entries of one coefficient buffer, 8 or 16 bits each, in memory from Services::allocate.
+    // Entries of one coefficient buffer, `width` per line, 8 or 16 bits each, in memory from
+    // Services::allocate. A reset costs what was written since the last one: writers mark the entries
+    // they change per line (markWritten), and a reset sets only those back.
     class Buffer {
       public:
         Buffer() = default;
@@ -164,16 +170,31 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
         Buffer& operator=(const Buffer&) = delete;
         bool allocated() const { return memory_ != nullptr; }
         void* data() const { return memory_; }
-        // Allocates once (-2020 when that fails), then sets every entry to value.
-        void reset(const Services& services, std::size_t entries, std::uint32_t entryBits,
+        // The first call allocates (-2020 when that fails) and sets every entry to value; later calls set
+        // the entries marked since the previous reset.
+        void reset(const Services& services, std::size_t width, std::size_t lines, std::uint32_t entryBits,
                    std::uint32_t value);
         std::uint32_t at(std::size_t i) const;
+        // Whoever sets entries marks them, per line: markWritten(line, first, last) for [first, last).
         void set(std::size_t i, std::uint32_t value);
+        void markWritten(std::size_t line, std::size_t first, std::size_t last);
+        // Marks the entries that differ from the reset value without having been marked (changed through
+        // a record's buffer pointers): one pass over the buffer, made where an upload writes it anyway.
+        void markChanges();
 
       private:
+        struct Span {
+            std::uint32_t first, last;  // entries of a line written since the last reset; empty when equal
+        };
+        void fill(std::size_t first, std::size_t count, std::uint32_t value);
+
         void* memory_ = nullptr;
-        std::size_t entries_ = 0;
+        std::size_t width_ = 0;
         bool wide_ = false;
+        std::uint32_t value_ = 0;                  // the reset value
+        std::vector<Span> written_;                // per line
+        std::vector<std::uint32_t> writtenLines_;  // lines whose span is not empty
+        std::vector<std::uint8_t> resetLine_;      // one line of reset entries, as in memory
     };
     struct PortState {
         Buffer offsets, gains;
@@ -197,7 +218,7 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     ShadingLineRecord* lineRecord(ShadingAccess* access, std::int32_t x, std::int32_t channel) const;
     std::size_t entryCount() const;
     // One buffer as an even and an odd file named in fileSlots[2b], [2b + 1], then loadSlots[b] := 1.
-    void uploadEvenOdd(int port, const Buffer& buffer, std::size_t b);
+    void uploadEvenOdd(int port, Buffer& buffer, std::size_t b);
     PortState& state(int port) { return ports_.at(static_cast<std::size_t>(port)); }
     const PortState& state(int port) const { return ports_.at(static_cast<std::size_t>(port)); }
 
@@ -209,6 +230,7 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     std::uint32_t entryMax_;
     std::vector<PortState> ports_;
     std::vector<std::unique_ptr<Access>> accesses_;
+    std::vector<std::unique_ptr<ShadingLineRecord[]>> spareLines_;  // of freed records, for new ones
 };
 
 }  // namespace tarv::kit

@@ -52,8 +52,9 @@ bool debounceAccepted(double micros);
 std::uint32_t debounceWord(double micros);
 double debounceMicros(std::uint32_t word);
 
-// Pulse delay or width in 8 ns ticks: trunc(micros x 1000 x 0.125 (+ 0.5 when rounded)). Empty when the
-// count does not fit the 32-bit register (or the value is not finite or negative).
+// Pulse delay or width in 8 ns ticks: trunc(micros x 1000 x 0.125 (+ 0.5 when rounded)); unrounded, a time
+// within a few ulps below a whole count (a time on the 8 ns grid, as a double) gives that count. Empty when
+// the count does not fit the 32-bit register (or the value is not finite or negative).
 std::optional<std::uint32_t> pulseTicks(double micros, bool rounded);
 // Ticks back to microseconds: ticks x 8 / 1000.
 double ticksToMicros(std::uint64_t ticks);
