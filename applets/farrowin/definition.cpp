@@ -1,13 +1,24 @@
 // Farrowin.so: two gray line-scan CoaXPress cameras, two links each, 12 bits per pixel.
 #include "definition.h"
 
+#include "tables/tables.h"
+
 #include "tarv/kit/gray_line_scan/definition.h"
 
 namespace tarv::farrowin {
 namespace {
 
-const kit::gray_line_scan::Identity farrowin{"Farrowin", "2.4", kHardwareAppletFile, kMinimumWidth,
-                                             infoAnswers};
+kit::gray_line_scan::Applet makeFarrowin() {
+    kit::gray_line_scan::Applet a;
+    a.identity.typeName = "Farrowin";
+    a.identity.version = "2.4";
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.minimumWidth = kMinimumWidth;
+    a.info = infoAnswers;
+    return a;
+}
+
+const kit::gray_line_scan::Applet farrowin = makeFarrowin();
 
 }  // namespace
 

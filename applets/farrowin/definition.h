@@ -2,10 +2,9 @@
 // are the kit's gray line-scan set (tarv/kit/gray_line_scan/); Farrowin adds its identity and Info answers.
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
-#include "tarv/kit/tables.h"
 
 namespace tarv::farrowin {
 
@@ -13,8 +12,6 @@ constexpr char kHardwareAppletFile[] = "Farrowin.hap";
 
 // The smallest width of a port; the tree's X offset starts at 16384 less this.
 constexpr std::int32_t kMinimumWidth = 32;
-
-extern const std::array<kit::InfoRow, 35> infoAnswers;
 
 const kit::AppletDefinition& definition();
 

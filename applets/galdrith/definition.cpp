@@ -37,8 +37,18 @@ constexpr kit::Table<kit::EnumerationTable> infoNames(kit::gray_line_scan::enume
 // Widths from 16 pixels: the tree's X offset starts at 16368.
 constexpr std::int32_t kMinimumWidth = 16;
 
-const kit::gray_line_scan::Identity galdrith{"Galdrith",    "2.3",       "Galdrith.hap",
-                                             kMinimumWidth, infoAnswers, infoNames};
+kit::gray_line_scan::Applet makeGaldrith() {
+    kit::gray_line_scan::Applet a;
+    a.identity.typeName = "Galdrith";
+    a.identity.version = "2.3";
+    a.identity.hardwareAppletFile = "Galdrith.hap";
+    a.minimumWidth = kMinimumWidth;
+    a.info = infoAnswers;
+    a.infoNames = infoNames;
+    return a;
+}
+
+const kit::gray_line_scan::Applet galdrith = makeGaldrith();
 
 }  // namespace
 

@@ -9,21 +9,21 @@ namespace {
 
 // The DRAM buffers take the region on a 25-pixel grid in x, cut to it by the region stage; the simulator
 // draws 16 pixels per 8 ns clock.
-const area::Applet helmsary{
-    "Helmsary",
-    "2.4",
-    kHardwareAppletFile,
-    10,
-    registerList,
-    cacheStartValues,
-    treeRows,
-    defaultRows,
-    infoAnswers,
-    enumerationTables,
-    static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-    {25, true},
-    kit::kSixteenPixelsPerClockSimulator,
-};
+area::Applet makeHelmsary() {
+    area::Applet a;
+    a.identity.typeName = "Helmsary";
+    a.identity.version = "2.4";
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.pixelDepth = 10;
+    a.tables =
+        kit::tablesOf(registerList, cacheStartValues, treeRows, defaultRows, infoAnswers, enumerationTables);
+    a.regionXExtent = static_cast<std::uint32_t>(kImagePathLimits.widthMax);
+    a.dramX = area::twentyFivePixelGrid();
+    a.simulator = kit::kSixteenPixelsPerClockSimulator;
+    return a;
+}
+
+const area::Applet helmsary = makeHelmsary();
 
 }  // namespace
 

@@ -13,19 +13,15 @@ constexpr kit::ValueWord kPixelFormatWords[] = {{257, 0}, {258, 1}, {259, 2}};
 // The DRAM buffers take the region as it is; the simulator is the kit's of 12 pixels per 8 ns clock; the
 // pixel formats go to the 12-bit selector.
 area::Applet makeIstrevan() {
-    area::Applet a{"Istrevan",
-                   "2.4",
-                   kHardwareAppletFile,
-                   12,
-                   registerList,
-                   cacheStartValues,
-                   treeRows,
-                   area::mono8DefaultRows,
-                   infoAnswers,
-                   enumerationTables,
-                   static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-                   {},
-                   kit::twelvePixelsPerClockSimulator()};
+    area::Applet a;
+    a.identity.typeName = "Istrevan";
+    a.identity.version = "2.4";
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.pixelDepth = 12;
+    a.tables = kit::tablesOf(registerList, cacheStartValues, treeRows, area::mono8DefaultRows, infoAnswers,
+                             enumerationTables);
+    a.regionXExtent = static_cast<std::uint32_t>(kImagePathLimits.widthMax);
+    a.simulator = kit::twelvePixelsPerClockSimulator();
     a.pixelFormatWords = kPixelFormatWords;
     return a;
 }

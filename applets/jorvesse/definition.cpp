@@ -12,25 +12,25 @@ namespace {
 // (the design has no format registers). The simulator draws 20 pixels per 8 ns clock, 2.5e9 pixels per
 // second (reported as 2500 MHz). Shading keeps 8-bit coefficients, uploaded as even/odd files of one
 // sample per coefficient.
-const area::Applet jorvesse{
-    "Jorvesse",
-    "2.4",
-    kHardwareAppletFile,
-    8,
-    registerList,
-    cacheStartValues,
-    treeRows,
-    area::mono8DefaultRows,
-    infoAnswers,
-    enumerationTables,
-    static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-    {},
-    kit::kTwentyPixelsPerClockSimulator,
-    {static_cast<std::uint32_t>(kImagePathLimits.widthMin),
-     static_cast<std::uint32_t>(kImagePathLimits.regionStep), 16},
-    area::OutputSelect::Kept,
-    area::ShadingEntries::EightBit,
-};
+area::Applet makeJorvesse() {
+    area::Applet a;
+    a.identity.typeName = "Jorvesse";
+    a.identity.version = "2.4";
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.pixelDepth = 8;
+    a.tables = kit::tablesOf(registerList, cacheStartValues, treeRows, area::mono8DefaultRows, infoAnswers,
+                             enumerationTables);
+    a.regionXExtent = static_cast<std::uint32_t>(kImagePathLimits.widthMax);
+    a.simulator = kit::kTwentyPixelsPerClockSimulator;
+    a.region.widthMin = static_cast<std::uint32_t>(kImagePathLimits.widthMin);
+    a.region.step = static_cast<std::uint32_t>(kImagePathLimits.regionStep);
+    a.region.shadingXUnit = 16;
+    a.output = area::OutputSelect::Kept;
+    a.shadingEntries = area::ShadingEntries::EightBit;
+    return a;
+}
+
+const area::Applet jorvesse = makeJorvesse();
 
 }  // namespace
 

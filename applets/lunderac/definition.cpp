@@ -8,7 +8,13 @@ namespace {
 
 // The four Bayer orders at 8, 10 and 12 bits; the camera path's 12-bit selector follows the phase with
 // the word of the format's depth (0, 1, 2).
-constexpr kit::BayerPhaseConfig kBayerPhase{kit::bayerPixelFormats8To12, kit::bayerDepthWords12};
+kit::BayerPhaseConfig makeBayerPhase() {
+    kit::BayerPhaseConfig c{};
+    c.pixelFormats = kit::bayerPixelFormats8To12;
+    c.depthWords = kit::bayerDepthWords12;
+    return c;
+}
+const kit::BayerPhaseConfig kBayerPhase = makeBayerPhase();
 
 // Three colour tables of 4096 entries, 12 bits in and out.
 const kit::LookupTableConfig kColourTables = kit::colourLookupTable(12);
@@ -20,20 +26,20 @@ const area::BayerColourStages kColourStages = area::bayerColourStages(kBayerPhas
 // the x offset); the simulator draws 12 pixels per 8 ns clock, 1.5e9 pixels per second (reported as
 // 1500 MHz). The Bayer image path has neither shading nor the noise filter nor the gray table; the output
 // format selects one of three colour paths.
-const area::Applet lunderac = area::bayerApplet({"Lunderac",
-                                                 "2.3",
-                                                 kHardwareAppletFile,
-                                                 12,
-                                                 registerList,
-                                                 cacheStartValues,
-                                                 treeRows,
-                                                 defaultRows,
-                                                 infoAnswers,
-                                                 enumerationTables,
-                                                 static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-                                                 {0, false},
-                                                 kit::twelvePixelsPerClockSimulator()},
-                                                kColourStages);
+area::Applet makeLunderac() {
+    area::Applet a;
+    a.identity.typeName = "Lunderac";
+    a.identity.version = "2.3";
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.pixelDepth = 12;
+    a.tables =
+        kit::tablesOf(registerList, cacheStartValues, treeRows, defaultRows, infoAnswers, enumerationTables);
+    a.regionXExtent = static_cast<std::uint32_t>(kImagePathLimits.widthMax);
+    a.simulator = kit::twelvePixelsPerClockSimulator();
+    return area::bayerApplet(a, kColourStages);
+}
+
+const area::Applet lunderac = makeLunderac();
 
 }  // namespace
 

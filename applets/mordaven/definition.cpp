@@ -10,19 +10,16 @@ namespace {
 // neither shading nor the noise filter; the buffers take whole lines of their parallelism, cut in x by
 // the X ROI range, and the output paths are the ones the hardware applet reports.
 area::Applet makeMordaven() {
-    area::Applet a{"Mordaven",
-                   "2.4",
-                   kHardwareAppletFile,
-                   12,
-                   registerList,
-                   cacheStartValues,
-                   treeRows,
-                   defaultRows,
-                   infoAnswers,
-                   enumerationTables,
-                   static_cast<std::uint32_t>(kImagePathLimits.widthMax),
-                   {0, false, area::kBufferParallelism},
-                   kit::kSixteenPixelsPerClockSimulator};
+    area::Applet a;
+    a.identity.typeName = "Mordaven";
+    a.identity.version = "2.4";
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.pixelDepth = 12;
+    a.tables =
+        kit::tablesOf(registerList, cacheStartValues, treeRows, defaultRows, infoAnswers, enumerationTables);
+    a.regionXExtent = static_cast<std::uint32_t>(kImagePathLimits.widthMax);
+    a.dramX.parallelism = area::kBufferParallelism;
+    a.simulator = kit::kSixteenPixelsPerClockSimulator;
     a.output = area::OutputSelect::DiscoveredPaths;
     a.leftOut = area::kShadingComponent | area::kNoiseFilterComponent;
     a.imagePath = &imagePathTables;

@@ -1,6 +1,8 @@
 // Orlandry.so: one gray line-scan CoaXPress camera, four links, 8 bits per pixel.
 #include "definition.h"
 
+#include "tables/tables.h"
+
 #include "tarv/kit/components/camera_simulator_math.h"
 #include "tarv/kit/shared_enumerations.h"
 
@@ -13,8 +15,21 @@ constexpr kit::OutputFormatConfig kOutputFormat =
     kit::outputFormat(kit::pixelFormatMono8Entries, kit::cxpTriggerPacketModeEntries, kit::grayFormatEntries,
                       kit::bitAlignmentEntries);
 
-const kit::gray_line_scan::Identity orlandry{
-    "Orlandry", "4.4", kHardwareAppletFile, kMinimumWidth, infoAnswers, {}, form};
+kit::gray_line_scan::Applet makeOrlandry() {
+    kit::gray_line_scan::Applet a;
+    a.identity.typeName = "Orlandry";
+    a.identity.version = "4.4";
+    a.identity.portCount = 1;
+    a.identity.hardwareAppletFile = kHardwareAppletFile;
+    a.identity.settingsKeys = kit::SettingsKeys::AsWritten;
+    a.identity.flagBit0 = tarv::framework::FlagBit0Policy::Refuse;
+    a.minimumWidth = kMinimumWidth;
+    a.info = infoAnswers;
+    a.form = form;
+    return a;
+}
+
+const kit::gray_line_scan::Applet orlandry = makeOrlandry();
 
 }  // namespace
 
@@ -24,17 +39,18 @@ const kit::gray_line_scan::Identity orlandry{
 // line mirror keeps a line in four memories of width / 32 words. One 8-bit gray table of 256 entries
 // ("[gray]", id 3). The simulator draws 20 pixels per 8 ns clock: 2.5e9 pixels per second, 2500 MHz.
 const kit::gray_line_scan::Form& form() {
-    static const kit::gray_line_scan::Form oneCamera{1,
-                                                     kit::SettingsKeys::AsWritten,
-                                                     tarv::framework::FlagBit0Policy::Refuse,
-                                                     registerList,
-                                                     32,
-                                                     2,
-                                                     4,
-                                                     8,
-                                                     kOutputFormat,
-                                                     kit::grayLookupTable8(),
-                                                     kit::kTwentyPixelsPerClockSimulator};
+    static const kit::gray_line_scan::Form oneCamera = [] {
+        kit::gray_line_scan::Form f;
+        f.registers = registerList;
+        f.pixelStep = 32;
+        f.dramBuffers = 2;
+        f.mirrorMemories = 4;
+        f.pixelDepth = 8;
+        f.outputFormat = &kOutputFormat;
+        f.lookupTable = &kit::grayLookupTable8();
+        f.simulator = &kit::kTwentyPixelsPerClockSimulator;
+        return f;
+    }();
     return oneCamera;
 }
 

@@ -2,7 +2,6 @@
 // the timeout the kit's output format; the status values and the read-only test values are the kit's.
 #include "definition.h"
 
-#include "tables/register_parameters.h"
 #include "tables/tables.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/output_format.h"
@@ -51,12 +50,17 @@ const kit::AppletDefinition& definition() {
     };
     // Flag bit 0 is refused; the "inspect.conf" section is the library's file name as written.
     static const kit::AppletDefinition definition = [] {
-        kit::AppletDefinition d =
-            kit::defineApplet({"Pellucast", "2.1", 1, kHardwareAppletFile, kit::SettingsKeys::AsWritten, true,
-                               tarv::framework::FlagBit0Policy::Refuse},
-                              {registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows,
-                               dispatchRows, infoAnswers, enumerationTables, defaults, configurationKeys},
-                              components);
+        kit::AppletFacts facts;
+        facts.typeName = "Pellucast";
+        facts.version = "2.1";
+        facts.portCount = 1;
+        facts.hardwareAppletFile = kHardwareAppletFile;
+        facts.settingsKeys = kit::SettingsKeys::AsWritten;
+        facts.flagBit0 = tarv::framework::FlagBit0Policy::Refuse;
+        const kit::AppletTables tables =
+            kit::tablesOf(registerList, parameterRegistry, eventAliases, cacheStartValues, treeRows,
+                          dispatchRows, infoAnswers, enumerationTables, defaults, configurationKeys);
+        kit::AppletDefinition d = kit::defineApplet(facts, tables, components);
         d.eventAliasesTogether = true;  // FG_EVENT_OVERFLOW and FG_EVENT_TEST both name their masks
         return d;
     }();

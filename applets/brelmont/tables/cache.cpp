@@ -1,6 +1,7 @@
-#include "cache.h"
+#include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/rows/cache.h"
 
 namespace tarv::brelmont {
@@ -12,20 +13,6 @@ using F = kit::CacheForm;
 namespace {
 
 // clang-format off
-constexpr kit::CacheRow kPixelFormat[] = {
-    {FG_PIXELFORMAT, F::Int32, 1, 257},
-};
-
-constexpr kit::CacheRow kFormatAlignment[] = {
-    {FG_FORMAT, F::Int32, 1, 3},
-    {FG_BITALIGNMENT, F::Int32, 1, 1},
-};
-
-constexpr kit::CacheRow kLutTypeValues[] = {
-    {FG_LUT_TYPE, F::Int32, 1, 3},
-    {FG_LUT_VALUE, F::UInt32Array, 256, 0},
-};
-
 constexpr kit::CacheRow kPulseFormGenerators[] = {
     {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, F::Int32, 1, 1},
     {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, F::Int32, 1, 0},
@@ -40,11 +27,11 @@ constexpr kit::CacheRow kPulseFormGenerators[] = {
 
 }  // namespace
 
-// The kit's groups where the start values are those of every applet, the applet's own between them.
-constexpr std::array<kit::CacheRow, 68> cacheStartValues =
-    kit::join(kPixelFormat, kit::rows::acquisitionCache, kFormatAlignment,
-              kit::rows::cameraSimulatorImageSelectCache, kLutTypeValues, kit::rows::lutFilesProcessingCache,
-              kit::rows::triggerInputCache, kit::rows::sequencerQueueCache, kPulseFormGenerators,
-              kit::rows::outputs01Cache, kit::rows::outputStatisticsCache);
+// Mono8 in, FG_GRAY out; the kit's groups where the start values are those of every applet, the
+// applet's own between them.
+constexpr std::array<kit::CacheRow, 68> cacheStartValues = kit::join(
+    kit::multi_camera_area::imageCache(257, 3), kit::rows::grayLutCache(256),
+    kit::rows::lutFilesProcessingCache, kit::rows::triggerInputCache, kit::rows::sequencerQueueCache,
+    kPulseFormGenerators, kit::rows::outputs01Cache, kit::rows::outputStatisticsCache);
 
 }  // namespace tarv::brelmont

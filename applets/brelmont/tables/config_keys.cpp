@@ -1,4 +1,4 @@
-#include "config_keys.h"
+#include "tables.h"
 
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/configuration_keys.h"

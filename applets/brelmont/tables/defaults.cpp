@@ -1,6 +1,7 @@
-#include "defaults.h"
+#include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/defaults.h"
 
@@ -11,14 +12,13 @@ using namespace kit::fg;
 
 using kit::intDefault;
 
-constexpr kit::DefaultRow kPixelFormat[] = {intDefault(FG_PIXELFORMAT, 257)};  // Mono8
-constexpr kit::DefaultRow kFormat[] = {intDefault(FG_FORMAT, 3)};              // FG_GRAY
-constexpr kit::DefaultRow kLookupTable[] = {intDefault(FG_LUT_TYPE, 3)};       // LUT_TYPE_PROCESSING
+constexpr kit::DefaultRow kLookupTable[] = {intDefault(FG_LUT_TYPE, 3)};  // LUT_TYPE_PROCESSING
 
 }  // namespace
 
-const std::array<kit::DefaultRow, 50> defaultRows = kit::join(
-    kPixelFormat, kit::rows::acquisitionDefaults, kFormat, kit::rows::simulatorDefaults, kLookupTable,
-    kit::rows::triggerDefaults, kit::rows::cameraOutputDefaults, kit::rows::outputStatsDefaults);
+// Mono8 and FG_GRAY first.
+const std::array<kit::DefaultRow, 50> defaultRows =
+    kit::join(kit::multi_camera_area::imageDefaults(257, 3), kLookupTable, kit::rows::triggerDefaults,
+              kit::rows::cameraOutputDefaults, kit::rows::outputStatsDefaults);
 
 }  // namespace tarv::brelmont

@@ -1,6 +1,7 @@
-#include "dispatch.h"
+#include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/rows/dispatch.h"
 
 namespace tarv::brelmont {
@@ -15,10 +16,6 @@ using O = kit::Operation;
 namespace {
 
 // clang-format off
-constexpr kit::DispatchRow kSimulatorHeight[] = {
-    {FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::Handler, O::SimHeight, 0},
-};
-
 constexpr kit::DispatchRow kLutValue[] = {
     {FG_LUT_VALUE, V::Pointer, R::ByValueType, R::ByValueType, O::LutValue, 0},
 };
@@ -28,9 +25,8 @@ constexpr kit::DispatchRow kLutValue[] = {
 
 // The kit's groups where the rows are those of every applet, the applet's own rows between them.
 constexpr std::array<kit::DispatchRow, 114> dispatchRows =
-    kit::join(kit::rows::acquisitionStatusDispatch, kit::rows::cameraSimulatorSizeDispatch, kSimulatorHeight,
-              kit::rows::cameraSimulatorTimingDispatch, kit::rows::lutPropertiesDispatch, kLutValue,
-              kit::rows::lutFilesProcessingDispatch, kit::rows::triggerInputDispatch,
+    kit::join(kit::multi_camera_area::acquisitionSimulatorDispatch, kit::rows::lutPropertiesDispatch,
+              kLutValue, kit::rows::lutFilesProcessingDispatch, kit::rows::triggerInputDispatch,
               kit::rows::sequencerGenerators01Dispatch, kit::rows::outputs01Dispatch,
               kit::rows::outputStatisticsDispatch);
 

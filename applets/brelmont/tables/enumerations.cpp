@@ -1,4 +1,4 @@
-#include "enumerations.h"
+#include "tables.h"
 
 namespace tarv::brelmont {
 

@@ -1,5 +1,5 @@
 // Brelmont's parameter registry and the events it reports under aliases.
-#include "parameters.h"
+#include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/rows/parameters.h"

@@ -1,7 +1,7 @@
 // Brelmont's register list. Board status and applet properties lie in port 0's processing path but
 // serve the whole board; the trigger block (Process4) is shared by the four ports, each with its own
 // TriggerCam section.
-#include "registers.h"
+#include "tables.h"
 
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/registers.h"

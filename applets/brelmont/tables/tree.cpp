@@ -1,7 +1,7 @@
-#include "tree.h"
+#include "tables.h"
 
-#include "enumerations.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/rows/tree.h"
 
@@ -16,17 +16,8 @@ using namespace kit::rows;
 constexpr uint8_t kPort0 = 0x01;
 constexpr uint8_t kPorts1To3 = 0x0E;
 
-// Access 3 marks the region of interest and the output format: read-write without bit 2.
+// Access 3 marks the output format, as the region rows: read-write without bit 2.
 // clang-format off
-constexpr TreeRow kCoaXPressRoi[] = {
-    enumNode("CoaXPress", "Pixel Format", FG_PIXELFORMAT, pixelFormatEntries, 7, 1, ""),
-    enumNode("CoaXPress", "CXP Trigger Packet Mode", FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-    intNode("ROI", "Width", FG_WIDTH, 16, 16384, 16, 3, 2, "pixel"),
-    intNode("ROI", "Height", FG_HEIGHT, 1, 65535, 1, 3, 2, "pixel"),
-    intNode("ROI", "XOffset", FG_XOFFSET, 0, 16368, 16, 3, 2, "pixel"),
-    intNode("ROI", "YOffset", FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-};
-
 constexpr TreeRow kOutputsAndAreaTriggerMode[] = {
     enumNode("Trigger/Camera Out Signal Mapping", "Camera Trigger Out Mapping", FG_TRIGGERCAMERA_OUT_SELECT, triggerOutputSourceEntries, 7, 1, ""),
     enumNode("Trigger/Camera Out Signal Mapping", "Camera GPO0 Mapping", FG_TRIGGERCAMERA_GPO0, triggerOutputSourceEntries, 7, 1, ""),
@@ -68,10 +59,11 @@ constexpr TreeRow kSimulatorParts[] = {
 
 // The kit's groups where Brelmont's rows are those of every applet, its own rows between them.
 constexpr std::array<TreeRow, 107> treeRows = kit::join(
-    kCoaXPressRoi, kit::rows::triggerInputTree, kit::rows::triggerInputCountTree,
-    kit::rows::sequencerQueueTree, kit::rows::pulseFormGenerators01Tree, kOutputsAndAreaTriggerMode,
-    kit::rows::triggerStateRateTree, kit::rows::overflowImageSelectorTree, kit::rows::lutPropertiesTree,
-    kLutValues, kit::rows::lutFilesProcessingTree, kOutputFormat, kit::rows::outputAlignmentTree,
-    kit::rows::cameraSimulatorTree, kSimulatorParts, kit::rows::miscellaneousTree);
+    kit::multi_camera_area::cameraRoiTree(pixelFormatEntries, 16, 1), kit::rows::triggerInputTree,
+    kit::rows::triggerInputCountTree, kit::rows::sequencerQueueTree, kit::rows::pulseFormGenerators01Tree,
+    kOutputsAndAreaTriggerMode, kit::rows::triggerStateRateTree, kit::rows::overflowImageSelectorTree,
+    kit::rows::lutPropertiesTree, kLutValues, kit::rows::lutFilesProcessingTree, kOutputFormat,
+    kit::rows::outputAlignmentTree, kit::rows::cameraSimulatorTree, kSimulatorParts,
+    kit::rows::miscellaneousTree);
 
 }  // namespace tarv::brelmont

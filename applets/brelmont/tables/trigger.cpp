@@ -1,4 +1,4 @@
-#include "trigger.h"
+#include "tables.h"
 
 namespace tarv::brelmont {
 

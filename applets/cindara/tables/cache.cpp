@@ -1,35 +1,14 @@
-#include "cache.h"
+#include "tables.h"
 
-#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/rows/cache.h"
 
 namespace tarv::cindara {
 
-using namespace kit::fg;
-
-using F = kit::CacheForm;
-
-// The state before the defaults run, and the state when start-up skips them.
-namespace {
-
-// clang-format off
-constexpr kit::CacheRow kPixelFormat[] = {
-    {FG_PIXELFORMAT, F::Int32, 1, 257},
-};
-
-constexpr kit::CacheRow kFormatAlignment[] = {
-    {FG_FORMAT, F::Int32, 1, 3},
-    {FG_BITALIGNMENT, F::Int32, 1, 1},
-};
-
-// clang-format on
-
-}  // namespace
-
-// The kit's groups where the start values are those of every applet, the applet's own between them.
+// The state before the defaults run, and the state when start-up skips them: Mono8 in, FG_GRAY out, then
+// the kit's groups.
 constexpr std::array<kit::CacheRow, 88> cacheStartValues = kit::join(
-    kPixelFormat, kit::rows::acquisitionCache, kFormatAlignment, kit::rows::cameraSimulatorImageSelectCache,
-    kit::rows::noiseFilterLutCache(256), kit::rows::lutFilesProcessingCache, kit::rows::shadingCache(255.0),
-    kit::rows::fourGeneratorTriggerCache);
+    kit::multi_camera_area::imageCache(257, 3), kit::rows::noiseFilterLutCache(256),
+    kit::rows::lutFilesProcessingCache, kit::rows::shadingCache(255.0), kit::rows::fourGeneratorTriggerCache);
 
 }  // namespace tarv::cindara

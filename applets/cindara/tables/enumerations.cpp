@@ -1,19 +1,17 @@
-#include "enumerations.h"
+#include "tables.h"
+
+#include "tarv/kit/multi_camera_area/tables.h"
+#include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::cindara {
+namespace {
 
-const kit::EnumerationTable enumerationTables[] = {
+constexpr kit::EnumerationTable kCamera[] = {
     kit::pixelFormatMono8Entries,
     kit::cxpTriggerPacketModeEntries,
-    kit::triggerInSourceEntries,
-    kit::triggerInPolarityEntries,
-    kit::busyFlagEntries,
-    kit::applyEntries,
-    kit::onOffEntries,
-    kit::fourGeneratorOutputSourceEntries,
-    kit::yesNoEntries,
-    kit::fourPulseGeneratorEntries,
-    kit::areaTriggerModeEntries,
+};
+
+constexpr kit::EnumerationTable kImagePath[] = {
     kit::triggerStateEntries,
     kit::gainCorrectionModeEntries,
     kit::lutImplementationTypeEntries,
@@ -26,5 +24,11 @@ const kit::EnumerationTable enumerationTables[] = {
     kit::cameraSimulatorTriggerModeEntries,
     kit::areaTriggerModeWithSyncEntries,
 };
+
+}  // namespace
+
+// The camera's tables, the trigger's and the image path's, in the order Info lists them.
+constexpr std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables =
+    kit::join(kCamera, kit::multi_camera_area::fourGeneratorTriggerEnumerations, kImagePath);
 
 }  // namespace tarv::cindara

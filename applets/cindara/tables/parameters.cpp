@@ -1,4 +1,4 @@
-#include "parameters.h"
+#include "tables.h"
 
 #include "tarv/kit/rows/parameters.h"
 

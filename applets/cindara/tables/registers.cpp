@@ -2,7 +2,7 @@
 // block (Process2) is shared, with a TriggerCam section per camera. Board status, applet properties, the
 // trigger-input block and the queue status word serve the whole board. Only camera 1 has a slave-mode
 // register. Four coefficient-file names carry a blank before their last digit, as the design spells them.
-#include "registers.h"
+#include "tables.h"
 
 #include "tarv/kit/rows/registers.h"
 

@@ -25,7 +25,7 @@ void AppletParameterAccess::read(std::int32_t id, std::int32_t port, void* value
 }
 
 std::optional<DoubleLimits> AppletParameterAccess::currentLimits(std::int32_t id, std::int32_t port) const {
-    const FgQmWrapper::ParameterMap& map = static_cast<const AppletObject&>(applet_).parameterMap();
+    const FgQmWrapper::ParameterMap& map = applet_.sdk().parameterMap();
     const auto nodes = map.find(port);
     if (nodes == map.end()) return std::nullopt;
     const auto node = nodes->second.find(id);

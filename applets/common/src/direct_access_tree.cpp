@@ -96,21 +96,6 @@ ParameterNode* copyNode(ParameterInfoTree& tree, ParameterNode* parent, const Pa
 
 }  // namespace
 
-bool isScalarParameterKind(std::int32_t kind) {
-    switch (kind) {
-        case PARAMETER_NODE_INT32:
-        case PARAMETER_NODE_ENUM:
-        case PARAMETER_NODE_STRING:
-        case PARAMETER_NODE_DOUBLE:
-        case PARAMETER_NODE_UINT64:
-        case PARAMETER_NODE_SIGNED_INT32:
-        case PARAMETER_NODE_INT64:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::uint64_t registerMaximum(std::int32_t widthBits) {
     if (widthBits <= 0) return 0;
     if (widthBits >= 64) return ~std::uint64_t{0};

@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include "tarv/framework/settings_store.h"
-#include "tarv/kit/direct_access_tree.h"
 #include "tarv/kit/switch_words.h"
 
 namespace tarv::kit {
@@ -31,6 +30,21 @@ std::optional<std::int32_t> offsetId(std::int32_t id, std::int32_t base) {
 }
 
 }  // namespace
+
+bool isScalarParameterKind(std::int32_t kind) {
+    switch (kind) {
+        case PARAMETER_NODE_INT32:
+        case PARAMETER_NODE_ENUM:
+        case PARAMETER_NODE_STRING:
+        case PARAMETER_NODE_DOUBLE:
+        case PARAMETER_NODE_UINT64:
+        case PARAMETER_NODE_SIGNED_INT32:
+        case PARAMETER_NODE_INT64:
+            return true;
+        default:
+            return false;
+    }
+}
 
 FixedNames::FixedNames(Table<ParameterRow> rows) : rows_(rows) {
     byName_.reserve(rows.size());

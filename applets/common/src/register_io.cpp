@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "tarv/abi/value_types.h"
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/applet_core.h"
 
 namespace tarv::kit {
 
@@ -43,21 +43,21 @@ void RegisterIo::readRegister(std::size_t, void*, int, std::int32_t) {
     throw std::logic_error("register access: neither a register table nor a double's raw access");
 }
 
-AppletRegisterIo::AppletRegisterIo(const AppletObject& applet)
-    : RegisterIo(applet.registerHandles(), applet), applet_(applet) {}
+AppletRegisterIo::AppletRegisterIo(const AppletCore& applet)
+    : RegisterIo(applet.registerHandles(), applet.sdk()), binding_(applet.sdk()) {}
 
 std::int32_t AppletRegisterIo::writeSdkParameter(std::int32_t id, const void* value, int port,
                                                  std::int32_t valueType) {
-    return applet_.sdkSetParameterWithType(id, value, port, valueType);
+    return binding_.sdkSetParameterWithType(id, value, port, valueType);
 }
 
 std::int32_t AppletRegisterIo::readSdkParameter(std::int32_t id, void* value, int port,
                                                 std::int32_t valueType) {
-    return applet_.sdkGetParameterWithType(id, value, port, valueType);
+    return binding_.sdkGetParameterWithType(id, value, port, valueType);
 }
 
 std::int32_t AppletRegisterIo::designParameterId(const char* name) {
-    return applet_.sdkGetParameterIdByName(name);
+    return binding_.sdkGetParameterIdByName(name);
 }
 
 }  // namespace tarv::kit

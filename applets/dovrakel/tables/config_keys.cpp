@@ -1,4 +1,4 @@
-#include "config_keys.h"
+#include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
@@ -15,7 +15,5 @@ using namespace kit::rows;
 const std::array<kit::ConfigKeyRow, 76> configKeys = kit::join(
     imageAndSimulatorKeys, pixelFrequencyReadingKeys, simulatorRateKeys, processingLookupTableKeys,
     bayerWhiteBalanceKeys, triggerKeys, generator23Keys, cameraOutputKeys, output23Keys, outputStatsKeys);
-
-const kit::Table<kit::DefaultRow> configurationClosing{};
 
 }  // namespace tarv::dovrakel

@@ -1,4 +1,4 @@
-#include "info.h"
+#include "tables.h"
 
 #include "tarv/kit/rows/info.h"
 

@@ -1,4 +1,4 @@
-#include "parameters.h"
+#include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/rows/bayer_colour.h"

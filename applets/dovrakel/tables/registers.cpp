@@ -3,7 +3,7 @@
 // shared, with a TriggerCam section per camera. Board status, applet properties, the trigger-input block and
 // the queue status word serve the whole board. Only camera 1 has a slave-mode register, so its trigger
 // block is one register longer than camera 0's.
-#include "registers.h"
+#include "tables.h"
 
 #include "tarv/kit/rows/registers.h"
 

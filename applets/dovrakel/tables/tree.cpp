@@ -1,7 +1,7 @@
-#include "tree.h"
+#include "tables.h"
 
-#include "enumerations.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/rows/bayer_colour.h"
 #include "tarv/kit/rows/tree.h"
@@ -13,18 +13,9 @@ namespace {
 using kit::TreeRow;
 using namespace kit::rows;
 
-// Access 3 marks the region of interest and the output format: read-write without bit 2. Port 1 alone
+// Access 3 marks the output format, as the region rows: read-write without bit 2. Port 1 alone
 // offers the synchronized trigger mode (it has a slave-mode register).
 // clang-format off
-constexpr TreeRow kCoaXPressRoi[] = {
-    enumNode("CoaXPress", "Pixel Format", FG_PIXELFORMAT, kit::pixelFormatBayer8Entries, 7, 1, ""),
-    enumNode("CoaXPress", "CXP Trigger Packet Mode", FG_CXP_TRIGGER_PACKET_MODE, kit::cxpTriggerPacketModeEntries, 7, 1, ""),
-    intNode("ROI", "Width", FG_WIDTH, 32, 16384, 16, 3, 2, "pixel"),
-    intNode("ROI", "Height", FG_HEIGHT, 2, 65535, 1, 3, 2, "pixel"),
-    intNode("ROI", "XOffset", FG_XOFFSET, 0, 16352, 16, 3, 2, "pixel"),
-    intNode("ROI", "YOffset", FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-};
-
 constexpr TreeRow kOutputFormat[] = {
     enumNode("Output Format", "Output Format", FG_FORMAT, kit::colorFormatEntries, 3, 1, ""),
 };
@@ -39,7 +30,8 @@ constexpr TreeRow kSimulatorParts[] = {
 
 // The kit's groups where Dovrakel's rows are those of every applet, its own rows between them.
 constexpr std::array<TreeRow, 125> treeRows = kit::join(
-    kCoaXPressRoi, kit::rows::fourGeneratorTriggerTree, kit::rows::overflowImageSelectorTree,
+    kit::multi_camera_area::cameraRoiTree(kit::pixelFormatBayer8Entries, 32, 2),
+    kit::rows::fourGeneratorTriggerTree, kit::rows::overflowImageSelectorTree,
     kit::rows::bayerWhiteBalanceTree, kit::rows::lutPropertiesTree, kit::rows::colourLutValueTree(256),
     kit::rows::lutFilesProcessingTree, kOutputFormat, kit::rows::outputAlignmentTree,
     kit::rows::cameraSimulatorTree, kSimulatorParts, kit::rows::miscellaneousTree);

@@ -3,7 +3,7 @@
 // trigger. Applet properties and board status exist once, under Process0; the digital outputs and the
 // input status word (Process2) serve both cameras: each camera writes them with its own DMA index and
 // the later write wins.
-#include "registers.h"
+#include "tables.h"
 
 #include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/kit/row_groups.h"

@@ -23,17 +23,13 @@ constexpr kit::ConfigKeyRow kCustomBitShiftKey[] = {
 };
 // clang-format on
 
-// FG_PIXELDEPTH is the last of the first 38 rows of the acquisition group; FG_BITALIGNMENT the ninth key.
-constexpr std::size_t kThroughPixelDepth = 38;
-constexpr std::size_t kThroughBitAlignment = 9;
-
 }  // namespace
 
-constexpr std::array<kit::ParameterRow, kParameterCount> parameterRegistry =
-    kit::join(kit::head<kThroughPixelDepth>(kit::rows::acquisitionStatusParameters), kCustomBitShiftParameter,
-              kit::tail<kThroughPixelDepth>(kit::rows::acquisitionStatusParameters),
-              kit::rows::lutPropertiesParameters, kit::rows::lutValueParameters,
-              kit::rows::lutFilesProcessingParameters, kit::rows::eightOutputTriggerParameters);
+constexpr std::array<kit::ParameterRow, kParameterCount> parameterRegistry = kit::join(
+    kit::rows::identityStatusParameters, kit::rows::roiBufferParameters, kit::rows::outputFormatParameters,
+    kCustomBitShiftParameter, kit::rows::cameraSimulatorParameters, kit::rows::imageSelectorParameters,
+    kit::rows::lutPropertiesParameters, kit::rows::lutValueParameters,
+    kit::rows::lutFilesProcessingParameters, kit::rows::eightOutputTriggerParameters);
 
 // The simulator's height and the lookup-table file names are read from the cache, as in the set.
 constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows = kit::join(
@@ -42,12 +38,12 @@ constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows = kit::jo
     kit::rows::lutPropertiesDispatch, kit::rows::lutValueDispatch, kit::rows::lutFilesProcessingDispatch,
     kit::rows::eightOutputTriggerDispatch);
 
-const std::array<kit::ConfigKeyRow, kConfigKeyCount> configKeys = kit::join(
-    kit::head<kThroughBitAlignment>(kit::rows::imageAndSimulatorKeys), kCustomBitShiftKey,
-    kit::tail<kThroughBitAlignment>(kit::rows::imageAndSimulatorKeys), kit::rows::pixelFrequencyReadingKeys,
-    kit::rows::simulatorRateKeys, kit::rows::processingLookupTableKeys, kit::rows::triggerKeys,
-    kit::rows::generator23Keys, kit::rows::cameraOutputKeys, kit::rows::output23Keys, kit::rows::output47Keys,
-    kit::rows::outputStatsKeys);
+const std::array<kit::ConfigKeyRow, kConfigKeyCount> configKeys =
+    kit::join(kit::rows::pixelFormatTimeoutKeys, kit::rows::regionKeys, kit::rows::outputFormatKeys,
+              kCustomBitShiftKey, kit::rows::simulatorKeys, kit::rows::pixelFrequencyReadingKeys,
+              kit::rows::simulatorRateKeys, kit::rows::processingLookupTableKeys, kit::rows::triggerKeys,
+              kit::rows::generator23Keys, kit::rows::cameraOutputKeys, kit::rows::output23Keys,
+              kit::rows::output47Keys, kit::rows::outputStatsKeys);
 
 const area::ImagePathTables imagePathTables{parameterRegistry, dispatchRows, configKeys, {}};
 

@@ -42,9 +42,6 @@ constexpr kit::DefaultRow kCustomBitShiftDefault[] = {intDefault(fg::FG_CUSTOM_B
 constexpr kit::DefaultRow kLutTypeDefault[] = {intDefault(fg::FG_LUT_TYPE, 3)};  // LUT_TYPE_PROCESSING
 // clang-format on
 
-// The simulator's defaults begin with the alignment.
-constexpr std::size_t kAlignment = 1;
-
 }  // namespace
 
 constexpr std::array<kit::TreeRow, kTreeNodeCount> treeRows = kit::join(
@@ -52,15 +49,15 @@ constexpr std::array<kit::TreeRow, kTreeNodeCount> treeRows = kit::join(
     kGrayTableTree, kit::rows::lutFilesProcessingTreeWithGainMax(kLutEntries), kOutputFormatTree,
     kit::rows::cameraSimulatorTree, kit::rows::cameraSimulatorPartsTree, kit::rows::miscellaneousTree);
 
-constexpr std::array<kit::CacheRow, kCacheRowCount> cacheStartValues = kit::join(
-    kPixelFormatCache, kit::rows::acquisitionCache, kOutputFormatCache,
-    kit::rows::cameraSimulatorImageSelectCache, kit::tail<1>(kit::rows::noiseFilterLutCache(kLutEntries)),
-    kit::rows::lutFilesProcessingCache, kit::rows::eightOutputTriggerCache);
+constexpr std::array<kit::CacheRow, kCacheRowCount> cacheStartValues =
+    kit::join(kPixelFormatCache, kit::rows::acquisitionCache, kOutputFormatCache,
+              kit::rows::cameraSimulatorImageSelectCache, kit::rows::grayLutCache(kLutEntries),
+              kit::rows::lutFilesProcessingCache, kit::rows::eightOutputTriggerCache);
 
 // The 65 calls: the image path (steps 1 to 19), then the set's 46 trigger calls.
-constexpr std::array<kit::DefaultRow, kDefaultRowCount> defaultRows = kit::join(
-    kPixelFormatDefault, kit::rows::acquisitionDefaults, kFormatDefault,
-    kit::head<kAlignment>(kit::rows::simulatorDefaults), kCustomBitShiftDefault,
-    kit::tail<kAlignment>(kit::rows::simulatorDefaults), kLutTypeDefault, area::eightOutputTriggerDefaults);
+constexpr std::array<kit::DefaultRow, kDefaultRowCount> defaultRows =
+    kit::join(kPixelFormatDefault, kit::rows::acquisitionDefaults, kFormatDefault,
+              kit::rows::bitAlignmentDefaults, kCustomBitShiftDefault, kit::rows::frameRateSimulatorDefaults,
+              kLutTypeDefault, area::eightOutputTriggerDefaults);
 
 }  // namespace tarv::mordaven

@@ -28,19 +28,12 @@ constexpr kit::RegisterRow kXRoiFrom[] = {
 };
 // clang-format on
 
-// The Bayer applets' rows: x lengths (50, 51), y lengths (53, 54), y offsets (56, 57), then the overflow
-// flag, the two fill levels and the output format's select (58 to 61) without the colour trash switches.
-constexpr std::size_t kTwoBuffers = 2;
-constexpr std::size_t kStatusAndSelect = 4;
-
 }  // namespace
 
 constexpr std::array<kit::RegisterRow, kRegisterCount> registerList = kit::join(
     kDynamicShift, kit::rows::process0SimulatorSizeRegisters, kGrayTable, area::triggerCameraRegisters,
-    kit::rows::appletBoardStatusRegisters, kit::head<kTwoBuffers>(area::dramBufferLengthRegisters), kXRoiTo,
-    kit::tail<kTwoBuffers>(area::dramBufferLengthRegisters), kXRoiFrom,
-    kit::tail<kTwoBuffers>(area::dramBufferOffsetRegisters),
-    kit::head<kStatusAndSelect>(area::bufferStatusColourOutputRegisters), area::simulatorSelectorRegisters,
-    area::triggerBlockRegisters);
+    kit::rows::appletBoardStatusRegisters, area::dramBufferXLengthRegisters, kXRoiTo,
+    area::dramBufferYLengthRegisters, kXRoiFrom, area::dramBufferYOffsetRegisters,
+    area::bufferStatusFormatSelectRegisters, area::simulatorSelectorRegisters, area::triggerBlockRegisters);
 
 }  // namespace tarv::mordaven

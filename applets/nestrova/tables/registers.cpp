@@ -2,7 +2,7 @@
 // lookup tables, white balance, line mirror of eight memories, three DRAM buffers and line-scan trigger,
 // with the applet properties and board status. The two digital outputs and the input status word are
 // Process1's (the one-camera rows of the line-scan trigger).
-#include "registers.h"
+#include "tables.h"
 
 #include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/kit/row_groups.h"

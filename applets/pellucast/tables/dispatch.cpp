@@ -1,11 +1,11 @@
 // Pellucast's dispatch rows and cache start values: the register parameters first (instance = their row),
 // the output format's FG_FORMAT and FG_TIMEOUT, then the read-only values; FG_DMA_PERFORMANCE_FRAMERATE is
 // the one double.
-#include "tarv/kit/rows/dispatch.h"
-#include "register_parameters.h"
 #include "tables.h"
+
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/dispatch.h"
 
 namespace tarv::pellucast {
 namespace {
@@ -73,7 +73,7 @@ constexpr kit::CacheRow kCache[] = {
 
 constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows =
     kit::join(kit::registerParameterDispatch(register_parameters::rows), kTestDispatch,
-              kit::tail<3>(kit::rows::identityStatusDispatch), kDescription);
+              kit::rows::identityBoardDispatch, kDescription);
 
 constexpr std::array<kit::CacheRow, kCacheRowCount> cacheStartValues = kit::join(kCache);
 

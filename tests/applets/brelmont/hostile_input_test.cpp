@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../../support/tarv/test_support/hostile_files.h"
-#include "brelmont/tables/parameters.h"
+#include "brelmont/tables/tables.h"
 #include "brelmont_test_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "brelmont/tables/info.h"
+#include "brelmont/tables/tables.h"
 #include "brelmont_test_support.h"
 #include "tarv/abi/errors.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/parameters.h"
+#include "brelmont/tables/tables.h"
 #include "brelmont_test_support.h"
 #include "tarv/abi/errors.h"
 

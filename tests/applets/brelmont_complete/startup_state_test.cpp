@@ -2,8 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/cache.h"
-#include "brelmont/tables/registers.h"
+#include "brelmont/tables/tables.h"
 #include "complete_fixture.h"
 
 namespace brelmont_complete_test {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config.h"
+#include "definition.h"
 #include "transition_cells.h"
 #include "trigger_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cindara/tables/dispatch.h"
+#include "cindara/tables/tables.h"
 #include "cindara_test_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cindara/tables/registers.h"
+#include "cindara/tables/tables.h"
 #include "cindara_test_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"

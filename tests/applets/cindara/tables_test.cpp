@@ -8,16 +8,8 @@
 #include <set>
 #include <string>
 
-#include "cindara/config.h"
-#include "cindara/tables/cache.h"
-#include "cindara/tables/config_keys.h"
-#include "cindara/tables/defaults.h"
-#include "cindara/tables/dispatch.h"
-#include "cindara/tables/enumerations.h"
-#include "cindara/tables/info.h"
-#include "cindara/tables/parameters.h"
-#include "cindara/tables/registers.h"
-#include "cindara/tables/tree.h"
+#include "cindara/definition.h"
+#include "cindara/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/register_list.h"
 

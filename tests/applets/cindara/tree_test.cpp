@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cindara/tables/tree.h"
+#include "cindara/tables/tables.h"
 #include "cindara_test_support.h"
 #include "tarv/abi/records.h"
 #include "tarv/kit/fg_ids.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cindara/config.h"
+#include "cindara/definition.h"
 #include "transition_cells.h"
 #include "trigger_support.h"
 
@@ -15,13 +15,13 @@ using CindaraTransitions = TriggerTest;
 // documented blocks, on port 0 and on port 1 (the synchronized mode's cells on port 1 only), or leaving
 // other access codes than the new mode's.
 TEST_F(CindaraTransitions, EveryCellThroughTheExports) {
-    everyCellThroughTheExports(cindaraTrigger(tarv::cindara::triggerConfig().accessNodes));
+    everyCellThroughTheExports(cindaraTrigger(tarv::cindara::constants().trigger->accessNodes));
 }
 
 // Catches a transition that goes on after a refused write, keeps the new mode or state, or updates the
 // access codes: the board refuses each write of a cell in turn.
 TEST_F(CindaraTransitions, RefusedWriteAtEachStep) {
-    refusedWriteAtEachStep(cindaraTrigger(tarv::cindara::triggerConfig().accessNodes));
+    refusedWriteAtEachStep(cindaraTrigger(tarv::cindara::constants().trigger->accessNodes));
 }
 
 // Catches port 0 taking the synchronized mode, which it has no slave selection for.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dovrakel/tables/registers.h"
+#include "dovrakel/tables/tables.h"
 #include "dovrakel_test_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"

@@ -7,12 +7,7 @@
 #include <cstring>
 #include <set>
 
-#include "dovrakel/tables/cache.h"
-#include "dovrakel/tables/dispatch.h"
-#include "dovrakel/tables/enumerations.h"
-#include "dovrakel/tables/parameters.h"
-#include "dovrakel/tables/registers.h"
-#include "dovrakel/tables/tree.h"
+#include "dovrakel/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace {

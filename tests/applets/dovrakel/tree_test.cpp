@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dovrakel/tables/tree.h"
+#include "dovrakel/tables/tables.h"
 #include "dovrakel_test_support.h"
 #include "tarv/abi/records.h"
 #include "tarv/kit/fg_ids.h"

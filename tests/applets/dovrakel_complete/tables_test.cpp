@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "dovrakel/tables/config_keys.h"
-#include "dovrakel/tables/defaults.h"
+#include "dovrakel/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/config_key_passes.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dovrakel/config.h"
+#include "dovrakel/definition.h"
 #include "four_generator_channel.h"
 #include "transition_cells.h"
 
@@ -16,7 +16,7 @@ using namespace transition_cells;
 class DovrakelTransitions : public TriggerTest {
   protected:
     static trigger_end_to_end::AppletTrigger dovrakel() {
-        return channel(tarv::dovrakel::triggerConfig().accessNodes);
+        return channel(tarv::dovrakel::constants().trigger->accessNodes);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(DovrakelTransitions, SynchronizedModeOnPortOneOnly) {
     want.push_back({"Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", 1, 1});
     want.push_back({"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select", 1, 0});
     EXPECT_EQ(accepted(), want);
-    for (const std::int32_t id : tarv::dovrakel::triggerConfig().accessNodes) {
+    for (const std::int32_t id : tarv::dovrakel::constants().trigger->accessNodes) {
         EXPECT_EQ(node(1, id)->access, 7) << id;
     }
 }

@@ -1,7 +1,7 @@
 // Elvanor's start-up through Std_entry on the simulated board: the register list resolved in list order and
 // nothing written when flag bit 0 skips the defaults. (The failure rows with their codes and releases, and
 // the hardware-applet file under __TARV_FORCE_EXTERNAL_HAP, are the conformance suite's.)
-#include "elvanor/tables/registers.h"
+#include "elvanor/tables/tables.h"
 #include "tarv/test_support/start_up_checks.h"
 
 namespace {

@@ -9,9 +9,8 @@
 #include <set>
 #include <string>
 
-#include "elvanor/config.h"
-#include "elvanor/tables/info.h"
-#include "elvanor/tables/registers.h"
+#include "elvanor/definition.h"
+#include "elvanor/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/test_support/register_list.h"

@@ -85,13 +85,13 @@ TEST(IstrevanTables, TreeCacheAndDefaultsFollowHelmsarys) {
     EXPECT_EQ(cacheDiffers,
               (std::set<std::int32_t>{FG_PIXELFORMAT, FG_LUT_VALUE, FG_SHADING_GAIN_NORMALIZATION_VALUE}));
 
-    const kit::Table<kit::DefaultRow> defaults = istrevan::constants().defaults;
+    const kit::Table<kit::DefaultRow> defaults = istrevan::constants().tables.defaults;
     ASSERT_EQ(defaults.size(), 67u);
     EXPECT_EQ(defaults[0].id, FG_PIXELFORMAT);
     EXPECT_EQ(defaults[0].int32, 257);
     for (std::size_t i = 1; i < defaults.size(); ++i) {
         SCOPED_TRACE(i);
-        const kit::DefaultRow &a = defaults[i], &b = helmsary::constants().defaults[i];
+        const kit::DefaultRow &a = defaults[i], &b = helmsary::constants().tables.defaults[i];
         EXPECT_EQ(a.id, b.id);
         EXPECT_EQ(a.form, b.form);
         EXPECT_EQ(a.int32, b.int32);

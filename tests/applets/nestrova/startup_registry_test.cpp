@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "nestrova/tables/registers.h"
+#include "nestrova/tables/tables.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_session.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "nestrova/config.h"
-#include "nestrova/tables/registers.h"
+#include "nestrova/definition.h"
+#include "nestrova/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/register_list.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orlandry/definition.h"
+#include "orlandry/tables/tables.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/fg_ids.h"

@@ -8,6 +8,7 @@
 
 #include "farrowin/definition.h"
 #include "orlandry/definition.h"
+#include "orlandry/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/register_list.h"
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../../support/tarv/test_support/applet_suite.h"
-#include "pellucast/tables/register_parameters.h"
 #include "pellucast/tables/tables.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"

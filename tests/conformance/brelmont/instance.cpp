@@ -1,6 +1,6 @@
 // Brelmont under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
-#include "brelmont/config.h"
+#include "brelmont/definition.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace conformance {

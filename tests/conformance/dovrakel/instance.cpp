@@ -1,6 +1,6 @@
 // Dovrakel under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
-#include "dovrakel/config.h"
+#include "dovrakel/definition.h"
 #include "tarv/kit/fg_ids.h"
 #include "two_camera_hints.h"
 

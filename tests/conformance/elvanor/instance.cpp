@@ -1,6 +1,6 @@
 // Elvanor under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
-#include "elvanor/config.h"
+#include "elvanor/definition.h"
 #include "line_scan_hints.h"
 
 namespace conformance {

@@ -1,7 +1,7 @@
 // Nestrova under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
 #include "line_scan_hints.h"
-#include "nestrova/config.h"
+#include "nestrova/definition.h"
 
 namespace conformance {
 

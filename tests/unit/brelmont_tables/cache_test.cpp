@@ -1,4 +1,4 @@
-#include "brelmont/tables/cache.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 
 #include <gtest/gtest.h>

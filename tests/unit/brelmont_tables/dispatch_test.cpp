@@ -1,10 +1,9 @@
-#include "brelmont/tables/dispatch.h"
+#include "brelmont/tables/tables.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "brelmont/tables/parameters.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace {

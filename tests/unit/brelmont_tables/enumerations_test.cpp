@@ -1,4 +1,4 @@
-#include "brelmont/tables/enumerations.h"
+#include "brelmont/tables/tables.h"
 
 #include <gtest/gtest.h>
 

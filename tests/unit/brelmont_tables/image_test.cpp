@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "brelmont/tables/registers.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/abi/zolbin.h"
 #include "zolbin_sim.h"
 

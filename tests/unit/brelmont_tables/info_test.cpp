@@ -1,4 +1,4 @@
-#include "brelmont/tables/info.h"
+#include "brelmont/tables/tables.h"
 
 #include <gtest/gtest.h>
 

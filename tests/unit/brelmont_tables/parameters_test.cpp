@@ -1,10 +1,9 @@
-#include "brelmont/tables/parameters.h"
+#include "brelmont/tables/tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "brelmont/tables/registers.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace {

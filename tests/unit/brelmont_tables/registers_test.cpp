@@ -1,4 +1,4 @@
-#include "brelmont/tables/registers.h"
+#include "brelmont/tables/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "brelmont/tables/tree.h"
+#include "brelmont/tables/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/enumerations.h"
-#include "brelmont/tables/parameters.h"
-#include "brelmont/tables/registers.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tarv/kit/applet_definition.h"
 #include "tarv/kit/tables.h"
 
 namespace {
@@ -33,14 +34,6 @@ TEST(RowGroups, JoinedGroupsJoinAgain) {
     EXPECT_EQ((std::array<int, 7>{1, 2, 3, 4, 5, 6, 3}), outer);
 }
 
-// Catches tail keeping the leading rows, losing the last ones, or failing to join as a part.
-TEST(RowGroups, TailLeavesOutTheLeadingRows) {
-    constexpr auto rest = tarv::kit::tail<1>(kThird);
-    static_assert(rest.size() == 2 && rest[0] == 5 && rest[1] == 6);
-    constexpr auto joined = tarv::kit::join(kFirst, tarv::kit::tail<2>(kThird), tarv::kit::tail<1>(kSecond));
-    EXPECT_EQ((std::array<int, 3>{1, 2, 6}), joined);
-}
-
 constexpr DispatchRow kGroup[] = {{100, tarv::kit::ValueForm::Int32, tarv::kit::DispatchRoute::Handler,
                                    tarv::kit::DispatchRoute::Handler, tarv::kit::Operation::RoiWidth, 0}};
 constexpr DispatchRow kOwn[] = {{200, tarv::kit::ValueForm::None, tarv::kit::DispatchRoute::ReadOnly,
@@ -54,6 +47,24 @@ TEST(RowGroups, TableViewsTheJoinedRowsInPlace) {
     EXPECT_EQ(kJoinedRows.data(), table.begin());
     EXPECT_EQ(100, table[0].id);
     EXPECT_EQ(200, table[1].id);
+}
+
+constexpr tarv::kit::DefaultRow kDefaults[] = {tarv::kit::intDefault(7, 1)};
+constexpr tarv::kit::CacheRow kCache[] = {{7, tarv::kit::CacheForm::Int32, 1, 0.0}};
+
+// Catches a table put in another field than its rows name, lost, or placed by its position in the call.
+TEST(RowGroups, TablesOfPutsEachTableInTheFieldOfItsRows) {
+    const tarv::kit::AppletTables given[] = {tarv::kit::tablesOf(kDefaults, kJoinedRows, kCache),
+                                             tarv::kit::tablesOf(kCache, kDefaults, kJoinedRows)};
+    for (const tarv::kit::AppletTables& tables : given) {
+        EXPECT_EQ(kDefaults, tables.defaults.begin());
+        EXPECT_EQ(kJoinedRows.data(), tables.dispatch.begin());
+        EXPECT_EQ(2u, tables.dispatch.size());
+        EXPECT_EQ(kCache, tables.cache.begin());
+        // Tables not given stay empty; the closing calls, rows of the defaults' kind, are never filled.
+        EXPECT_EQ(0u, tables.registers.size());
+        EXPECT_EQ(0u, tables.configurationClosing.size());
+    }
 }
 
 }  // namespace

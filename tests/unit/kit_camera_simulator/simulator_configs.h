@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/config.h"
-#include "cindara/config.h"
-#include "dovrakel/config.h"
-#include "elvanor/config.h"
+#include "brelmont/definition.h"
+#include "cindara/definition.h"
+#include "dovrakel/definition.h"
+#include "elvanor/definition.h"
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
 #include "helmsary/definition.h"
 #endif
@@ -66,8 +66,8 @@ inline std::vector<SimulatorCase> simulatorCases() {
          brelmont::cameraSimulatorConfig(),
          {{40.0, 80, 25}, {40.25, 81, 24}, {1000.0, 2000, 1}, {4000.0, 8000, 0}},
          kFullRange},
-        {"Cindara", cindara::cameraSimulatorConfig(), twelvePixelsPerClockFrequencies(), kFullRange},
-        {"Dovrakel", dovrakel::cameraSimulatorConfig(), twelvePixelsPerClockFrequencies(), kFullRange},
+        {"Cindara", *cindara::constants().simulator, twelvePixelsPerClockFrequencies(), kFullRange},
+        {"Dovrakel", *dovrakel::constants().simulator, twelvePixelsPerClockFrequencies(), kFullRange},
         // 600 MHz has more active slots than the sequence: divisor 0, and 2000 - N passive slots below 0.
         {"Elvanor",
          elvanor::constants().simulator,

@@ -5,12 +5,7 @@
 #include <iterator>
 #include <set>
 
-#include "brelmont/tables/cache.h"
-#include "brelmont/tables/config_keys.h"
-#include "brelmont/tables/defaults.h"
-#include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/parameters.h"
-#include "brelmont/tables/tree.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/kit/configuration_keys.h"
 #include "tarv/kit/fg_ids.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "brelmont/tables/cache.h"
+#include "brelmont/tables/tables.h"
 #include "fake_register_io.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/bound_component.h"

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/cache.h"
-#include "brelmont/tables/dispatch.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/dispatcher.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "brelmont/tables/dispatch.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/kit/id_index.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/config.h"
+#include "brelmont/definition.h"
 #include "role_registers.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/bayer_phase.h"
@@ -713,7 +713,7 @@ TEST(OutputFormatOfTheSingleCameraSet, WrittenOrOnlyKept) {
             area::enumerationTables(kit::pixelFormatMono8Entries);
         tables[area::kFormatTable] = c.formats;
         area::Applet applet{};
-        applet.enumerations = tables;
+        applet.tables.enumerations = tables;
         applet.output = c.output;
         kit::OutputFormat format({list.table(), registers, rows.values, 1, rows.dispatch, {}},
                                  area::outputFormatConfig(applet));

@@ -18,7 +18,7 @@
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/fg_ids.h"
 #ifdef TARV_KIT_TESTS_WITH_ELVANOR
-#include "elvanor/config.h"
+#include "elvanor/definition.h"
 #endif
 
 namespace tarv::test {

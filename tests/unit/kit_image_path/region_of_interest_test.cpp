@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "brelmont/config.h"
+#include "brelmont/definition.h"
 #ifdef TARV_KIT_TESTS_WITH_CINDARA
-#include "cindara/config.h"
+#include "cindara/definition.h"
 #endif
 #include "region_bench.h"
 #include "tarv/abi/errors.h"
@@ -103,7 +103,7 @@ std::vector<RoiSetup> setups() {
           {Operation::RoiXOffset, 8, FG_ERR_WIDTH_NOT_ALIGNED},
           {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE}}},
 #ifdef TARV_KIT_TESTS_WITH_CINDARA
-        {"Cindara", cindara::regionOfInterestConfig(), 2, twoCamera},
+        {"Cindara", *cindara::constants().regionOfInterest, 2, twoCamera},
 #endif
         {"TwoShadingWindows", twoCameraConfig(kTwoWindows), 1, twoCamera},
     };

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/config.h"
+#include "brelmont/definition.h"
 #ifdef TARV_KIT_TESTS_WITH_CINDARA
-#include "cindara/config.h"
+#include "cindara/definition.h"
 #endif
 #ifdef TARV_KIT_TESTS_WITH_HELMSARY
 #include "helmsary/definition.h"

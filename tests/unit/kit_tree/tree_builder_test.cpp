@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "brelmont/tables/parameters.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/tree_builder.h"
 #include "tree_walk.h"

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "brelmont/tables/parameters.h"
-#include "brelmont/tables/tree.h"
+#include "brelmont/tables/tables.h"
 #include "tarv/kit/tree_builder.h"
 
 namespace kit_tree_test {

@@ -3,21 +3,12 @@
 #include <cstring>
 #include <ostream>
 
-#include "brelmont/config.h"
-#include "brelmont/tables/cache.h"
-#include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/registers.h"
-#include "brelmont/tables/tree.h"
-#include "cindara/config.h"
-#include "cindara/tables/cache.h"
-#include "cindara/tables/dispatch.h"
-#include "cindara/tables/registers.h"
-#include "cindara/tables/tree.h"
-#include "dovrakel/config.h"
-#include "dovrakel/tables/cache.h"
-#include "dovrakel/tables/dispatch.h"
-#include "dovrakel/tables/registers.h"
-#include "dovrakel/tables/tree.h"
+#include "brelmont/definition.h"
+#include "brelmont/tables/tables.h"
+#include "cindara/definition.h"
+#include "cindara/tables/tables.h"
+#include "dovrakel/definition.h"
+#include "dovrakel/tables/tables.h"
 #include "tarv/abi/value_types.h"
 
 namespace tarv::kit::test {
@@ -60,9 +51,9 @@ std::vector<TriggerSetup> triggerSetups() {
     return {
         {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
          brelmont::dispatchRows, brelmont::treeRows, brelmont::kPortCount},
-        {"Cindara", &cindara::triggerConfig(), cindara::registerList, cindara::cacheStartValues,
+        {"Cindara", cindara::constants().trigger, cindara::registerList, cindara::cacheStartValues,
          cindara::dispatchRows, cindara::treeRows, cindara::kPortCount},
-        {"Dovrakel", &dovrakel::triggerConfig(), dovrakel::registerList, dovrakel::cacheStartValues,
+        {"Dovrakel", dovrakel::constants().trigger, dovrakel::registerList, dovrakel::cacheStartValues,
          dovrakel::dispatchRows, dovrakel::treeRows, dovrakel::kPortCount},
     };
 }

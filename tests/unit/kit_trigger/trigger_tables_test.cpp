@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/config.h"
-#include "brelmont/tables/cache.h"
-#include "brelmont/tables/dispatch.h"
-#include "brelmont/tables/registers.h"
+#include "brelmont/definition.h"
+#include "brelmont/tables/tables.h"
 #include "fake_register_io.h"
 #include "tarv/kit/components/area_trigger.h"
 #include "tarv/kit/fg_ids.h"

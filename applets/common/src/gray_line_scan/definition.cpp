@@ -37,49 +37,46 @@ const LookupTableConfig& twelveBitLookupTable() {
 }  // namespace
 
 const Form& twoCameraForm() {
-    static const Form form{2,
-                           SettingsKeys::UpperCased,
-                           tarv::framework::FlagBit0Policy::SkipDefaults,
-                           registerList,
-                           16,
-                           2,
-                           4,
-                           12,
-                           twelveBitOutputFormat(),
-                           twelveBitLookupTable(),
-                           twelvePixelsPerClockSimulator()};
+    static const Form form = [] {
+        Form f;
+        f.registers = registerList;
+        f.pixelStep = 16;
+        f.dramBuffers = 2;
+        f.mirrorMemories = 4;
+        f.pixelDepth = 12;
+        f.outputFormat = &twelveBitOutputFormat();
+        f.lookupTable = &twelveBitLookupTable();
+        f.simulator = &twelvePixelsPerClockSimulator();
+        return f;
+    }();
     return form;
 }
 
 TreeForm treeForm(const Form& form, std::int32_t minimumWidth) {
-    const LookupTableConfig& lut = form.lookupTable;
-    return {form.outputFormat.pixelFormats,
-            form.outputFormat.formats,
-            minimumWidth,
-            form.pixelStep,
-            std::int32_t{1} << lut.inBits,
-            (std::int32_t{1} << lut.outBits) - 1,
-            lut.gainMax};
+    const LookupTableConfig& lut = *form.lookupTable;
+    return {
+        form.outputFormat->pixelFormats, form.outputFormat->formats,           minimumWidth, form.pixelStep,
+        std::int32_t{1} << lut.inBits,   (std::int32_t{1} << lut.outBits) - 1, lut.gainMax};
 }
 
-AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, const Form& form,
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, const Form& form,
                               Table<TreeRow> tree, Table<CacheRow> cache,
                               Table<EnumerationTable> enumerations, Table<ComponentEntry> components) {
     AppletTables tables;
     tables.registers = form.registers;
     tables.parameters = parameterRegistry;
-    tables.eventAliases =
-        Table<EventAliasRow>(rows::twoCameraOverflowEventAliases, static_cast<std::size_t>(form.portCount));
+    tables.eventAliases = Table<EventAliasRow>(rows::twoCameraOverflowEventAliases,
+                                               static_cast<std::size_t>(applet.identity.portCount));
     tables.cache = cache;
     tables.tree = tree;
     tables.dispatch = dispatchRows;
-    tables.info = identity.info;
+    tables.info = applet.info;
     tables.enumerations = enumerations;
     tables.defaults = defaultRows;
     tables.configKeys = configKeys;
     AppletDefinition d = kit::defineApplet(facts, tables, components);
     d.treeCategorySeparator = rows::kLineScanCategorySeparator;
-    d.infoNames = identity.infoNames;
+    d.infoNames = applet.infoNames;
     return d;
 }
 

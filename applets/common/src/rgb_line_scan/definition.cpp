@@ -15,8 +15,8 @@ AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Ta
     AppletTables tables;
     tables.registers = applet.registers;
     tables.parameters = parameterRegistry;
-    tables.eventAliases =
-        Table<EventAliasRow>(rows::twoCameraOverflowEventAliases, static_cast<std::size_t>(applet.portCount));
+    tables.eventAliases = Table<EventAliasRow>(rows::twoCameraOverflowEventAliases,
+                                               static_cast<std::size_t>(applet.identity.portCount));
     tables.cache = cacheStartValues;
     tables.tree = tree;
     tables.dispatch = dispatchRows;

@@ -32,11 +32,12 @@ BayerColourStages bayerColourStages(const BayerPhaseConfig& phase, const LookupT
 
 OutputFormatConfig outputFormatConfig(const Applet& applet) {
     if (applet.output == OutputSelect::ColourPaths) {
-        return colourOutputPaths(cxpTriggerPacketModeEntries, applet.enumerations[kFormatTable],
+        return colourOutputPaths(cxpTriggerPacketModeEntries, applet.tables.enumerations[kFormatTable],
                                  applet.bitAlignments);
     }
-    OutputFormatConfig c = outputFormat(applet.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
-                                        applet.enumerations[kFormatTable], applet.bitAlignments);
+    OutputFormatConfig c =
+        outputFormat(applet.tables.enumerations[kPixelFormatTable], cxpTriggerPacketModeEntries,
+                     applet.tables.enumerations[kFormatTable], applet.bitAlignments);
     c.pixelFormatWords = applet.pixelFormatWords;
     if (applet.output == OutputSelect::DiscoveredPaths) {
         c.discoveredPathModules = kOutputFormatModules;
@@ -98,18 +99,12 @@ std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> head, Table<Com
 
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components) {
-    AppletTables tables;
-    tables.registers = applet.registers;
+    AppletTables tables = applet.tables;
     const ImagePathTables set{parameterRegistry, dispatchRows, configKeys, rows::shadingConfigurationClosing};
     const ImagePathTables& own = applet.imagePath != nullptr ? *applet.imagePath : set;
     tables.parameters = own.parameters;
     tables.eventAliases = eventAliases;
-    tables.cache = applet.cache;
-    tables.tree = applet.tree;
     tables.dispatch = own.dispatch;
-    tables.info = applet.info;
-    tables.enumerations = applet.enumerations;
-    tables.defaults = applet.defaults;
     tables.configKeys = own.configKeys;
     tables.configurationClosing = own.configurationClosing;
     return kit::defineApplet(facts, tables, components);

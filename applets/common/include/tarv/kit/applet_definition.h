@@ -1,16 +1,19 @@
 // Everything the kit needs to make an applet: its tables and its ordered component list. An applet folder
-// holds its tables (tables/), the configurations of its components (config.cpp, named fields) and one
-// definition that joins them; kit::makeDescriptor turns the definition into what the framework's exports
-// read, and the kit's applet object (applet_object.h) serves every slot from it.
+// holds its tables (tables/) and one definition (definition.cpp) that sets its constants and the
+// configurations of its components (named fields) and joins them; kit::makeDescriptor turns the definition
+// into what the framework's exports read, and the kit's applet object (applet_object.h) serves every slot
+// from it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "tarv/framework/applet_descriptor.h"
 #include "tarv/kit/component_context.h"
 #include "tarv/kit/parameter_component.h"
+#include "tarv/kit/row_groups.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
@@ -83,19 +86,32 @@ constexpr Table<EnumerationTable> infoNameTables(const AppletDefinition& definit
 // How "inspect.conf" compares a port section's name and keys.
 enum class SettingsKeys { AsWritten, UpperCased };
 
-// The facts of an applet beside its tables; the image and icon are the ones its library embeds.
-struct AppletFacts {
-    const char* typeName;
-    const char* version;
-    int portCount;
-    const char* hardwareAppletFile;
-    SettingsKeys settingsKeys;
+// What an applet is beside its tables, whichever family of the kit it belongs to: the one type every
+// family's applet constants hold, set member by member.
+struct AppletIdentity {
+    const char* typeName = nullptr;  // slot 29
+    const char* version = nullptr;   // slot 30
+    int portCount = 0;               // camera ports: 1, 2 or 4
+    const char* hardwareAppletFile = nullptr;
+    SettingsKeys settingsKeys = SettingsKeys::AsWritten;
     bool requiresParameterAccess = true;
     // Bit 0 of Std_entry's flags skips the defaults.
     tarv::framework::FlagBit0Policy flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;
+};
+
+// An applet's identity with the image and icon its library embeds. Made in the applet's own translation
+// unit (an applet folder's definition, or a family's definition template), never in the kit's library:
+// only an applet's library has the files.
+struct AppletFacts : AppletIdentity {
     EmbeddedFile image{tarv::embedded::applet_image, tarv::embedded::applet_image_size};
     EmbeddedFile icon{tarv::embedded::applet_icon, tarv::embedded::applet_icon_size};
 };
+
+inline AppletFacts factsOf(const AppletIdentity& identity) {
+    AppletFacts facts;
+    static_cast<AppletIdentity&>(facts) = identity;
+    return facts;
+}
 
 // The tables of an applet, in the order its tables/ folder usually holds them; the ones an applet lacks
 // stay empty.
@@ -112,6 +128,60 @@ struct AppletTables {
     Table<ConfigKeyRow> configKeys{};
     Table<DefaultRow> configurationClosing{};
 };
+
+namespace detail {
+inline void putTable(AppletTables& t, Table<RegisterRow> rows) {
+    t.registers = rows;
+}
+inline void putTable(AppletTables& t, Table<ParameterRow> rows) {
+    t.parameters = rows;
+}
+inline void putTable(AppletTables& t, Table<EventAliasRow> rows) {
+    t.eventAliases = rows;
+}
+inline void putTable(AppletTables& t, Table<CacheRow> rows) {
+    t.cache = rows;
+}
+inline void putTable(AppletTables& t, Table<TreeRow> rows) {
+    t.tree = rows;
+}
+inline void putTable(AppletTables& t, Table<DispatchRow> rows) {
+    t.dispatch = rows;
+}
+inline void putTable(AppletTables& t, Table<InfoRow> rows) {
+    t.info = rows;
+}
+inline void putTable(AppletTables& t, Table<EnumerationTable> rows) {
+    t.enumerations = rows;
+}
+inline void putTable(AppletTables& t, Table<DefaultRow> rows) {
+    t.defaults = rows;
+}
+inline void putTable(AppletTables& t, Table<ConfigKeyRow> rows) {
+    t.configKeys = rows;
+}
+
+template <class Row, class... Rows>
+constexpr bool rowTypesDistinct() {
+    if constexpr (sizeof...(Rows) == 0) {
+        return true;
+    } else {
+        return !(std::is_same_v<Row, Rows> || ...) && rowTypesDistinct<Rows...>();
+    }
+}
+}  // namespace detail
+
+// An applet folder's tables, each in the field its rows name (the register rows are the register list,
+// the default rows the defaults, ...), in any order; one table per kind of row. The configuration's
+// closing calls, rows of the defaults' kind too, are set by name afterwards.
+template <class... Parts>
+AppletTables tablesOf(const Parts&... parts) {
+    static_assert(detail::rowTypesDistinct<typename detail::RowPart<Parts>::RowType...>(),
+                  "kit::tablesOf: one table per kind of row");
+    AppletTables tables;
+    (detail::putTable(tables, Table<typename detail::RowPart<Parts>::RowType>(parts)), ...);
+    return tables;
+}
 
 // The definition joining an applet's facts, tables and component list; the tree's category separator
 // stays "/".

@@ -20,6 +20,7 @@
 
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/framework/settings_store.h"
+#include "tarv/kit/applet_core.h"
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/applet_parameters.h"
 #include "tarv/kit/parameter_cache.h"
@@ -39,7 +40,7 @@ constexpr char kSettingsFileName[] = "inspect.conf";
 // Module name (and settings section) when the library's own file cannot be found.
 constexpr char kUnknownModuleName[] = "none";
 
-class AppletObject : public FgQmWrapper {
+class AppletObject : public FgQmWrapper, public AppletCore {
   public:
     explicit AppletObject(const AppletDefinition& definition);
     AppletObject(const AppletObject&) = delete;
@@ -49,7 +50,7 @@ class AppletObject : public FgQmWrapper {
     bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
     void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
     // Each component's step after a port's configuration was loaded.
-    void afterConfigurationLoad(int port);
+    void afterConfigurationLoad(int port) override;
 
     // ---- slot 7 and the dispatchers of slots 8 and 9 -------------------------------------------------
     void buildParameterTree() override { parameters_.buildTree(); }
@@ -94,15 +95,18 @@ class AppletObject : public FgQmWrapper {
     // Registry, register handles, tree, then postTreeInit(). The defaults follow from the framework.
     void initialise() override;
 
-    // ---- what components and handlers use ------------------------------------------------------------
+    // ---- what the engines reach (AppletCore) ----------------------------------------------------------
+    FgQmWrapper& sdk() override { return *this; }
+    const FgQmWrapper& sdk() const override { return *this; }
+    int portCount() const override { return definition_.portCount; }
+    const ParameterRegistry& registry() const override { return registry_; }
+    const RegisterTable& registerHandles() const override { return registerHandles_; }
+    ParameterCache& cache() override { return cache_; }
+
+    // ---- what a derived applet object uses -----------------------------------------------------------
     const AppletDefinition& definition() const { return definition_; }
-    int portCount() const { return definition_.portCount; }
     const std::string& moduleName() const { return moduleName_; }
     tarv::framework::SettingsStore& settings() { return settings_; }
-    const ParameterRegistry& registry() const { return registry_; }
-    const RegisterTable& registerHandles() const { return registerHandles_; }
-    ParameterCache& cache() { return cache_; }
-    const ParameterCache& cache() const { return cache_; }
     AppletParameters& parameters() { return parameters_; }
     // The components of the definition's list, in list order.
     ParameterComponent& component(std::size_t index) { return *components_.at(index); }

@@ -1,7 +1,7 @@
 // The parameter side of an applet object: its tree (slot 7) and its dispatchers (slots 8 and 9 reach
 // them through the framework's hooks), over the applet's tables and the feature components it adds.
 //
-// An applet object holds one, constructed after the kit's applet object and the components:
+// An applet object holds one, over its AppletCore, and adds its components to it:
 //   buildParameterTree()    -> parameters.buildTree()
 //   dispatchSetParameter()  -> parameters.set(...)
 //   dispatchGetParameter()  -> parameters.get(...)
@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "tarv/kit/applet_core.h"
 #include "tarv/kit/direct_access_tree.h"
 #include "tarv/kit/dispatcher.h"
 #include "tarv/kit/parameter_component.h"
@@ -20,12 +21,10 @@
 
 namespace tarv::kit {
 
-class AppletObject;
-
 class AppletParameters : private DispatchContext {
   public:
     // The plan is the applet's shared one (SharedTables): it outlives the object.
-    AppletParameters(AppletObject& applet, Table<DispatchRow> dispatchRows, const TreePlan& tree);
+    AppletParameters(AppletCore& applet, Table<DispatchRow> dispatchRows, const TreePlan& tree);
     AppletParameters(const AppletParameters&) = delete;
     AppletParameters& operator=(const AppletParameters&) = delete;
 
@@ -58,7 +57,8 @@ class AppletParameters : private DispatchContext {
     const char* description(std::int32_t port, const char* fgName) const final;
     ParameterCache& cache() final;
 
-    AppletObject& applet_;
+    AppletCore& applet_;
+    ParameterCache& cache_;
     const TreePlan& tree_;
     Dispatcher dispatcher_;
     std::vector<ParameterComponent*> components_;

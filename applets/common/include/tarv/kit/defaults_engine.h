@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tarv/kit/applet_object.h"
+#include "tarv/kit/applet_core.h"
 #include "tarv/kit/applet_parameters.h"
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/parameter_component.h"
@@ -52,7 +52,7 @@ class ParameterAccess {
 // the dispatcher's direct call, the get handlers through the get dispatcher with a DMA index of the port.
 class AppletParameterAccess final : public ParameterAccess {
   public:
-    AppletParameterAccess(AppletObject& applet, AppletParameters& parameters)
+    AppletParameterAccess(AppletCore& applet, AppletParameters& parameters)
         : applet_(applet), parameters_(parameters) {}
     std::int32_t apply(std::int32_t id, std::int32_t port, ParameterValue value) override {
         return parameters_.apply(id, port, value, false);
@@ -70,7 +70,7 @@ class AppletParameterAccess final : public ParameterAccess {
     // The get dispatcher's address of a port: the first DMA index of it, found once per port.
     std::int32_t dmaOf(std::int32_t port);
 
-    AppletObject& applet_;
+    AppletCore& applet_;
     AppletParameters& parameters_;
     std::array<std::int32_t, 4> dmaOfPort_{-1, -1, -1, -1};  // -1: not found yet
 };

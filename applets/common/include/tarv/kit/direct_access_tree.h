@@ -8,7 +8,8 @@
 // "Direct QM Access" (when the registry exports design parameters): for each "DQMA_" name in byte order,
 // a copy of the SDK's node of that design parameter (port 0's SDK tree, whatever port is built) under
 // copies of the SDK categories on its path; each SDK category is copied once per port, with its FG name.
-// Parameters the SDK tree lacks, or of a kind that is not copied (arrays), get no node.
+// Parameters the SDK tree lacks, or of a kind that is not copied (arrays), get no node. The ids and the
+// kinds copied are the registry's (parameter_registry.h).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "tarv/abi/zolbin.h"
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/framework/parameter_info_tree.h"
+#include "tarv/kit/parameter_registry.h"
 
 namespace tarv::kit {
 
@@ -32,9 +34,6 @@ void buildDirectRegisterAccess(tarv::framework::ParameterInfoTree& tree, FgQmWra
 void buildDirectQmAccess(tarv::framework::ParameterInfoTree& tree, FgQmWrapper::PortParameterMap& nodes,
                          const std::map<std::string, std::int32_t, std::less<>>& directAccessIds,
                          const ParameterNode* sdkRoot, CategoryNameStore& names, std::int32_t port);
-
-// The node kinds a design parameter is exported and copied with: the scalar kinds (no arrays).
-bool isScalarParameterKind(std::int32_t kind);
 
 // Maximum of a register of the given width: the low `width` bits set (none for 0 or less, all 64 from
 // 64 on).

@@ -127,6 +127,9 @@ class ParameterRegistry {
     std::map<std::uint64_t, std::string> eventNameByMask_;
 };
 
+// The node kinds a design parameter is exported and copied with: the scalar kinds (no arrays).
+bool isScalarParameterKind(std::int32_t kind);
+
 // Switches on, in the settings section, every scalar design parameter of an SDK parameter tree: the
 // scalar children of every category reached from the root through children and older-root links. Each
 // node is visited once, so a malformed tree with a cycle cannot hold start-up.

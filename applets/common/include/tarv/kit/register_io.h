@@ -21,7 +21,7 @@
 
 namespace tarv::kit {
 
-class AppletObject;
+class AppletCore;
 
 class RegisterIo {
   public:
@@ -99,7 +99,7 @@ class RegisterIo {
 // The register access of an applet object: its register table's handles through its SDK binding.
 class AppletRegisterIo final : public RegisterIo {
   public:
-    explicit AppletRegisterIo(const AppletObject& applet);
+    explicit AppletRegisterIo(const AppletCore& applet);
 
     std::int32_t writeSdkParameter(std::int32_t id, const void* value, int port,
                                    std::int32_t valueType) override;
@@ -107,7 +107,7 @@ class AppletRegisterIo final : public RegisterIo {
     std::int32_t designParameterId(const char* name) override;
 
   private:
-    const AppletObject& applet_;
+    const FgQmWrapper& binding_;
 };
 
 }  // namespace tarv::kit

@@ -50,24 +50,4 @@ constexpr auto join(const First& first, const Rest&... rest) {
     return out;
 }
 
-// The first Count rows of a part (a group an applet's own row joins in the middle).
-template <std::size_t Count, class Part>
-constexpr auto head(const Part& part) {
-    using Row = typename detail::RowPart<Part>::RowType;
-    static_assert(Count <= detail::RowPart<Part>::size, "kit::head: more rows taken than the part holds");
-    std::array<Row, Count> out{};
-    for (std::size_t i = 0; i < Count; ++i) out[i] = part[i];
-    return out;
-}
-
-// A part without its first From rows (a group whose leading rows an applet serves its own way).
-template <std::size_t From, class Part>
-constexpr auto tail(const Part& part) {
-    using Row = typename detail::RowPart<Part>::RowType;
-    static_assert(From <= detail::RowPart<Part>::size, "kit::tail: more rows left out than the part holds");
-    std::array<Row, detail::RowPart<Part>::size - From> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = part[From + i];
-    return out;
-}
-
 }  // namespace tarv::kit

@@ -1,12 +1,18 @@
 // The gray line-scan applets: one set of tables (tables.h) and one component list, configured by the
-// applet's identity and form. An applet folder names its identity and takes its definition from here:
+// applet's constants and form. An applet folder sets its constants member by member and takes its
+// definition from here:
 //
-//     const Identity farrowin{"Farrowin", "2.4", "Farrowin.hap", 32, infoAnswers};
+//     const Applet farrowin = [] {
+//         Applet a;
+//         a.identity.typeName = "Farrowin";
+//         ...
+//         return a;
+//     }();
 //     const AppletDefinition& definition() { return gray_line_scan::definition<farrowin>(); }
 //
-// The form is what the applets of the set build differently beside their identity: ports, register list,
-// start-up and settings rules, the width grid and buffers, the camera's formats, the gray table and the
-// camera simulator. Without one the applet takes the two-camera 12-bit form (twoCameraForm()).
+// The form is what the applets of the set build differently beside their identity: register list, the width
+// grid and buffers, the camera's formats, the gray table and the camera simulator. Without one the applet
+// takes the two-camera 12-bit form (twoCameraForm()).
 #pragma once
 
 #include <array>
@@ -25,20 +31,27 @@
 namespace tarv::kit::gray_line_scan {
 
 struct Form {
-    int portCount;
-    SettingsKeys settingsKeys;                 // how "inspect.conf" compares sections and keys
-    tarv::framework::FlagBit0Policy flagBit0;  // what bit 0 of Std_entry's flags does
-    Table<RegisterRow> registers;              // slot k for row k
-    std::int32_t pixelStep;                    // of the width and the X offset
-    std::uint32_t dramBuffers;     // of a port: each takes the region, the fill level is the fullest one's
-    std::uint32_t mirrorMemories;  // of a port's line mirror
-    std::int32_t pixelDepth;       // reported by the status values
+    Table<RegisterRow> registers{};  // slot k for row k
+    std::int32_t pixelStep = 0;      // of the width and the X offset
+    std::uint32_t dramBuffers = 0;   // of a port: each takes the region, the fill level is the fullest one's
+    std::uint32_t mirrorMemories = 0;  // of a port's line mirror
+    std::int32_t pixelDepth = 0;       // reported by the status values
     // The camera's pixel formats and the output formats, which the tree and Info offer too.
-    const OutputFormatConfig& outputFormat;
+    const OutputFormatConfig* outputFormat = nullptr;
     // One gray table per port; the tree's table node and largest gain and the cached table follow it.
-    const LookupTableConfig& lookupTable;
-    const CameraSimulatorConfig& simulator;
+    const LookupTableConfig* lookupTable = nullptr;
+    const CameraSimulatorConfig* simulator = nullptr;
 };
+
+// The identity of the two-camera form's applets: two ports, "inspect.conf" keys upper-cased, flag bit 0
+// skipping the defaults. The applet adds its type name, version and hardware-applet file.
+inline AppletIdentity twoCameraIdentity() {
+    AppletIdentity identity;
+    identity.portCount = 2;
+    identity.settingsKeys = SettingsKeys::UpperCased;
+    identity.flagBit0 = tarv::framework::FlagBit0Policy::SkipDefaults;
+    return identity;
+}
 
 // Two cameras; Mono8, Mono10 and Mono12 in through the 12-bit selector (0, 1, 2); gray 16, 8, 10 and 12 bits
 // out through the output-format select (0, 1, 2, 3), the bit alignment written as it is; one 4096-entry
@@ -47,15 +60,14 @@ struct Form {
 // "inspect.conf" keys upper-cased and flag bit 0 skipping the defaults.
 const Form& twoCameraForm();
 
-// What one gray line-scan applet is beside the shared tables.
-struct Identity {
-    const char* typeName;  // slot 29
-    const char* version;   // slot 30
-    const char* hardwareAppletFile;
-    std::int32_t minimumWidth;  // a multiple of the form's pixel step
-    Table<InfoRow> info;
+// What one gray line-scan applet is beside the shared tables: its identity, its smallest width, its Info
+// answers and its form.
+struct Applet {
+    AppletIdentity identity = twoCameraIdentity();
+    std::int32_t minimumWidth = 0;  // a multiple of the form's pixel step
+    Table<InfoRow> info{};
     // The tables whose names Info answers by value where they are not all of the enumerations.
-    Table<EnumerationTable> infoNames = {};
+    Table<EnumerationTable> infoNames{};
     const Form& (*form)() = twoCameraForm;
 };
 
@@ -79,38 +91,36 @@ constexpr StatusValuesConfig statusValuesConfig(const Form& form, const char* ha
 // the table's entries, largest entry and largest gain.
 TreeForm treeForm(const Form& form, std::int32_t minimumWidth);
 
-// The definition of an applet of this identity and form: its facts (with the image and icon its library
+// The definition of an applet of these constants and form: its facts (with the image and icon its library
 // embeds), the shared tables, the form's register list, the tree and cached table of the form, its Info
 // answers, the overflow event of each port also reported as FG_OVERFLOW_CAM<port>, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Identity& identity, const Form& form,
+AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, const Form& form,
                               Table<TreeRow> tree, Table<CacheRow> cache,
                               Table<EnumerationTable> enumerations, Table<ComponentEntry> components);
 
-// One definition per identity, made on first use. Start-up after the tree runs the list in order on each
+// One definition per applet, made on first use. Start-up after the tree runs the list in order on each
 // port (of this list only the camera simulator has a step there: its start values, nothing written); then
 // the defaults, port by port.
-template <const Identity& applet>
+template <const Applet& applet>
 const AppletDefinition& definition() {
     static const Form& form = applet.form();
     static const std::array<TreeRow, kTreeNodeCount> tree = treeRows(treeForm(form, applet.minimumWidth));
     static const std::array<CacheRow, kCacheRowCount> cache =
-        cacheRows(std::int32_t{1} << form.lookupTable.inBits);
+        cacheRows(std::int32_t{1} << form.lookupTable->inBits);
     static const std::array<EnumerationTable, kEnumerationTableCount> enumerations =
-        lineScanEnumerationTables(form.outputFormat.pixelFormats, form.outputFormat.formats);
+        lineScanEnumerationTables(form.outputFormat->pixelFormats, form.outputFormat->formats);
     static const RegionOfInterestConfig region = regionOfInterestConfig(form, applet.minimumWidth);
-    static const StatusValuesConfig status = statusValuesConfig(form, applet.hardwareAppletFile);
+    static const StatusValuesConfig status = statusValuesConfig(form, applet.identity.hardwareAppletFile);
     static const ComponentEntry components[] = {
         component<LineScanTrigger>(lineScanTriggerBlock()),
-        component<OutputFormat>(form.outputFormat),
+        component<OutputFormat>(*form.outputFormat),
         component<RegionOfInterest>(region),
         component<StatusValues>(status),
-        component<CameraSimulator>(form.simulator),
-        component<LookupTable>(form.lookupTable),
+        component<CameraSimulator>(*form.simulator),
+        component<LookupTable>(*form.lookupTable),
     };
     static const AppletDefinition d =
-        defineApplet({applet.typeName, applet.version, form.portCount, applet.hardwareAppletFile,
-                      form.settingsKeys, true, form.flagBit0},
-                     applet, form, tree, cache, enumerations, components);
+        defineApplet(factsOf(applet.identity), applet, form, tree, cache, enumerations, components);
     return d;
 }
 

@@ -1,9 +1,14 @@
 // The RGB line-scan applets: one set of tables (tables.h) and one component list, configured by the
 // applet's constants. An applet folder gives its constants, register list and Info answers and takes its
-// definition from here:
+// definition from here, its constants set member by member:
 //
-//     const Applet elvanor{"Elvanor", "2.4", 2, "Elvanor.hap", SettingsKeys::UpperCased, ..., registerList,
-//     ...}; const AppletDefinition& definition() { return rgb_line_scan::definition<elvanor>(); }
+//     const Applet elvanor = [] {
+//         Applet a;
+//         a.identity.typeName = "Elvanor";
+//         ...
+//         return a;
+//     }();
+//     const AppletDefinition& definition() { return rgb_line_scan::definition<elvanor>(); }
 #pragma once
 
 #include <cstdint>
@@ -20,21 +25,17 @@
 
 namespace tarv::kit::rgb_line_scan {
 
-// What one RGB line-scan applet is beside the shared tables.
+// What one RGB line-scan applet is beside the shared tables: its identity (ports, "inspect.conf" and flag
+// bit 0 rules), its register list and Info answers, its line grid and buffers and its simulator.
 struct Applet {
-    const char* typeName;  // slot 29
-    const char* version;   // slot 30
-    int portCount;
-    const char* hardwareAppletFile;
-    SettingsKeys settingsKeys;                 // how "inspect.conf" compares sections and keys
-    tarv::framework::FlagBit0Policy flagBit0;  // what bit 0 of Std_entry's flags does
-    Table<RegisterRow> registers;
-    Table<InfoRow> info;
-    std::int32_t minimumWidth;        // of a line; a multiple of pixelStep
-    std::int32_t pixelStep;           // of the width and the X offset
-    std::uint32_t dramBuffers;        // of a port: each takes the region, the fill level is the fullest one's
-    std::uint32_t mirrorMemories;     // of a port's line mirror, width / mirrorMemories words each
-    CameraSimulatorConfig simulator;  // pixels per clock, rate limit, reported pixel frequency
+    AppletIdentity identity;
+    Table<RegisterRow> registers{};
+    Table<InfoRow> info{};
+    std::int32_t minimumWidth = 0;  // of a line; a multiple of pixelStep
+    std::int32_t pixelStep = 0;     // of the width and the X offset
+    std::uint32_t dramBuffers = 0;  // of a port: each takes the region, the fill level is the fullest one's
+    std::uint32_t mirrorMemories = 0;   // of a port's line mirror, width / mirrorMemories words each
+    CameraSimulatorConfig simulator{};  // pixels per clock, rate limit, reported pixel frequency
 };
 
 // 8-bit RGB in, 24-bit colour out; the timeout is the SDK's own, handed on for the port's DMA channel.
@@ -51,7 +52,7 @@ constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet) {
 // Version 3.0 of the hardware applet, 8 bits per colour component, four CoaXPress channels on the board;
 // the fill level of a port is its fullest DRAM buffer's.
 constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
-    return version3Status8Bit(applet.hardwareAppletFile, applet.dramBuffers);
+    return version3Status8Bit(applet.identity.hardwareAppletFile, applet.dramBuffers);
 }
 
 // The definition of an applet of these constants: its facts (with the image and icon its library embeds),
@@ -81,10 +82,7 @@ const AppletDefinition& definition() {
         component<WhiteBalance>(whiteBalanceGains4095()),
         component<LookupTable>(colourLookupTable8()),
     };
-    static const AppletDefinition d =
-        defineApplet({applet.typeName, applet.version, applet.portCount, applet.hardwareAppletFile,
-                      applet.settingsKeys, true, applet.flagBit0},
-                     applet, tree, components);
+    static const AppletDefinition d = defineApplet(factsOf(applet.identity), applet, tree, components);
     return d;
 }
 

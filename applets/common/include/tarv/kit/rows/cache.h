@@ -158,13 +158,22 @@ inline constexpr auto fourGeneratorTriggerCache = join(triggerInputCache, trigge
 // The trigger of an applet with four pulse-form generators and eight outputs.
 inline constexpr auto eightOutputTriggerCache = join(triggerInputCache, triggerInputMinMaxCache, sequencerQueueCache, fourPulseFormGeneratorsCache, outputs01Cache, outputs23Cache, outputs47Cache, outputStatisticsCache);
 
-// The noise filter, the table type and a gray table of the given number of entries.
-constexpr std::array<CacheRow, 3> noiseFilterLutCache(std::int32_t lutEntries) {
+// The noise filter off.
+inline constexpr CacheRow noiseFilterCache[] = {
+    {fg::FG_NOISEFILTER, F::Int32, 1, 0},
+};
+
+// The table type and a gray table of the given number of entries.
+constexpr std::array<CacheRow, 2> grayLutCache(std::int32_t lutEntries) {
     return {{
-        {fg::FG_NOISEFILTER, F::Int32, 1, 0},
         {fg::FG_LUT_TYPE, F::Int32, 1, 3},
         {fg::FG_LUT_VALUE, F::UInt32Array, lutEntries, 0},
     }};
+}
+
+// The noise filter, the table type and a gray table of the given number of entries.
+constexpr std::array<CacheRow, 3> noiseFilterLutCache(std::int32_t lutEntries) {
+    return join(noiseFilterCache, grayLutCache(lutEntries));
 }
 
 // Shading off, no reference images, the maximum-value mode with the given normalisation value, the

@@ -32,11 +32,14 @@ inline constexpr DefaultRow imageSelectorDefaults[] = {
 };
 // clang-format on
 
-// Left-aligned bits and the camera simulator off in the given speed mode, with a rolling diagonal
-// pattern in free run.
-constexpr std::array<DefaultRow, 7> alignmentSimulatorDefaults(std::int32_t selectMode) {
+// Left-aligned bits.
+inline constexpr DefaultRow bitAlignmentDefaults[] = {
+    intDefault(fg::FG_BITALIGNMENT, 1),  // FG_LEFT_ALIGNED
+};
+
+// The camera simulator off in the given speed mode, with a rolling diagonal pattern in free run.
+constexpr std::array<DefaultRow, 6> cameraSimulatorDefaults(std::int32_t selectMode) {
     return {{
-        intDefault(fg::FG_BITALIGNMENT, 1),  // FG_LEFT_ALIGNED
         intDefault(fg::FG_CAMERASIMULATOR_ENABLE, 0),
         intDefault(fg::FG_CAMERASIMULATOR_PATTERN, 3),  // FG_DIAGONAL
         intDefault(fg::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0),
@@ -46,13 +49,21 @@ constexpr std::array<DefaultRow, 7> alignmentSimulatorDefaults(std::int32_t sele
     }};
 }
 
+// Left-aligned bits and the camera simulator off in the given speed mode.
+constexpr std::array<DefaultRow, 7> alignmentSimulatorDefaults(std::int32_t selectMode) {
+    return join(bitAlignmentDefaults, cameraSimulatorDefaults(selectMode));
+}
+
 // After the pixel format: trigger packets off, the SDK's timeout and a 1024 x 1024 region at 0, 0.
 inline constexpr auto acquisitionDefaults = join(packetModeTimeoutDefaults, regionDefaults);
 
+// The camera simulator off in frame-rate mode and every image taken.
+inline constexpr auto frameRateSimulatorDefaults =
+    join(cameraSimulatorDefaults(2 /* FG_FRAMERATE */), imageSelectorDefaults);
+
 // After the output format: left-aligned bits, the camera simulator off in frame-rate mode and every image
 // taken.
-inline constexpr auto simulatorDefaults =
-    join(alignmentSimulatorDefaults(2 /* FG_FRAMERATE */), imageSelectorDefaults);
+inline constexpr auto simulatorDefaults = join(bitAlignmentDefaults, frameRateSimulatorDefaults);
 
 // clang-format off
 

@@ -13,11 +13,15 @@ using R = DispatchRoute;
 using O = Operation;
 
 // clang-format off
-// Acquisition, identity, board monitors and the SDK's own values.
-inline constexpr DispatchRow identityStatusDispatch[] = {
+// Acquisition: the pixel format, the trigger packets and the SDK's timeout.
+inline constexpr DispatchRow pixelFormatTimeoutDispatch[] = {
     {fg::FG_PIXELFORMAT, V::Int32, R::Handler, R::Handler, O::PixelFormat, 0},
     {fg::FG_CXP_TRIGGER_PACKET_MODE, V::Int32, R::Handler, R::Handler, O::CxpTriggerPacketMode, 0},
     {fg::FG_TIMEOUT, V::Int32, R::Handler, R::Handler, O::Timeout, 0},
+};
+
+// Identity, board monitors and the SDK's own values.
+inline constexpr DispatchRow identityBoardDispatch[] = {
     {fg::FG_APPLET_VERSION, V::None, R::ReadOnly, R::Handler, O::AppletVersion, 0},
     {fg::FG_APPLET_REVISION, V::None, R::ReadOnly, R::Handler, O::AppletRevision, 0},
     {fg::FG_APPLET_ID, V::None, R::ReadOnly, R::Handler, O::AppletId, 0},
@@ -45,6 +49,9 @@ inline constexpr DispatchRow identityStatusDispatch[] = {
     {fg::FG_CAM_PORT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
     {fg::FG_APC_STOP_TIMEOUT, V::None, R::ReadOnly, R::Sdk, O::None, 0},
 };
+
+// Acquisition, identity, board monitors and the SDK's own values.
+inline constexpr auto identityStatusDispatch = join(pixelFormatTimeoutDispatch, identityBoardDispatch);
 
 // Region of interest, buffer and output format.
 inline constexpr DispatchRow roiBufferOutputDispatch[] = {

@@ -52,11 +52,15 @@ inline constexpr ParameterRow roiBufferParameters[] = {
     {"FG_OVERFLOW", fg::FG_OVERFLOW, "Signals if the image buffer is in overflow state."},
 };
 
-// Output format and camera simulator.
-inline constexpr ParameterRow outputSimulatorParameters[] = {
+// Output format, bit alignment and pixel depth.
+inline constexpr ParameterRow outputFormatParameters[] = {
     {"FG_FORMAT", fg::FG_FORMAT, "Pixel format of the output image."},
     {"FG_BITALIGNMENT", fg::FG_BITALIGNMENT, "Defines if the output data are right aligned or left aligned."},
     {"FG_PIXELDEPTH", fg::FG_PIXELDEPTH, "Internal processing bit depth of the applet."},
+};
+
+// The camera simulator.
+inline constexpr ParameterRow cameraSimulatorParameters[] = {
     {"FG_CAMERASIMULATOR_ENABLE", fg::FG_CAMERASIMULATOR_ENABLE, "Use internal frame generator or Camera input."},
     {"FG_CAMERASIMULATOR_WIDTH", fg::FG_CAMERASIMULATOR_WIDTH, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},
     {"FG_CAMERASIMULATOR_LINE_GAP", fg::FG_CAMERASIMULATOR_LINE_GAP, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},
@@ -73,6 +77,9 @@ inline constexpr ParameterRow outputSimulatorParameters[] = {
     {"FG_CAMERASIMULATOR_ACTIVE", fg::FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation."},
     {"FG_CAMERASIMULATOR_PASSIVE", fg::FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation."},
 };
+
+// Output format and camera simulator.
+inline constexpr auto outputSimulatorParameters = join(outputFormatParameters, cameraSimulatorParameters);
 
 // The image selector.
 inline constexpr ParameterRow imageSelectorParameters[] = {

@@ -31,33 +31,48 @@ inline constexpr RegisterRow bayerColourTableRegisters[] = {
 };
 
 // The two DRAM buffers' lengths (instance = buffer), x then y.
-inline constexpr RegisterRow dramBufferLengthRegisters[] = {
+inline constexpr RegisterRow dramBufferXLengthRegisters[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0, U::Written},
     {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1, U::Written},
+};
+inline constexpr RegisterRow dramBufferYLengthRegisters[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", R::RoiHeight, 0, 0, U::Written},
     {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", R::RoiHeight, 0, 1, U::Written},
 };
 
 // The two DRAM buffers' offsets, x then y.
-inline constexpr RegisterRow dramBufferOffsetRegisters[] = {
+inline constexpr RegisterRow dramBufferXOffsetRegisters[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", R::RoiXOffset, 0, 0, U::Written},
     {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 0, 1, U::Written},
+};
+inline constexpr RegisterRow dramBufferYOffsetRegisters[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", R::RoiYOffset, 0, 0, U::Written},
     {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", R::RoiYOffset, 0, 1, U::Written},
 };
 
-// The buffers' overflow flag and fill levels, and the colour output format: the select and its three
-// trash switches (instances 1 to 3: 16, 8 and 10 bits), then the bit alignment.
-inline constexpr RegisterRow bufferStatusColourOutputRegisters[] = {
+// The buffers' overflow flag and fill levels, and the output format's select.
+inline constexpr RegisterRow bufferStatusFormatSelectRegisters[] = {
     {"Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0, U::Read},
     {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", R::BufferFillLevel, 0, 0, U::Read},
     {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1, U::Read},
     {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0, U::Written},
+};
+
+// The colour output format's three trash switches (instances 1 to 3: 16, 8 and 10 bits), then the bit
+// alignment.
+inline constexpr RegisterRow colourTrashAlignmentRegisters[] = {
     {"Device1_Process0_OutputFormat_VirtualTrash16Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 1, U::Written},
     {"Device1_Process0_OutputFormat_VirtualTrash8Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 2, U::Written},
     {"Device1_Process0_OutputFormat_VirtualTrash10Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 3, U::Written},
     {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0, U::Written},
 };
+
+inline constexpr auto dramBufferLengthRegisters = join(dramBufferXLengthRegisters, dramBufferYLengthRegisters);
+inline constexpr auto dramBufferOffsetRegisters = join(dramBufferXOffsetRegisters, dramBufferYOffsetRegisters);
+// The buffers' overflow flag and fill levels, and the colour output format: the select and its three
+// trash switches, then the bit alignment.
+inline constexpr auto bufferStatusColourOutputRegisters =
+    join(bufferStatusFormatSelectRegisters, colourTrashAlignmentRegisters);
 
 // The white-balance coefficients (instance = colour: red 0, green 1, blue 2), listed green, red, blue.
 inline constexpr RegisterRow bayerWhiteBalanceRegisters[] = {

@@ -1,8 +1,13 @@
 // The single-camera gray area-scan applets with shading: the shared tables (tables.h) and one component
 // list, configured by the applet's constants. An applet folder gives its constants and its own tables
-// and takes its definition from here:
+// and takes its definition from here, its constants set member by member:
 //
-//     const Applet helmsary{"Helmsary", "2.4", "Helmsary.hap", 10, registerList, ...};
+//     const Applet helmsary = [] {
+//         Applet a;
+//         a.identity.typeName = "Helmsary";
+//         ...
+//         return a;
+//     }();
 //     const AppletDefinition& definition() { return single_camera_area::definition<helmsary>(); }
 //
 // One camera on DMA port 0 only: every other DMA index is refused with -2070 before the id is looked at.
@@ -49,6 +54,15 @@ enum class OutputSelect { Written, Kept, ColourPaths, DiscoveredPaths };
 inline constexpr const char* kBufferParallelism[] = {
     "Device1_Process0_Buffer_0_DRAM_A_0_ParallelismAtBuffer"};
 
+// DRAM buffers that take the region on a 25-pixel grid in x, cut to it by the region stage: the x offset
+// writes the buffers' x lengths first.
+constexpr DramXWindow twentyFivePixelGrid() {
+    DramXWindow window;
+    window.grid = 25;
+    window.offsetRewritesLength = true;
+    return window;
+}
+
 // The entries of the shading coefficient buffers, each buffer uploaded as an even/odd pair of byte files.
 enum class ShadingEntries : std::uint8_t {
     // 16 bits: offsets in levels of the image path's bits with the rest of the 16 bits as fraction (65535
@@ -69,22 +83,28 @@ enum AreaComponent : unsigned {
     kNoiseFilterComponent = 1u << 4,
 };
 
-// What one applet of the set is beside the shared tables: its identity, the bits of its image path and
-// its own tables (made from the functions of tables.h where they follow the constants).
+// The identity every applet of the set shares: one camera port, "inspect.conf" as written, bit 0 of
+// Std_entry's flags refused. The applet adds its type name, version and hardware-applet file.
+inline AppletIdentity setIdentity() {
+    AppletIdentity identity;
+    identity.portCount = kPortCount;
+    identity.settingsKeys = SettingsKeys::AsWritten;
+    identity.flagBit0 = tarv::framework::FlagBit0Policy::Refuse;
+    return identity;
+}
+
+// What one applet of the set is beside the shared tables: its identity, the bits of its image path and its
+// own tables (made from the functions of tables.h where they follow the constants).
 struct Applet {
-    const char* typeName;  // slot 29
-    const char* version;   // slot 30
-    const char* hardwareAppletFile;
-    std::int32_t pixelDepth;  // bits per pixel of the image path: FG_PIXELDEPTH, the lookup table's bits
-    Table<RegisterRow> registers;
-    Table<CacheRow> cache;
-    Table<TreeRow> tree;
-    Table<DefaultRow> defaults;
-    Table<InfoRow> info;
-    Table<EnumerationTable> enumerations;  // enumerationTables(): row 0 holds the pixel formats
-    std::uint32_t regionXExtent;           // width + x offset at most
-    DramXWindow dramX;                     // the DRAM buffers' x window beside the region's
-    CameraSimulatorConfig simulator;       // pixels per clock, rate limit, reported pixel frequency
+    AppletIdentity identity = setIdentity();
+    std::int32_t pixelDepth = 0;  // bits per pixel of the image path: FG_PIXELDEPTH, the lookup table's bits
+    // The applet's register list, cache, tree, defaults, Info answers and enumerations (enumerationTables():
+    // row 0 holds the pixel formats); its registry, dispatch rows, keys and closing calls are the set's or
+    // its image path's.
+    AppletTables tables{};
+    std::uint32_t regionXExtent = 0;    // width + x offset at most
+    DramXWindow dramX{};                // the DRAM buffers' x window beside the region's
+    CameraSimulatorConfig simulator{};  // pixels per clock, rate limit, reported pixel frequency
     RegionShape region = {32, 16, 8};
     OutputSelect output = OutputSelect::Written;
     ShadingEntries shadingEntries = ShadingEntries::Wide;
@@ -138,7 +158,7 @@ constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet,
 // Version 3.0 of the hardware applet, the image path's bits, four CoaXPress channels on the board; the
 // fill level is the fuller of the two DRAM buffers.
 constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
-    return {3, 0, applet.pixelDepth, applet.hardwareAppletFile, 4, 2};
+    return {3, 0, applet.pixelDepth, applet.identity.hardwareAppletFile, 4, 2};
 }
 
 // Shading of the one camera: 16384 x 8192 entries in the applet's entry format (the dead-pixel threshold
@@ -200,9 +220,7 @@ const AppletDefinition& definition() {
     static const std::vector<ComponentEntry> components =
         keptComponents(head, applet.imagePathComponents, tail);
     static const AppletDefinition d =
-        defineApplet({applet.typeName, applet.version, kPortCount, applet.hardwareAppletFile,
-                      SettingsKeys::AsWritten, true, tarv::framework::FlagBit0Policy::Refuse},
-                     applet, {components.data(), components.size()});
+        defineApplet(factsOf(applet.identity), applet, {components.data(), components.size()});
     return d;
 }
 

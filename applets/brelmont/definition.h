@@ -1,0 +1,22 @@
+// Brelmont: an applet of the kit's multi-camera area-scan set (tarv/kit/multi_camera_area/). Its rows are
+// tables/; its definition (definition.cpp) sets its constants and its own components' configurations.
+#pragma once
+
+#include "tarv/kit/applet_definition.h"
+#include "tarv/kit/components/camera_simulator.h"
+#include "tarv/kit/components/output_format.h"
+#include "tarv/kit/components/region_of_interest.h"
+#include "tarv/kit/components/trigger_context.h"
+
+namespace tarv::brelmont {
+
+constexpr char kHardwareAppletFile[] = "Brelmont.hap";
+
+const kit::OutputFormatConfig& outputFormatConfig();
+const kit::RegionOfInterestConfig& regionOfInterestConfig();
+const kit::TriggerConfig& triggerConfig();
+const kit::CameraSimulatorConfig& cameraSimulatorConfig();
+
+const kit::AppletDefinition& definition();
+
+}  // namespace tarv::brelmont

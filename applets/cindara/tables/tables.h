@@ -1,0 +1,57 @@
+// Cindara's tables: the rows of its data files (tables/*.cpp), which its definition joins with its
+// component configurations (definition.cpp).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "tarv/kit/shared_enumerations.h"
+#include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
+
+namespace tarv::cindara {
+
+// Cindara's register list: the design registers its handlers use, in slot order.
+constexpr int kPortCount = 2;
+constexpr int kRegisterCount = 249;
+
+// Slot k is row k. The SDK resolves the names in this order at start-up, and that order is observable.
+extern const std::array<kit::RegisterRow, kRegisterCount> registerList;
+
+// Cindara's parameter registry: FG names, ids and descriptions in enumeration order, and event aliases.
+constexpr int kParameterCount = 135;
+
+// Row i is parameter index i. Descriptions are the same on both ports.
+extern const std::array<kit::ParameterRow, kParameterCount> parameterRegistry;
+
+// The two buffer-overflow events, also reported as FG_OVERFLOW_CAM0 and FG_OVERFLOW_CAM1.
+extern const kit::EventAliasRow eventAliases[2];
+
+// The start values of Cindara's cached parameters, the same on both ports.
+extern const std::array<kit::CacheRow, 88> cacheStartValues;
+
+// Cindara's parameter tree: 128 nodes per port (FG_AREATRIGGERMODE has a row per port).
+extern const std::array<kit::TreeRow, 129> treeRows;
+
+// Cindara's dispatch rows: every registry id and the description query.
+extern const std::array<kit::DispatchRow, 136> dispatchRows;
+
+// Cindara's enumerations: the kit's shared tables.
+// FG_AREATRIGGERMODE: port 0 uses areaTriggerModeEntries, port 1 the table with "Synchronized" (it can
+// follow port 0's trigger).
+
+// Every table whose FG names Info answers by value.
+constexpr std::size_t kEnumerationTableCount = 22;
+extern const std::array<kit::EnumerationTable, kEnumerationTableCount> enumerationTables;
+
+// Cindara's Info answers, by query.
+extern const std::array<kit::InfoRow, 35> infoAnswers;
+
+// Cindara's defaults: the calls of the defaults routine on each port, in order.
+extern const std::array<kit::DefaultRow, 63> defaultRows;
+
+// Cindara's configuration keys: the 81 keys of a port section, in file order (the kit's
+// shadingConfigurationClosing closes the load of a section).
+extern const std::array<kit::ConfigKeyRow, 81> configKeys;
+
+}  // namespace tarv::cindara
