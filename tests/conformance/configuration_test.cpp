@@ -1,6 +1,9 @@
 // Camera configuration files through Fg_saveConfig and Fg_loadConfig: the file saved right after start-up
-// against a golden file, and a changed configuration that comes back whole through a load.
+// against a golden file, a changed configuration that comes back whole through a load, and a load that
+// refuses a value leaving every value within its limits.
 #include <cstdint>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,78 @@ TEST_P(Configuration, SaveLoadSaveIsIdentical) {
     ASSERT_NE(applet, nullptr);
     ASSERT_EQ(applet->loadConfig(dir_.write("first_copy.kxp", first).c_str()), 0);
     EXPECT_EQ(save("second.kxp"), first);
+}
+
+// The writable numbers of every port whose value lies outside their node's limits: "port N NAME" -> the
+// value and the limits.
+std::map<std::string, std::string> valuesOutsideLimits(const AppletUnderTest& under, Applet& applet,
+                                                       std::int32_t ports) {
+    std::map<std::string, std::string> out;
+    for (std::int32_t port = 0; port < ports; ++port) {
+        for (const Settable& s : parameters(under, applet, port, false)) {
+            if ((s.access & 3) != 3) continue;
+            Value v;
+            if (readValue(applet, s, &v) != 0) continue;
+            const bool outside =
+                (s.kind == PARAMETER_NODE_DOUBLE && !(v.real >= s.dmin && v.real <= s.dmax)) ||
+                ((s.kind == PARAMETER_NODE_INT32 || s.kind == PARAMETER_NODE_SIGNED_INT32) &&
+                 (v.integer < s.min || v.integer > s.max));
+            if (!outside) continue;
+            std::ostringstream line;
+            line.precision(17);
+            line << v << " outside ";
+            if (s.kind == PARAMETER_NODE_DOUBLE) {
+                line << s.dmin << ".." << s.dmax;
+            } else {
+                line << s.min << ".." << s.max;
+            }
+            out["port " + std::to_string(port) + " " + s.fgName] = line.str();
+        }
+    }
+    return out;
+}
+
+// Every line of `key` in a configuration file given the value `value`.
+std::string withValue(std::string file, const std::string& key, const std::string& value) {
+    const std::string prefix = key + "=";
+    for (std::size_t at = file.find(prefix); at != std::string::npos; at = file.find(prefix, at + 1)) {
+        if (at > 0 && file[at - 1] != '\n') continue;
+        const std::size_t end = file.find(';', at);
+        file.replace(at + prefix.size(), end - at - prefix.size(), value);
+    }
+    return file;
+}
+
+// Catches a load that skips a refused value and leaves the values it did apply, or the limits their
+// updaters computed from the file's values, behind: a mode-type value the load refuses (not a number,
+// out of range) in an otherwise changed file loads with 0, and every writable number of every port then
+// lies within its node's limits, as after any refused set.
+TEST_P(Configuration, RefusedModeInFileLeavesEveryValueWithinItsLimits) {
+    if (definition().configKeys.size() == 0) GTEST_SKIP() << definition().typeName << " saves no keys yet";
+    changeEveryKey();
+    const std::string changed = save("changed.kxp");
+    // A value the saving object itself reads just outside its limits (a rate at its bound read back
+    // from whole clock ticks) is not the load's.
+    const std::map<std::string, std::string> saver =
+        valuesOutsideLimits(under(), *applet, definition().portCount);
+    std::vector<std::string> keys;
+    for (const tarv::kit::ConfigKeyRow& key : definition().configKeys) {
+        const std::string name = key.key;
+        if (name == "FG_CAMERASIMULATOR_SELECT_MODE" || name == "FG_LUT_TYPE") keys.push_back(name);
+    }
+    if (keys.empty()) GTEST_SKIP() << definition().typeName << " has no mode-type key of these";
+    for (const std::string& key : keys) {
+        for (const char* value : {"nan", "text", "2147483648", "-1", "7"}) {
+            SCOPED_TRACE(key + "=" + value);
+            applet.reset();
+            applet = start();
+            ASSERT_NE(applet, nullptr);
+            const std::string file = dir_.write("hostile.kxp", withValue(changed, key, value));
+            EXPECT_EQ(applet->loadConfig(file.c_str()), 0);
+            for (const auto& [node, what] : valuesOutsideLimits(under(), *applet, definition().portCount))
+                EXPECT_EQ(saver.count(node), 1u) << node << " = " << what;
+        }
+    }
 }
 
 CONFORMANCE_INSTANTIATE(Configuration);

@@ -148,6 +148,10 @@ bool AppletObject::readConfiguration(tarv::framework::Fg_ConfigFileParser& parse
     return kit::readConfiguration(parser, configurationTables(definition_), access);
 }
 
+void AppletObject::beforeConfigurationApply(int port) {
+    for (const auto& component : components_) component->beforeConfigurationApply(port);
+}
+
 void AppletObject::afterConfigurationLoad(int port) {
     for (const auto& component : components_) component->afterConfigurationLoad(port);
 }

@@ -176,7 +176,7 @@ bool modeHolds(const ParameterCache& cache, const ConfigKeyRow& row, int port) {
 struct SavedKey {
     bool cached = false;
     CacheKey key{CacheForm::Int32, 0};
-    // GetterWhile with a condition: the entry of the condition's value.
+    // GetterWhile or GetterUnless with a condition: the entry of the condition's value.
     std::optional<CacheKey> condition;
 };
 
@@ -184,7 +184,7 @@ SavedKey savedKeyOf(const ParameterCache& cache, const ConfigKeyRow& row) {
     SavedKey saved;
     saved.cached = cache.holds(row.id);
     if (saved.cached) saved.key = cache.require(row.id, cacheFormOf(row.form));
-    if (row.save == ConfigSave::GetterWhile && row.onlyWhenId != 0)
+    if ((row.save == ConfigSave::GetterWhile || row.save == ConfigSave::GetterUnless) && row.onlyWhenId != 0)
         saved.condition = cache.require(row.onlyWhenId, CacheForm::Int32);
     return saved;
 }
@@ -194,7 +194,9 @@ void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& row, const SavedK
     const ParameterCache& cache = parameters.cache();
     const auto live = [&](void* value) {
         if (row.save == ConfigSave::Cached) return false;
-        if (saved.condition && cache.int32(port, *saved.condition) != row.onlyWhenValue) return false;
+        if (saved.condition && (cache.int32(port, *saved.condition) == row.onlyWhenValue) !=
+                                   (row.save == ConfigSave::GetterWhile))
+            return false;
         try {
             parameters.read(row.id, port, value);
             return true;
@@ -238,15 +240,19 @@ class PortLoad {
           pending_(tables.keys.size(), false) {}
 
     bool run() {
+        bool whole = false;
         try {
-            if (firstPass() && secondPass()) {
-                close();
-                return true;
+            if (firstPass()) {
+                parameters_.stored(port_);
+                whole = secondPass();
             }
+            if (whole) close();
         } catch (int) {
+            whole = false;
         }
-        putBackPending();
-        return false;
+        if (!whole) putBackPending();
+        parameters_.loaded(port_);
+        return whole;
     }
 
   private:
@@ -254,7 +260,6 @@ class PortLoad {
 
     void close() {
         for (const DefaultRow& call : tables_.closing) parameters_.apply(call.id, port_, defaultValue(call));
-        parameters_.loaded(port_);
     }
     bool isCached(std::size_t i) const { return cache_.holds(row(i).id); }
     CacheKey keyOf(std::size_t i) const { return cache_.require(row(i).id, cacheFormOf(row(i).form)); }
@@ -285,15 +290,20 @@ class PortLoad {
         return true;
     }
 
-    // The value check of the key's own set handler, when it has one; a value another handler applies
-    // also keeps within the tree's static limits (texts: the longest name the applet keeps).
+    // The value check of the key's own set handler, when it has one; a value only another handler applies
+    // also keeps within the tree's static limits (texts: the longest name the applet keeps). A value its
+    // own handler applies after the other's is checked there against the limits then in effect, which can
+    // lie beyond the static ones (a simulator line rate beside a narrow width).
     bool accepted(const ConfigKeyRow& r, const KeyValue& value) {
-        if (r.load != ConfigLoad::Handler && !within(index_.treeRow(r.id, port_), r, value)) return false;
+        const bool ownHandlerChecks =
+            r.load == ConfigLoad::Handler || r.load == ConfigLoad::StoredThenHandler;
+        if (!ownHandlerChecks && !within(index_.treeRow(r.id, port_), r, value)) return false;
         const std::optional<std::int32_t> code = parameters_.checkValue(r.id, port_, handlerValue(r, value));
         return !code || *code == FG_OK;
     }
 
     bool secondPass() {
+        std::vector<std::size_t> refused;
         for (std::size_t i = 0; i < tables_.keys.size(); ++i) {
             const ConfigKeyRow& r = row(i);
             const bool optional = r.load == ConfigLoad::HandlerIfPresent;
@@ -303,12 +313,34 @@ class PortLoad {
                 if (optional) continue;
                 return false;
             }
-            const bool applied = applyValue(r, value);
+            bool applied = applyValue(r, value);
+            // Values that bound each other (a simulator rate and its width) may need the other first:
+            // the stored values re-applied by their own handlers go first, and the handler once more.
+            if (!applied && pending_[i] && applyOwnFirst(r.id)) applied = applyValue(r, value);
             pending_[i] = false;
             if (!applied) putBack(i);
+            if (!applied && refusedForPartner() && noDependents(r.id)) refused.push_back(i);
             settleDependents(r.id, applied);
         }
+        // A value refused because of a partner the file sets later (a trigger rate beside a generator's
+        // delay set after the save) is tried once more after the others.
+        for (const std::size_t i : refused) {
+            KeyValue value;
+            if (readKeyOf(row(i), value)) applyValue(row(i), value);
+        }
         return true;
+    }
+
+    // Whether the last handler refused its value (rather than failing to write it): out of range, or
+    // not fitting a partner's value (a generator's downscale beside the width the file sets later).
+    bool refusedForPartner() const {
+        return lastCode_ == FG_ERR_VALUE_OUT_OF_RANGE || lastCode_ == FG_ERR_DEPENDENT_CHECK_FAILED ||
+               lastCode_ == FG_ERR_DOWNSCALE_CHECK_FAILED;
+    }
+
+    bool noDependents(std::int32_t applier) const {
+        const auto [first, last] = index_.appliedBy(applier);
+        return first == last;
     }
 
     // The stored values the handler of `applier` applies, and the ones re-applied right after it.
@@ -340,6 +372,25 @@ class PortLoad {
 
     bool conditionHolds(const ConfigKeyRow& r) const { return modeHolds(cache_, r, port_); }
 
+    // The pending stored values of `applier` that their own handlers re-apply whatever the mode: applied
+    // now (those that took effect are no longer pending), before the handler of `applier` is tried again;
+    // whether one was.
+    bool applyOwnFirst(std::int32_t applier) {
+        bool any = false;
+        const auto [first, last] = index_.appliedBy(applier);
+        for (auto key = first; key != last; ++key) {
+            const std::size_t i = *key;
+            // Only values their own handler takes in any mode: a value of one mode is not applied while
+            // the handler that selects the mode has not taken effect.
+            if (!pending_[i] || row(i).load != ConfigLoad::StoredThenHandler || row(i).onlyWhenId != 0)
+                continue;
+            if (!applyStored(i)) continue;
+            pending_[i] = false;
+            any = true;
+        }
+        return any;
+    }
+
     bool applyStored(std::size_t i) { return applyValue(row(i), values_[i]); }
 
     // The key's own set handler with the file's value. A double it refuses as out of range that is, as
@@ -347,6 +398,7 @@ class PortLoad {
     // as a simulator rate saved as the reading at its bound) is that limit: the handler gets the limit.
     bool applyValue(const ConfigKeyRow& r, KeyValue& value) {
         const std::int32_t code = parameters_.apply(r.id, port_, handlerValue(r, value));
+        lastCode_ = code;
         if (code == FG_OK) return true;
         if (code != FG_ERR_VALUE_OUT_OF_RANGE || r.form != ConfigForm::Double) return false;
         const std::optional<DoubleLimits> limits = parameters_.currentLimits(r.id, port_);
@@ -354,7 +406,8 @@ class PortLoad {
         const double limit = limitAsWritten(value.real, *limits);
         if (std::memcmp(&limit, &value.real, sizeof limit) == 0) return false;
         value.real = limit;
-        return parameters_.apply(r.id, port_, handlerValue(r, value)) == FG_OK;
+        lastCode_ = parameters_.apply(r.id, port_, handlerValue(r, value));
+        return lastCode_ == FG_OK;
     }
 
     void store(std::size_t i) {
@@ -427,7 +480,8 @@ class PortLoad {
     int port_;
     const PortCache snapshot_;
     std::vector<KeyValue> values_;
-    std::vector<bool> pending_;  // stored in the cache, not yet applied
+    std::vector<bool> pending_;      // stored in the cache, not yet applied
+    std::int32_t lastCode_ = FG_OK;  // what the last handler called answered
 };
 
 }  // namespace

@@ -9,11 +9,10 @@
 namespace tarv::dovrakel {
 using namespace kit::fg;
 using namespace kit::rows;
-// The simulator's width and, in frame-rate mode, its frame rate follow the select mode's handler through
-// their own handlers (rows of imageAndSimulatorKeys and simulatorRateKeys). The pixel frequency is saved
-// as the select mode reads it: in line-rate and frame-rate mode the simulator's full 1500 MHz.
+// The simulator's width and, in their modes, its line and frame rates follow the select mode's handler
+// through their own handlers (rows of imageAndSimulatorKeys and simulatorRateKeys).
 const std::array<kit::ConfigKeyRow, 76> configKeys = kit::join(
-    imageAndSimulatorKeys, pixelFrequencyReadingKeys, simulatorRateKeys, processingLookupTableKeys,
+    imageAndSimulatorKeys, requestedPixelFrequencyKeys, simulatorRateKeys, processingLookupTableKeys,
     bayerWhiteBalanceKeys, triggerKeys, generator23Keys, cameraOutputKeys, output23Keys, outputStatsKeys);
 
 }  // namespace tarv::dovrakel

@@ -40,7 +40,7 @@ constexpr std::array<kit::DispatchRow, kDispatchRowCount> dispatchRows = kit::jo
 
 const std::array<kit::ConfigKeyRow, kConfigKeyCount> configKeys =
     kit::join(kit::rows::pixelFormatTimeoutKeys, kit::rows::regionKeys, kit::rows::outputFormatKeys,
-              kCustomBitShiftKey, kit::rows::simulatorKeys, kit::rows::pixelFrequencyReadingKeys,
+              kCustomBitShiftKey, kit::rows::simulatorKeys, kit::rows::requestedPixelFrequencyKeys,
               kit::rows::simulatorRateKeys, kit::rows::processingLookupTableKeys, kit::rows::triggerKeys,
               kit::rows::generator23Keys, kit::rows::cameraOutputKeys, kit::rows::output23Keys,
               kit::rows::output47Keys, kit::rows::outputStatsKeys);

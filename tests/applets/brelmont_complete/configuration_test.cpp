@@ -101,13 +101,14 @@ SimulatorRegisters simulatorRegisters(int port) {
 
 // Catches a file value stored for another handler that does not take effect (its partner makes it
 // impossible) staying in the cache while the hardware keeps the old value: the line gap cannot fit beside
-// the width, so the select mode that applies it refuses, and the line gap and the height it would have
-// applied with it read back as before, as the hardware holds them.
+// the width, so the select mode (pixel frequency, the mode that uses the gap) refuses, and the line gap
+// and the height it would have applied with it read back as before, as the hardware holds them.
 TEST_F(BrelmontConfiguration, OutOfRangePartnerValueLeavesTheValuesInEffect) {
     std::string text = save("base.kxp");
     const SimulatorRegisters before = simulatorRegisters(1);
     text = replaceInPort(text, 1, "FG_CAMERASIMULATOR_LINE_GAP=0;", "FG_CAMERASIMULATOR_LINE_GAP=65536;");
     text = replaceInPort(text, 1, "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=2048;");
+    text = replaceInPort(text, 1, "FG_CAMERASIMULATOR_SELECT_MODE=2;", "FG_CAMERASIMULATOR_SELECT_MODE=0;");
     EXPECT_EQ(load("partner.kxp", text), 0);
     EXPECT_EQ(getInt(tarv::kit::fg::FG_CAMERASIMULATOR_LINE_GAP, 1), 0);
     EXPECT_EQ(getInt(tarv::kit::fg::FG_CAMERASIMULATOR_HEIGHT, 1), 1024);

@@ -26,16 +26,16 @@ class DovrakelConfiguration : public DovrakelSession {
     tarv::test_support::ConfigurationFiles files{applet};
 };
 
-// Catches simulator keys saved from the requested values instead of those in use: after start-up the
-// width runs as 1032, the gaps are 0 in frame-rate mode, the pixel frequency reads as the full 1500 MHz,
-// and the active and passive counts, meaningful only in pixel-frequency mode, are written as 0.
+// Catches simulator keys saved from the wrong source: after start-up the width runs as 1032 (in use), the
+// gaps are 0 (requested), the pixel frequency, hidden in frame-rate mode, is the requested 40 MHz, and the
+// active and passive counts, meaningful only in pixel-frequency mode, are written as 0.
 TEST_F(DovrakelConfiguration, SaveAfterStartUpHoldsTheSimulatorInUse) {
     const std::string text = save("startup.kxp");
     for (std::int32_t port = 0; port < kPorts; ++port) {
         const std::string section = portSection(text, port);
         for (const char* line :
              {"\nFG_CAMERASIMULATOR_WIDTH=1032;\n", "\nFG_CAMERASIMULATOR_LINE_GAP=0;\n",
-              "\nFG_CAMERASIMULATOR_FRAME_GAP=0;\n", "\nFG_CAMERASIMULATOR_PIXEL_FREQUENCY=1500;\n",
+              "\nFG_CAMERASIMULATOR_FRAME_GAP=0;\n", "\nFG_CAMERASIMULATOR_PIXEL_FREQUENCY=40;\n",
               "\nFG_CAMERASIMULATOR_ACTIVE=0;\n", "\nFG_CAMERASIMULATOR_PASSIVE=0;\n"}) {
             EXPECT_NE(section.find(line), std::string::npos) << port << line;
         }

@@ -41,8 +41,8 @@ TEST(DovrakelTables, Defaults) {
 }
 
 // Catches a key that the first pass stores or the second pass applies although it should not, or the
-// reverse: 76 keys, 72 stored first, 62 handler calls, the two simulator values re-applied after the
-// select mode, and the pixel frequency saved as the select mode reads it.
+// reverse: 76 keys, 72 stored first, 62 handler calls, the simulator values re-applied after the select
+// mode, and the rates saved as requested outside their own select mode.
 TEST(DovrakelTables, ConfigurationKeys) {
     ASSERT_EQ(configKeys.size(), 76u);
     const tarv::test_support::ConfigKeyPasses passes = tarv::test_support::configKeyPasses(configKeys);
@@ -51,8 +51,12 @@ TEST(DovrakelTables, ConfigurationKeys) {
     EXPECT_EQ(configKeys[10].id, FG_CAMERASIMULATOR_WIDTH);
     EXPECT_EQ(configKeys[10].load, Load::StoredThenHandler);
     EXPECT_EQ(configKeys[18].id, FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
-    EXPECT_EQ(configKeys[18].save, Save::Getter);
+    EXPECT_EQ(configKeys[18].save, Save::GetterWhile);
+    EXPECT_EQ(configKeys[19].id, FG_CAMERASIMULATOR_LINERATE);
+    EXPECT_EQ(configKeys[19].load, Load::StoredThenHandler);
+    EXPECT_EQ(configKeys[19].onlyWhenValue, 1);
     EXPECT_EQ(configKeys[20].id, FG_CAMERASIMULATOR_FRAMERATE);
+    EXPECT_EQ(configKeys[20].save, Save::GetterWhile);
     EXPECT_EQ(configKeys[20].load, Load::StoredThenHandler);
     EXPECT_EQ(configKeys[20].onlyWhenValue, 2);
     EXPECT_EQ(configKeys[32].id, FG_SCALINGFACTOR_GREEN);

@@ -73,7 +73,7 @@ struct KeySpot {
 
 // Catches a key that the first pass stores or the second pass applies although it should not, or the
 // reverse: 66 keys, 63 read by the first pass, 51 handler calls; the simulator's values applied by the
-// select mode (the width and, in frame-rate mode, the frame rate again after it), the processing values
+// select mode (the width and, in their modes, the line and frame rates again after it), the processing values
 // and file by the table type, the live readings saved, the read-only values never loaded.
 TEST(ElvanorTables, ConfigurationKeys) {
     ASSERT_EQ(configKeys.size(), 66u);
@@ -84,11 +84,13 @@ TEST(ElvanorTables, ConfigurationKeys) {
         {3, FG_IMG_SELECT_PERIOD, Save::Cached, Load::Handler, 0},
         {9, FG_REVERSE_X, Save::Cached, Load::Handler, 0},
         {13, FG_CAMERASIMULATOR_WIDTH, Save::Getter, Load::StoredThenHandler, FG_CAMERASIMULATOR_SELECT_MODE},
-        {14, FG_CAMERASIMULATOR_LINE_GAP, Save::Getter, Load::Stored, FG_CAMERASIMULATOR_SELECT_MODE},
+        {14, FG_CAMERASIMULATOR_LINE_GAP, Save::GetterWhile, Load::Stored, FG_CAMERASIMULATOR_SELECT_MODE},
         {20, FG_CAMERASIMULATOR_SELECT_MODE, Save::Cached, Load::Handler, 0},
-        {21, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, Save::Getter, Load::Stored, FG_CAMERASIMULATOR_SELECT_MODE},
-        {22, FG_CAMERASIMULATOR_LINERATE, Save::Getter, Load::Stored, FG_CAMERASIMULATOR_SELECT_MODE},
-        {23, FG_CAMERASIMULATOR_FRAMERATE, Save::Getter, Load::StoredThenHandler,
+        {21, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, Save::GetterWhile, Load::Stored,
+         FG_CAMERASIMULATOR_SELECT_MODE},
+        {22, FG_CAMERASIMULATOR_LINERATE, Save::GetterWhile, Load::StoredThenHandler,
+         FG_CAMERASIMULATOR_SELECT_MODE},
+        {23, FG_CAMERASIMULATOR_FRAMERATE, Save::GetterWhile, Load::StoredThenHandler,
          FG_CAMERASIMULATOR_SELECT_MODE},
         {25, FG_CAMERASIMULATOR_ACTIVE, Save::Getter, Load::Skip, 0},
         {26, FG_CAMERASIMULATOR_PASSIVE, Save::Getter, Load::Skip, 0},

@@ -60,14 +60,15 @@ TEST_F(FarrowinConfiguration, ApplyTypeAndWhiteBalanceKeys) {
 
 // Catches the line rate re-applied by the select mode with the width before its own geometry write: a
 // start without defaults keeps the width 1024 until the first geometry write rounds it to 1032, so the rate
-// a loaded file brings is bounded by 1.5e9 / 1044 there.
+// a loaded file brings is bounded by 1.5e9 / 1044 there. The set itself takes the sequence of 87 clocks:
+// the nearest, 86, would run at 1453488 Hz, above the maximum (1.5e9 / 1036) the rate was checked against.
 TEST_F(FarrowinConfiguration, LineRateOfAStartWithoutDefaultsReloads) {
     ScratchDir dir;
     const std::string sequence = "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth";
     const auto applet = startApplet(kSkipDefaults);
     ASSERT_NE(applet, nullptr);
     ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_LINERATE, 1446000.0, 0), FG_OK);
-    EXPECT_EQ(lastWrite(sequence, 0), 86);
+    EXPECT_EQ(lastWrite(sequence, 0), 87);
     const std::string saved = dir.file("rate.kxp");
     ASSERT_EQ(applet->saveConfig(saved.c_str()), FG_OK);
 

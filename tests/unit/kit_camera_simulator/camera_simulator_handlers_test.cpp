@@ -225,6 +225,31 @@ TEST_P(CameraSimulatorHandlers, LineRateWritesTheSequenceLength) {
     EXPECT_EQ(sim->setLineRate(port(), maximum, false), FG_OK);
 }
 
+// Catches a whole-clock sequence that runs faster than the rate was checked against: at a rate set to its
+// maximum the rate read back must be within that maximum and leave the width within the width's own
+// maximum, so that a file holding both loads in either order. The widths are ones where the nearest
+// sequence lies above the bound (the rounded width, a clock-sized width, a width at the width maximum).
+TEST_P(CameraSimulatorHandlers, LineRateInUseKeepsBothWithinTheirMaxima) {
+    selectMode(1);
+    for (const std::uint32_t requested : {1u, 527u, 1024u, 31834u, 48823u}) {
+        ASSERT_EQ(sim->setLineRate(port(), 10.0, true), FG_OK);
+        if (requested > widest() - ppc()) continue;
+        ASSERT_EQ(sim->setWidth(port(), requested, true), FG_OK) << requested;
+        const double maximum = config().rateLimit / (static_cast<double>(widthInUse()) + ppc());
+        ASSERT_EQ(sim->setLineRate(port(), maximum, false), FG_OK) << requested;
+        const double inUse = getReal(Operation::SimLineRate);
+        EXPECT_LE(inUse, maximum) << requested;
+        EXPECT_LE(static_cast<std::int64_t>(widthInUse()), node(kSimIds.width).value.int32Value.max)
+            << requested;
+        // Set again in either order, both are taken and nothing changes.
+        const std::uint32_t width = widthInUse();
+        EXPECT_EQ(sim->setWidth(port(), width, false), FG_OK) << requested;
+        EXPECT_EQ(sim->setLineRate(port(), inUse, false), FG_OK) << requested;
+        EXPECT_EQ(getReal(Operation::SimLineRate), inUse) << requested;
+        EXPECT_EQ(widthInUse(), width) << requested;
+    }
+}
+
 // Catches a height change in frame-rate mode that keeps the old line length.
 TEST_P(CameraSimulatorHandlers, HeightReappliesTheFrameRateInFrameRateMode) {
     selectMode(2);

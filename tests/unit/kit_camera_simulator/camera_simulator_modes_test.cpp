@@ -75,9 +75,9 @@ TEST_P(CameraSimulatorModes, FrameRateModeKeepsThePixelFrequencyFrameRate) {
     EXPECT_NEAR(getReal(Operation::SimFrameRate), before, before * 1e-3);
 }
 
-// Catches a failed switch that leaves the new mode cached, or undoes the access changes and writes made
-// before the failure (they stay, as documented).
-TEST_P(CameraSimulatorModes, FailedSwitchKeepsTheOldModeAndTheNewAccess) {
+// Catches a failed switch that leaves the new mode cached or its access codes, or undoes the writes made
+// before the failure (they stay; the access follows the mode that stays).
+TEST_P(CameraSimulatorModes, FailedSwitchKeepsTheOldModeAndItsAccess) {
     ASSERT_EQ(sim->setSelectMode(port(), 0, true), FG_OK);
     ASSERT_EQ(sim->setLineGap(port(), 16, true), FG_OK);
     ASSERT_EQ(sim->setSelectMode(port(), 1, true), FG_OK);
@@ -86,13 +86,13 @@ TEST_P(CameraSimulatorModes, FailedSwitchKeepsTheOldModeAndTheNewAccess) {
     registers_->writes.clear();
     EXPECT_EQ(codeOf([&] { sim->setSelectMode(port(), 0, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(cachedInt(kSimIds.selectMode), 1);
-    EXPECT_EQ(access(), (std::vector<std::int32_t>{7, 1, 1, 7, 7}));
+    EXPECT_EQ(access(), (std::vector<std::int32_t>{1, 7, 1, 1, 7}));
     EXPECT_EQ(registers_->writesOf(port()), (std::vector<RegisterWrite>{{R::SimPixelClockMode, port(), 0}}));
     // A failed write inside the switch is returned with the flag clear, and the mode goes back the same way.
     registers_->failWrite(0, kSdkFailure);
     EXPECT_EQ(sim->setSelectMode(port(), 2, false), kSdkFailure);
     EXPECT_EQ(cachedInt(kSimIds.selectMode), 1);
-    EXPECT_EQ(access(), (std::vector<std::int32_t>{1, 1, 7, 1, 1}));
+    EXPECT_EQ(access(), (std::vector<std::int32_t>{1, 7, 1, 1, 7}));
 }
 
 // Catches a line-rate switch that re-applies a cached line rate the current width no longer allows.
@@ -103,7 +103,12 @@ TEST_P(CameraSimulatorModes, LineRateModeLowersACachedRateTheWidthNoLongerAllows
     ASSERT_EQ(sim->setSelectMode(port(), 0, true), FG_OK);
     ASSERT_EQ(sim->setWidth(port(), 2048, true), FG_OK);
     ASSERT_EQ(sim->setSelectMode(port(), 1, true), FG_OK);
-    EXPECT_EQ(cachedReal(kSimIds.lineRate), config().rateLimit / (static_cast<double>(clocks(2048)) + ppc()));
+    // Lowered to the maximum, or to the rate in use where the nearest whole-clock sequence would run above
+    // it.
+    const double allowed = config().rateLimit / (static_cast<double>(clocks(2048)) + ppc());
+    EXPECT_LE(cachedReal(kSimIds.lineRate), allowed);
+    EXPECT_GE(cachedReal(kSimIds.lineRate), allowed * 0.99);
+    EXPECT_LE(getReal(Operation::SimLineRate), allowed);
 }
 
 // Catches slot counts reported outside pixel-frequency mode: the caller's value stays untouched.

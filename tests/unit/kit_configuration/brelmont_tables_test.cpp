@@ -106,7 +106,7 @@ TEST(BrelmontConfigKeys, RowsAgreeWithRegistryCacheAndDispatch) {
     }
     EXPECT_EQ(firstPass, 59);
     EXPECT_EQ(secondPass, 49);
-    EXPECT_EQ(reapplied, 2);
+    EXPECT_EQ(reapplied, 3);
     EXPECT_EQ(configKeys[32].id, FG_AREATRIGGERMODE);
     EXPECT_EQ(configKeys[32].load, ConfigLoad::HandlerOnly);
     EXPECT_EQ(configKeys[22].load, ConfigLoad::Skip);

@@ -283,7 +283,8 @@ TEST_F(ConfigurationTest, RateAtItsCurrentBoundLoadsAsTheBound) {
 }
 
 // Catches closing calls made before the port's keys are applied, made for a port that was not read whole,
-// or whose refusal fails the load; and an after-load step that is skipped or runs for such a port.
+// or whose refusal fails the load; and an after-load step that is skipped for a port, one that ended early
+// included (the tree follows the values put back), or runs for a port the load never reached.
 TEST_F(ConfigurationTest, ClosingCallsFollowEachPortReadWhole) {
     const kit::DefaultRow closing[] = {kit::intDefault(kTrigger, 2), kit::intDefault(kMode, 7)};
     const kit::ConfigurationTables tables{kKeys, kTree, kPorts, closing};
@@ -300,7 +301,7 @@ TEST_F(ConfigurationTest, ClosingCallsFollowEachPortReadWhole) {
 
     FakeApplet broken;
     EXPECT_FALSE(load(broken, fileWith("closing_missing", "TRIGGER=1;", ""), tables));
-    EXPECT_EQ(broken.loadedPorts, std::vector<int>{0});
+    EXPECT_EQ(broken.loadedPorts, (std::vector<int>{0, 1}));
     for (const Call& c : broken.callsOf(1)) EXPECT_NE(c.id, kTrigger);
 }
 

@@ -465,12 +465,18 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
 
 std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(state(port), config_))) {
+    const camsim::State s = state(port);
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(s, config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
+    const std::uint32_t nearest = camsim::sequenceLengthForLineRate(hertz);
+    const std::uint32_t sequence = camsim::lineSequenceWithin(nearest, s, config_);
+    // A rate that only a longer sequence than the nearest keeps within the bounds is kept as the rate in
+    // use: a later mode switch applies that, as a configuration file that saved it does.
+    const double kept = sequence == nearest ? hertz : camsim::rateOfSequence(sequence);
     Port& p = at(port);
-    const std::int32_t result = frame.apply(cache_.real(port, keys_.lineRate), hertz, [&] {
-        write(port, p.slots.sequenceLength, camsim::sequenceLengthForLineRate(hertz));
+    const std::int32_t result = frame.apply(cache_.real(port, keys_.lineRate), kept, [&] {
+        write(port, p.slots.sequenceLength, sequence);
         write(port, p.slots.activePixels, 1);
         writeLineGeometry(port, p.width, 0);
         p.retainedFrameRate = frameRate(port, mode(port));
@@ -485,13 +491,18 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
 
 std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::frameRateMaximum(state(port), config_))) {
+    const camsim::State s = state(port);
+    if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::frameRateMaximum(s, config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
+    const std::uint32_t height = cachedUint32(port, keys_.height);
+    std::uint32_t sequence = camsim::sequenceLengthForFrameRate(hertz, height);
+    // In line-rate mode the sequence is the line rate in use, which keeps within the line rate's bounds
+    // as after a line-rate set.
+    if (s.mode == 1) sequence = camsim::lineSequenceWithin(sequence, s, config_);
     Port& p = at(port);
     const std::int32_t result = frame.apply(cache_.real(port, keys_.frameRate), hertz, [&] {
-        const std::uint32_t height = cachedUint32(port, keys_.height);
-        write(port, p.slots.sequenceLength, camsim::sequenceLengthForFrameRate(hertz, height));
+        write(port, p.slots.sequenceLength, sequence);
         write(port, p.slots.activePixels, 1);
         writeLineGeometry(port, p.width, 0);
         writeFrameGeometry(port, height, 0);
@@ -508,29 +519,42 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
     const SetFrame frame(throwOnError);
     if (!selectModeAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
-    // The access changes and everything written before a failure stay; only the mode goes back.
-    const std::int32_t result = frame.apply(cache_.int32(port, keys_.selectMode), value, [&] {
+    // Everything written before a failure stays; the mode goes back, and the access and the limits
+    // follow what is in effect.
+    const std::int32_t result = SetFrame(false).apply(cache_.int32(port, keys_.selectMode), value, [&] {
         setTimingAccess(port, value);
         write(port, p.slots.pixelClockMode, value == 0 ? 0 : 1);
-        writeLineGeometry(port, p.width, cachedUint32(port, keys_.lineGap));
-        writeFrameGeometry(port, cachedUint32(port, keys_.height), cachedUint32(port, keys_.frameGap));
+        // A gap the new mode hides is written as 0, as its rate handler writes it: the requested gap
+        // stays cached for the mode that uses it and cannot refuse a mode that does not.
+        writeLineGeometry(port, p.width, value == 0 ? cachedUint32(port, keys_.lineGap) : 0);
+        writeFrameGeometry(port, cachedUint32(port, keys_.height),
+                           value == 2 ? 0 : cachedUint32(port, keys_.frameGap));
         if (value == 0) {
             setPixelFrequency(port, cache_.real(port, keys_.pixelFrequency), true);
         } else if (value == 1) {
             const double allowed = camsim::lineRateMaximum(state(port), config_);
             setLineRate(port, std::min(cache_.real(port, keys_.lineRate), allowed), true);
         } else {
-            setFrameRate(port, p.retainedFrameRate, true);
+            // A rate above the maximum by less than a configuration file's twelve digits resolve (a
+            // loaded rate saved at its bound) is the maximum.
+            const double allowed = camsim::frameRateMaximum(state(port), config_);
+            const double rate = p.retainedFrameRate;
+            setFrameRate(port,
+                         rate > allowed && rate <= allowed * (1.0 + camsim::kRateTolerance) ? allowed : rate,
+                         true);
         }
     });
-    if (result == FG_OK) {
-        updateWidthLimit(port);
-        updateLineGapLimit(port);
-        updateHeightLimit(port);
-        updateFrameGapLimit(port);
-        updateRateLimits(port);
-    }
-    return result;
+    if (result != FG_OK) setTimingAccess(port, mode(port));
+    updateLimits(port);
+    return result == FG_OK ? FG_OK : frame.refuse(result);
+}
+
+void CameraSimulator::updateLimits(int port) noexcept {
+    updateWidthLimit(port);
+    updateLineGapLimit(port);
+    updateHeightLimit(port);
+    updateFrameGapLimit(port);
+    updateRateLimits(port);
 }
 
 void CameraSimulator::setTimingAccess(int port, std::int32_t mode) {
@@ -656,6 +680,20 @@ void CameraSimulator::postTreeInit(int port) {
     if (p.nodes.pixelFrequency != nullptr) {
         p.nodes.pixelFrequency->value.doubleValue.max = config_.reportedPixelFrequency;
     }
+}
+
+// ---- configuration load ----------------------------------------------------------------------------------
+
+void CameraSimulator::beforeConfigurationApply(int port) noexcept {
+    if (port < 0 || port >= portCount() || mode(port) != 2) return;
+    at(port).retainedFrameRate = cache_.real(port, keys_.frameRate);
+}
+
+void CameraSimulator::afterConfigurationLoad(int port) noexcept {
+    if (port < 0 || port >= portCount()) return;
+    const std::int32_t m = mode(port);
+    if (selectModeAccepted(m)) setTimingAccess(port, m);
+    updateLimits(port);
 }
 
 }  // namespace tarv::kit

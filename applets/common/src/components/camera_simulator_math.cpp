@@ -115,6 +115,17 @@ double frameRateOfSequence(std::uint32_t sequenceLength, const State& s) {
     return 1.0 / (asDouble(std::uint64_t{s.height} * sequenceLength) * kClockPeriod);
 }
 
+std::uint32_t lineSequenceWithin(std::uint32_t sequence, State s, const CameraSimulatorConfig& config) {
+    s.mode = 1;
+    const double maximum = lineRateMaximum(s, config);
+    const auto fits = [&](std::uint32_t length) {
+        const double rate = rateOfSequence(length);
+        return rate <= maximum && widthMaximum(s, rate, config) >= static_cast<std::int64_t>(s.width);
+    };
+    while (sequence < std::numeric_limits<std::uint32_t>::max() && !fits(sequence)) ++sequence;
+    return sequence;
+}
+
 std::int64_t widthMaximum(const State& s, double modeRate, const CameraSimulatorConfig& config) {
     const std::uint32_t gap = s.lineGapInUse();
     const double clock = static_cast<double>(config.pixelsPerClock);

@@ -79,6 +79,7 @@ void LookupTable::resolve(const ComponentContext& context) {
         }
     }
     nodes_.assign(static_cast<std::size_t>(ports), Nodes{});
+    loading_.assign(static_cast<std::size_t>(ports), 0);
     saved_.resize(entryCount_);
 }
 
@@ -167,7 +168,12 @@ std::int32_t LookupTable::setType(int port, std::int32_t value, bool throwOnErro
     const SetFrame frame(throwOnError);
     if (!holdsValue(config_.types, value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const std::int32_t result = frame.apply(cache_.int32(port, keys_.type), value, [&] {
-        if (value == config_.fileType) loadCustomFile(port, cache_.text(port, keys_.customFile));
+        const std::string& file = cache_.text(port, keys_.customFile);
+        if (value == config_.fileType && file.empty() && loading_.at(static_cast<std::size_t>(port)) != 0) {
+            writeProcessingCurve(port);
+        } else if (value == config_.fileType) {
+            loadCustomFile(port, file);
+        }
         if (value == config_.processingType) applyProcessing(port);
     });
     if (result == FG_OK) setTypeAccess(port, value);
@@ -290,8 +296,21 @@ void LookupTable::replaceTables(int port, Change&& change) {
     }
 }
 
+void LookupTable::beforeConfigurationApply(int port) noexcept {
+    if (port >= 0 && static_cast<std::size_t>(port) < loading_.size())
+        loading_[static_cast<std::size_t>(port)] = 1;
+}
+
+void LookupTable::afterConfigurationLoad(int port) noexcept {
+    if (port >= 0 && static_cast<std::size_t>(port) < loading_.size())
+        loading_[static_cast<std::size_t>(port)] = 0;
+}
+
 void LookupTable::applyProcessing(int port) {
-    if (cache_.int32(port, keys_.type) != config_.processingType) return;
+    if (cache_.int32(port, keys_.type) == config_.processingType) writeProcessingCurve(port);
+}
+
+void LookupTable::writeProcessingCurve(int port) {
     // One curve for every colour: computed into the first table, copied into the others (the first one's
     // entries stay the curve once its write succeeded; a failed write ends the loop).
     replaceTables(port, [&](int colour, std::vector<std::uint32_t>& entries) {

@@ -24,7 +24,7 @@ constexpr std::array<DispatchRow, kBayerDispatchRowCount> bayerDispatchRows = jo
     rows::lutFilesProcessingDispatch, rows::bayerWhiteBalanceDispatch, rows::eightOutputTriggerDispatch);
 
 const std::array<ConfigKeyRow, kBayerConfigKeyCount> bayerConfigKeys = join(
-    rows::imageAndSimulatorKeys, rows::pixelFrequencyReadingKeys, rows::simulatorRateKeys,
+    rows::imageAndSimulatorKeys, rows::requestedPixelFrequencyKeys, rows::simulatorRateKeys,
     rows::processingLookupTableKeys, rows::bayerWhiteBalanceKeys, rows::triggerKeys, rows::generator23Keys,
     rows::cameraOutputKeys, rows::output23Keys, rows::output47Keys, rows::outputStatsKeys);
 

@@ -24,7 +24,7 @@ constexpr std::array<DispatchRow, kDispatchRowCount> dispatchRows =
          rows::shadingDispatch, rows::eightOutputTriggerDispatch);
 
 const std::array<ConfigKeyRow, kConfigKeyCount> configKeys =
-    join(rows::imageAndSimulatorKeys, rows::pixelFrequencyReadingKeys, rows::simulatorRateKeys,
+    join(rows::imageAndSimulatorKeys, rows::requestedPixelFrequencyKeys, rows::simulatorRateKeys,
          rows::noiseFilterKeys, rows::processingLookupTableKeys, rows::shadingKeys, rows::triggerKeys,
          rows::generator23Keys, rows::cameraOutputKeys, rows::output23Keys, rows::output47Keys,
          rows::outputStatsKeys);

@@ -21,7 +21,9 @@ class AppletCore {
     virtual const ParameterRegistry& registry() const = 0;
     virtual const RegisterTable& registerHandles() const = 0;
     virtual ParameterCache& cache() = 0;
-    // Each component's step after a port's configuration was loaded.
+    // Each component's steps before the set handlers of a port's configuration load run, and after the
+    // port's load ended.
+    virtual void beforeConfigurationApply(int port) = 0;
     virtual void afterConfigurationLoad(int port) = 0;
 
   protected:

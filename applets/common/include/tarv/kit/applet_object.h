@@ -49,7 +49,9 @@ class AppletObject : public FgQmWrapper, public AppletCore {
     // ---- slots 0, 1: the port sections of a camera configuration file --------------------------------
     bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
     void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser) override;
-    // Each component's step after a port's configuration was loaded.
+    // Each component's steps before the set handlers of a port's configuration load run, and after the
+    // port's load ended.
+    void beforeConfigurationApply(int port) override;
     void afterConfigurationLoad(int port) override;
 
     // ---- slot 7 and the dispatchers of slots 8 and 9 -------------------------------------------------

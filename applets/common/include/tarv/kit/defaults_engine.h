@@ -36,7 +36,10 @@ class ParameterAccess {
     virtual std::optional<std::int32_t> checkValue(std::int32_t id, std::int32_t port,
                                                    ParameterValue value) = 0;
     virtual ParameterCache& cache() = 0;
-    // A port's keys were loaded whole and its closing calls made.
+    // A port's first pass stored the file's values; its set handlers are about to run.
+    virtual void stored(std::int32_t /*port*/) {}
+    // A port's load ended: its keys were loaded whole and its closing calls made, or it ended early and
+    // the values it had stored went back.
     virtual void loaded(std::int32_t /*port*/) {}
     // The limits the port's node of a double parameter holds now (limit updaters move them after other
     // values); nullopt without such a node.
@@ -63,6 +66,7 @@ class AppletParameterAccess final : public ParameterAccess {
         return parameters_.checkValue(id, port, value);
     }
     ParameterCache& cache() override { return applet_.cache(); }
+    void stored(std::int32_t port) override { applet_.beforeConfigurationApply(port); }
     void loaded(std::int32_t port) override { applet_.afterConfigurationLoad(port); }
     std::optional<DoubleLimits> currentLimits(std::int32_t id, std::int32_t port) const override;
 

@@ -82,8 +82,12 @@ class ParameterComponent {
     virtual void postTreeInit(int /*port*/) {}
     // The shading operations (slots 17..25), when the component serves them.
     virtual ShadingSlots* shadingSlots() { return nullptr; }
-    // A port's configuration was loaded: tree states that follow stored values (not applied through a
-    // handler) are brought in line with them. Never fails towards the load.
+    // A port's configuration load stored the file's values in the cache (the first pass) and is about to
+    // call their set handlers: state the handlers take from outside the cache follows the stored values.
+    virtual void beforeConfigurationApply(int /*port*/) noexcept {}
+    // A port's configuration load ended (whole, or early with its unapplied values put back): tree states
+    // that follow stored values (not applied through a handler) are brought in line with them. Never
+    // fails towards the load.
     virtual void afterConfigurationLoad(int /*port*/) noexcept {}
 };
 

@@ -33,10 +33,12 @@ enum class ConfigForm : std::uint8_t { Int32, Double, Text };
 
 // Where a save takes a key's value from.
 enum class ConfigSave : std::uint8_t {
-    Cached,       // the port's cached value of the id
-    Getter,       // the id's get handler (a live reading); the cached value when the reading fails
-    GetterWhile,  // as Getter while the cached value of `onlyWhenId` equals `onlyWhenValue`, else the
-                  // cached (requested) value: for a reading that means nothing outside one mode
+    Cached,        // the port's cached value of the id
+    Getter,        // the id's get handler (a live reading); the cached value when the reading fails
+    GetterWhile,   // as Getter while the cached value of `onlyWhenId` equals `onlyWhenValue`, else the
+                   // cached (requested) value: for a reading that means nothing outside one mode
+    GetterUnless,  // as Getter unless the cached value of `onlyWhenId` equals `onlyWhenValue`, then the
+                   // cached (requested) value: for a reading one mode hides
 };
 
 // What a load does with a key.

@@ -10,9 +10,9 @@
 //
 // Handlers follow the set-handler frame (handler_frame.h): validate (-6000; a failing read while
 // computing a maximum ends the handler with the SDK's code), cache, write in the documented order, on a
-// thrown code restore only their own cached value, and run their limit updaters after success. Two of
-// them deviate as documented: the width has no cache of its own (its state is the width in use), and the
-// select mode changes node access before its writes and keeps those changes after a failure.
+// thrown code restore only their own cached value, and run their limit updaters after success. The width
+// deviates as documented: it has no cache of its own (its state is the width in use). The select mode
+// changes node access before its writes; after a failure the access follows the mode that stays.
 #pragma once
 
 #include <cstddef>
@@ -79,6 +79,12 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
     // Start-up, after the tree: the port's start values, its pixel-frequency node maximum and the
     // retained frame rate.
     void postTreeInit(int port) override;
+    // A configuration load in frame-rate mode selects the file's frame rate, not the one the object
+    // retained from its last pixel-frequency or line-rate setting.
+    void beforeConfigurationApply(int port) noexcept override;
+    // After a load the access of the timing nodes and every limit follow the values in effect, also
+    // where a value was refused and the state before it went back.
+    void afterConfigurationLoad(int port) noexcept override;
 
     // ---- state, for getters, the configuration save and tests -----------------------------------------
     camsim::State state(int port) const;
@@ -128,6 +134,8 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
     std::int64_t heightMaximum(int port);
     // The three rate nodes' maxima, never below the reading of the current mode.
     void updateRateLimits(int port) noexcept;
+    // Every limit of the port.
+    void updateLimits(int port) noexcept;
     void setTimingAccess(int port, std::int32_t mode);
 
     CameraSimulatorConfig config_;

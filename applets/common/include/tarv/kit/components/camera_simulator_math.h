@@ -65,6 +65,9 @@ constexpr double kClockPeriod = 8e-9;            // seconds
 constexpr std::uint32_t kGeometryLimit = 65536;  // width + line gap, height + frame gap
 constexpr double kMaxPixelFrequency = 4000.0;    // MHz accepted by the pixel-frequency handler
 constexpr double kMinRate = 0.1;                 // Hz, line and frame rate
+// A rate above its maximum by at most this share is the maximum (a rate saved at its bound, as a
+// configuration file's twelve digits give it back).
+constexpr double kRateTolerance = 1e-11;
 constexpr double kSmallestRateMaximum = 2.2250738585072014e-308;  // rate maxima never go below this
 
 // The geometry and mode of one simulator as the formulas see them: W, LG, FG (the geometry in use), H (the
@@ -119,6 +122,11 @@ std::int64_t lineGapMaximum(const State& s, double modeRate, const CameraSimulat
 std::int64_t heightMaximum(const State& s, double modeRate, const CameraSimulatorConfig& config);
 std::int64_t frameGapMaximum(const State& s);
 double lineRateMaximum(const State& s, const CameraSimulatorConfig& config);
+// The shortest sequence from `sequence` on whose line rate lies within the line-rate maximum of `s` and
+// keeps its width within the width's own maximum at that rate: the nearest whole-clock sequence can run a
+// rounding step faster than the rate was checked against, and the rate read back must be one a set (or a
+// configuration file that holds it beside the width, in either order) takes again.
+std::uint32_t lineSequenceWithin(std::uint32_t sequence, State s, const CameraSimulatorConfig& config);
 double frameRateMaximum(const State& s, const CameraSimulatorConfig& config);
 
 // Whether a mode needs the mode rate for the maxima.

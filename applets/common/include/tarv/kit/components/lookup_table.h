@@ -76,6 +76,11 @@ class LookupTable final : public BoundComponent<LookupTable> {
     static Table<Row> operationRows();
     // Keeps each port's nodes of the file name and the processing values (their access follows the type).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
+    // While a configuration load applies a port, the file type without a file name takes the table the
+    // loaded processing values compute: a configuration file holds no entries written one by one, and
+    // the table a saving object used came from its processing values unless such entries were written.
+    void beforeConfigurationApply(int port) noexcept override;
+    void afterConfigurationLoad(int port) noexcept override;
 
     // ---- set handlers: FG_OK, or the code (thrown instead when throwOnError is set) -------------------
     std::int32_t setType(int port, std::int32_t value, bool throwOnError);
@@ -91,6 +96,8 @@ class LookupTable final : public BoundComponent<LookupTable> {
     // ---- hardware helpers; throw int codes ------------------------------------------------------------
     // With the processing type cached: computes every table and writes it whole.
     void applyProcessing(int port);
+    // Computes every table from the cached processing values and writes it whole, whatever the type.
+    void writeProcessingCurve(int port);
     // With the file type cached and a non-empty path: -2076 for a missing file, -5001 for an unreadable
     // one, -6000 for one with an entry outside the tables' range; copies min(section's count, table size)
     // entries of each section from entry 0 and writes each table whole.
@@ -137,6 +144,7 @@ class LookupTable final : public BoundComponent<LookupTable> {
     std::vector<CacheKey> values_;                 // per colour
     std::vector<std::vector<std::size_t>> slots_;  // per colour, per port
     std::vector<Nodes> nodes_;
+    std::vector<char> loading_;         // per port: a configuration load is applying it
     std::vector<std::uint32_t> saved_;  // entries an edit puts back on failure (no allocation per call)
 };
 

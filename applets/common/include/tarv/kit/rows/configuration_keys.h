@@ -38,9 +38,14 @@ inline constexpr ConfigKeyRow simulatorKeys[] = {
     // The width in use goes back through its own handler once the select mode has applied the geometry.
     configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_WIDTH), ConfigForm::Int32, ConfigSave::Getter,
               ConfigLoad::StoredThenHandler, fg::FG_CAMERASIMULATOR_SELECT_MODE),
-    simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_LINE_GAP), ConfigForm::Int32),
+    // The gaps as the select mode applies them again: the gap in use where a mode uses it, else the
+    // requested gap (a mode that hides a gap reads 0).
+    configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_LINE_GAP), ConfigForm::Int32, ConfigSave::GetterWhile, ConfigLoad::Stored,
+              fg::FG_CAMERASIMULATOR_SELECT_MODE, fg::FG_CAMERASIMULATOR_SELECT_MODE, 0 /* FG_PIXEL_FREQUENCY */),
     simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_HEIGHT), ConfigForm::Int32),
-    simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_FRAME_GAP), ConfigForm::Int32),
+    configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_FRAME_GAP), ConfigForm::Int32, ConfigSave::GetterUnless,
+              ConfigLoad::Stored, fg::FG_CAMERASIMULATOR_SELECT_MODE, fg::FG_CAMERASIMULATOR_SELECT_MODE,
+              2 /* FG_FRAMERATE */),
     cachedInt(TARV_KIT_KEY(FG_CAMERASIMULATOR_PATTERN)),
     cachedInt(TARV_KIT_KEY(FG_CAMERASIMULATOR_PATTERN_OFFSET)),
     cachedInt(TARV_KIT_KEY(FG_CAMERASIMULATOR_ROLL)),
@@ -52,24 +57,22 @@ inline constexpr ConfigKeyRow simulatorKeys[] = {
 inline constexpr auto imageAndSimulatorKeys =
     join(pixelFormatTimeoutKeys, regionKeys, outputFormatKeys, simulatorKeys);
 
-// The pixel frequency as requested: outside pixel-frequency mode the reading is a placeholder (the full
-// rate), so the requested frequency is saved.
+// The simulator's three rates are each saved as read in their own select mode and as requested in the
+// others (there the reading is a placeholder or follows the other rates), so that a mode selected after
+// a load comes back with the rate it had. The select mode applies them; the line rate and the frame rate
+// go through their own handlers again in their mode, once the width has come back.
 inline constexpr ConfigKeyRow requestedPixelFrequencyKeys[] = {
     configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), ConfigForm::Double, ConfigSave::GetterWhile,
               ConfigLoad::Stored, fg::FG_CAMERASIMULATOR_SELECT_MODE, fg::FG_CAMERASIMULATOR_SELECT_MODE,
               0 /* FG_PIXEL_FREQUENCY */),
 };
 
-// The pixel frequency as the select mode reads it: outside pixel-frequency mode the simulator's full rate.
-inline constexpr ConfigKeyRow pixelFrequencyReadingKeys[] = {
-    simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), ConfigForm::Double),
-};
-
-// After the pixel frequency: the simulator's rates (in frame-rate mode the select mode applies the frame
-// rate in use; the file's follows it), its trigger mode and read-only counts.
+// After the pixel frequency: the line and frame rates, the simulator's trigger mode and read-only counts.
 inline constexpr ConfigKeyRow simulatorRateReadingKeys[] = {
-    simulatorKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_LINERATE), ConfigForm::Double),
-    configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_FRAMERATE), ConfigForm::Double, ConfigSave::Getter,
+    configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_LINERATE), ConfigForm::Double, ConfigSave::GetterWhile,
+              ConfigLoad::StoredThenHandler, fg::FG_CAMERASIMULATOR_SELECT_MODE,
+              fg::FG_CAMERASIMULATOR_SELECT_MODE, 1 /* FG_LINERATE */),
+    configKey(TARV_KIT_KEY(FG_CAMERASIMULATOR_FRAMERATE), ConfigForm::Double, ConfigSave::GetterWhile,
               ConfigLoad::StoredThenHandler, fg::FG_CAMERASIMULATOR_SELECT_MODE,
               fg::FG_CAMERASIMULATOR_SELECT_MODE, 2 /* FG_FRAMERATE */),
     cachedInt(TARV_KIT_KEY(FG_CAMERASIMULATOR_TRIGGER_MODE)),
@@ -230,10 +233,10 @@ inline constexpr ConfigKeyRow lineScanTriggerKeys[] = {
 
 // The image and the simulator: pixel format, trigger packet mode, timeout, image selector, region,
 // mirroring, output format, the simulator's switch, geometry, pattern and select mode, its pixel frequency
-// as the select mode reads it, its rates, trigger mode and read-only counts.
+// and rates, trigger mode and read-only counts.
 inline constexpr auto lineScanImageAndSimulatorKeys =
     join(pixelFormatTimeoutKeys, imageSelectorKeys, regionKeys, reverseXKeys, outputFormatKeys, simulatorKeys,
-         pixelFrequencyReadingKeys, simulatorRateReadingKeys);
+         requestedPixelFrequencyKeys, simulatorRateReadingKeys);
 
 #undef TARV_KIT_KEY
 

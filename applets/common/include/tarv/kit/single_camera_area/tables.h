@@ -258,8 +258,8 @@ struct ImagePathLimits {
 };
 
 // The enumeration tables the tree and handlers use, in the order Info lists them.
-// The 85 keys of the port section of a configuration file, in file order: the image and simulator (the
-// pixel frequency as the select mode reads it), the image selector, noise filter, lookup table, shading,
+// The 85 keys of the port section of a configuration file, in file order: the image and simulator, the
+// image selector, noise filter, lookup table, shading,
 // then the trigger with its four generators and eight outputs. The kit's shadingConfigurationClosing
 // closes the load.
 constexpr int kConfigKeyCount = 85;
