@@ -496,10 +496,16 @@ std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnE
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
     const std::uint32_t height = cachedUint32(port, keys_.height);
+    camsim::State after = s;
+    after.height = height;
     std::uint32_t sequence = camsim::sequenceLengthForFrameRate(hertz, height);
-    // In line-rate mode the sequence is the line rate in use, which keeps within the line rate's bounds
-    // as after a line-rate set.
+    // Whole clocks can take the rate in use of a tall frame just below the smallest rate a set takes (and
+    // a load of it would refuse): the next shorter sequence then.
+    if (sequence > 1 && camsim::frameRateOfSequence(sequence, after) < camsim::kMinRate) --sequence;
+    // The sequence is the line rate in use in line-rate mode, and bounds the width in frame-rate mode:
+    // either keeps within its bounds as after a set of its own.
     if (s.mode == 1) sequence = camsim::lineSequenceWithin(sequence, s, config_);
+    if (s.mode == 2) sequence = camsim::frameSequenceWithin(sequence, after, config_);
     Port& p = at(port);
     const std::int32_t result = frame.apply(cache_.real(port, keys_.frameRate), hertz, [&] {
         write(port, p.slots.sequenceLength, sequence);

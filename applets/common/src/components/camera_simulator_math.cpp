@@ -126,6 +126,15 @@ std::uint32_t lineSequenceWithin(std::uint32_t sequence, State s, const CameraSi
     return sequence;
 }
 
+std::uint32_t frameSequenceWithin(std::uint32_t sequence, State s, const CameraSimulatorConfig& config) {
+    s.mode = 2;
+    const auto fits = [&](std::uint32_t length) {
+        return widthMaximum(s, frameRateOfSequence(length, s), config) >= static_cast<std::int64_t>(s.width);
+    };
+    while (sequence < std::numeric_limits<std::uint32_t>::max() && !fits(sequence)) ++sequence;
+    return sequence;
+}
+
 std::int64_t widthMaximum(const State& s, double modeRate, const CameraSimulatorConfig& config) {
     const std::uint32_t gap = s.lineGapInUse();
     const double clock = static_cast<double>(config.pixelsPerClock);

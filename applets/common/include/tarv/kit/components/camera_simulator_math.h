@@ -127,6 +127,9 @@ double lineRateMaximum(const State& s, const CameraSimulatorConfig& config);
 // rounding step faster than the rate was checked against, and the rate read back must be one a set (or a
 // configuration file that holds it beside the width, in either order) takes again.
 std::uint32_t lineSequenceWithin(std::uint32_t sequence, State s, const CameraSimulatorConfig& config);
+// The same in frame-rate mode: the shortest sequence from `sequence` on whose frame rate keeps the width
+// within the width's maximum at that rate.
+std::uint32_t frameSequenceWithin(std::uint32_t sequence, State s, const CameraSimulatorConfig& config);
 double frameRateMaximum(const State& s, const CameraSimulatorConfig& config);
 
 // Whether a mode needs the mode rate for the maxima.
