@@ -53,6 +53,13 @@ function(gtest_discover_tests target)
   endif()
 endfunction()
 
+# A DLL of the project pins itself on its first load (platform/win32/keep_loaded.cpp): the runtime
+# linked into it takes a thread-local-storage index and a heap block per load that it never returns, so
+# it stays mapped until the process ends instead of being loaded again for each use.
+function(tarv_windows_keep_loaded target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/win32/keep_loaded.cpp)
+endfunction()
+
 # An applet DLL: <Name>.dll exporting exactly the 31 functions by name (cmake/applet-exports.def), the
 # stand-ins imported by ordinal through their import libraries, the runtime linked in. A CTest test reads
 # the DLL's export and import tables back.
@@ -62,6 +69,7 @@ function(tarv_windows_applet name)
                         ${CMAKE_SOURCE_DIR}/cmake/applet-exports.def)
   target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/applet-exports.def)
   target_link_options(${name} PRIVATE -static -Wl,--no-undefined)
+  tarv_windows_keep_loaded(${name})
   add_test(NAME ${name}.pe_tables
            COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${TARV_MINGW_OBJDUMP} -DDLL=$<TARGET_FILE:${name}>
                    -DEXPORTS=${CMAKE_SOURCE_DIR}/cmake/applet-exports.def
@@ -75,4 +83,5 @@ function(tarv_windows_standin target def)
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".dll" LINK_DEPENDS ${def})
   target_sources(${target} PRIVATE ${def})
   target_link_options(${target} PRIVATE -static -Wl,--no-undefined)
+  tarv_windows_keep_loaded(${target})
 endfunction()
