@@ -18,10 +18,12 @@ std::shared_ptr<AppletLibrary> AppletLibrary::load(const std::string& path, std:
         if (error) *error = "cannot load " + path + ": " + platform::lastLoaderError();
         return nullptr;
     }
-    return std::shared_ptr<AppletLibrary>(new AppletLibrary(path, module));
+    return std::shared_ptr<AppletLibrary>(
+        new AppletLibrary(path, module, platform::loadLibrary(platform::kSdkLibraryName)));
 }
 
-AppletLibrary::AppletLibrary(std::string path, void* module) : path_(std::move(path)), module_(module) {
+AppletLibrary::AppletLibrary(std::string path, void* module, void* sdkModule)
+    : path_(std::move(path)), module_(module), sdkModule_(sdkModule) {
 #define TARV_HOST_RESOLVE(name)                                                                        \
     exports_.name = reinterpret_cast<decltype(exports_.name)>(platform::findFunction(module_, #name)); \
     if (exports_.name == nullptr) missing_.push_back(#name);
@@ -31,6 +33,7 @@ AppletLibrary::AppletLibrary(std::string path, void* module) : path_(std::move(p
 
 AppletLibrary::~AppletLibrary() {
     platform::unloadLibrary(module_);
+    platform::unloadLibrary(sdkModule_);
 }
 
 }  // namespace tarv::host

@@ -1,5 +1,7 @@
 // An applet library loaded the way the SDK loads it: by path, dlopen(RTLD_NOW | RTLD_LOCAL), never
-// linked, with its 31 exports resolved into a table (missing ones null and listed).
+// linked, with its 31 exports resolved into a table (missing ones null and listed). As in a process of
+// the SDK, the SDK library stays loaded while an applet library is: each library holds a reference to it
+// (when the search finds one), so an applet's start and free do not load and unload the SDK each time.
 #pragma once
 
 #include <array>
@@ -73,9 +75,10 @@ class AppletLibrary {
     void* module() const { return module_; }
 
   private:
-    AppletLibrary(std::string path, void* module);
+    AppletLibrary(std::string path, void* module, void* sdkModule);
     std::string path_;
     void* module_;
+    void* sdkModule_;  // null when the SDK cannot be loaded (the applet's start-up then reports it)
     AppletExports exports_;
     std::vector<std::string> missing_;
 };
