@@ -170,13 +170,7 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
     static char board;
     const std::regex range(R"(^(\S+)\.\.(\S+)( step \S+)?$)");
     int tried = 0;
-#ifdef _WIN32
-    // Port 0 only: under Wine a process that starts and frees about 2000 applet objects ends with exit
-    // code 3 and no message (every port of every applet needs more than that), an open fault of its own.
-    const int ports = 1;
-#else
     const int ports = portsOf(a);
-#endif
     for (int port = 0; port < ports; ++port) {
         const std::string portText = std::to_string(port);
         std::ostringstream listing, ignored;
