@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,31 +92,44 @@ TEST(PatternMemory, RefusesWhatItCannotRepeat) {
     EXPECT_NE(PatternMemory::make(64, unit, 64), nullptr);
 }
 
-// Catches a reset that costs the memory's size on the systems the project runs on: 2,000 resets of
-// 128 MiB with two pages written before each. Refilling the whole memory takes milliseconds each (well
-// over 10 s in all); the pages written take microseconds.
+// Catches a reset that costs the memory's size on the systems the project runs on: resets of 256 MiB with
+// two pages written before each, against refills of a plain 256 MiB (a reset that refills the whole
+// memory costs at least one). In turns, so a load on the machine weighs on both alike: 4 x (one refill,
+// 50 resets); a reset must take under a quarter of a refill on average (it takes microseconds, a refill
+// tens of milliseconds).
 TEST(PatternMemory, ResetCostsThePagesWritten) {
-    constexpr std::size_t kBytes = 128 * 1024 * 1024;
+    constexpr std::size_t kBytes = 256 * 1024 * 1024;
     const unsigned char unity = 0x40;
     const std::unique_ptr<PatternMemory> m = PatternMemory::make(kBytes, &unity, 1);
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->resetCostsWrites());
     auto* bytes = static_cast<unsigned char*>(m->data());
-    const auto started = std::chrono::steady_clock::now();
-    constexpr auto kBound = std::chrono::seconds(5);
-    constexpr int kResets = 2000;
-    int done = 0;
-    for (; done < kResets && std::chrono::steady_clock::now() - started < kBound; ++done) {
-        const std::size_t at = static_cast<std::size_t>(done) * 7919 * 4096 % kBytes;
-        bytes[at] = 1;
-        bytes[kBytes - 1 - at] = 2;
-        m->reset();
-        ASSERT_EQ(bytes[at], unity);
-        ASSERT_EQ(bytes[kBytes - 1 - at], unity);
+    std::vector<unsigned char> plain(kBytes, 1);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration refills{}, resets{};
+    constexpr int kTurns = 4, kResetsPerTurn = 50;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const auto refillStarted = Clock::now();
+        std::memset(plain.data(), unity + turn, kBytes);
+        const auto resetsStarted = Clock::now();
+        refills += resetsStarted - refillStarted;
+        for (int i = 0; i < kResetsPerTurn; ++i) {
+            const std::size_t at = static_cast<std::size_t>(turn * kResetsPerTurn + i) * 7919 * 4096 % kBytes;
+            bytes[at] = 1;
+            bytes[kBytes - 1 - at] = 2;
+            m->reset();
+        }
+        resets += Clock::now() - resetsStarted;
+        EXPECT_EQ(bytes[0], unity);
+        EXPECT_EQ(bytes[kBytes - 1], unity);
     }
-    const auto taken =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    EXPECT_EQ(done, kResets) << "resets done in " << taken.count() << " ms";
+    EXPECT_EQ(plain[kBytes / 2], unity + kTurns - 1);
+    const auto us = [](Clock::duration d) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+    };
+    EXPECT_LT(resets / (kTurns * kResetsPerTurn), refills / kTurns / 4)
+        << "a reset " << us(resets) / (kTurns * kResetsPerTurn) << " us, a refill " << us(refills) / kTurns
+        << " us";
 }
 
 }  // namespace
