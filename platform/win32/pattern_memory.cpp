@@ -42,24 +42,33 @@ std::unique_ptr<PatternMemory> PatternMemory::make(std::size_t bytes, const void
         }
         m.tracked_ = m.side_ != nullptr && m.side_->written != nullptr;
     }
-    m.fillAll();
+    // Committed pages start zero: a zero pattern needs no fill (under Wine every first write to a watched
+    // page is a fault).
+    if (std::any_of(m.unit_, m.unit_ + m.unitBytes_, [](unsigned char b) { return b != 0; })) m.fillAll();
     if (m.tracked_) ResetWriteWatch(base, mapped);
     return memory;
 }
 
-// The pages written since the last reset get the pattern again, then the watch starts afresh (after the
-// refill, which it would report otherwise).
+// The pages written since the last reset get the pattern again, then the watch starts afresh on them
+// (after the refill, which it would report otherwise): runs of adjacent pages at once, and only those, so
+// the system's work follows the pages written too.
 void PatternMemory::reset() noexcept {
     if (tracked_) {
         ULONG_PTR count = side_->pages;
         DWORD granularity = 0;
-        if (GetWriteWatch(0, data_, mapped_, side_->written.get(), &count, &granularity) == 0) {
+        void** written = side_->written.get();
+        if (GetWriteWatch(0, data_, mapped_, written, &count, &granularity) == 0) {
             for (ULONG_PTR i = 0; i < count; ++i) {
-                auto* page = static_cast<unsigned char*>(side_->written[i]);
-                const auto offset = static_cast<std::size_t>(page - data_);
-                fillPattern(page, std::min<std::size_t>(granularity, mapped_ - offset), unit_, unitBytes_);
+                auto* first = static_cast<unsigned char*>(written[i]);
+                std::size_t length = granularity;
+                while (i + 1 < count && static_cast<unsigned char*>(written[i + 1]) == first + length) {
+                    length += granularity;
+                    ++i;
+                }
+                length = std::min(length, mapped_ - static_cast<std::size_t>(first - data_));
+                fillPattern(first, length, unit_, unitBytes_);
+                ResetWriteWatch(first, length);
             }
-            ResetWriteWatch(data_, mapped_);
             return;
         }
     }
