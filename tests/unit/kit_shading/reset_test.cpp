@@ -117,8 +117,10 @@ TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
 
 // Catches resets that cost the buffers' size: records allocated and freed, each with a line written, and
 // computations from a reference image of one line, on buffers of the full 16384 x 8192 entries. Clearing
-// both buffers for each takes tens of milliseconds, over a minute in all; what was written takes
-// microseconds. The computations' uploads are made to fail at their first step (no file is written).
+// both buffers for each takes tens of milliseconds, 30 s and more in all; the pages written cost well
+// under a millisecond each time (their copies dropped or refilled, a fault at each page's first write):
+// about a second in all, a few under the sanitizers on a loaded machine. The computations' uploads are
+// made to fail at their first step (no file is written).
 TEST_F(ShadingResetTest, ResetsOnFullSizeBuffersCostWhatWasWritten) {
     make(kit::eightBitShading(kit::ShadingUploadLayout::OneFilePerBuffer));
     constexpr std::int32_t kFullWidth = 16384, kImageWidth = 65535;
@@ -133,7 +135,7 @@ TEST_F(ShadingResetTest, ResetsOnFullSizeBuffersCostWhatWasWritten) {
 
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] { return std::chrono::steady_clock::now() - started; };
-    constexpr auto kBound = std::chrono::seconds(5);
+    constexpr auto kBound = std::chrono::seconds(15);
     constexpr int kRecords = 1000, kComputations = 100;
     for (int i = 0; i < kRecords && elapsed() < kBound; ++i) {
         ShadingAccess* access = shading().allocShading(0);
