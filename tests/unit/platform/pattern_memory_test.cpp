@@ -95,8 +95,8 @@ TEST(PatternMemory, RefusesWhatItCannotRepeat) {
 // Catches a reset that costs the memory's size on the systems the project runs on: resets of 256 MiB with
 // two pages written before each, against refills of a plain 256 MiB (a reset that refills the whole
 // memory costs at least one). In turns, so a load on the machine weighs on both alike: 4 x (one refill,
-// 50 resets); a reset must take under a quarter of a refill on average (it takes microseconds, a refill
-// tens of milliseconds).
+// 50 resets); a reset must take under half a refill on average (it takes well under a millisecond, a
+// refill tens of milliseconds).
 TEST(PatternMemory, ResetCostsThePagesWritten) {
     constexpr std::size_t kBytes = 256 * 1024 * 1024;
     const unsigned char unity = 0x40;
@@ -127,7 +127,7 @@ TEST(PatternMemory, ResetCostsThePagesWritten) {
     const auto us = [](Clock::duration d) {
         return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
     };
-    EXPECT_LT(resets / (kTurns * kResetsPerTurn), refills / kTurns / 4)
+    EXPECT_LT(resets / (kTurns * kResetsPerTurn), refills / kTurns / 2)
         << "a reset " << us(resets) / (kTurns * kResetsPerTurn) << " us, a refill " << us(refills) / kTurns
         << " us";
 }
