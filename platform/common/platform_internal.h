@@ -1,6 +1,7 @@
 // What each operating-system side provides to the code both sides share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,9 @@ bool parseReadingMode(const char* mode, ReadingMode& out);
 FileDescriptor openRegularFile(const char* path, std::uint64_t maxBytes, const ReadingMode& mode);
 // A C stream over the descriptor with the fopen mode; null on failure (the descriptor stays open).
 std::FILE* streamOf(FileDescriptor fd, const char* mode);
+
+// Copies of the unitBytes bytes of unit over `bytes` bytes from `to` (the last copy may be cut short).
+void fillPattern(unsigned char* to, std::size_t bytes, const unsigned char* unit,
+                 std::size_t unitBytes) noexcept;
 
 }  // namespace tarv::platform

@@ -461,6 +461,9 @@ TEST_F(ShadingTest, AllocationFailureIsReported) {
     make(eightBitConfig());
     kit::Shading::Services services = kit::Shading::defaultServices();
     services.allocate = [](std::size_t) -> void* { return nullptr; };
+    services.patternMemory = [](std::size_t, const void*, std::size_t) {
+        return std::unique_ptr<platform::PatternMemory>();
+    };
     shading().setServices(services);
     ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", kWidth, kLines, 8, 128)), FG_OK);
     EXPECT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_ERR_OUT_OF_MEMORY);

@@ -1,5 +1,5 @@
 // Resets of the coefficient buffers (a new record, a computation): they set back everything written since
-// the last reset, and they cost what was written, not the buffers' size.
+// the last reset, whoever wrote it, and they cost what was written, not the buffers' size.
 #include <chrono>
 
 #include "shading_fixture.h"
@@ -22,8 +22,8 @@ class ShadingResetTest : public ShadingTest {
 
 // Catches a reset that misses entries written since the last one: by line edits of any extent (a span in
 // the middle of a line, a dead mark alone, a gain alone), by a computation smaller than the buffers, by
-// edits after that computation, through the record's buffer pointers before an upload; and a reset of
-// one port touching the other's buffers.
+// edits after that computation, through the records' buffer pointers with or without an upload; and a
+// reset of one port touching the other's buffers.
 TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
     struct Format {
         const char* name;
@@ -54,18 +54,21 @@ TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
         EXPECT_EQ(gains(0), unity);
 
         // A computation from images smaller than the buffers sets back the edits outside them.
+        const auto expectComputedOnlyInsideTheImages = [&] {
+            for (std::int32_t y = 0; y < kLines; ++y) {
+                for (std::int32_t x = 0; x < kWidth; ++x) {
+                    SCOPED_TRACE(::testing::Message() << "x " << x << " line " << y);
+                    EXPECT_EQ(shading().offsetAt(0, x, y) == 0, x >= 3 || y >= 2);
+                    EXPECT_EQ(shading().gainAt(0, x, y) == f.unity, x >= 5 || y >= 3);
+                }
+            }
+        };
         writeLine(access, 3, 0, kWidth, 9.0f, 2.0f);
         ASSERT_EQ(setText(0, Operation::ShadingBlackFile, flat("b.tiff", 3, 2, 8, 1)), FG_OK);
         ASSERT_EQ(setText(0, Operation::ShadingGrayFile, flat("g.tiff", 5, 3, 8, 128)), FG_OK);
         ASSERT_EQ(set(0, Operation::ShadingGainCorrectionMode, kit::kShadingMaxRange), FG_OK);
         ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
-        for (std::int32_t y = 0; y < kLines; ++y) {
-            for (std::int32_t x = 0; x < kWidth; ++x) {
-                SCOPED_TRACE(::testing::Message() << "x " << x << " line " << y);
-                EXPECT_EQ(shading().offsetAt(0, x, y) == 0, x >= 3 || y >= 2);
-                EXPECT_EQ(shading().gainAt(0, x, y) == f.unity, x >= 5 || y >= 3);
-            }
-        }
+        expectComputedOnlyInsideTheImages();
         writeLine(access, 3, 1, 2, 9.0f, 2.0f);
         ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
         EXPECT_EQ(shading().offsetAt(0, 1, 3), 0u);
@@ -73,8 +76,9 @@ TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
         EXPECT_EQ(offsets(0), zero);
         EXPECT_EQ(gains(0), unity);
 
-        // Entries changed through the record's buffer pointers and uploaded are set back as well, also
-        // beside a line's own edits.
+        // Entries changed through the records' buffer pointers are set back as well, uploaded or not:
+        // beside a line's own edits and uploaded, by a record freed without an upload, before a
+        // computation (outside its images).
         const auto poke = [&](void* buffer, std::size_t entry) {
             if (f.config.entryBits > 8) {
                 static_cast<std::uint16_t*>(buffer)[entry] = 9;
@@ -90,6 +94,22 @@ TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
         EXPECT_EQ(offsets(0), zero);
         EXPECT_EQ(gains(0), unity);
 
+        ShadingAccess* dropped = shading().allocShading(0);
+        ASSERT_NE(dropped, nullptr);
+        poke(dropped->offsetBuffer, 0);
+        poke(dropped->gainBuffer, kWidth * kLines - 1);
+        const std::size_t uploads = io_.writes.size();
+        ASSERT_EQ(shading().freeShading(dropped), FG_OK);
+        ASSERT_NE(shading().allocShading(0), nullptr);
+        EXPECT_EQ(offsets(0), zero);
+        EXPECT_EQ(gains(0), unity);
+        EXPECT_EQ(io_.writes.size(), uploads) << "nothing was uploaded on the way";
+
+        poke(access->offsetBuffer, kWidth * kLines - 1);
+        poke(access->gainBuffer, 2 * kWidth + 7);
+        ASSERT_EQ(set(0, Operation::ShadingApplySettings, 1), FG_OK);
+        expectComputedOnlyInsideTheImages();
+
         EXPECT_EQ(offsets(1), otherOffsets);
         EXPECT_EQ(gains(1), otherGains);
     }
@@ -97,8 +117,10 @@ TEST_F(ShadingResetTest, EveryResetSetsBackWhatWasWrittenSinceTheLast) {
 
 // Catches resets that cost the buffers' size: records allocated and freed, each with a line written, and
 // computations from a reference image of one line, on buffers of the full 16384 x 8192 entries. Clearing
-// both buffers for each takes tens of milliseconds, over a minute in all; what was written takes
-// microseconds. The computations' uploads are made to fail at their first step (no file is written).
+// both buffers for each takes tens of milliseconds, 30 s and more in all; the pages written cost well
+// under a millisecond each time (their copies dropped or refilled, a fault at each page's first write):
+// about a second in all, a few under the sanitizers on a loaded machine. The computations' uploads are
+// made to fail at their first step (no file is written).
 TEST_F(ShadingResetTest, ResetsOnFullSizeBuffersCostWhatWasWritten) {
     make(kit::eightBitShading(kit::ShadingUploadLayout::OneFilePerBuffer));
     constexpr std::int32_t kFullWidth = 16384, kImageWidth = 65535;
@@ -109,11 +131,11 @@ TEST_F(ShadingResetTest, ResetsOnFullSizeBuffersCostWhatWasWritten) {
     }();
     ASSERT_EQ(setText(0, Operation::ShadingGrayFile, image("line.tiff", kImageWidth, 1, 8, ramp)), FG_OK);
     ASSERT_EQ(set(0, Operation::ShadingGainCorrectionMode, kit::kShadingMaxRange), FG_OK);
-    ASSERT_NE(shading().allocShading(0), nullptr);  // the buffers' first allocation fills them whole
+    ASSERT_NE(shading().allocShading(0), nullptr);  // the buffers' first allocation
 
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] { return std::chrono::steady_clock::now() - started; };
-    constexpr auto kBound = std::chrono::seconds(5);
+    constexpr auto kBound = std::chrono::seconds(15);
     constexpr int kRecords = 1000, kComputations = 100;
     for (int i = 0; i < kRecords && elapsed() < kBound; ++i) {
         ShadingAccess* access = shading().allocShading(0);

@@ -28,6 +28,12 @@ void* TempNames::allocate(std::size_t bytes) {
     return kit::Shading::defaultServices().allocate(bytes);
 }
 
+std::unique_ptr<platform::PatternMemory> TempNames::patternMemory(std::size_t bytes, const void* unit,
+                                                                  std::size_t unitBytes) {
+    if (allocationFailNth > 0 && --allocationFailNth == 0) return nullptr;
+    return kit::Shading::defaultServices().patternMemory(bytes, unit, unitBytes);
+}
+
 bool TempNames::anyLeft() {
     for (const std::string& name : made) {
         if (std::filesystem::exists(name)) return true;
@@ -108,6 +114,7 @@ void ShadingTest::make(const kit::ShadingConfig& config) {
     services.makeTempName = &TempNames::make;
     services.removeTemp = &TempNames::remove;
     services.allocate = &TempNames::allocate;
+    services.patternMemory = &TempNames::patternMemory;
     shading_->setServices(services);
     FgQmWrapper::ParameterMap map;
     for (int port = 0; port < kPorts; ++port) {

@@ -203,6 +203,8 @@ struct TempNames {
     static std::unique_ptr<char[]> make();
     static void remove(std::unique_ptr<char[]> name);
     static void* allocate(std::size_t bytes);
+    static std::unique_ptr<platform::PatternMemory> patternMemory(std::size_t bytes, const void* unit,
+                                                                  std::size_t unitBytes);
     static bool anyLeft();
 };
 

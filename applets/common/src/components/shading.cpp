@@ -124,92 +124,41 @@ ShadingConfig eightBitShading(ShadingUploadLayout upload) {
 Shading::Services Shading::defaultServices() {
     return Services{[] { return tarv::framework::makeTempFileName(); },
                     [](std::unique_ptr<char[]> name) { tarv::framework::removeTempFile(std::move(name)); },
-                    [](std::size_t bytes) { return ::operator new(bytes, std::nothrow); }};
+                    [](std::size_t bytes) { return ::operator new(bytes, std::nothrow); },
+                    &platform::PatternMemory::make};
 }
 
 void Shading::releaseBuffer(void* memory) {
     ::operator delete(memory);
 }
 
-void Shading::Buffer::reset(const Services& services, std::size_t width, std::size_t lines,
-                            std::uint32_t entryBits, std::uint32_t value) {
-    if (memory_ == nullptr) {
-        std::vector<Span> spans;
-        std::vector<std::uint32_t> writtenLines;
-        std::vector<std::uint8_t> resetLine;
-        const bool wide = entryBits > 8;
-        try {
-            spans.assign(lines, Span{0, 0});
-            writtenLines.reserve(lines);
-            resetLine.resize(width * (wide ? 2 : 1));
-        } catch (const std::bad_alloc&) {
-            throwCode(FG_ERR_OUT_OF_MEMORY);
-        }
-        memory_ = services.allocate(width * lines * (wide ? 2 : 1));
-        if (memory_ == nullptr) throwCode(FG_ERR_OUT_OF_MEMORY);
-        wide_ = wide;
-        width_ = width;
-        value_ = value;
-        written_ = std::move(spans);
-        writtenLines_ = std::move(writtenLines);
-        fill(0, width * lines, value);
-        resetLine_ = std::move(resetLine);
-        std::memcpy(resetLine_.data(), memory_, resetLine_.size());
+void Shading::Buffer::reset(const Services& services, std::size_t entries, std::uint32_t entryBits,
+                            std::uint32_t value) {
+    if (memory_ != nullptr) {
+        memory_->reset();
         return;
     }
-    for (const std::uint32_t line : writtenLines_) {
-        Span& span = written_[line];
-        fill(line * width_ + span.first, span.last - span.first, value);
-        span = Span{0, 0};
-    }
-    writtenLines_.clear();
-}
-
-void Shading::Buffer::markChanges() {
-    const std::size_t lineBytes = resetLine_.size();
-    for (std::size_t line = 0; line < written_.size(); ++line) {
-        const std::size_t first = line * width_;
-        if (std::memcmp(static_cast<const std::uint8_t*>(memory_) + first * lineBytes / width_,
-                        resetLine_.data(), lineBytes) == 0)
-            continue;
-        std::size_t from = 0, to = width_;
-        while (at(first + from) == value_) ++from;
-        while (at(first + to - 1) == value_) --to;
-        markWritten(line, from, to);
-    }
-}
-
-void Shading::Buffer::fill(std::size_t first, std::size_t count, std::uint32_t value) {
-    if (!wide_) {
-        std::memset(static_cast<std::uint8_t*>(memory_) + first, static_cast<int>(value), count);
-        return;
-    }
-    std::uint16_t* words = static_cast<std::uint16_t*>(memory_) + first;
-    std::fill(words, words + count, static_cast<std::uint16_t>(value));
-}
-
-void Shading::Buffer::markWritten(std::size_t line, std::size_t first, std::size_t last) {
-    if (first >= last) return;
-    Span& span = written_[line];
-    if (span.first == span.last) {
-        writtenLines_.push_back(static_cast<std::uint32_t>(line));  // capacity reserved for every line
-        span = Span{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)};
-        return;
-    }
-    span.first = std::min(span.first, static_cast<std::uint32_t>(first));
-    span.last = std::max(span.last, static_cast<std::uint32_t>(last));
+    wide_ = entryBits > 8;
+    const auto narrow = static_cast<std::uint8_t>(value);
+    const auto word = static_cast<std::uint16_t>(value);
+    const std::size_t entryBytes = wide_ ? sizeof word : sizeof narrow;
+    memory_ = services.patternMemory(entries * entryBytes, wide_ ? static_cast<const void*>(&word) : &narrow,
+                                     entryBytes);
+    if (memory_ == nullptr) throwCode(FG_ERR_OUT_OF_MEMORY);
 }
 
 std::uint32_t Shading::Buffer::at(std::size_t i) const {
-    return wide_ ? static_cast<const std::uint16_t*>(memory_)[i]
-                 : static_cast<const std::uint8_t*>(memory_)[i];
+    const void* entries = memory_->data();
+    return wide_ ? static_cast<const std::uint16_t*>(entries)[i]
+                 : static_cast<const std::uint8_t*>(entries)[i];
 }
 
 void Shading::Buffer::set(std::size_t i, std::uint32_t value) {
+    void* entries = memory_->data();
     if (wide_) {
-        static_cast<std::uint16_t*>(memory_)[i] = static_cast<std::uint16_t>(value);
+        static_cast<std::uint16_t*>(entries)[i] = static_cast<std::uint16_t>(value);
     } else {
-        static_cast<std::uint8_t*>(memory_)[i] = static_cast<std::uint8_t>(value);
+        static_cast<std::uint8_t*>(entries)[i] = static_cast<std::uint8_t>(value);
     }
 }
 
@@ -405,13 +354,11 @@ void Shading::getText(int port, CacheKey key, void* value) const {
 // ---- computation and upload -----------------------------------------------------------------------------
 
 void Shading::resetOffsets(int port) {
-    state(port).offsets.reset(services_, static_cast<std::size_t>(config_.bufferWidth),
-                              static_cast<std::size_t>(config_.bufferLines), config_.entryBits, 0);
+    state(port).offsets.reset(services_, entryCount(), config_.entryBits, 0);
 }
 
 void Shading::resetGains(int port) {
-    state(port).gains.reset(services_, static_cast<std::size_t>(config_.bufferWidth),
-                            static_cast<std::size_t>(config_.bufferLines), config_.entryBits,
+    state(port).gains.reset(services_, entryCount(), config_.entryBits,
                             std::uint32_t{1} << config_.gainFractionBits);
 }
 
@@ -444,7 +391,6 @@ void Shading::computeCoefficients(int port) {
                 }
                 p.offsets.set(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x), offset);
             }
-            p.offsets.markWritten(static_cast<std::size_t>(y), 0, static_cast<std::size_t>(columns));
         }
     }
 
@@ -485,7 +431,6 @@ void Shading::computeCoefficients(int port) {
                                                : entryMax_;
                 p.gains.set(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x), gain);
             }
-            p.gains.markWritten(static_cast<std::size_t>(y), 0, static_cast<std::size_t>(columns));
         }
     }
     upload(port);
@@ -504,7 +449,6 @@ void Shading::upload(int port) {
         return;
     }
     const auto writeFile = [&](const TempFile& file, Buffer& buffer, std::size_t slot) {
-        buffer.markChanges();
         const auto bits = static_cast<std::int32_t>(config_.entryBits);
         if (gatrix_write_image(file.name(), buffer.data(), config_.bufferWidth, config_.bufferLines, bits,
                                1) != 0)
@@ -531,7 +475,6 @@ void Shading::uploadEvenOdd(int port, Buffer& buffer, std::size_t b) {
     const TempFile even(services_);
     const TempFile odd(services_);
     const TempFile* files[2] = {&even, &odd};
-    buffer.markChanges();
     auto* bytes = static_cast<std::uint8_t*>(staging.get());
     for (std::size_t k = 0; k < 2; ++k) {
         if (entryBytes == 2) {
@@ -701,25 +644,17 @@ std::int32_t Shading::writeActLine(ShadingAccess* access, std::int32_t line) {
     const float multScale = std::ldexp(1.0f, static_cast<int>(config_.gainFractionBits));
     const auto pixels = static_cast<std::size_t>(std::max(a->record.width, 0));
     const std::size_t first = static_cast<std::size_t>(line) * static_cast<std::size_t>(config_.bufferWidth);
-    // The first and one past the last pixel whose offset / gain was set.
-    std::size_t offsetsFrom = pixels, offsetsTo = 0, gainsFrom = pixels, gainsTo = 0;
     for (std::size_t x = 0; x < pixels; ++x) {
         const ShadingLineRecord& r = a->lines[x];
         const bool dead = r.fpnValid != 0 && r.fixedPatternNoise != 0;
         if (r.subValid != 0 || dead) {
             p.offsets.set(first + x,
                           dead ? entryMax_ : clampedEntry(double{r.subValue * subScale} + 0.5, entryMax_));
-            offsetsFrom = std::min(offsetsFrom, x);
-            offsetsTo = x + 1;
         }
         if (r.multValid != 0) {
             p.gains.set(first + x, clampedEntry(double{r.multValue * multScale} + 0.5, entryMax_));
-            gainsFrom = std::min(gainsFrom, x);
-            gainsTo = x + 1;
         }
     }
-    p.offsets.markWritten(static_cast<std::size_t>(line), offsetsFrom, offsetsTo);
-    p.gains.markWritten(static_cast<std::size_t>(line), gainsFrom, gainsTo);
     std::memset(a->lines.get(), 0, pixels * sizeof(ShadingLineRecord));
     return FG_OK;
 }

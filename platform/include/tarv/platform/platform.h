@@ -2,9 +2,11 @@
 // interface: posix/ implements it on Linux, win32/ on Windows, common/ holds what both share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -133,6 +135,47 @@ bool setEnvironment(const char* name, const std::optional<std::string>& value);
 // ---- process ----------------------------------------------------------------------------------------
 // The id of the running process (unique among running processes, e.g. for scratch file names).
 std::uint32_t processId();
+
+// ---- memory that returns to a pattern ---------------------------------------------------------------
+// Memory whose units of unitBytes bytes all start as copies of one unit, and that reset() sets back to
+// that pattern whoever wrote it, through whatever pointer; its address never changes. Where the system
+// tells what was written, a reset costs the pages touched since the last one, not the whole size:
+//   Linux     private copy-on-write views of one shared chunk of the pattern; a reset drops the pages of
+//             the views (those written are copies of their own, so they go), and the next access reads
+//             the pattern again. A page's first write after a reset copies it.
+//   Windows   write-watched memory; a reset refills the pages the system reports written since the last.
+// When the views or the watch cannot be had (the system refuses them), the memory is plain and a reset
+// refills all of it (resetCostsWrites() tells which).
+class PatternMemory {
+  public:
+    // bytes > 0; unitBytes a power of two up to 64; null when the memory cannot be had.
+    static std::unique_ptr<PatternMemory> make(std::size_t bytes, const void* unit, std::size_t unitBytes);
+    ~PatternMemory();
+    PatternMemory(const PatternMemory&) = delete;
+    PatternMemory& operator=(const PatternMemory&) = delete;
+
+    void* data() const { return data_; }
+    std::size_t size() const { return bytes_; }
+    // Every byte back to the pattern.
+    void reset() noexcept;
+    bool resetCostsWrites() const { return tracked_; }
+
+  private:
+    struct Side;  // what the operating system's side keeps
+    PatternMemory();
+    // The object with its pattern and sizes (pages of `page` bytes) and no memory yet; null when refused.
+    static std::unique_ptr<PatternMemory> prepare(std::size_t bytes, const void* unit, std::size_t unitBytes,
+                                                  std::size_t page);
+    void fillAll() noexcept;
+
+    unsigned char* data_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::size_t mapped_ = 0;  // bytes held, whole pages
+    unsigned char unit_[64] = {};
+    std::size_t unitBytes_ = 0;
+    bool tracked_ = false;
+    std::unique_ptr<Side> side_;
+};
 
 // ---- locale-free numbers ----------------------------------------------------------------------------
 // Formatting with the "C" conventions whatever the process locale is.

@@ -16,10 +16,10 @@
 // are not finite are refused with -6000. A reference image that cannot be read, is not one sample per
 // pixel of 8 or 16 bits, or has no pixels gives -2076 before any buffer changes. Buffers are allocated on
 // first use (-2020 when that fails) and live as long as the component. A reset (a new record, a
-// computation) sets back the entries written since the last one, so it costs what was written, not the
-// buffer's size: those the component wrote, and those a caller changed through a record's buffer
-// pointers and uploaded (an upload, which reads the whole buffers, notices them). A computation costs the
-// reference images' pixels; an upload writes the whole buffers.
+// computation) sets every entry back, whoever wrote it: the component, or a caller through a record's
+// buffer pointers, uploaded or not. The buffers are memory that returns to a pattern (PatternMemory), so
+// a reset costs the pages touched since the last one where the system tracks them, else the buffers'
+// size. A computation costs the reference images' pixels; an upload writes the whole buffers.
 //
 // Access records: the component keeps every record it handed out and works on its own copy of what a
 // record describes (port, geometry, acquired state); pixel and channel are bounded by what was allocated
@@ -40,6 +40,7 @@
 #include "tarv/kit/parameter_cache.h"
 #include "tarv/kit/shading_slots.h"
 #include "tarv/kit/tables.h"
+#include "tarv/platform/platform.h"
 
 namespace tarv::kit {
 
@@ -97,6 +98,10 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
         std::unique_ptr<char[]> (*makeTempName)();    // a new empty temporary file, or null
         void (*removeTemp)(std::unique_ptr<char[]>);  // deletes the file, frees the name
         void* (*allocate)(std::size_t bytes);         // null on failure; released with releaseBuffer
+        // A coefficient buffer of `bytes` bytes, each unit (an entry's bytes) a copy of unit; null on
+        // failure.
+        std::unique_ptr<platform::PatternMemory> (*patternMemory)(std::size_t bytes, const void* unit,
+                                                                  std::size_t unitBytes);
     };
     static Services defaultServices();
     static void releaseBuffer(void* memory);
@@ -159,42 +164,22 @@ class Shading final : public BoundComponent<Shading>, public ShadingSlots {
     std::int32_t writeActLine(ShadingAccess* access, std::int32_t line) override;
 
   private:
-    // Entries of one coefficient buffer, `width` per line, 8 or 16 bits each, in memory from
-    // Services::allocate. A reset costs what was written since the last one: writers mark the entries
-    // they change per line (markWritten), and a reset sets only those back.
+    // Entries of one coefficient buffer, 8 or 16 bits each, in memory from Services::patternMemory whose
+    // pattern is the reset value.
     class Buffer {
       public:
-        Buffer() = default;
-        ~Buffer() { releaseBuffer(memory_); }
-        Buffer(const Buffer&) = delete;
-        Buffer& operator=(const Buffer&) = delete;
         bool allocated() const { return memory_ != nullptr; }
-        void* data() const { return memory_; }
-        // The first call allocates (-2020 when that fails) and sets every entry to value; later calls set
-        // the entries marked since the previous reset.
-        void reset(const Services& services, std::size_t width, std::size_t lines, std::uint32_t entryBits,
+        void* data() const { return memory_ != nullptr ? memory_->data() : nullptr; }
+        // The first call allocates (-2020 when that fails) with every entry value; later calls set every
+        // entry back to it.
+        void reset(const Services& services, std::size_t entries, std::uint32_t entryBits,
                    std::uint32_t value);
         std::uint32_t at(std::size_t i) const;
-        // Whoever sets entries marks them, per line: markWritten(line, first, last) for [first, last).
         void set(std::size_t i, std::uint32_t value);
-        void markWritten(std::size_t line, std::size_t first, std::size_t last);
-        // Marks the entries that differ from the reset value without having been marked (changed through
-        // a record's buffer pointers): one pass over the buffer, made where an upload writes it anyway.
-        void markChanges();
 
       private:
-        struct Span {
-            std::uint32_t first, last;  // entries of a line written since the last reset; empty when equal
-        };
-        void fill(std::size_t first, std::size_t count, std::uint32_t value);
-
-        void* memory_ = nullptr;
-        std::size_t width_ = 0;
+        std::unique_ptr<platform::PatternMemory> memory_;
         bool wide_ = false;
-        std::uint32_t value_ = 0;                  // the reset value
-        std::vector<Span> written_;                // per line
-        std::vector<std::uint32_t> writtenLines_;  // lines whose span is not empty
-        std::vector<std::uint8_t> resetLine_;      // one line of reset entries, as in memory
     };
     struct PortState {
         Buffer offsets, gains;
