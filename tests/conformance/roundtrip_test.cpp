@@ -335,6 +335,8 @@ TEST_P(RoundTrip, SavedStateComesBack) {
     const auto perApplet = static_cast<int>(environmentNumber("TARV_ROUNDTRIP_COUNT", kDefaultCount));
     const int ports = definition().portCount;
     const int count = (perApplet + ports - 1) / ports;
+    ASSERT_GT(count, 0)
+        << "TARV_ROUNDTRIP_COUNT asks for no sequence: a property run with none checks nothing";
     int failed = 0;
     for (int n = 0; n < count; ++n) {
         std::mt19937_64 rng(seed * 1000003u + static_cast<std::uint64_t>(port()) * 7919u +

@@ -167,8 +167,8 @@ TEST_P(SimulatorTest, LineAndFrameRates) {
     EXPECT_EQ(reg("PixelFrequency_SequenceLength_ImageWidth"), 24414u);
 }
 
-// Catches a failed switch that leaves the new mode or its access codes, or undoes the write made before
-// the failure (it stays; the access follows the mode that stays).
+// Catches a failed switch that leaves the new mode or its access codes, or writes the clock mode of the
+// mode it refused (ControlPixelClock_Mode keeps mode 1's value).
 TEST_P(SimulatorTest, FailedSelectModeSwitch) {
     selectMode(0);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 16), 0);
@@ -178,7 +178,8 @@ TEST_P(SimulatorTest, FailedSelectModeSwitch) {
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 1);
     EXPECT_EQ(timingAccess(), (std::vector<std::int32_t>{1, 7, 1, 1, 7}));
-    EXPECT_EQ(accepted(), (std::vector<Write>{w("ControlPixelClock_Mode", 0)}));
+    EXPECT_EQ(accepted(), std::vector<Write>{});
+    EXPECT_EQ(reg("ControlPixelClock_Mode"), 1u);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 3), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 

@@ -135,7 +135,7 @@ const Spot kSpots[] = {
      nullptr},
     {FG_TRIGGERIN_STATS_MAXFREQUENCY, 1, PARAMETER_NODE_DOUBLE, "Maximum Frequency", 1, 1, "Hz", 0, 62500000,
      kEpsilon, 0, nullptr},
-    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 68000000,
+    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 34359738.36,
      0.016, 0, nullptr},
     {FG_TRIGGEROUT_SELECT3, 0, PARAMETER_NODE_ENUM, "Output 3", 7, 1, "", 0, 0, 0, 12, nullptr},
     {FG_TRIGGEROUT_STATS_SOURCE, 1, PARAMETER_NODE_ENUM, "Source", 7, 1, "", 0, 0, 0, 4, nullptr},

@@ -206,8 +206,8 @@ TEST_P(SimulatorTest, LargestGeometryKeepsItsRates) {
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_LINERATE), 40e6 / 65536.0);
 }
 
-// Catches a failed switch that keeps the new mode or its access codes, or undoes the mode register written
-// before the failure: a requested line gap of 100 no longer fits beside a width of 65536.
+// Catches a failed switch that keeps the new mode or its access codes, or writes the mode register of the
+// mode it refused: a requested line gap of 100 no longer fits beside a width of 65536.
 TEST_P(SimulatorTest, FailedSwitchToPixelFrequencyMode) {
     selectMode(0);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 100), 0);
@@ -216,7 +216,7 @@ TEST_P(SimulatorTest, FailedSwitchToPixelFrequencyMode) {
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65536), 0);
     board().clearTrace();
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), -6000);
-    EXPECT_EQ(accepted(), (std::vector<Write>{ws("ControlPixelClock_Mode", 0)}));
+    EXPECT_EQ(accepted(), std::vector<Write>{});
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 1);
     EXPECT_EQ(timingAccess(), (std::vector<std::int32_t>{1, 7, 1, 1, 7}));
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_WIDTH), 65536);

@@ -69,8 +69,8 @@ TEST_P(NestrovaValues, SimulatorInSixteenPixelClocks) {
     EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
 }
 
-// Catches a failed switch that keeps the new mode or its access codes, or undoes the mode register written
-// before the failure: a line gap of 100 (112 in clocks) no longer fits beside a width of 65536.
+// Catches a failed switch that keeps the new mode or its access codes, or writes the mode register of the
+// mode it refused: a line gap of 100 (112 in clocks) no longer fits beside a width of 65536.
 TEST_P(NestrovaValues, FailedSwitchToPixelFrequencyMode) {
     selectMode(0);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 100), FG_OK);
@@ -79,7 +79,7 @@ TEST_P(NestrovaValues, FailedSwitchToPixelFrequencyMode) {
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65536), FG_OK);
     board().clearTrace();
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), FG_ERR_VALUE_OUT_OF_RANGE);
-    EXPECT_EQ(accepted(), (std::vector<Write>{ws("ControlPixelClock_Mode", 0)}));
+    EXPECT_EQ(accepted(), std::vector<Write>{});
     EXPECT_EQ(get<std::int32_t>(FG_CAMERASIMULATOR_SELECT_MODE), 1);
     EXPECT_EQ(access(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 1);
     EXPECT_EQ(access(FG_CAMERASIMULATOR_LINERATE), 7);

@@ -48,7 +48,7 @@ void writeFile(const std::string& path, const std::string& text) {
 TEST(AppletShellAnswers, ListAndSetTellWhatTheAppletHolds) {
     expectAnswers({
         {{"list FG_TRIGGER_FRAMESPERSECOND"}, 0, {"  0.0291038304567337..12500000\n"}, {}},
-        {{"list PULSEFORMGEN0_WIDTH"}, 0, {"  1..68000000 step 0.016\n"}, {}},
+        {{"list PULSEFORMGEN0_WIDTH"}, 0, {"  1..34359738.36 step 0.016\n"}, {}},
         {{"list FG_APPLET_VERSION"}, 0, {"  r-      3      read-only\n"}, {}},
         {{"list FG_CAMERASIMULATOR_ACTIVE"}, 0, {"  0      read-only\n"}, {}},
         {{"list 1 FG_AREATRIGGERMODE"}, 0, {"ATM_GENERATOR=1, ATM_EXTERNAL=2, ... (4 entries)\n"}, {}},

@@ -188,7 +188,8 @@ TEST_P(CameraSimulatorHandlers, PixelFrequencyWritesSlotsDivisorAndSequence) {
         EXPECT_EQ(writes(), (std::vector<RegisterWrite>{w(R::SimActivePixels, row.slots),
                                                         w(R::SimRepeatPatternDivisor, row.divisor),
                                                         w(R::SimSequenceLength, 2000)}));
-        EXPECT_EQ(getReal(Operation::SimPixelFrequency), kit::camsim::pixelFrequencyOf(row.slots, config()));
+        // Each active slot of 2000 on the 8 ns clock is pixels per clock / 16 MHz.
+        EXPECT_NEAR(getReal(Operation::SimPixelFrequency), row.slots * ppc() / 16.0, 1e-9);
         EXPECT_EQ(getUint(Operation::SimActivePixels), row.slots);
         EXPECT_EQ(getUint(Operation::SimPassivePixels), 2000u - row.slots);
         EXPECT_EQ(cachedReal(kSimIds.pixelFrequency), row.megahertz);

@@ -75,8 +75,8 @@ TEST_P(CameraSimulatorModes, FrameRateModeKeepsThePixelFrequencyFrameRate) {
     EXPECT_NEAR(getReal(Operation::SimFrameRate), before, before * 1e-3);
 }
 
-// Catches a failed switch that leaves the new mode cached or its access codes, or undoes the writes made
-// before the failure (they stay; the access follows the mode that stays).
+// Catches a failed switch that leaves the new mode cached or its access codes, or a refused one that
+// writes the clock mode of the mode it refused (the gaps are checked before anything is written).
 TEST_P(CameraSimulatorModes, FailedSwitchKeepsTheOldModeAndItsAccess) {
     ASSERT_EQ(sim->setSelectMode(port(), 0, true), FG_OK);
     ASSERT_EQ(sim->setLineGap(port(), 16, true), FG_OK);
@@ -87,7 +87,7 @@ TEST_P(CameraSimulatorModes, FailedSwitchKeepsTheOldModeAndItsAccess) {
     EXPECT_EQ(codeOf([&] { sim->setSelectMode(port(), 0, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
     EXPECT_EQ(cachedInt(kSimIds.selectMode), 1);
     EXPECT_EQ(access(), (std::vector<std::int32_t>{1, 7, 1, 1, 7}));
-    EXPECT_EQ(registers_->writesOf(port()), (std::vector<RegisterWrite>{{R::SimPixelClockMode, port(), 0}}));
+    EXPECT_EQ(registers_->writesOf(port()), std::vector<RegisterWrite>{});
     // A failed write inside the switch is returned with the flag clear, and the mode goes back the same way.
     registers_->failWrite(0, kSdkFailure);
     EXPECT_EQ(sim->setSelectMode(port(), 2, false), kSdkFailure);

@@ -85,9 +85,11 @@ class SimulatorFixture : public ::testing::TestWithParam<SimulatorParam> {
     const kit::CameraSimulatorConfig& config() const { return std::get<0>(GetParam()).config; }
     int port() const { return std::get<1>(GetParam()); }
     std::uint32_t ppc() const { return config().pixelsPerClock; }
-    // A length rounded up to whole clocks, and the widest line that fits.
+    // A length rounded up to whole clocks (a remainder adds the rest of a clock), and the widest line
+    // that fits.
     std::uint32_t clocks(std::uint32_t v) const {
-        return static_cast<std::uint32_t>(kit::camsim::roundUpToClock(v, ppc()));
+        const std::uint32_t rest = v % ppc();
+        return rest == 0 ? v : v - rest + ppc();
     }
     std::uint32_t widest() const { return 65536 / ppc() * ppc(); }
     std::uint32_t widthInUse() const { return sim->state(port()).width; }

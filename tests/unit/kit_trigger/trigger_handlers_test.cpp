@@ -277,7 +277,7 @@ TEST_P(TriggerHandlers, PulseWidthTicksPerGenerator) {
         setReal(Op::PulseFormGenDelay, 0, 1.5, g);
         EXPECT_EQ(registers.cell(slots(0).genDelay[g], 0), 188u) << g;
         registers.writes.clear();
-        for (const double bad : {34359738.368, 68000000.0, kNaN, 0.5, 68000000.5}) {
+        for (const double bad : {34359738.368, 34359738.37, kNaN, 0.5, 68000000.0}) {
             EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, bad, g), FG_ERR_VALUE_OUT_OF_RANGE) << bad;
         }
         for (const double bad : {-0.5, 34000000.5, kNaN}) {
@@ -285,6 +285,16 @@ TEST_P(TriggerHandlers, PulseWidthTicksPerGenerator) {
         }
         EXPECT_TRUE(registers.writes.empty());
         EXPECT_EQ(cachedReal(0, context().keys.genWidth[g]), 1.5);
+    }
+}
+
+// Catches a width maximum the register cannot hold: at the slowest trigger rate the largest width shown,
+// 4294967295 ticks of 8 ns, is accepted by every generator, rounding or truncating, and fills the register.
+TEST_P(TriggerHandlers, PulseWidthMaximumFillsTheRegister) {
+    setReal(Op::TriggerRate, 0, 0.0291038304567337);
+    for (int g = 0; g < config().generatorCount; ++g) {
+        EXPECT_EQ(codeOfReal(Op::PulseFormGenWidth, 0, 34359738.36, g), FG_OK) << g;
+        EXPECT_EQ(registers.cell(slots(0).genWidth[g], 0), 0xFFFFFFFFu) << g;
     }
 }
 

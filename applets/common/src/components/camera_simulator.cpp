@@ -525,16 +525,24 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
     const SetFrame frame(throwOnError);
     if (!selectModeAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
-    // Everything written before a failure stays; the mode goes back, and the access and the limits
-    // follow what is in effect.
+    // The gaps the new mode applies again must fit beside the width and height in use: checked before
+    // anything is written, so that a refused switch leaves the clock mode of the mode that stays.
+    const std::uint32_t lineGap = value == 0 ? cachedUint32(port, keys_.lineGap) : 0;
+    const std::uint32_t frameGap = value == 2 ? 0 : cachedUint32(port, keys_.frameGap);
+    if (camsim::roundUpToClock(p.width, config_.pixelsPerClock) +
+                camsim::roundUpToClock(lineGap, config_.pixelsPerClock) >
+            camsim::kGeometryLimit ||
+        std::uint64_t{cachedUint32(port, keys_.height)} + frameGap > camsim::kGeometryLimit) {
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
+    // After a later failure the mode goes back, and the access and the limits follow what is in effect.
     const std::int32_t result = SetFrame(false).apply(cache_.int32(port, keys_.selectMode), value, [&] {
         setTimingAccess(port, value);
         write(port, p.slots.pixelClockMode, value == 0 ? 0 : 1);
         // A gap the new mode hides is written as 0, as its rate handler writes it: the requested gap
         // stays cached for the mode that uses it and cannot refuse a mode that does not.
-        writeLineGeometry(port, p.width, value == 0 ? cachedUint32(port, keys_.lineGap) : 0);
-        writeFrameGeometry(port, cachedUint32(port, keys_.height),
-                           value == 2 ? 0 : cachedUint32(port, keys_.frameGap));
+        writeLineGeometry(port, p.width, lineGap);
+        writeFrameGeometry(port, cachedUint32(port, keys_.height), frameGap);
         if (value == 0) {
             setPixelFrequency(port, cache_.real(port, keys_.pixelFrequency), true);
         } else if (value == 1) {

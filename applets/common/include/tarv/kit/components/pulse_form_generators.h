@@ -16,14 +16,14 @@ class PulseFormGenerators {
     static constexpr std::uint32_t kMaximumDownscale = 7;
     static constexpr double kMaximumDelay = 34000000.0;  // microseconds
     static constexpr double kMinimumWidth = 1.0;
-    static constexpr double kMaximumWidth = 68000000.0;
+    // The largest width the 32-bit register of 8 ns ticks holds, rounded or truncated: 0xFFFFFFFF ticks.
+    static constexpr double kMaximumWidth = 34359738.36;
 
     explicit PulseFormGenerators(TriggerContext& context) : c_(context) {}
 
     // Downscale: cached phase + 1 .. 7, else -6000; -2078 when the pulse form would no longer fit. Phase:
-    // up to downscale - 1, written + 1. Delay 0 .. 34e6 µs and width 1 .. 68e6 µs, -2079 when they would not
-    // fit; a width whose tick count exceeds the 32-bit register is refused with -6000. Each updates its
-    // partner's node limit after success.
+    // up to downscale - 1, written + 1. Delay 0 .. 34e6 µs and width 1 .. 34359738.36 µs (0xFFFFFFFF
+    // ticks), -2079 when they would not fit. Each updates its partner's node limit after success.
     std::int32_t setDownscale(int port, int generator, std::uint32_t value, bool throwOnError);
     std::int32_t setPhase(int port, int generator, std::uint32_t value, bool throwOnError);
     std::int32_t setDelay(int port, int generator, double micros, bool throwOnError);

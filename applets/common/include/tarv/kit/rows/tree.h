@@ -56,11 +56,11 @@ inline constexpr TreeRow pulseFormGenerators01Tree[] = {
     intNode("Trigger/Pulse Form Generator 0", "Downscale", fg::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1, 7, 1, 7, 2, ""),
     intNode("Trigger/Pulse Form Generator 0", "Phase", fg::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
     doubleNode("Trigger/Pulse Form Generator 0", "Delay", fg::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, 34000000.0, 0.016, 7, 1, "\xB5s"),
-    doubleNode("Trigger/Pulse Form Generator 0", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1.0, 68000000.0, 0.016, 7, 1, "\xB5s"),
+    doubleNode("Trigger/Pulse Form Generator 0", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1.0, 34359738.36, 0.016, 7, 1, "\xB5s"),
     intNode("Trigger/Pulse Form Generator 1", "Downscale", fg::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1, 7, 1, 7, 2, ""),
     intNode("Trigger/Pulse Form Generator 1", "Phase", fg::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
     doubleNode("Trigger/Pulse Form Generator 1", "Delay", fg::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, 34000000.0, 0.016, 7, 1, "\xB5s"),
-    doubleNode("Trigger/Pulse Form Generator 1", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 68000000.0, 0.016, 7, 1, "\xB5s"),
+    doubleNode("Trigger/Pulse Form Generator 1", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 34359738.36, 0.016, 7, 1, "\xB5s"),
 };
 
 // Pulse-form generators 2 and 3, of triggers with four.
@@ -68,11 +68,11 @@ inline constexpr TreeRow pulseFormGenerators23Tree[] = {
     intNode("Trigger/Pulse Form Generator 2", "Downscale", fg::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1, 7, 1, 7, 2, ""),
     intNode("Trigger/Pulse Form Generator 2", "Phase", fg::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
     doubleNode("Trigger/Pulse Form Generator 2", "Delay", fg::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, 34000000.0, 0.016, 7, 1, "\xB5s"),
-    doubleNode("Trigger/Pulse Form Generator 2", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 1.0, 68000000.0, 0.016, 7, 1, "\xB5s"),
+    doubleNode("Trigger/Pulse Form Generator 2", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 1.0, 34359738.36, 0.016, 7, 1, "\xB5s"),
     intNode("Trigger/Pulse Form Generator 3", "Downscale", fg::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1, 7, 1, 7, 2, ""),
     intNode("Trigger/Pulse Form Generator 3", "Phase", fg::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
     doubleNode("Trigger/Pulse Form Generator 3", "Delay", fg::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, 34000000.0, 0.016, 7, 1, "\xB5s"),
-    doubleNode("Trigger/Pulse Form Generator 3", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1.0, 68000000.0, 0.016, 7, 1, "\xB5s"),
+    doubleNode("Trigger/Pulse Form Generator 3", "Signal Width", fg::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1.0, 34359738.36, 0.016, 7, 1, "\xB5s"),
 };
 
 // The camera and digital outputs of a trigger with four generators, with the output statistics.
