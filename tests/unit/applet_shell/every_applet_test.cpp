@@ -224,23 +224,28 @@ const NamedApplet kApplets[] = {
 INSTANTIATE_TEST_SUITE_P(Applets, AppletShellEveryApplet, ::testing::ValuesIn(kApplets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Catches an unknown name looked up on the loader's search path (or reported in several lines, or with an
-// exit code of a failed command) instead of one line naming the applets there are.
-TEST(AppletShellNames, AnUnknownNameIsRefusedInOneLine) {
-    // "A, B, ... and Z": the applet folders' names in their order.
-    std::string applets;
-    for (std::size_t i = 0; i < tarv::kAppletNames.size(); ++i)
-        applets += (i == 0                              ? ""
-                    : i + 1 < tarv::kAppletNames.size() ? ", "
-                                                        : " and ") +
-                   std::string(tarv::kAppletNames[i]);
+// Catches an unknown name looked up on the loader's search path (or reported with an exit code of a
+// failed command) instead of a line naming the choice, then the applets there are, wrapped.
+TEST(AppletShellNames, AnUnknownNameIsRefusedNamingTheApplets) {
     for (const char* name : {"Brelmon", "libBrelmont", "Minimal"}) {
         const Outcome outcome = runShell({"--applet", name, "info"});
         EXPECT_EQ(outcome.exitCode, 2) << name;
         EXPECT_EQ(outcome.out, "") << name;
-        EXPECT_EQ(outcome.err, "applet-shell: no applet \"" + std::string(name) + "\": the applets are " +
-                                   applets + " (or give a library's path)\n");
+        const std::string first = "applet-shell: no applet \"" + std::string(name) +
+                                  "\" (give a library's path or one of the applets):\n  Brelmont, Cindara,";
+        EXPECT_EQ(outcome.err.rfind(first, 0), 0u) << outcome.err;
+        std::istringstream lines(outcome.err);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
+        for (const char* applet : tarv::kAppletNames) EXPECT_THAT(outcome.err, HasSubstr(applet));
     }
+}
+
+// Catches a library path the loader's message prints twice.
+TEST(AppletShellNames, AMissingLibraryIsNamedOnce) {
+    ScratchFile absent("absent.so");
+    const Outcome outcome = runShell({"--applet", absent.path(), "info"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, "applet-shell: no " + absent.path() + "\n");
 }
 
 }  // namespace
