@@ -1,24 +1,14 @@
 #include "applet_choice.h"
 
 #include "format.h"
+#include "name_index.h"
 #include "tarv/platform/platform.h"
 
 namespace applet_shell {
 namespace {
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
-    return text.size() > end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
+    return text.size() > end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end.c_str());
 }
 
 bool hasFolder(const std::string& value) {
@@ -47,7 +37,7 @@ std::string appletNameList() {
 std::string missingLibraryText(const std::string& value, const std::string& path) {
     if (tarv::platform::pathExists(path.c_str())) return {};
     for (const char* name : kAppletNames) {
-        if (equalIgnoringCase(name, value)) {
+        if (equalIgnoringCase(value, name)) {
             return "no " + path + " (build it with: scripts/build build/gcc gcc -- " + name +
                    "; scripts/run builds every applet)";
         }
@@ -67,7 +57,7 @@ bool chooseApplet(const std::string& value, const std::string& libraryFolder, st
         return true;
     }
     for (const char* name : kAppletNames) {
-        if (equalIgnoringCase(name, value)) {
+        if (equalIgnoringCase(value, name)) {
             path =
                 tarv::platform::joinPath(libraryFolder, name + std::string(tarv::platform::kLibrarySuffix));
             return true;

@@ -45,8 +45,18 @@ class Shell {
     static std::string listLegend();
 
   private:
-    struct Parameter;
-    struct CommandRow;
+    struct Parameter {
+        std::string name;
+        std::int32_t id = 0;
+        const ParameterNode* node = nullptr;
+    };
+    struct CommandRow {
+        const char* name;
+        const char* usage;
+        const char* summary;
+        std::size_t minArguments, maxArguments;
+        bool (Shell::*run)(const Command&);
+    };
     static const std::vector<CommandRow>& commandRows();
 
     bool help(const Command&);
