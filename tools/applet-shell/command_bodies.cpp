@@ -11,6 +11,7 @@
 #include "shell_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
+#include "tarv/framework/lut_data_file.h"
 #include "tarv/platform/platform.h"
 
 namespace applet_shell {
@@ -28,14 +29,16 @@ constexpr InfoText kInfoTexts[] = {{kInfoName, "name"},   {4192, "version"},  {4
 constexpr InfoText kInfoSizes[] = {{1042, "hardware-applet image"}, {1041, "icon"}};
 // The get-only id whose buffer holds an FG name and receives that parameter's description.
 constexpr std::int32_t kDescriptionQuery = 24114;
+// The get-only id that names the parameters narrowing an id's range (an int32 array, see partners()).
+constexpr std::int32_t kNarrowingQuery = 24115;
 
 // Arrays are read whole up to this many entries.
 constexpr std::int32_t kMaxArrayRead = 1 << 16;
 // Writes shown after a set or load; `writes` shows them all.
 constexpr std::size_t kWritesShown = 20;
 
-// Configuration files keep doubles to 12 significant digits: a value read back after the load is the
-// file's value when it agrees to that precision.
+// Configuration files keep doubles to 12 significant digits: a value read back (after a load, or a set)
+// is the one written when it agrees to that precision.
 bool sameInFileDigits(const ValueBuffer& inFile, const ValueBuffer& now) {
     double a = 0, b = 0;
     std::memcpy(&a, inFile.data(), sizeof a);
@@ -62,6 +65,12 @@ void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
         }
         out << line << '\n';
     }
+}
+
+// The entries of an array node of the port's tree (0 without one).
+std::int32_t tableSize(const PortTree& tree, const char* name) {
+    const ParameterNode* node = tree.byName(name);
+    return node != nullptr && formOf(node) == Form::Array32 ? std::max(node->value.int32Array.count, 0) : 0;
 }
 
 }  // namespace
@@ -176,8 +185,40 @@ bool Shell::get(const Command& command) {
     return true;
 }
 
-std::string Shell::refusalText(const Parameter& parameter, std::int32_t code,
-                               const ValueBuffer& typed) const {
+Shell::Partners Shell::partners(std::int32_t id, std::int32_t port) {
+    // The narrowing query: [0] the id and [1] the room on entry; the count, whether a partner refused the
+    // last set of the id, then (id, follows) pairs.
+    std::int32_t words[2 + 2 * kMaxPartners] = {id, kMaxPartners};
+    Partners found;
+    if (applet_.getParameterWithType(kNarrowingQuery, words, port, FG_PARAM_TYPE_INT32_T) != FG_OK)
+        return found;
+    found.refusedLastSet = words[1] != 0;
+    const auto rows = registry(applet_);
+    for (std::int32_t i = 0; i < std::min(words[0], kMaxPartners); ++i) {
+        Partner partner{words[2 + 2 * i], words[3 + 2 * i] != 0, "id " + formatInt(words[2 + 2 * i])};
+        for (const auto& row : rows)
+            if (row.second == partner.id) partner.name = row.first;
+        found.list.push_back(partner);
+    }
+    return found;
+}
+
+std::string Shell::partnerValues(const std::vector<Partner>& partners, std::int32_t port, bool following) {
+    const PortTree tree(applet_, port);
+    std::string text;
+    for (const Partner& partner : partners) {
+        if (partner.limitsFollow != following) continue;
+        std::string value;
+        std::int32_t code = FG_OK;
+        if (!readValue({partner.name, partner.id, tree.nodeById(partner.id)}, port, value, code))
+            value = errorText(code);
+        text += (text.empty() ? "" : ", ") + partner.name + " (now " + value + ")";
+    }
+    return text;
+}
+
+std::string Shell::refusalText(const Parameter& parameter, std::int32_t code, const ValueBuffer& typed,
+                               std::int32_t port) {
     const ParameterNode* node = parameter.node;
     std::string text = errorText(code);
     if (node == nullptr) return text;
@@ -187,16 +228,27 @@ std::string Shell::refusalText(const Parameter& parameter, std::int32_t code,
         node->value.int32Value.inc > 1) {
         return text + ": " + parameter.name + " takes multiples of " + formatInt(node->value.int32Value.inc);
     }
-    if (code == FG_ERR_VALUE_OUT_OF_RANGE && !isArray(form) && form != Form::Text) {
-        if (!withinLimits(node, typed))
-            return text + ": " + parameter.name + " takes " + limitsText(node, Entries::Short) + " now";
-        // The tree's limits are not all the applet checks.
-        return text + ": " + valueText(node, typed) + " is within " + parameter.name + "'s limits " +
-               limitsText(node, Entries::Short) +
-               ", but the applet checks more than these limits (another parameter's value or what its "
-               "register holds) and refused it";
+    if (code == FG_ERR_VALUE_OUT_OF_RANGE && form == Form::Array32) {
+        const auto& array = node->value.int32Array;
+        return text + ": " + parameter.name + " takes indexes 0.." + formatInt(array.count - 1) +
+               " and values " + tarv::platform::formatUInt64(static_cast<std::uint32_t>(array.min)) + ".." +
+               tarv::platform::formatUInt64(static_cast<std::uint32_t>(array.max));
     }
-    return text;
+    const bool outOfRange = code == FG_ERR_VALUE_OUT_OF_RANGE && !isArray(form) && form != Form::Text;
+    if (outOfRange && !withinLimits(node, typed))
+        return text + ": " + parameter.name + " takes " + limitsText(node, Entries::Short) + " now";
+    const bool dependency = code == FG_ERR_DEPENDENT_CHECK_FAILED || code == FG_ERR_DOWNSCALE_CHECK_FAILED;
+    if (!outOfRange && !dependency) return text;
+    // Within the tree's limits: what the applet compares the value with, as its checks name it.
+    const Partners narrowing = partners(parameter.id, port);
+    const std::string compared = narrowing.refusedLastSet ? partnerValues(narrowing.list, port, false) : "";
+    if (!compared.empty())
+        return text + ": the applet compares " + parameter.name + " with " + compared + " and refused " +
+               valueText(node, typed);
+    if (dependency) return text;
+    return text + ": " + valueText(node, typed) + " is within " + parameter.name + "'s limits " +
+           limitsText(node, Entries::Short) +
+           ", but the applet checks more than these limits (what a register holds) and refused it";
 }
 
 bool Shell::setValue(const Parameter& parameter, const std::string& value, std::int32_t port) {
@@ -209,7 +261,7 @@ bool Shell::setValue(const Parameter& parameter, const std::string& value, std::
     const std::int32_t code =
         applet_.setParameterWithType(parameter.id, typed.data(), port, setValueTypeOf(form));
     if (code != FG_OK) {
-        fail(context, refusalText(parameter, code, typed));
+        fail(context, refusalText(parameter, code, typed, port));
         showWrites(before, kWritesShown, false);
         return false;
     }
@@ -227,11 +279,16 @@ bool Shell::setValue(const Parameter& parameter, const std::string& value, std::
             note = " (not read back: " + errorText(read) + ")";
         } else {
             shown = valueText(parameter.node, kept);
-            if (!sameValue(parameter.node, typed, kept))
+            if (!sameValue(parameter.node, typed, kept) &&
+                !(form == Form::Double && sameInFileDigits(typed, kept)))
                 note = " (not " + cut(value) + " as typed: the applet kept " + shown + ")";
         }
     }
     out_ << parameter.name << " set to " << shown << " on port " << port << note << '\n';
+    const bool known = std::any_of(setValues_.begin(), setValues_.end(), [&](const Parameter& set) {
+        return set.id == parameter.id && set.port == port;
+    });
+    if (!known && !isArray(form)) setValues_.push_back({parameter.name, parameter.id, nullptr, port});
     showWrites(before, kWritesShown, true);
     return true;
 }
@@ -260,37 +317,57 @@ bool Shell::lut(const Command& command) {
                                                                   {"FG_LUT_VALUE_GREEN", "[green]"},
                                                                   {"FG_LUT_VALUE_BLUE", "[blue]"}}
                                              : std::vector<Table>{{"FG_LUT_VALUE", "[gray]"}};
+    // The file as the applet's own reader takes it: each table's nrOfElements entries, at most the table's.
     std::vector<std::string> lines;
-    if (!readTextLines(command[1], lines)) return fail(context, "cannot read the file");
-    std::string gave, problems;
-    for (const Table& table : tables) {
-        const ParameterNode* node = tree.byName(table.parameter);
+    tarv::framework::LutData records[3];
+    tarv::framework::LutDataFile file;
+    const std::size_t capacity = static_cast<std::size_t>(tableSize(tree, tables[0].parameter));
+    const std::int32_t read =
+        colour ? file.readRgbLut(command[1].c_str(), records[0], records[1], records[2], capacity)
+               : file.readLut(command[1].c_str(), records[0], tables[0].marker, capacity);
+    if (read != 0 || !readTextLines(command[1], lines)) return fail(context, "cannot read the file");
+    std::string gave, missing, refused;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const ParameterNode* node = tree.byName(tables[t].parameter);
         if (node == nullptr || formOf(node) != Form::Array32) continue;
         const auto& array = node->value.int32Array;
-        const std::size_t size = static_cast<std::size_t>(std::max(array.count, 0));
-        const LutSection section = lutSection(lines, table.marker);
-        const std::string label = std::string(table.marker) + " section";
+        const std::vector<std::int32_t>& values = records[t].values;
+        const std::string marker = tables[t].marker;
+        const bool marked = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(marker) != std::string::npos;
+        });
         std::string problem;
-        if (!section.found)
-            problem = "no " + label;
-        else if (section.entries != size)
-            problem =
-                label + " with " + formatInt(section.entries) + " entries for a table of " + formatInt(size);
-        else if (section.lowest < static_cast<std::uint32_t>(array.min) ||
-                 section.highest > static_cast<std::uint32_t>(array.max))
-            problem = label + " with values " + formatInt(section.lowest) + ".." +
-                      formatInt(section.highest) + " for a table of " +
-                      tarv::platform::formatUInt64(static_cast<std::uint32_t>(array.min)) + ".." +
-                      tarv::platform::formatUInt64(static_cast<std::uint32_t>(array.max));
-        if (!problem.empty())
-            problems += (problems.empty() ? "" : "; ") + problem;
-        else
-            gave += (gave.empty() ? "" : ", ") + label + " of " + formatInt(section.entries) +
-                    " entries for a table of " + formatInt(size);
+        if (!marked)
+            problem = "no " + marker + " section";
+        else if (values.empty())
+            problem = marker + " section without nrOfElements (or 0): no entry";
+        if (!problem.empty()) {
+            missing += (missing.empty() ? "" : "; ") + problem;
+            continue;
+        }
+        const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+        const std::uint32_t min = static_cast<std::uint32_t>(array.min),
+                            max = static_cast<std::uint32_t>(array.max);
+        if (*lowest < 0 || static_cast<std::uint32_t>(*lowest) < min ||
+            static_cast<std::uint32_t>(*highest) > max) {
+            refused += (refused.empty() ? "" : "; ") + marker + " values " + formatInt(*lowest) + ".." +
+                       formatInt(*highest) + " for a table of " + tarv::platform::formatUInt64(min) + ".." +
+                       tarv::platform::formatUInt64(max);
+            continue;
+        }
+        const std::string last = formatInt(static_cast<std::int64_t>(values.size()) - 1);
+        gave +=
+            (gave.empty() ? "" : ", ") + marker + " nrOfElements " + formatInt(records[t].nrOfElements) +
+            ": entries 0.." + last + " of " + formatInt(array.count) +
+            (values.size() < static_cast<std::size_t>(array.count) ? " (the others stay as they are)" : "");
     }
-    if (!problems.empty())
+    if (!refused.empty())
         return fail(context,
-                    "the file gives nothing the table takes (" + problems + "); the table is left as it was");
+                    "the applet refuses the whole file (" + refused + "); the table is left as it was");
+    if (gave.empty() && !missing.empty())
+        return fail(context,
+                    "the file gives the table nothing (" + missing + "); the table is left as it was");
+    if (!missing.empty()) gave += "; " + missing + ": that table stays as it is";
     Parameter parameter;
     if (!resolve("FG_LUT_CUSTOM_FILE", port, parameter)) return false;
     // The file name goes as a text, also where the applet has no tree node for it.
@@ -382,6 +459,10 @@ bool Shell::describe(const Command& command) {
     rows.push_back(
         {"category:", item != nullptr && !item->path.empty() ? item->path : "(none: no tree node)"});
     rows.push_back({"kind:", kindName(node)});
+    if (node == nullptr) {
+        // The applet keeps no value of its own for a registry row without a node: the board's SDK answers.
+        rows.push_back({"what it is:", "the board's value, not the applet's: a get goes to the board's SDK"});
+    }
     if (node != nullptr) {
         const std::int32_t access = node->access;
         rows.push_back({"access:", accessText(access) + ((access & 2) == 0   ? " (read-only)"
@@ -392,7 +473,9 @@ bool Shell::describe(const Command& command) {
     std::int32_t code = FG_OK;
     if (node == nullptr || (node->access & 1) != 0) {
         if (!readValue(parameter, port, value, code)) value = errorText(code);
-        rows.push_back({"value:", value});
+        rows.push_back({"value:", node == nullptr && code == FG_OK
+                                      ? value + " (the SDK's answer for the board)"
+                                      : value});
     }
     if (node != nullptr && formOf(node) != Form::Text && formOf(node) != Form::Enumeration) {
         std::string limits = limitsText(node);
@@ -407,6 +490,11 @@ bool Shell::describe(const Command& command) {
     }
     if (node != nullptr && node->unit != nullptr && node->unit[0] != '\0')
         rows.push_back({"unit:", node->unit});
+    const Partners narrowing = partners(parameter.id, port);
+    const std::string compared = partnerValues(narrowing.list, port, false);
+    const std::string followed = partnerValues(narrowing.list, port, true);
+    if (!compared.empty()) rows.push_back({"checked against:", compared});
+    if (!followed.empty()) rows.push_back({"limits follow:", followed});
     out_ << parameter.name << " on port " << port << ":\n";
     printTable(out_, rows);
     if (node != nullptr && formOf(node) == Form::Enumeration) {
@@ -457,7 +545,7 @@ bool Shell::writes(const Command& command) {
     std::int64_t last = -1;
     if (command.size() > 1 && (!parseNumber(command[1], last) || last < 0))
         return fail(joinWords(command), "\"" + command[1] + "\" is no count");
-    const auto found = writesSince(0);
+    const auto found = writesSince(firstWrite_);
     const std::size_t start = last >= 0 && static_cast<std::size_t>(last) < found.size()
                                   ? found.size() - static_cast<std::size_t>(last)
                                   : 0;
@@ -486,6 +574,21 @@ bool Shell::save(const Command& command) {
     const std::int32_t code = applet_.saveConfig(command[1].c_str());
     if (code != FG_OK) return failCode(context, code);
     out_ << "configuration saved to " << command[1] << '\n';
+    // Values set in this run that the applet's files do not hold: a load does not bring them back.
+    std::vector<std::string> lines;
+    if (setValues_.empty() || !readTextLines(command[1], lines)) return true;
+    const ConfigFile saved = configFile(lines);
+    std::string notKept;
+    for (const Parameter& set : setValues_) {
+        const bool held = std::any_of(
+            saved.values.begin(), saved.values.end(),
+            [&](const ConfigValue& value) { return value.key == set.name && value.port == set.port; });
+        if (!held)
+            notKept += (notKept.empty() ? "" : ", ") + set.name + " (port " + formatInt(set.port) + ")";
+    }
+    if (!notKept.empty())
+        out_ << "  not in " << appletName_
+             << "'s configuration files, so a load does not bring it back: " << notKept << '\n';
     return true;
 }
 

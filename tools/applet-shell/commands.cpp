@@ -20,8 +20,8 @@ const std::vector<Shell::CommandRow>& Shell::commandRows() {
          "      help list explains the columns",
          0, SIZE_MAX, &Shell::list},
         {"describe", "describe <name|id> [port]",
-         "a parameter in full: description, category, kind, access, value, limits, unit, every\n"
-         "      enumeration entry",
+         "a parameter in full: description, category, kind, access, value, limits, unit, the\n"
+         "      parameters the applet checks it against or its limits follow, every enumeration entry",
          1, 2, &Shell::describe},
         {"tree", "tree [port]", "the categories of a port and the parameters in each", 0, 1, &Shell::tree},
         {"get", "get <name|id> [port]", "a parameter's value", 1, 2, &Shell::get},
@@ -36,8 +36,7 @@ const std::vector<Shell::CommandRow>& Shell::commandRows() {
          "the applet's Info answers: name, versions, description, category, tags, ports, sizes", 0, 0,
          &Shell::info},
         {"writes", "writes [count]",
-         "the parameter writes the applet made in this run of the shell (or the last count)", 0, 1,
-         &Shell::writes},
+         "the parameter writes the commands of this run caused (or the last count)", 0, 1, &Shell::writes},
         {"save", "save <file.kxp>", "saves the configuration of every port (the name must contain .kxp)", 1,
          1, &Shell::save},
         {"load", "load <file.kxp>",
@@ -46,7 +45,8 @@ const std::vector<Shell::CommandRow>& Shell::commandRows() {
          1, 1, &Shell::load},
         {"lut", "lut <file> [port]",
          "loads a lookup-table file into a port's table (FG_LUT_CUSTOM_FILE, then FG_LUT_TYPE\n"
-         "      custom) after checking that it holds the sections and entries the table takes",
+         "      custom) after reading it as the applet does: what each table takes (nrOfElements\n"
+         "      entries of its section), or what is missing",
          1, 2, &Shell::lut},
         {"help", "help [command]", "this text, or one command's (help list explains list's columns)", 0, 1,
          &Shell::help},
@@ -133,6 +133,7 @@ std::string Shell::helpText() {
 Shell::Shell(tarv::host::Applet& applet, tarv::host::SimulatedBoard* board, std::ostream& out,
              std::ostream& err)
     : applet_(applet), board_(board), out_(out), err_(err) {
+    firstWrite_ = traceSize();
     const auto infoFunction = applet_.exports().Info;
     if (infoFunction == nullptr) return;
     const void* name = nullptr;
