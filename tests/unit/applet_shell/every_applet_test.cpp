@@ -117,8 +117,8 @@ TEST_P(AppletShellEveryApplet, AnswersTheSameQuestionsTruthfully) {
 
     const Outcome described = runShell({"--applet", a.name, "describe fg_width; info"});
     EXPECT_EQ(described.exitCode, 0) << described.err;
-    EXPECT_THAT(described.out,
-                ::testing::MatchesRegex("FG_WIDTH on port 0:\ndescription: +Image width(.|\n)*"));
+    EXPECT_EQ(described.out.rfind("FG_WIDTH on port 0:\ndescription: ", 0), 0u) << described.out;
+    EXPECT_THAT(described.out, HasSubstr(" Image width"));
     // The kit's region: the width's limits follow the x offset (Pellucast's width has no partner).
     if (std::string(a.name) != "Pellucast") {
         EXPECT_THAT(described.out, HasSubstr("\nlimits follow:  FG_XOFFSET (now 0)\n"));
