@@ -1,24 +1,14 @@
 #include "applet_choice.h"
 
 #include "format.h"
+#include "name_index.h"
 #include "tarv/platform/platform.h"
 
 namespace applet_shell {
 namespace {
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
-    return text.size() > end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
+    return text.size() > end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end.c_str());
 }
 
 bool hasFolder(const std::string& value) {
@@ -29,12 +19,30 @@ bool hasFolder(const std::string& value) {
 }  // namespace
 
 std::string appletNameList() {
-    std::string text;
+    std::string text, line = "  ";
     for (std::size_t i = 0; i < kAppletNames.size(); ++i) {
-        if (i > 0) text += i + 1 < kAppletNames.size() ? ", " : " and ";
-        text += kAppletNames[i];
+        const std::string name = kAppletNames[i];
+        const std::string after = i + 2 < kAppletNames.size()   ? ","
+                                  : i + 1 < kAppletNames.size() ? " and"
+                                                                : "";
+        if (line.size() > 2 && line.size() + 1 + name.size() + after.size() > kNameListWidth) {
+            text += line + '\n';
+            line = "  ";
+        }
+        line += (line.size() > 2 ? " " : "") + name + after;
     }
-    return text;
+    return text + line;
+}
+
+std::string missingLibraryText(const std::string& value, const std::string& path) {
+    if (tarv::platform::pathExists(path.c_str())) return {};
+    for (const char* name : kAppletNames) {
+        if (equalIgnoringCase(value, name)) {
+            return "no " + path + " (build it with: scripts/build build/gcc gcc -- " + name +
+                   "; scripts/run builds every applet)";
+        }
+    }
+    return "no " + path;
 }
 
 bool chooseApplet(const std::string& value, const std::string& libraryFolder, std::string& path,
@@ -49,14 +57,14 @@ bool chooseApplet(const std::string& value, const std::string& libraryFolder, st
         return true;
     }
     for (const char* name : kAppletNames) {
-        if (equalIgnoringCase(name, value)) {
+        if (equalIgnoringCase(value, name)) {
             path =
                 tarv::platform::joinPath(libraryFolder, name + std::string(tarv::platform::kLibrarySuffix));
             return true;
         }
     }
-    error = "no applet \"" + cut(value) + "\": the applets are " + appletNameList() +
-            " (or give a library's path)";
+    error = "no applet \"" + cut(value) + "\" (give a library's path or one of the applets):\n" +
+            appletNameList();
     return false;
 }
 

@@ -45,8 +45,19 @@ class Shell {
     static std::string listLegend();
 
   private:
-    struct Parameter;
-    struct CommandRow;
+    struct Parameter {
+        std::string name;
+        std::int32_t id = 0;
+        const ParameterNode* node = nullptr;
+        std::int32_t port = 0;  // where it was set (the values a save looks for)
+    };
+    struct CommandRow {
+        const char* name;
+        const char* usage;
+        const char* summary;
+        std::size_t minArguments, maxArguments;
+        bool (Shell::*run)(const Command&);
+    };
     static const std::vector<CommandRow>& commandRows();
 
     bool help(const Command&);
@@ -72,8 +83,25 @@ class Shell {
     // with the nearest names.
     bool resolve(const std::string& key, std::int32_t port, Parameter& parameter);
     bool setValue(const Parameter& parameter, const std::string& value, std::int32_t port);
-    // Why a set was refused: the code, and what the node tells about it (read-only, the grid, limits).
-    std::string refusalText(const Parameter& parameter, std::int32_t code, const ValueBuffer& typed) const;
+    // Why a set was refused: the code, and what the node tells about it (read-only, the grid, limits, an
+    // array's indexes and values), or the parameters the applet compared the value with.
+    std::string refusalText(const Parameter& parameter, std::int32_t code, const ValueBuffer& typed,
+                            std::int32_t port);
+    // A parameter that narrows another's range, as the applet names it; limitsFollow: the other's tree
+    // limits follow its value (a value within them is not refused because of it).
+    struct Partner {
+        std::int32_t id;
+        bool limitsFollow;
+        std::string name;
+    };
+    struct Partners {
+        std::vector<Partner> list;
+        bool refusedLastSet = false;  // the last set of the id on the port was refused by a partner
+    };
+    static constexpr std::int32_t kMaxPartners = 32;
+    Partners partners(std::int32_t id, std::int32_t port);
+    // "FG_X (now 3), FG_Y (now 1)": the partners whose limitsFollow is `following`, with their values.
+    std::string partnerValues(const std::vector<Partner>& partners, std::int32_t port, bool following);
     // The applet's description of a parameter (its description query); empty when it gives none.
     std::string description(const std::string& name, std::int32_t port);
     // Compares the values of a configuration file with those read after its load; false when any
@@ -97,6 +125,10 @@ class Shell {
     std::string appletName_ = "the applet";
     std::size_t inputLine_ = 0;
     bool moreInputFollows_ = false;
+    // The trace's length when the shell started: `writes` lists what the commands caused, not start-up.
+    std::size_t firstWrite_ = 0;
+    // Every parameter set in this run, once per port.
+    std::vector<Parameter> setValues_;
 };
 
 }  // namespace applet_shell

@@ -1,7 +1,6 @@
 #include "files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
 namespace applet_shell {
@@ -11,22 +10,6 @@ std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool startsSection(const std::string& line) {
-    const std::string text = trimmed(line);
-    return !text.empty() && text[0] == '[';
-}
-
-// "i,v;" with the expected index i: the value v.
-bool entryLine(const std::string& line, std::size_t index, std::int64_t& value) {
-    const std::string text = trimmed(line);
-    const char* end = text.data() + text.size();
-    std::size_t found = 0;
-    auto result = std::from_chars(text.data(), end, found);
-    if (result.ec != std::errc() || found != index || result.ptr == end || *result.ptr != ',') return false;
-    result = std::from_chars(result.ptr + 1, end, value);
-    return result.ec == std::errc();
 }
 
 }  // namespace
@@ -40,22 +23,6 @@ bool readTextLines(const std::string& path, std::vector<std::string>& lines) {
         lines.push_back(line);
     }
     return true;
-}
-
-LutSection lutSection(const std::vector<std::string>& lines, const std::string& marker) {
-    LutSection section;
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find(marker) == std::string::npos) ++i;
-    if (i == lines.size()) return section;
-    section.found = true;
-    std::int64_t value = 0;
-    for (++i; i < lines.size() && !startsSection(lines[i]); ++i) {
-        if (!entryLine(lines[i], section.entries, value)) continue;
-        section.lowest = section.entries == 0 ? value : std::min(section.lowest, value);
-        section.highest = section.entries == 0 ? value : std::max(section.highest, value);
-        ++section.entries;
-    }
-    return section;
 }
 
 ConfigFile configFile(const std::vector<std::string>& lines) {

@@ -28,7 +28,7 @@ std::string usage() {
            "       applet-shell --help | --version\n"
            "Opens an applet on the simulated board by name, in any case (default Brelmont), or a library\n"
            "by its path (a value with a folder or ending in .so or .dll), on the simulated board of the\n"
-           "given number (default 0). The applets are\n  " +
+           "given number (default 0). The applets are\n" +
            applet_shell::appletNameList() +
            ".\nThe command words given as arguments are read as one line; without any, commands are read\n"
            "from standard input, one line at a time (refusals then name the line).\n\n";
@@ -90,8 +90,17 @@ int main(int argc, char** argv) {
         std::cerr << "applet-shell: " << error << '\n';
         return kExitUsage;
     }
+    const std::string missing = applet_shell::missingLibraryText(appletChoice, appletPath);
+    if (!missing.empty()) {
+        std::cerr << "applet-shell: " << missing << '\n';
+        return kExitUsage;
+    }
     auto library = tarv::host::AppletLibrary::load(appletPath, &error);
     if (!library) {
+        // The loader's message names the file too: the path is printed once.
+        const std::string twice = appletPath + ": " + appletPath + ": ";
+        const std::size_t at = error.find(twice);
+        if (at != std::string::npos) error.erase(at, appletPath.size() + 2);
         std::cerr << "applet-shell: " << error << '\n';
         return kExitUsage;
     }

@@ -1,11 +1,14 @@
 #include "tarv/kit/dispatcher.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
+#include "tarv/kit/fg_ids.h"
+#include "tarv/kit/narrowing.h"
 
 namespace tarv::kit {
 
@@ -117,7 +120,12 @@ void Dispatcher::set(std::int32_t id, const void* value, std::int32_t dmaIndex, 
         case DispatchRoute::ByValueType: {
             const SetCall call{port, row.instance, readValue(row.form, value), isBlock(row.set, valueType),
                                true};
-            callSet(entry, call);
+            try {
+                callSet(entry, call);
+            } catch (int) {
+                noteRefusal(entry, call);
+                throw;
+            }
             return;
         }
         case DispatchRoute::Sdk:
@@ -159,6 +167,10 @@ std::optional<std::int32_t> Dispatcher::checkValue(std::int32_t id, std::int32_t
 
 void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::int32_t valueType) {
     const std::int32_t port = portOf(dmaIndex);
+    if (id == fg::kNarrowingQueryId) {
+        answerNarrowing(port, value);
+        return;
+    }
     getOnPort(entryOf(id), port, value, dmaIndex, valueType);
 }
 
@@ -217,6 +229,40 @@ void Dispatcher::copyDescription(std::int32_t port, void* value) const {
     const char* description = context_.description(port, static_cast<const char*>(value));
     if (description == nullptr) fail(FG_ERR_INVALID_PARAMETER);
     std::memmove(value, description, std::strlen(description) + 1);
+}
+
+void Dispatcher::noteRefusal(const Entry& entry, const SetCall& call) {
+    const SetCall check{call.port, call.instance, call.value, call.block, false};
+    const bool alone =
+        entry.component != nullptr && entry.component->checkValue(entry.row.operation, check) == FG_OK;
+    lastRefusal_ = {entry.row.id, call.port, alone};
+}
+
+void Dispatcher::answerNarrowing(std::int32_t port, void* value) const {
+    if (value == nullptr) fail(FG_ERR_INVALID_PARAMETER);
+    std::int32_t asked[2];
+    std::memcpy(asked, value, sizeof asked);
+    const DispatchRow& row = entryOf(asked[0]).row;
+    const std::int32_t room = std::max(asked[1], 0);
+    std::int32_t count = 0;
+    auto* out = static_cast<unsigned char*>(value);
+    for (const Narrowing& narrowing : narrowings()) {
+        if (narrowing.value != row.operation || row.operation == Operation::None) continue;
+        for (const Entry& partner : entries_) {
+            if (partner.row.operation != narrowing.partner || partner.component == nullptr ||
+                (narrowing.sameInstance && partner.row.instance != row.instance) || count >= room) {
+                continue;
+            }
+            const std::int32_t pair[2] = {partner.row.id, narrowing.live ? 1 : 0};
+            std::memcpy(out + sizeof(std::int32_t) * (2 + 2 * static_cast<std::size_t>(count)), pair,
+                        sizeof pair);
+            ++count;
+        }
+    }
+    const std::int32_t partnerRefused =
+        lastRefusal_.id == asked[0] && lastRefusal_.port == port && lastRefusal_.valueAlone ? 1 : 0;
+    std::memcpy(out, &count, sizeof count);
+    std::memcpy(out + sizeof count, &partnerRefused, sizeof partnerRefused);
 }
 
 }  // namespace tarv::kit

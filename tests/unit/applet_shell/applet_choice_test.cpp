@@ -52,8 +52,8 @@ TEST(ChooseApplet, NamesAndPaths) {
             EXPECT_EQ(path, c.path) << c.value;
             EXPECT_EQ(error, "") << c.value;
         } else {
-            EXPECT_EQ(error, "no applet \"" + std::string(c.value) + "\": the applets are " +
-                                 appletNameList() + " (or give a library's path)");
+            EXPECT_EQ(error, "no applet \"" + std::string(c.value) +
+                                 "\" (give a library's path or one of the applets):\n" + appletNameList());
         }
     }
 }
@@ -71,6 +71,37 @@ TEST(ChooseApplet, TheNamesAreTheApplets) {
     }
     EXPECT_EQ(names, folders);
     EXPECT_EQ(names.size(), kAppletNames.size());
+}
+
+// Catches the names printed as one long line, a name dropped or repeated in the wrapping, and a line
+// without its indent.
+TEST(ChooseApplet, TheNameListIsWrapped) {
+    const std::string text = appletNameList();
+    std::istringstream lines(text);
+    std::string joined;
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_LE(line.size(), 80u) << line;
+        EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+        EXPECT_NE(line[2], ' ') << line;
+        joined += (joined.empty() ? "" : " ") + line.substr(2);
+    }
+    EXPECT_GE(count, 2);
+    std::string expected;
+    for (std::size_t i = 0; i < kAppletNames.size(); ++i)
+        expected += std::string(i == 0 ? "" : i + 1 < kAppletNames.size() ? ", " : " and ") + kAppletNames[i];
+    EXPECT_EQ(joined, expected);
+}
+
+// Catches a missing library reported by the loader (its path twice, no word on how to make it), a build
+// command for a path chosen by the user, and a present file called missing.
+TEST(ChooseApplet, AMissingLibrarySaysHowToBuildIt) {
+    EXPECT_EQ(
+        missingLibraryText("cindara", "/nowhere/lib/Cindara.so"),
+        "no /nowhere/lib/Cindara.so (build it with: scripts/build build/gcc gcc -- Cindara; scripts/run "
+        "builds every applet)");
+    EXPECT_EQ(missingLibraryText("./Brelmont.so", "./Brelmont.so.absent"), "no ./Brelmont.so.absent");
+    EXPECT_EQ(missingLibraryText("Brelmont", README_PATH), "");
 }
 
 // Catches an applet the README's table of the applets leaves out (or a row of one there is not): the table

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "shell_process.h"
 
 namespace applet_shell_test {
@@ -48,6 +51,30 @@ TEST(AppletShellBrelmont, LoadsALutFileAndRoundTripsAConfiguration) {
     EXPECT_EQ(saved.exitCode, 0) << saved.err;
     EXPECT_THAT(config.read(), HasSubstr("FG_WIDTH=640;"));
     EXPECT_THAT(saved.out, HasSubstr("configuration loaded from " + config.path()));
+}
+
+// Catches `writes` listing the start-up's writes: in a one-shot run it lists what the commands caused,
+// the load's writes and no others.
+TEST(AppletShellBrelmont, WritesListOnlyWhatTheCommandsCaused) {
+    ScratchFile config("writes.kxp");
+    ASSERT_EQ(runShell({"set FG_WIDTH 640 2; save", config.path()}).exitCode, 0);
+    EXPECT_EQ(runShell({"writes"}).out, "0 parameter writes:\n");
+    const Outcome loaded = runShell({"load", config.path(), "; writes"});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
+    const std::string listed = loaded.out.substr(loaded.out.find(" parameter writes:\n"));
+    std::size_t shownByLoad = 0, listedByWrites = 0;
+    for (std::size_t at = loaded.out.find("\n  wrote "); at != std::string::npos;
+         at = loaded.out.find("\n  wrote ", at + 1))
+        ++shownByLoad;
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);) listedByWrites += line.rfind("  ", 0) == 0 ? 1 : 0;
+    EXPECT_GT(listedByWrites, 0u);
+    if (loaded.out.find(" more (end the command line") == std::string::npos) {
+        EXPECT_EQ(listedByWrites, shownByLoad);
+    }
+    const std::size_t count =
+        std::stoul(loaded.out.substr(loaded.out.rfind('\n', loaded.out.find(" parameter writes:\n")) + 1));
+    EXPECT_EQ(count, listedByWrites);
 }
 
 // Catches a command whose output or refusal leaves its last line open (the next prompt or command would

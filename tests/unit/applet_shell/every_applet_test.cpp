@@ -117,7 +117,12 @@ TEST_P(AppletShellEveryApplet, AnswersTheSameQuestionsTruthfully) {
 
     const Outcome described = runShell({"--applet", a.name, "describe fg_width; info"});
     EXPECT_EQ(described.exitCode, 0) << described.err;
-    EXPECT_THAT(described.out, HasSubstr("FG_WIDTH on port 0:\ndescription:   Image width"));
+    EXPECT_EQ(described.out.rfind("FG_WIDTH on port 0:\ndescription: ", 0), 0u) << described.out;
+    EXPECT_THAT(described.out, HasSubstr(" Image width"));
+    // The kit's region: the width's limits follow the x offset (Pellucast's width has no partner).
+    if (std::string(a.name) != "Pellucast") {
+        EXPECT_THAT(described.out, HasSubstr("\nlimits follow:  FG_XOFFSET (now 0)\n"));
+    }
     EXPECT_THAT(described.out, HasSubstr("ports:                  " + std::to_string(portsOf(a)) + " ("));
 
     ScratchFile garbage("garbage.lut");
@@ -125,9 +130,8 @@ TEST_P(AppletShellEveryApplet, AnswersTheSameQuestionsTruthfully) {
     const Outcome lut = runShell({"--applet", a.name, "lut", garbage.path()});
     EXPECT_EQ(lut.exitCode, 1);
     EXPECT_EQ(lut.out, "");
-    const std::string reason = std::string(a.name) == "Pellucast"
-                                   ? "Pellucast has no lookup table\n"
-                                   : "the file gives nothing the table takes (no [";
+    const std::string reason = std::string(a.name) == "Pellucast" ? "Pellucast has no lookup table\n"
+                                                                  : "the file gives the table nothing (no [";
     EXPECT_THAT(lut.err, HasSubstr(reason));
 }
 
@@ -159,10 +163,11 @@ std::vector<ListedParameter> listedParameters(const std::string& listing) {
     return rows;
 }
 
-// Catches a bound list prints on any port that set refuses as out of range (-6000) on a fresh object,
-// unless the refusal says why (the limits that hold now, or a check beyond the tree's limits): the printed
-// minimum below the real one, a bound rounded in print.
-TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
+// Catches a bound list prints on any port that set refuses on a fresh object, unless the applet names the
+// parameter that limits it (a partner whose value its check compares, not one its tree limits already
+// follow) or the limits narrowed since the list: the printed minimum below the real one, a bound rounded
+// in print, a y offset that refuses its own maximum. Every printed bound of every port is set once.
+TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedUnlessAPartnerLimitsThem) {
     const NamedApplet& a = GetParam();
     std::string error;
     const auto library = tarv::host::AppletLibrary::load(a.library, &error);
@@ -180,6 +185,8 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
             applet_shell::Shell shell(*applet, nullptr, listing, ignored);
             ASSERT_TRUE(shell.runLine("list " + portText));
         }
+        // Every applet with a region has a y offset (Pellucast has none), and its maximum is set.
+        bool yOffsetMaximumSet = std::string(a.name) == "Pellucast";
         for (const ListedParameter& row : listedParameters(listing.str())) {
             std::smatch bounds;
             const bool numeric = row.kind == "uint32" || row.kind == "int32" || row.kind == "uint64" ||
@@ -193,19 +200,23 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedOrTheRefusalSaysWhy) {
                 std::ostringstream out, err;
                 applet_shell::Shell shell(*applet, nullptr, out, err);
                 ++tried;
+                if (row.name == "FG_YOFFSET" && bound == bounds[2].str()) yOffsetMaximumSet = true;
                 if (shell.runLine("set " + row.name + " " + bound + " " + portText)) continue;
                 const std::string refusal = err.str();
-                if (refusal.find("error -6000") == std::string::npos) continue;  // a dependency refused it
-                // Explained: limits narrowed since the list, or a check beyond the limits named as such.
+                // Other codes name their own reason (-2140: the trigger mode is not software).
+                if (refusal.find("error -6000") == std::string::npos &&
+                    refusal.find("error -2079") == std::string::npos &&
+                    refusal.find("error -2078") == std::string::npos)
+                    continue;
                 const bool narrowed = refusal.find(" takes ") != std::string::npos &&
                                       refusal.find(" takes " + row.limits + " now") == std::string::npos;
-                const bool beyond =
-                    refusal.find(" is within " + row.name + "'s limits " + row.limits +
-                                 ", but the applet checks more than these limits") != std::string::npos;
-                EXPECT_TRUE(narrowed || beyond) << row.name << " " << bound << " on port " << port
-                                                << " printed as " << row.limits << ": " << refusal;
+                const bool partner =
+                    refusal.find(": the applet compares " + row.name + " with ") != std::string::npos;
+                EXPECT_TRUE(narrowed || partner) << row.name << " " << bound << " on port " << port
+                                                 << " printed as " << row.limits << ": " << refusal;
             }
         }
+        EXPECT_TRUE(yOffsetMaximumSet) << "port " << port;
     }
     EXPECT_GT(tried, 0);
 }
@@ -218,23 +229,28 @@ const NamedApplet kApplets[] = {
 INSTANTIATE_TEST_SUITE_P(Applets, AppletShellEveryApplet, ::testing::ValuesIn(kApplets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Catches an unknown name looked up on the loader's search path (or reported in several lines, or with an
-// exit code of a failed command) instead of one line naming the applets there are.
-TEST(AppletShellNames, AnUnknownNameIsRefusedInOneLine) {
-    // "A, B, ... and Z": the applet folders' names in their order.
-    std::string applets;
-    for (std::size_t i = 0; i < tarv::kAppletNames.size(); ++i)
-        applets += (i == 0                              ? ""
-                    : i + 1 < tarv::kAppletNames.size() ? ", "
-                                                        : " and ") +
-                   std::string(tarv::kAppletNames[i]);
+// Catches an unknown name looked up on the loader's search path (or reported with an exit code of a
+// failed command) instead of a line naming the choice, then the applets there are, wrapped.
+TEST(AppletShellNames, AnUnknownNameIsRefusedNamingTheApplets) {
     for (const char* name : {"Brelmon", "libBrelmont", "Minimal"}) {
         const Outcome outcome = runShell({"--applet", name, "info"});
         EXPECT_EQ(outcome.exitCode, 2) << name;
         EXPECT_EQ(outcome.out, "") << name;
-        EXPECT_EQ(outcome.err, "applet-shell: no applet \"" + std::string(name) + "\": the applets are " +
-                                   applets + " (or give a library's path)\n");
+        const std::string first = "applet-shell: no applet \"" + std::string(name) +
+                                  "\" (give a library's path or one of the applets):\n  Brelmont, Cindara,";
+        EXPECT_EQ(outcome.err.rfind(first, 0), 0u) << outcome.err;
+        std::istringstream lines(outcome.err);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
+        for (const char* applet : tarv::kAppletNames) EXPECT_THAT(outcome.err, HasSubstr(applet));
     }
+}
+
+// Catches a library path the loader's message prints twice.
+TEST(AppletShellNames, AMissingLibraryIsNamedOnce) {
+    ScratchFile absent("absent.so");
+    const Outcome outcome = runShell({"--applet", absent.path(), "info"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, "applet-shell: no " + absent.path() + "\n");
 }
 
 }  // namespace

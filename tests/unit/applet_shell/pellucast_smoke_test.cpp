@@ -50,5 +50,22 @@ TEST(AppletShellPellucast, SetsSavesAndLoads) {
     EXPECT_THAT(loaded.out, HasSubstr("FG_GPO = 3\n"));
 }
 
+// Catches a save that keeps quiet about a value set in the run that the applet's files do not hold
+// (Pellucast's files have no FG_WIDTH: a load gives the width back as it was), and one that names a value
+// the file does hold.
+TEST(AppletShellPellucast, SaveNamesASetValueItsFilesDoNotHold) {
+    ScratchFile config("width.kxp");
+    const Outcome saved =
+        runShell({"--applet", PELLUCAST_APPLET, "set FG_WIDTH 32; set FG_GPO 3; save", config.path()});
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_THAT(saved.out,
+                HasSubstr("configuration saved to " + config.path() +
+                          "\n  not in Pellucast's configuration files, so a load does not bring it back: "
+                          "FG_WIDTH (port 0)\n"));
+    const Outcome loaded = runShell({"--applet", PELLUCAST_APPLET, "load", config.path(), "; get FG_WIDTH"});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.err;
+    EXPECT_THAT(loaded.out, HasSubstr("FG_WIDTH = 1024\n"));
+}
+
 }  // namespace
 }  // namespace applet_shell_test

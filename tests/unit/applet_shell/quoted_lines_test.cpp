@@ -57,6 +57,10 @@ TEST(AppletShellAnswers, ListAndSetTellWhatTheAppletHolds) {
          {"FG_TRIGGER_PULSEFORMGEN0_WIDTH set to 1.008 on port 0 (not 1.007 as typed: the applet kept "
           "1.008)\n"},
          {}},
+        {{"set FG_TRIGGER_FRAMESPERSECOND 8"},
+         0,
+         {"FG_TRIGGER_FRAMESPERSECOND set to 8.000000000000002 on port 0\n"},
+         {}},
         {{"set FG_PIXELFORMAT mono8"}, 0, {"FG_PIXELFORMAT set to Mono8 (257) on port 0\n"}, {}},
         {{"set fg_width 640 1; get Fg_Width 1"},
          0,
@@ -89,8 +93,33 @@ TEST(AppletShellAnswers, RefusalsSayWhy) {
         {{"set FG_IMG_SELECT 255"},
          1,
          {},
-         {"error -6000 (value out of range): 255 is within FG_IMG_SELECT's limits 0..255, but the applet "
-          "checks more than these limits"}},
+         {"set FG_IMG_SELECT on port 0: error -6000 (value out of range): the applet compares FG_IMG_SELECT "
+          "with FG_IMG_SELECT_PERIOD (now 1) and refused 255\n"}},
+        {{"set FG_IMG_SELECT_PERIOD 8; set FG_IMG_SELECT 7"}, 0, {"FG_IMG_SELECT set to 7 on port 0\n"}, {}},
+        {{"set FG_TRIGGER_FRAMESPERSECOND 12500000"},
+         1,
+         {},
+         {"set FG_TRIGGER_FRAMESPERSECOND on port 0: error -2079 (dependent parameter check failed): the "
+          "applet compares FG_TRIGGER_FRAMESPERSECOND with FG_TRIGGER_PULSEFORMGEN0_DELAY (now 0), ",
+          "FG_TRIGGER_PULSEFORMGEN0_WIDTH (now 4000), ",
+          "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE (now 1) and refused "
+          "12500000\n"}},
+        {{"set FG_TRIGGER_PULSEFORMGEN0_DELAY 34000000"},
+         1,
+         {},
+         {"error -2079 (dependent parameter check failed): the applet compares "
+          "FG_TRIGGER_PULSEFORMGEN0_DELAY "
+          "with FG_TRIGGER_FRAMESPERSECOND (now 8.000000000000002), FG_TRIGGER_PULSEFORMGEN0_WIDTH (now "
+          "4000), "
+          "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE (now 1) and refused 34000000\n"}},
+        {{"set FG_LUT_VALUE 300=1"},
+         1,
+         {},
+         {"error -6000 (value out of range): FG_LUT_VALUE takes indexes 0..255 and values 0..255\n"}},
+        {{"set FG_LUT_VALUE 3=5000"},
+         1,
+         {},
+         {"error -6000 (value out of range): FG_LUT_VALUE takes indexes 0..255 and values 0..255\n"}},
         {{"set FG_IMG_SELECT 256"},
          1,
          {},
@@ -110,14 +139,25 @@ TEST(AppletShellAnswers, RefusalsSayWhy) {
                                shown + ": error -2070 (invalid parameter)\n");
 }
 
-// Catches a LUT file that gives the table nothing (not a LUT file, no [gray] section, too few entries)
-// reported as loaded, and the applet's table changed by it.
-TEST(AppletShellAnswers, LutFilesThatGiveNothingFail) {
+// Catches what lut reports of a file judged by other rules than the applet's reader: a section without
+// nrOfElements reported as filling the table (the reader takes no entry), nrOfElements=10 reported as 256
+// entries, a refusal that does not name the missing part, values the applet refuses reported as loaded.
+TEST(AppletShellAnswers, LutReportsWhatTheTableTakes) {
     ScratchFile garbage("bad.lut");
     writeFile(garbage.path(), "garbage\n");
     ScratchFile passwd("passwd");
     writeFile(passwd.path(),
               "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n");
+    ScratchFile noCount("nocount.lut");
+    writeFile(noCount.path(), "# Lut data file v1.1\n[gray]\nid=3;\nformat=0;\n0,255;\n1,254;\n2,253;\n");
+    ScratchFile ten("ten.lut");
+    {
+        std::string text = "# Lut data file v1.1\n[gray]\nid=3;\nnrOfElements=10;\nformat=0;\nnumber=0;\n";
+        for (int i = 0; i < 256; ++i) text += std::to_string(i) + "," + std::to_string(255 - i) + ";\n";
+        writeFile(ten.path(), text);
+    }
+    ScratchFile tooHigh("high.lut");
+    writeFile(tooHigh.path(), "# Lut data file v1.1\n[gray]\nnrOfElements=2;\n0,7;\n1,300;\n");
     ScratchFile shortFile("short.lut");
     writeInverseGrayLut(shortFile.path(), 16);
     ScratchFile good("good.lut");
@@ -127,14 +167,32 @@ TEST(AppletShellAnswers, LutFilesThatGiveNothingFail) {
         {{"lut", garbage.path()},
          1,
          {},
-         {"the file gives nothing the table takes (no [gray] section)" + leftAlone}},
+         {"the file gives the table nothing (no [gray] section)" + leftAlone}},
         {{"lut", passwd.path()}, 1, {}, {"(no [gray] section)" + leftAlone}},
-        {{"lut", shortFile.path()},
+        {{"lut", noCount.path()},
          1,
          {},
-         {"([gray] section with 16 entries for a table of 256)" + leftAlone}},
-        {{"lut", good.path(), "2"}, 0, {": [gray] section of 256 entries for a table of 256\n"}, {}},
+         {"the file gives the table nothing ([gray] section without nrOfElements (or 0): no entry)" +
+          leftAlone}},
+        {{"lut", tooHigh.path()},
+         1,
+         {},
+         {"the applet refuses the whole file ([gray] values 7..300 for a table of 0..255)" + leftAlone}},
+        {{"lut", ten.path()},
+         0,
+         {": [gray] nrOfElements 10: entries 0..9 of 256 (the others stay as they are)\n"},
+         {}},
+        {{"lut", shortFile.path()},
+         0,
+         {": [gray] nrOfElements 16: entries 0..15 of 256 (the others stay as they are)\n"},
+         {}},
+        {{"lut", good.path(), "2"}, 0, {": [gray] nrOfElements 256: entries 0..255 of 256\n"}, {}},
     });
+    // Ten entries taken, the rest still the identity.
+    const Outcome taken = runShell({"lut", ten.path(), "; get FG_LUT_VALUE"});
+    EXPECT_THAT(
+        taken.out,
+        HasSubstr("FG_LUT_VALUE = 256 entries:\n  [0] 255 254 253 252 251 250 249 248 247 246 10 11 "));
     // The refused file wrote nothing: the table stays the identity.
     const Outcome after = runShell({"lut", garbage.path(), "; get FG_LUT_VALUE"});
     EXPECT_THAT(after.out, HasSubstr("FG_LUT_VALUE = 256 entries:\n  [0] 0 1 2 3 "));
@@ -224,20 +282,39 @@ TEST(AppletShellAnswers, DescribeAndTree) {
 #endif
 
 #if defined(ELVANOR_APPLET) && defined(FARROWIN_APPLET) && defined(PELLUCAST_APPLET)
-// Catches a gray file given to a colour applet and a 256-entry file given to a 4096-entry table reported
-// as loaded, and Pellucast's missing table reported as a missing parameter.
-TEST(AppletShellAnswers, LutFilesOfTheWrongShapeAndNoTable) {
+// Catches a gray file given to a colour applet reported as loaded, a colour file missing one colour
+// refused although the reader takes the other two, a 256-entry file for a 4096-entry table reported as
+// refused (the reader takes its 256 entries), and Pellucast's missing table reported as a missing parameter.
+TEST(AppletShellAnswers, LutFilesOfAnotherShapeAndNoTable) {
     ScratchFile gray("gray.lut");
     writeInverseGrayLut(gray.path(), 256);
+    ScratchFile twoColours("two.lut");
+    {
+        std::string text = "# Lut data file v1.1\n";
+        for (const char* colour : {"red", "green"}) {
+            text += std::string("[") + colour + "]\nid=0;\nnrOfElements=4;\nformat=0;\nnumber=0;\n";
+            for (int i = 0; i < 4; ++i) text += std::to_string(i) + ",9;\n";
+        }
+        writeFile(twoColours.path(), text);
+    }
     expectAnswers({
         {{"--applet", "Elvanor", "lut", gray.path()},
          1,
          {},
          {"(no [red] section; no [green] section; no [blue] section); the table is left as it was\n"}},
+        {{"--applet", "Elvanor", "lut", twoColours.path(), "; get FG_LUT_VALUE_RED; get FG_LUT_VALUE_BLUE"},
+         0,
+         {": [red] nrOfElements 4: entries 0..3 of 256 (the others stay as they are), [green] nrOfElements "
+          "4: "
+          "entries 0..3 of 256 (the others stay as they are); no [blue] section: that table stays as it "
+          "is\n",
+          "FG_LUT_VALUE_RED = 256 entries:\n  [0] 9 9 9 9 4 5 ",
+          "FG_LUT_VALUE_BLUE = 256 entries:\n  [0] 0 1 2 3 4 "},
+         {}},
         {{"--applet", "Farrowin", "lut", gray.path()},
-         1,
-         {},
-         {"([gray] section with 256 entries for a table of 4096); the table is left as it was\n"}},
+         0,
+         {": [gray] nrOfElements 256: entries 0..255 of 4096 (the others stay as they are)\n"},
+         {}},
         {{"--applet", "Pellucast", "lut", gray.path()},
          1,
          {},

@@ -41,10 +41,12 @@ class RecordingComponent final : public tarv::kit::ParameterComponent {
         return answer;
     }
     void get(Operation operation, const GetCall& call) override { gets.push_back({operation, call}); }
+    std::optional<std::int32_t> checkValue(Operation, const SetCall&) const override { return check; }
 
     std::vector<std::pair<Operation, SetCall>> sets;
     std::vector<std::pair<Operation, GetCall>> gets;
-    std::int32_t answer = FG_OK;  // what set() returns without throwing
+    std::int32_t answer = FG_OK;        // what set() returns without throwing
+    std::optional<std::int32_t> check;  // what the value-only check answers
 
   private:
     std::vector<Operation> all_;
@@ -359,6 +361,43 @@ TEST(DispatcherBinding, OperationOutsideTheEnumerationIsRefused) {
     FakeContext context;
     Dispatcher dispatcher(tarv::brelmont::dispatchRows, context);
     EXPECT_THROW(dispatcher.bind(stray), std::logic_error);
+}
+
+// Catches the narrowing query naming the wrong partners (or none), a partner whose limits-follow mark is
+// lost, a refusal credited to a partner when the value alone failed the handler's own check or on another
+// port, and an answer written past the room the caller gave.
+TEST_F(DispatcherTest, TheNarrowingQueryNamesThePartnersAndWhetherOneRefusedTheLastSet) {
+    namespace fg = tarv::kit::fg;
+    const auto ask = [&](std::int32_t id, std::int32_t room, std::int32_t dma,
+                         std::vector<std::int32_t>& words) {
+        words.assign(8, -7);
+        words[0] = id;
+        words[1] = room;
+        return get(fg::kNarrowingQueryId, words.data(), dma, 1);
+    };
+    std::vector<std::int32_t> words;
+    ASSERT_EQ(ask(fg::FG_IMG_SELECT, 3, 0, words), FG_OK);
+    EXPECT_EQ(words, (std::vector<std::int32_t>{1, 0, fg::FG_IMG_SELECT_PERIOD, 0, -7, -7, -7, -7}));
+    ASSERT_EQ(ask(fg::FG_WIDTH, 3, 0, words), FG_OK);
+    EXPECT_EQ(words, (std::vector<std::int32_t>{1, 0, fg::FG_XOFFSET, 1, -7, -7, -7, -7}));
+    ASSERT_EQ(ask(fg::FG_IMG_SELECT, 0, 0, words), FG_OK);
+    EXPECT_EQ(words, (std::vector<std::int32_t>{0, 0, -7, -7, -7, -7, -7, -7}));
+    EXPECT_EQ(ask(123456789, 3, 0, words), FG_ERR_INVALID_PARAMETER);
+
+    const std::uint32_t value = 5;
+    component.answer = FG_ERR_VALUE_OUT_OF_RANGE;
+    component.check = FG_OK;  // the value alone passes: a partner refused it
+    ASSERT_EQ(set(fg::FG_IMG_SELECT, &value, 2), FG_ERR_VALUE_OUT_OF_RANGE);
+    ASSERT_EQ(ask(fg::FG_IMG_SELECT, 3, 2, words), FG_OK);
+    EXPECT_EQ(words[1], 1);
+    ASSERT_EQ(ask(fg::FG_IMG_SELECT, 3, 1, words), FG_OK);
+    EXPECT_EQ(words[1], 0);
+    ASSERT_EQ(ask(fg::FG_IMG_SELECT_PERIOD, 3, 2, words), FG_OK);
+    EXPECT_EQ(words[1], 0);
+    component.check = FG_ERR_VALUE_OUT_OF_RANGE;  // the value alone fails
+    ASSERT_EQ(set(fg::FG_IMG_SELECT, &value, 2), FG_ERR_VALUE_OUT_OF_RANGE);
+    ASSERT_EQ(ask(fg::FG_IMG_SELECT, 3, 2, words), FG_OK);
+    EXPECT_EQ(words[1], 0);
 }
 
 }  // namespace

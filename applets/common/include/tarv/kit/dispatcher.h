@@ -13,6 +13,13 @@
 //                get only: the port's cached value of the id, without a component
 // An operation that no component serves answers -12 (not available in this applet yet).
 //
+// The narrowing query (fg::kNarrowingQueryId, get only) names the parameters that narrow an id's range
+// beyond its tree limits (narrowing.h). The value is an int32 array: on entry [0] the id asked about and
+// [1] the room for partners; on return [0] the number of partners written, [1] 1 when the last set refused
+// on the query's port was of that id and refused although its value alone passed the handler's own check
+// (a partner refused it), else 0, then each partner as its id and 1 when the id's tree limits follow it
+// (0 when they do not). An id without a row answers -2070.
+//
 // Ids are found through a perfect hash built once; no call allocates or compares names, except the
 // description query, whose argument is a name.
 #pragma once
@@ -119,8 +126,15 @@ class Dispatcher {
     void copyCachedText(const Entry& entry, std::int32_t port, void* value);
     static void copyCached(const void* cached, std::size_t size, void* value);
     void copyDescription(std::int32_t port, void* value) const;
+    void answerNarrowing(std::int32_t port, void* value) const;
+    // Keeps what the narrowing query tells of a refused set.
+    void noteRefusal(const Entry& entry, const SetCall& call);
 
     std::vector<Entry> entries_;
+    struct LastRefusal {
+        std::int32_t id = 0, port = -1;
+        bool valueAlone = false;  // the value passed the handler's own check
+    } lastRefusal_;
     IdIndex index_;
     DispatchContext& context_;
     const std::vector<std::int32_t>& camerasByDma_;

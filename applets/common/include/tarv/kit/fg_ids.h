@@ -194,5 +194,7 @@ constexpr int32_t FG_DIGIO_OUTPUT = 14020;
 
 // Get-only id without an FG name: the value buffer holds an FG name on entry and its description on return.
 constexpr int32_t kDescriptionQueryId = 24114;
+// Get-only id without an FG name: the parameters that narrow an id's range (see dispatcher.h).
+constexpr int32_t kNarrowingQueryId = 24115;
 
 }  // namespace tarv::kit::fg
