@@ -3,10 +3,11 @@
 #                                        built as the static library <name>_tables (lower case), which
 #                                        also holds the embedded image and icon; tests link it
 #            SOURCES <files...>          what goes into the library itself (the descriptor)
-#            IMAGE <file>                hardware-applet image (stand-in format), embedded as applet_image
-#            ICON <file>                 PNG icon, embedded as applet_icon
+#            [IMAGE <file>]              hardware-applet image (stand-in format), embedded as applet_image;
+#                                        with TABLES, images/<name in lower case>/<Name>.hap unless given
+#            [ICON <file>]               PNG icon, embedded as applet_icon; with TABLES,
+#                                        images/<name in lower case>/<Name>.png unless given
 #            [LIBS <targets...>]         further libraries (e.g. gatrix for the shading applets)
-#            [TESTS <files...>]          end-to-end tests; built as <Name>_tests and registered with CTest
 #            [NO_KIT])                   framework only, without the applet kit (the framework's test applets)
 #
 # Builds <Name>.so (no "lib" prefix: the file name selects the applet's "inspect.conf" section) with
@@ -14,11 +15,18 @@
 # same-named pelcore5 exports can never capture an applet's internal calls, and a RUNPATH that finds
 # the stand-ins from the applet's own directory and from the build's library directory.
 function(add_applet name)
-  cmake_parse_arguments(A "NO_KIT" "IMAGE;ICON" "TABLES;SOURCES;LIBS;TESTS" ${ARGN})
+  cmake_parse_arguments(A "NO_KIT" "IMAGE;ICON" "TABLES;SOURCES;LIBS" ${ARGN})
   # The image and icon go where the definition is: the tables library when there is one.
   set(embed_target ${name})
   if(A_TABLES)
     string(TOLOWER ${name} lower)
+    # An applet's image and icon are found by its name, in images/ (given only where they lie elsewhere).
+    if(NOT A_IMAGE)
+      set(A_IMAGE ${CMAKE_SOURCE_DIR}/images/${lower}/${name}.hap)
+    endif()
+    if(NOT A_ICON)
+      set(A_ICON ${CMAKE_SOURCE_DIR}/images/${lower}/${name}.png)
+    endif()
     set(tables ${lower}_tables)
     add_library(${tables} STATIC ${A_TABLES})
     get_filename_component(applets_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../applets ABSOLUTE)
@@ -60,13 +68,5 @@ function(add_applet name)
   # The conformance suite (cmake/Conformance.cmake) runs over every applet with a definition.
   if(A_TABLES AND COMMAND add_conformance_instance)
     add_conformance_instance(${name} TABLES ${tables} IMAGE ${A_IMAGE} ICON ${A_ICON})
-  endif()
-  if(A_TESTS)
-    add_executable(${name}_tests ${A_TESTS})
-    target_link_libraries(${name}_tests PRIVATE tarv_test_support GTest::gtest_main)
-    target_compile_definitions(${name}_tests PRIVATE
-      TARV_APPLET_PATH="$<TARGET_FILE:${name}>" TARV_APPLET_NAME="${name}")
-    add_dependencies(${name}_tests ${name})
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()

@@ -1,17 +1,16 @@
 # add_conformance_instance(<Name>
 #                          TABLES <target>         the applet's tables library (holds its definition)
-#                          [IMAGE <file>]          the hardware-applet image embedded in <Name>.so
-#                          [ICON <file>]           the icon embedded in <Name>.so
+#                          IMAGE <file>            the hardware-applet image embedded in <Name>.so
+#                          ICON <file>             the icon embedded in <Name>.so
 #                          [INSTANCE <file.cpp>]   fills conformance::AppletUnderTest from the definition
 #                          [GOLDEN <dir>])         the applet's golden files of the suite
 #
-# Called by add_applet() for every applet with tables. Builds <Name>_conformance: the shared conformance
+# Called by add_applet() for every applet with tables, with the image and icon it embeds. Builds <Name>_conformance: the shared conformance
 # suite (tests/conformance/, compiled once for every applet) and the applet's instance file, and registers
 # its tests with CTest. The instance file sees the paths as CONFORMANCE_LIBRARY_PATH,
 # CONFORMANCE_IMAGE_PATH, CONFORMANCE_ICON_PATH and CONFORMANCE_GOLDEN_DIR. By convention the instance is
-# tests/conformance/<name in lower case>/instance.cpp and the golden files are in golden/ beside it;
-# without IMAGE or ICON: images/<name in lower case>/<Name>.hap and .png. An applet without an instance
-# file gets no conformance binary (a message says so).
+# tests/conformance/<name in lower case>/instance.cpp and the golden files are in golden/ beside it. An
+# applet without an instance file gets no conformance binary (a message says so).
 set(TARV_CONFORMANCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/conformance)
 get_filename_component(TARV_CONFORMANCE_DIR ${TARV_CONFORMANCE_DIR} ABSOLUTE)
 
@@ -47,8 +46,8 @@ endfunction()
 
 function(add_conformance_instance name)
   cmake_parse_arguments(C "" "TABLES;INSTANCE;GOLDEN;IMAGE;ICON" "" ${ARGN})
-  if(NOT C_TABLES)
-    message(FATAL_ERROR "add_conformance_instance(${name}): TABLES is required")
+  if(NOT C_TABLES OR NOT C_IMAGE OR NOT C_ICON)
+    message(FATAL_ERROR "add_conformance_instance(${name}): TABLES, IMAGE and ICON are required")
   endif()
   string(TOLOWER ${name} lower)
   if(NOT C_INSTANCE)
@@ -57,12 +56,6 @@ function(add_conformance_instance name)
   if(NOT C_GOLDEN)
     get_filename_component(instance_dir ${C_INSTANCE} DIRECTORY)
     set(C_GOLDEN ${instance_dir}/golden)
-  endif()
-  if(NOT C_IMAGE)
-    set(C_IMAGE ${CMAKE_SOURCE_DIR}/images/${lower}/${name}.hap)
-  endif()
-  if(NOT C_ICON)
-    set(C_ICON ${CMAKE_SOURCE_DIR}/images/${lower}/${name}.png)
   endif()
   foreach(path C_INSTANCE C_GOLDEN C_IMAGE C_ICON)
     get_filename_component(${path} ${${path}} ABSOLUTE)

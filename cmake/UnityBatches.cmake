@@ -6,13 +6,19 @@
 # has UNITY_BUILD on (batch size UNITY_BUILD_BATCH_SIZE, default 8), then turns that off; a source with
 # SKIP_UNITY_BUILD_INCLUSION, a generated one or one outside the source tree is compiled on its own.
 function(tarv_relative_unity_batches dir)
+  tarv_for_each_target(${dir} _tarv_batch_target)
+endfunction()
+
+# tarv_for_each_target(<dir> <function>): calls <function>(<target>) for every target made in <dir> and
+# the folders below it.
+function(tarv_for_each_target dir function)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
-    _tarv_batch_target(${target})
+    cmake_language(CALL ${function} ${target})
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(subdir ${subdirs})
-    tarv_relative_unity_batches(${subdir})
+    tarv_for_each_target(${subdir} ${function})
   endforeach()
 endfunction()
 

@@ -149,11 +149,9 @@ bool writeTiff(const char* fileName, const void* samples, int32_t width, int32_t
              TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, static_cast<uint16_t>(SAMPLEFORMAT_UINT)) == 1 &&
              TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, static_cast<uint16_t>(PHOTOMETRIC_MINISBLACK)) == 1 &&
              TIFFSetField(tif, TIFFTAG_PLANARCONFIG, static_cast<uint16_t>(PLANARCONFIG_CONTIG)) == 1 &&
-             TIFFSetField(tif, TIFFTAG_COMPRESSION, static_cast<uint16_t>(COMPRESSION_ADOBE_DEFLATE)) == 1 &&
-             TIFFSetField(tif, TIFFTAG_ZIPQUALITY, 1) == 1 &&  // fastest level: coefficient images are large
-             TIFFSetField(tif, TIFFTAG_PREDICTOR, static_cast<uint16_t>(PREDICTOR_HORIZONTAL)) == 1 &&
+             TIFFSetField(tif, TIFFTAG_COMPRESSION, static_cast<uint16_t>(COMPRESSION_PACKBITS)) == 1 &&
              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0)) == 1;
-        // The encoder may alter the row it is given (differencing), so it gets a copy.
+        // libtiff takes a row it may alter (byte order, encoding), so it gets a copy.
         std::vector<unsigned char> row(ok ? rowBytes : 0);
         for (int32_t y = 0; ok && y < height; ++y) {
             std::memcpy(row.data(),

@@ -23,8 +23,9 @@ constexpr std::uint64_t kMaxFileBytes = kMaxPictureBytes + (std::uint64_t{1} << 
 // file, larger than kMaxFileBytes).
 bool readTiff(const char* fileName, Picture& out);
 
-// Writes a deflate-compressed file; false when any part of it did not reach the file (which is then
-// removed).
+// Writes a PackBits-compressed file (cheap to write and read, small for the mostly flat coefficient
+// images, and read by the baseline reader of the Windows build too); false when any part of it did not reach
+// the file (which is then removed).
 bool writeTiff(const char* fileName, const void* samples, int32_t width, int32_t height,
                int32_t bitsPerSample);
 

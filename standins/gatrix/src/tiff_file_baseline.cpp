@@ -1,4 +1,4 @@
-// The image files of the Windows build: uncompressed baseline TIFF of the stand-in's own.
+// The image files of the Windows build: baseline TIFF (PackBits) of the stand-in's own.
 #include "tiff_baseline.h"
 
 namespace gatrix {

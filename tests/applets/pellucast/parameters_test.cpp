@@ -214,7 +214,7 @@ TEST_F(PellucastParameters, StartUpWritesTheDefaultsInOrder) {
     ASSERT_NE(applet, nullptr);
     std::string lines;
     for (const TraceEntry& e : board().writes()) lines += e.line + "\n";
-    tarv::test_support::expectGoldenFile(PELLUCAST_GOLDEN_DIR "/startup_writes.txt", lines);
+    tarv::test_support::expectGoldenFile(std::string(PELLUCAST_GOLDEN_DIR) + "/startup_writes.txt", lines);
     EXPECT_EQ(board().writes().size(), 21u);
     for (const char* unwritten :
          {"Device1_Process1_Parameters_IO_GPO", "Device1_Process1_Parameters_IO_FrontGPO",

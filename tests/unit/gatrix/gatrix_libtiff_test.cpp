@@ -1,12 +1,15 @@
 // Image files checked against libtiff itself: gatrix's files (through libtiff on Linux) and the
-// uncompressed baseline reader and writer of the Windows build, both ways.
+// baseline reader and writer of the Windows build, both ways.
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gatrix_test_support.h"
@@ -42,8 +45,8 @@ TiffContent readWithLibtiff(const std::string& path) {
     return c;
 }
 
-void writeWithLibtiff(const std::string& path, uint16_t bits, uint16_t samplesPerPixel,
-                      uint16_t photometric) {
+void writeWithLibtiff(const std::string& path, uint16_t bits, uint16_t samplesPerPixel, uint16_t photometric,
+                      uint16_t compression = COMPRESSION_NONE) {
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tif, nullptr);
     const uint32_t width = 4;
@@ -53,6 +56,7 @@ void writeWithLibtiff(const std::string& path, uint16_t bits, uint16_t samplesPe
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samplesPerPixel);
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
     std::vector<uint16_t> colours(256, 0);
     if (photometric == PHOTOMETRIC_PALETTE)
         TIFFSetField(tif, TIFFTAG_COLORMAP, colours.data(), colours.data(), colours.data());
@@ -61,12 +65,11 @@ void writeWithLibtiff(const std::string& path, uint16_t bits, uint16_t samplesPe
     TIFFClose(tif);
 }
 
+// gatrix's file as libtiff and the Windows build's baseline reader see it.
 template <typename T>
-void expectLibtiffRoundTrip(const std::string& file) {
-    const int32_t width = 301;  // odd, so a padded stride would show
-    const int32_t height = 77;
+void expectLibtiffRoundTrip(const std::string& file, const std::vector<T>& samples, int32_t width,
+                            int32_t height) {
     constexpr int32_t bits = sizeof(T) * 8;
-    const std::vector<T> samples = pattern<T>(width, height);
     ASSERT_EQ(gatrix_write_image(file.c_str(), samples.data(), width, height, bits, 1), 0);
 
     const TiffContent c = readWithLibtiff(file);
@@ -74,26 +77,36 @@ void expectLibtiffRoundTrip(const std::string& file) {
     EXPECT_EQ(c.height, static_cast<uint32_t>(height));
     EXPECT_EQ(c.bits, bits);
     EXPECT_EQ(c.samplesPerPixel, 1);
-    EXPECT_NE(c.compression, COMPRESSION_NONE);
+    EXPECT_EQ(c.compression, COMPRESSION_PACKBITS);
     ASSERT_EQ(c.bytes.size(), samples.size() * sizeof(T));
     EXPECT_EQ(std::memcmp(c.bytes.data(), samples.data(), c.bytes.size()), 0)
         << "libtiff reads other samples";
 
     expectGatrixReads(file, samples, width, height);
+    gatrix::Picture picture;
+    ASSERT_TRUE(gatrix::readBaselineTiff(file.c_str(), picture)) << "the Windows build cannot read it";
+    EXPECT_EQ(picture.width, width);
+    EXPECT_EQ(picture.height, height);
+    EXPECT_EQ(picture.bitsPerSample, bits);
+    EXPECT_EQ(std::memcmp(picture.samples, samples.data(), samples.size() * sizeof(T)), 0)
+        << "the baseline reader hands out other samples";
+    std::free(picture.samples);
 }
 
 // Catches 16-bit samples written or read in the wrong byte order, a stride other than the width, or
-// a file that other TIFF readers do not see the same way.
-TEST_F(GatrixFiles, SixteenBitPictureRoundTripsThroughLibtiff) {
-    expectLibtiffRoundTrip<uint16_t>(path("16.tiff"));
+// a file that other TIFF readers, the Windows build's among them, do not see the same way.
+TEST_F(GatrixFiles, SixteenBitPicturesRoundTripThroughLibtiff) {
+    for (const auto& p : testPictures<uint16_t>())
+        expectLibtiffRoundTrip(path("16-" + p.name + ".tiff"), p.samples, p.width, p.height);
 }
 
 // Catches the same faults for 8-bit pictures.
-TEST_F(GatrixFiles, EightBitPictureRoundTripsThroughLibtiff) {
-    expectLibtiffRoundTrip<uint8_t>(path("8.tiff"));
+TEST_F(GatrixFiles, EightBitPicturesRoundTripThroughLibtiff) {
+    for (const auto& p : testPictures<uint8_t>())
+        expectLibtiffRoundTrip(path("8-" + p.name + ".tiff"), p.samples, p.width, p.height);
 }
 
-// Catches an uncompressed coefficient image (128 MiB per file at full size).
+// Catches an uncompressed coefficient image (128 MiB per file at full size; a flat one packs to 2 MiB).
 TEST_F(GatrixFiles, FullSizeCoefficientImageIsCompressed) {
     const int32_t width = 16384;
     const int32_t height = 8192;
@@ -103,6 +116,7 @@ TEST_F(GatrixFiles, FullSizeCoefficientImageIsCompressed) {
     ASSERT_EQ(gatrix_write_image(file.c_str(), gains.data(), width, height, 8, 1), 0);
     EXPECT_LT(std::filesystem::file_size(file), gains.size() / 50);
     const TiffContent c = readWithLibtiff(file);
+    EXPECT_EQ(c.compression, COMPRESSION_PACKBITS);
     EXPECT_TRUE(c.bytes.size() == gains.size() &&
                 std::memcmp(c.bytes.data(), gains.data(), gains.size()) == 0);
 }
@@ -133,11 +147,11 @@ TEST_F(GatrixFiles, ReaderRefusesOtherLayoutsAndNonTiffFiles) {
 }
 // ---- the baseline reader and writer of the Windows build, against libtiff ---------------------------
 
-// An uncompressed gray picture written by libtiff: "w" little-endian, "wb" big-endian, in strips of
-// `rowsPerStrip` rows.
+// A gray picture written by libtiff: "w" little-endian, "wb" big-endian, in strips of `rowsPerStrip`
+// rows, uncompressed or PackBits.
 template <typename T>
 void writeGrayWithLibtiff(const std::string& path, const char* mode, const std::vector<T>& samples,
-                          uint32_t width, uint32_t height, uint32_t rowsPerStrip) {
+                          uint32_t width, uint32_t height, uint32_t rowsPerStrip, uint16_t compression) {
     TIFF* tif = TIFFOpen(path.c_str(), mode);
     ASSERT_NE(tif, nullptr);
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
@@ -145,7 +159,7 @@ void writeGrayWithLibtiff(const std::string& path, const char* mode, const std::
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(sizeof(T) * 8));
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(1));
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
     TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
     // libtiff swaps a big-endian file's samples in the buffer it is given: each row goes in as a copy.
     for (uint32_t y = 0; y < height; ++y) {
@@ -157,10 +171,10 @@ void writeGrayWithLibtiff(const std::string& path, const char* mode, const std::
 }
 
 template <typename T>
-void expectBaselineBothWays(const std::string& file, const char* libtiffMode, uint32_t rowsPerStrip) {
-    const int32_t width = 37, height = 11;
+void expectBaselineBothWays(const std::string& file, const std::vector<T>& samples, int32_t width,
+                            int32_t height, const char* libtiffMode, uint32_t rowsPerStrip,
+                            uint16_t compression) {
     constexpr int32_t bits = sizeof(T) * 8;
-    const std::vector<T> samples = pattern<T>(width, height);
 
     // Written here, read by libtiff.
     ASSERT_TRUE(gatrix::writeBaselineTiff(file.c_str(), samples.data(), width, height, bits));
@@ -169,37 +183,46 @@ void expectBaselineBothWays(const std::string& file, const char* libtiffMode, ui
     EXPECT_EQ(c.height, static_cast<uint32_t>(height));
     EXPECT_EQ(c.bits, bits);
     EXPECT_EQ(c.samplesPerPixel, 1);
-    EXPECT_EQ(c.compression, COMPRESSION_NONE);
+    EXPECT_EQ(c.compression, COMPRESSION_PACKBITS);
     ASSERT_EQ(c.bytes.size(), samples.size() * sizeof(T));
     EXPECT_EQ(std::memcmp(c.bytes.data(), samples.data(), c.bytes.size()), 0)
         << "libtiff reads other samples";
 
     // Written by libtiff, read here.
-    writeGrayWithLibtiff(file, libtiffMode, samples, width, height, rowsPerStrip);
+    writeGrayWithLibtiff(file, libtiffMode, samples, width, height, rowsPerStrip, compression);
     gatrix::Picture picture;
-    ASSERT_TRUE(gatrix::readBaselineTiff(file.c_str(), picture)) << libtiffMode << " " << rowsPerStrip;
+    ASSERT_TRUE(gatrix::readBaselineTiff(file.c_str(), picture))
+        << libtiffMode << " " << rowsPerStrip << " " << compression;
     EXPECT_EQ(picture.width, width);
     EXPECT_EQ(picture.height, height);
     EXPECT_EQ(picture.bitsPerSample, bits);
     EXPECT_EQ(std::memcmp(picture.samples, samples.data(), samples.size() * sizeof(T)), 0)
         << "the baseline reader hands out other samples (" << libtiffMode << ", " << rowsPerStrip
-        << " rows per strip)";
+        << " rows per strip, compression " << compression << ")";
     std::free(picture.samples);
 }
 
-// Catches byte-order, stride and strip faults of the baseline writer and reader: libtiff must read what
-// the writer writes, and the reader what libtiff writes in either byte order and in one or many strips.
+// Catches byte-order, stride, strip and packing faults of the baseline writer and reader: libtiff must
+// read what the writer writes (one strip or several, runs past 128 bytes), and the reader what libtiff
+// writes in either byte order, in one or many strips, uncompressed and PackBits.
 TEST_F(GatrixFiles, BaselineFilesAgreeWithLibtiff) {
     const std::string file = path("baseline.tiff");
     for (const char* mode : {"w", "wb"}) {
-        for (uint32_t rowsPerStrip : {3u, 11u}) {
-            expectBaselineBothWays<uint8_t>(file, mode, rowsPerStrip);
-            expectBaselineBothWays<uint16_t>(file, mode, rowsPerStrip);
+        for (uint16_t compression : {COMPRESSION_NONE, COMPRESSION_PACKBITS}) {
+            for (uint32_t rowsPerStrip : {3u, 11u}) {
+                expectBaselineBothWays(file, pattern<uint8_t>(37, 11), 37, 11, mode, rowsPerStrip,
+                                       compression);
+                expectBaselineBothWays(file, pattern<uint16_t>(37, 11), 37, 11, mode, rowsPerStrip,
+                                       compression);
+            }
+            expectBaselineBothWays(file, withRuns<uint8_t>(70000, 3), 70000, 3, mode, 2, compression);
+            expectBaselineBothWays(file, withRuns<uint16_t>(301, 300), 301, 300, mode, 64, compression);
         }
     }
 }
 
-// Catches the baseline reader taking colour, palette, 32-bit or compressed files for gray pictures.
+// Catches the baseline reader taking colour, palette, 32-bit or deflate files for gray pictures, and
+// packed strips that unpack to more or fewer bytes than their rows.
 TEST_F(GatrixFiles, BaselineReaderRefusesWhatItCannotHandOut) {
     const std::string rgb = path("b-rgb.tiff");
     writeWithLibtiff(rgb, 8, 3, PHOTOMETRIC_RGB);
@@ -208,14 +231,32 @@ TEST_F(GatrixFiles, BaselineReaderRefusesWhatItCannotHandOut) {
     const std::string palette = path("b-palette.tiff");
     writeWithLibtiff(palette, 8, 1, PHOTOMETRIC_PALETTE);
     const std::string compressed = path("b-deflate.tiff");
-    const std::vector<uint8_t> samples = pattern<uint8_t>(64, 64);
-    ASSERT_EQ(gatrix_write_image(compressed.c_str(), samples.data(), 64, 64, 8, 1), 0);  // libtiff, deflate
-    for (const std::string& file : {rgb, wide, palette, compressed, tempPath("b-missing.tiff")}) {
+    writeWithLibtiff(compressed, 8, 1, PHOTOMETRIC_MINISBLACK, COMPRESSION_ADOBE_DEFLATE);
+    // 8 x 2 samples of 5 pack to (-7, 5) per row at offset 8: a first run of 128 goes past the strip,
+    // one of 7 leaves it a byte short when the data ends.
+    const std::vector<uint8_t> flat(16, 5);
+    const std::string overrun = path("b-overrun.tiff");
+    const std::string underrun = path("b-underrun.tiff");
+    for (const auto& [file, code] : {std::pair{overrun, 0x81}, std::pair{underrun, 0xFA}}) {
+        ASSERT_TRUE(gatrix::writeBaselineTiff(file.c_str(), flat.data(), 8, 2, 8));
+        std::FILE* f = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        unsigned char first[4] = {};
+        ASSERT_EQ(std::fseek(f, 8, SEEK_SET), 0);
+        ASSERT_EQ(std::fread(first, 1, 4, f), 4u);
+        ASSERT_EQ(std::vector<unsigned char>(first, first + 4),
+                  (std::vector<unsigned char>{0xF9, 5, 0xF9, 5}));
+        ASSERT_EQ(std::fseek(f, 8, SEEK_SET), 0);
+        std::fputc(code, f);
+        std::fclose(f);
+    }
+    for (const std::string& file :
+         {rgb, wide, palette, compressed, overrun, underrun, tempPath("b-missing.tiff")}) {
         gatrix::Picture picture;
         EXPECT_FALSE(gatrix::readBaselineTiff(file.c_str(), picture)) << file;
         EXPECT_EQ(picture.samples, nullptr) << file;
     }
-    EXPECT_FALSE(gatrix::writeBaselineTiff(path("b-12.tiff").c_str(), samples.data(), 8, 8, 12));
+    EXPECT_FALSE(gatrix::writeBaselineTiff(path("b-12.tiff").c_str(), flat.data(), 8, 2, 12));
     EXPECT_FALSE(exists(path("b-12.tiff")));
 }
 

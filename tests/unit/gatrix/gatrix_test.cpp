@@ -9,14 +9,18 @@ namespace {
 
 using namespace gatrix_test;
 
-// Catches 16-bit samples written or read in the wrong byte order, or a stride other than the width.
-TEST_F(GatrixFiles, SixteenBitPictureRoundTrips) {
-    expectGatrixRoundTrip<uint16_t>(path("16.tiff"));
+// Catches 16-bit samples written or read in the wrong byte order, or a stride other than the width;
+// with runs and in several strips, a run or literal cut or joined wrongly, a strip's place or size
+// miscounted.
+TEST_F(GatrixFiles, SixteenBitPicturesRoundTrip) {
+    for (const auto& p : testPictures<uint16_t>())
+        expectGatrixRoundTrip(path("16-" + p.name + ".tiff"), p.samples, p.width, p.height);
 }
 
 // Catches the same faults for 8-bit pictures.
-TEST_F(GatrixFiles, EightBitPictureRoundTrips) {
-    expectGatrixRoundTrip<uint8_t>(path("8.tiff"));
+TEST_F(GatrixFiles, EightBitPicturesRoundTrip) {
+    for (const auto& p : testPictures<uint8_t>())
+        expectGatrixRoundTrip(path("8-" + p.name + ".tiff"), p.samples, p.width, p.height);
 }
 
 // Catches a file that is no image, or none at all, being read, and a failed read leaving a stale

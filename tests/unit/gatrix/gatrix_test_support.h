@@ -33,6 +33,34 @@ std::vector<T> pattern(int32_t width, int32_t height) {
     return samples;
 }
 
+// A picture of runs the way coefficient images have them: the left half of each row one value whose
+// bytes are all equal (a run past the 128 bytes one packed run holds), then the varied pattern.
+template <typename T>
+std::vector<T> withRuns(int32_t width, int32_t height) {
+    std::vector<T> samples = pattern<T>(width, height);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width / 2; ++x)
+            samples[static_cast<std::size_t>(y) * width + x] =
+                static_cast<T>(0x4242u + (y % 3 == 0 ? 0 : 0x1010u));
+    return samples;
+}
+
+// The pictures the round trips write: the varied pattern with an odd width (a padded stride would show),
+// and pictures with runs in several strips (301 x 300 at 16 bits is 176 KiB; rows of 70,000 bytes go
+// one to a strip).
+template <typename T>
+struct TestPicture {
+    std::string name;
+    std::vector<T> samples;
+    int32_t width, height;
+};
+template <typename T>
+std::vector<TestPicture<T>> testPictures() {
+    if (sizeof(T) == 1)
+        return {{"pattern", pattern<T>(301, 77), 301, 77}, {"runs", withRuns<T>(70000, 3), 70000, 3}};
+    return {{"pattern", pattern<T>(301, 77), 301, 77}, {"runs", withRuns<T>(301, 300), 301, 300}};
+}
+
 class GatrixFiles : public ::testing::Test {
   protected:
     void SetUp() override { gatrix_sim_reset(); }
@@ -71,11 +99,9 @@ void expectGatrixReads(const std::string& file, const std::vector<T>& samples, i
 
 // Writes a picture through gatrix and reads it back through gatrix: same size, depth and samples.
 template <typename T>
-void expectGatrixRoundTrip(const std::string& file) {
-    const int32_t width = 301;  // odd, so a padded stride would show
-    const int32_t height = 77;
+void expectGatrixRoundTrip(const std::string& file, const std::vector<T>& samples, int32_t width,
+                           int32_t height) {
     constexpr int32_t bits = sizeof(T) * 8;
-    const std::vector<T> samples = pattern<T>(width, height);
     ASSERT_EQ(gatrix_write_image(file.c_str(), samples.data(), width, height, bits, 1), 0);
     expectGatrixReads(file, samples, width, height);
 }
