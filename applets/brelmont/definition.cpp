@@ -16,7 +16,8 @@ const kit::OutputFormatConfig& outputFormatConfig() {
 
 // The kit's frame buffer; regions of at least 16 x 1 pixels.
 const kit::RegionOfInterestConfig& regionOfInterestConfig() {
-    static const kit::RegionOfInterestConfig config = kit::frameBufferRegionOfInterest(16, 1);
+    static const kit::RegionOfInterestConfig config =
+        kit::multi_camera_area::regionOfInterest(kSmallestRegion);
     return config;
 }
 
@@ -81,6 +82,10 @@ kit::multi_camera_area::Applet makeBrelmont() {
 const kit::multi_camera_area::Applet brelmont = makeBrelmont();
 
 }  // namespace
+
+const kit::multi_camera_area::Applet& constants() {
+    return brelmont;
+}
 
 // Start-up after the tree runs in list order on each port: the simulator's start values before the
 // trigger channel is brought to rest.

@@ -7,6 +7,7 @@
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/multi_camera_area/definition.h"
 
 namespace tarv::brelmont {
 
@@ -18,5 +19,7 @@ const kit::TriggerConfig& triggerConfig();
 const kit::CameraSimulatorConfig& cameraSimulatorConfig();
 
 const kit::AppletDefinition& definition();
+// The constants the set's components are configured from.
+const kit::multi_camera_area::Applet& constants();
 
 }  // namespace tarv::brelmont

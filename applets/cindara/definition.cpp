@@ -5,7 +5,7 @@
 #include "tarv/kit/components/lookup_table.h"
 #include "tarv/kit/components/noise_filter.h"
 #include "tarv/kit/components/shading.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/shading.h"
 
 namespace tarv::cindara {
 namespace {
@@ -17,12 +17,20 @@ constexpr kit::OutputFormatConfig kOutputFormat =
 
 // The shading buffer of each camera covers 16384 x 8192 pixels, its x values in units of 8 pixels; the
 // window's offsets stop where a narrowest region (32 x 2) still fits.
-constexpr kit::ShadingWindow kShadingWindows[] = {{8, 16352, 8192, 8190}};
+constexpr kit::ShadingWindow kShadingWindow = [] {
+    kit::ShadingWindow w{};
+    w.xUnit = 8;
+    w.xOffsetMax = 16352;
+    w.yExtent = 8192;
+    w.yOffsetMax = 8190;
+    return w;
+}();
+constexpr kit::ShadingWindow kShadingWindows[] = {kShadingWindow};
 
 // Two links per camera: the kit's frame buffer with regions of at least 32 x 2 pixels. The part of the
 // region inside the shading buffer follows every region value.
 constexpr kit::RegionOfInterestConfig kRegionOfInterest =
-    kit::frameBufferRegionOfInterest(32, 2, kShadingWindows);
+    kit::multi_camera_area::regionOfInterest(kSmallestRegion, kShadingWindows);
 
 // Shading: 16384 x 8192 entries of 8 bits per port; offsets in 8-bit levels (255 marks a dead pixel), gains
 // with 6 fraction bits (64 = 1.0); normalisation values 0..255; one file per buffer, loaded together.

@@ -24,7 +24,8 @@ kit::BayerPhaseConfig makeBayerPhase() {
 const kit::BayerPhaseConfig kBayerPhase = makeBayerPhase();
 
 // Two links per camera: the kit's frame buffer with regions of at least 32 x 2 pixels.
-constexpr kit::RegionOfInterestConfig kRegionOfInterest = kit::frameBufferRegionOfInterest(32, 2);
+constexpr kit::RegionOfInterestConfig kRegionOfInterest =
+    kit::multi_camera_area::regionOfInterest(kSmallestRegion);
 
 // The colour stages before the trigger: the Bayer phase (which serves the pixel format, after the output
 // format whose binding it replaces), the white balance (gains to 4095/1024) and the three colour tables.

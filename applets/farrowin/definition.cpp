@@ -22,6 +22,10 @@ const kit::gray_line_scan::Applet farrowin = makeFarrowin();
 
 }  // namespace
 
+const kit::gray_line_scan::Applet& constants() {
+    return farrowin;
+}
+
 const kit::AppletDefinition& definition() {
     return kit::gray_line_scan::definition<farrowin>();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/gray_line_scan/definition.h"
 
 namespace tarv::farrowin {
 
@@ -14,5 +15,7 @@ constexpr char kHardwareAppletFile[] = "Farrowin.hap";
 constexpr std::int32_t kMinimumWidth = 32;
 
 const kit::AppletDefinition& definition();
+// The constants the set's components are configured from.
+const kit::gray_line_scan::Applet& constants();
 
 }  // namespace tarv::farrowin

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
+#include "tarv/kit/gray_line_scan/definition.h"
 
 namespace tarv::galdrith {
 
+constexpr char kHardwareAppletFile[] = "Galdrith.hap";
+
 const kit::AppletDefinition& definition();
+// The constants the set's components are configured from.
+const kit::gray_line_scan::Applet& constants();
 
 }  // namespace tarv::galdrith

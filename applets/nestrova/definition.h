@@ -10,9 +10,8 @@ namespace tarv::nestrova {
 
 constexpr char kHardwareAppletFile[] = "Nestrova.hap";
 
+const kit::AppletDefinition& definition();
 // The constants the set's components are configured from.
 const kit::rgb_line_scan::Applet& constants();
-
-const kit::AppletDefinition& definition();
 
 }  // namespace tarv::nestrova

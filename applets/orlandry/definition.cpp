@@ -33,6 +33,10 @@ const kit::gray_line_scan::Applet orlandry = makeOrlandry();
 
 }  // namespace
 
+const kit::gray_line_scan::Applet& constants() {
+    return orlandry;
+}
+
 // One camera on DMA port 0 only: every other DMA index is refused with -2070 before the id is looked at.
 // Bit 0 of Std_entry's flags is refused with -2070 before anything is created; "inspect.conf" keeps the
 // case of its sections and keys. Lines of 64 to 16384 pixels in steps of 32 into two DRAM buffers; the

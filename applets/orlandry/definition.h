@@ -19,5 +19,7 @@ constexpr std::int32_t kMinimumWidth = 64;
 const kit::gray_line_scan::Form& form();
 
 const kit::AppletDefinition& definition();
+// The constants the set's components are configured from.
+const kit::gray_line_scan::Applet& constants();
 
 }  // namespace tarv::orlandry

@@ -5,7 +5,7 @@
 
 namespace tarv::pellucast {
 
-constexpr const char* kHardwareAppletFile = "Pellucast.hap";
+constexpr char kHardwareAppletFile[] = "Pellucast.hap";
 
 const kit::AppletDefinition& definition();
 

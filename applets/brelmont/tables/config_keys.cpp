@@ -1,7 +1,10 @@
 #include "tables.h"
 
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::brelmont {
 using namespace kit::rows;

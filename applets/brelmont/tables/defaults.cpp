@@ -3,7 +3,7 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/defaults.h"
+#include "tarv/kit/rows/area_trigger.h"
 
 namespace tarv::brelmont {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/multi_camera_area/tables.h"
-#include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::brelmont {
 

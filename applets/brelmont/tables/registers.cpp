@@ -4,7 +4,8 @@
 #include "tables.h"
 
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/registers.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/camera_simulator.h"
 
 namespace tarv::brelmont {
 namespace {

@@ -6,11 +6,20 @@
 #include <cstdint>
 
 #include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::brelmont {
+
+// The smallest region of a camera, 16 x 1 pixels: the tree's lowest width and height and the region's.
+constexpr kit::multi_camera_area::SmallestRegion kSmallestRegion = [] {
+    kit::multi_camera_area::SmallestRegion r{};
+    r.width = 16;
+    r.height = 1;
+    return r;
+}();
 
 // Brelmont's register list: the design registers its handlers use, in slot order.
 constexpr int kPortCount = 4;

@@ -3,7 +3,12 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_builders.h"
-#include "tarv/kit/rows/tree.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/output_format.h"
 
 namespace tarv::brelmont {
 using namespace kit::fg;
@@ -59,7 +64,7 @@ constexpr TreeRow kSimulatorParts[] = {
 
 // The kit's groups where Brelmont's rows are those of every applet, its own rows between them.
 constexpr std::array<TreeRow, 107> treeRows = kit::join(
-    kit::multi_camera_area::cameraRoiTree(pixelFormatEntries, 16, 1), kit::rows::triggerInputTree,
+    kit::multi_camera_area::cameraRoiTree(pixelFormatEntries, kSmallestRegion), kit::rows::triggerInputTree,
     kit::rows::triggerInputCountTree, kit::rows::sequencerQueueTree, kit::rows::pulseFormGenerators01Tree,
     kOutputsAndAreaTriggerMode, kit::rows::triggerStateRateTree, kit::rows::overflowImageSelectorTree,
     kit::rows::lutPropertiesTree, kLutValues, kit::rows::lutFilesProcessingTree, kOutputFormat,

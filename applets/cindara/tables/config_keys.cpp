@@ -1,7 +1,12 @@
 #include "tables.h"
 
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/noise_filter.h"
+#include "tarv/kit/rows/shading.h"
 
 namespace tarv::cindara {
 using namespace kit::rows;

@@ -1,7 +1,8 @@
 #include "tables.h"
 
 #include "tarv/kit/multi_camera_area/tables.h"
-#include "tarv/kit/rows/defaults.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/joined.h"
 
 namespace tarv::cindara {
 

@@ -1,7 +1,10 @@
 #include "tables.h"
 
 #include "tarv/kit/multi_camera_area/tables.h"
-#include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/noise_filter.h"
+#include "tarv/kit/rows/shading.h"
 
 namespace tarv::cindara {
 

@@ -1,6 +1,10 @@
 #include "tables.h"
 
-#include "tarv/kit/rows/parameters.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/noise_filter.h"
+#include "tarv/kit/rows/shading.h"
 
 namespace tarv::cindara {
 

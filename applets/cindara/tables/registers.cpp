@@ -4,7 +4,7 @@
 // register. Four coefficient-file names carry a blank before their last digit, as the design spells them.
 #include "tables.h"
 
-#include "tarv/kit/rows/registers.h"
+#include "tarv/kit/rows/joined.h"
 
 namespace tarv::cindara {
 namespace {

@@ -5,11 +5,20 @@
 #include <array>
 #include <cstddef>
 
+#include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
 namespace tarv::cindara {
+
+// The smallest region of a camera, 32 x 2 pixels: the tree's lowest width and height and the region's.
+constexpr kit::multi_camera_area::SmallestRegion kSmallestRegion = [] {
+    kit::multi_camera_area::SmallestRegion r{};
+    r.width = 32;
+    r.height = 2;
+    return r;
+}();
 
 // Cindara's register list: the design registers its handlers use, in slot order.
 constexpr int kPortCount = 2;

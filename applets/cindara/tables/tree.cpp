@@ -3,7 +3,12 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_builders.h"
-#include "tarv/kit/rows/tree.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/output_format.h"
 #include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::cindara {
@@ -31,7 +36,7 @@ constexpr TreeRow kOutputFormat[] = {
 
 // The kit's groups where Cindara's rows are those of every applet, its own rows between them.
 constexpr std::array<TreeRow, 129> treeRows = kit::join(
-    kit::multi_camera_area::cameraRoiTree(kit::pixelFormatMono8Entries, 32, 2),
+    kit::multi_camera_area::cameraRoiTree(kit::pixelFormatMono8Entries, kSmallestRegion),
     kit::rows::fourGeneratorTriggerTree, kit::rows::overflowImageSelectorTree,
     kit::rows::shadingNoiseFilterTree(255, 0.015625), kit::rows::lutPropertiesTree, kLutValues,
     kit::rows::lutFilesProcessingTree, kOutputFormat, kit::rows::outputAlignmentTree,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tarv/abi/errors.h"
-#include "tarv/kit/components/component_support.h"
+#include "tarv/kit/table_helpers.h"
 #include "tarv/platform/platform.h"
 
 namespace tarv::kit {
@@ -58,34 +58,6 @@ ParameterValue handlerValue(const ConfigKeyRow& row, const KeyValue& value) {
             break;
     }
     return ParameterValue::ofPointer(value.text.c_str());
-}
-
-const TreeRow* treeRowOf(Table<TreeRow> tree, std::int32_t id, int port) {
-    for (const TreeRow& row : tree) {
-        if (row.id == id && (row.ports & (1u << port)) != 0) return &row;
-    }
-    return nullptr;
-}
-
-bool withinRow(const TreeRow* row, double value) {
-    if (row == nullptr) return true;
-    // Written so that a value that is not a number fails.
-    if (row->kind == NodeKind::Double) return value >= row->min && value <= row->max;
-    return true;
-}
-
-bool withinRow(const TreeRow* row, std::int32_t value) {
-    if (row == nullptr) return true;
-    switch (row->kind) {
-        case NodeKind::Enumeration:
-            return holdsValue(row->entries, value);
-        case NodeKind::Int32:
-            return value >= row->intMin && value <= row->intMax;
-        case NodeKind::Double:
-            return withinRow(row, static_cast<double>(value));
-        default:
-            return true;
-    }
 }
 
 // What a load looks up for every key, found once per load: the tree row of an id on a port (treeRowOf
@@ -155,9 +127,9 @@ double limitAsWritten(const TreeRow* row, double value) {
 bool within(const TreeRow* row, const ConfigKeyRow& key, const KeyValue& value) {
     switch (key.form) {
         case ConfigForm::Int32:
-            return withinRow(row, value.int32);
+            return withinTreeRow(row, value.int32);
         case ConfigForm::Double:
-            return withinRow(row, value.real);
+            return withinTreeRow(row, value.real);
         case ConfigForm::Text:
             break;
     }
@@ -485,27 +457,6 @@ class PortLoad {
 };
 
 }  // namespace
-
-bool storableFileName(const char* name) {
-    if (name == nullptr) return false;
-    return storableFileName(std::string_view(name, strnlen(name, kMaxFileNameLength + 1)));
-}
-
-bool storableFileName(std::string_view name) {
-    if (name.size() > kMaxFileNameLength) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F || c == ';' || c == '=' || c == '\'';
-    });
-}
-
-bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, std::int32_t value) {
-    return withinRow(treeRowOf(tree, id, port), value);
-}
-
-bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, double value) {
-    return withinRow(treeRowOf(tree, id, port), value);
-}
 
 void writeConfiguration(Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
                         ParameterAccess& parameters) {

@@ -1,8 +1,9 @@
 #include "tables.h"
 
 #include "tarv/kit/multi_camera_area/tables.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/cache.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::dovrakel {
 

@@ -3,8 +3,11 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::dovrakel {
 using namespace kit::fg;

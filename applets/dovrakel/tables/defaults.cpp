@@ -1,8 +1,8 @@
 #include "tables.h"
 
 #include "tarv/kit/multi_camera_area/tables.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/defaults.h"
 
 namespace tarv::dovrakel {
 

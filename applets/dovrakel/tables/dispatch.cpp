@@ -1,8 +1,11 @@
 #include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::dovrakel {
 

@@ -1,8 +1,10 @@
 #include "tables.h"
 
 #include "tarv/kit/fg_ids.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/parameters.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::dovrakel {
 

@@ -5,7 +5,7 @@
 // block is one register longer than camera 0's.
 #include "tables.h"
 
-#include "tarv/kit/rows/registers.h"
+#include "tarv/kit/rows/joined.h"
 
 namespace tarv::dovrakel {
 namespace {

@@ -3,8 +3,13 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/multi_camera_area/tables.h"
 #include "tarv/kit/row_builders.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/tree.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/output_format.h"
 
 namespace tarv::dovrakel {
 using namespace kit::fg;
@@ -30,7 +35,7 @@ constexpr TreeRow kSimulatorParts[] = {
 
 // The kit's groups where Dovrakel's rows are those of every applet, its own rows between them.
 constexpr std::array<TreeRow, 125> treeRows = kit::join(
-    kit::multi_camera_area::cameraRoiTree(kit::pixelFormatBayer8Entries, 32, 2),
+    kit::multi_camera_area::cameraRoiTree(kit::pixelFormatBayer8Entries, kSmallestRegion),
     kit::rows::fourGeneratorTriggerTree, kit::rows::overflowImageSelectorTree,
     kit::rows::bayerWhiteBalanceTree, kit::rows::lutPropertiesTree, kit::rows::colourLutValueTree(256),
     kit::rows::lutFilesProcessingTree, kOutputFormat, kit::rows::outputAlignmentTree,

@@ -21,8 +21,15 @@ extern const std::array<kit::EnumerationTable, area::kEnumerationTableCount> enu
 
 // Width from 32 to 16288 and X offset to 16256, in steps of 16; 10-bit levels (0 .. 1023), the
 // normalisation value in steps of 1/4096.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatMono10Entries, 16288, 16256, 1023,
-                                                 0.000244140625};
+constexpr area::ImagePathLimits kImagePathLimits = [] {
+    area::ImagePathLimits l{};
+    l.pixelFormats = pixelFormatMono10Entries;
+    l.widthMax = 16288;
+    l.xOffsetMax = 16256;
+    l.levelMax = 1023;
+    l.normalisationIncrement = 0.000244140625;
+    return l;
+}();
 
 extern const std::array<kit::TreeRow, area::kTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kCacheRowCount> cacheStartValues;

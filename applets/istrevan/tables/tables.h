@@ -20,8 +20,15 @@ extern const std::array<kit::EnumerationTable, area::kEnumerationTableCount> enu
 
 // Width from 32 to 16384 and X offset to 16352, in steps of 16; 12-bit levels (0 .. 4095), the
 // normalisation value in steps of 1/4096.
-constexpr area::ImagePathLimits kImagePathLimits{kit::pixelFormatMonoEntries, 16384, 16352, 4095,
-                                                 0.000244140625};
+constexpr area::ImagePathLimits kImagePathLimits = [] {
+    area::ImagePathLimits l{};
+    l.pixelFormats = kit::pixelFormatMonoEntries;
+    l.widthMax = 16384;
+    l.xOffsetMax = 16352;
+    l.levelMax = 4095;
+    l.normalisationIncrement = 0.000244140625;
+    return l;
+}();
 
 extern const std::array<kit::TreeRow, area::kTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kCacheRowCount> cacheStartValues;

@@ -20,8 +20,18 @@ extern const std::array<kit::EnumerationTable, area::kEnumerationTableCount> enu
 
 // Width from 64 to 16384 and X offset to 16320, in steps of 32; 8-bit levels (0 .. 255), the
 // normalisation value in steps of 1/64.
-constexpr area::ImagePathLimits kImagePathLimits{kit::pixelFormatMono8Entries, 16384, 16320, 255, 0.015625,
-                                                 kit::grayFormatEntries,       64,    32};
+constexpr area::ImagePathLimits kImagePathLimits = [] {
+    area::ImagePathLimits l{};
+    l.pixelFormats = kit::pixelFormatMono8Entries;
+    l.widthMax = 16384;
+    l.xOffsetMax = 16320;
+    l.levelMax = 255;
+    l.normalisationIncrement = 0.015625;
+    l.formats = kit::grayFormatEntries;
+    l.widthMin = 64;
+    l.regionStep = 32;
+    return l;
+}();
 
 extern const std::array<kit::TreeRow, area::kTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kCacheRowCount> cacheStartValues;

@@ -21,8 +21,16 @@ extern const std::array<kit::EnumerationTable, area::kBayerEnumerationTableCount
 
 // Width from 32 to 16368 and X offset to 16336, in steps of 16; 10 bits per colour component: three tables
 // of 1024 entries up to 1023, gains up to 1024.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatBayer10Entries,     16368, 16336, 1023, 0.0,
-                                                 area::bayerColourFormatEntries};
+constexpr area::ImagePathLimits kImagePathLimits = [] {
+    area::ImagePathLimits l{};
+    l.pixelFormats = pixelFormatBayer10Entries;
+    l.widthMax = 16368;
+    l.xOffsetMax = 16336;
+    l.levelMax = 1023;
+    l.normalisationIncrement = 0.0;
+    l.formats = area::bayerColourFormatEntries;
+    return l;
+}();
 
 extern const std::array<kit::TreeRow, area::kBayerTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kBayerCacheRowCount> cacheStartValues;

@@ -22,8 +22,16 @@ extern const std::array<kit::EnumerationTable, area::kBayerEnumerationTableCount
 
 // Width from 32 to 16384 and X offset to 16352, in steps of 16; 12 bits per colour component: three tables
 // of 4096 entries up to 4095, gains up to 4096.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatBayer12Entries,     16384, 16352, 4095, 0.0,
-                                                 area::bayerColourFormatEntries};
+constexpr area::ImagePathLimits kImagePathLimits = [] {
+    area::ImagePathLimits l{};
+    l.pixelFormats = pixelFormatBayer12Entries;
+    l.widthMax = 16384;
+    l.xOffsetMax = 16352;
+    l.levelMax = 4095;
+    l.normalisationIncrement = 0.0;
+    l.formats = area::bayerColourFormatEntries;
+    return l;
+}();
 
 extern const std::array<kit::TreeRow, area::kBayerTreeNodeCount> treeRows;
 extern const std::array<kit::CacheRow, area::kBayerCacheRowCount> cacheStartValues;

@@ -2,9 +2,13 @@
 // balance, with one gray table in place of the three colour tables and the custom right shift after the
 // pixel depth (registry) or after the bit alignment (keys).
 #include "tables.h"
-#include "tarv/kit/rows/configuration_keys.h"
-#include "tarv/kit/rows/dispatch.h"
-#include "tarv/kit/rows/parameters.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/output_format.h"
+#include "tarv/kit/rows/region_of_interest.h"
 
 namespace tarv::mordaven {
 namespace {

@@ -1,9 +1,12 @@
 // The tables that follow Mordaven's limits, formats and alignments: the tree, the cache's start values and
 // the defaults.
 #include "tables.h"
-#include "tarv/kit/rows/cache.h"
-#include "tarv/kit/rows/defaults.h"
-#include "tarv/kit/rows/tree.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/output_format.h"
 
 namespace tarv::mordaven {
 namespace {

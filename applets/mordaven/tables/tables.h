@@ -25,8 +25,16 @@ extern const std::array<kit::EnumerationTable, area::kBayerEnumerationTableCount
 
 // Width from 32 to 16384 and X offset to 16352, in steps of 16; 12 bits per pixel: one table of 4096
 // entries up to 4095, gains up to 4096.
-constexpr area::ImagePathLimits kImagePathLimits{pixelFormatMono12Entries, 16384, 16352, 4095, 0.0,
-                                                 grayFormat12Entries};
+constexpr area::ImagePathLimits kImagePathLimits = [] {
+    area::ImagePathLimits l{};
+    l.pixelFormats = pixelFormatMono12Entries;
+    l.widthMax = 16384;
+    l.xOffsetMax = 16352;
+    l.levelMax = 4095;
+    l.normalisationIncrement = 0.0;
+    l.formats = grayFormat12Entries;
+    return l;
+}();
 
 // The registry (131 names), dispatch rows (132 ids) and configuration keys (78) of the image path.
 constexpr int kParameterCount = 131;

@@ -6,8 +6,10 @@
 
 #include "tarv/kit/rgb_line_scan/tables.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
-#include "tarv/kit/rows/registers.h"
 
 namespace tarv::nestrova {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/dispatch.h"
+#include "tarv/kit/rows/acquisition_status.h"
 
 namespace tarv::pellucast {
 namespace {

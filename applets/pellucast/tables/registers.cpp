@@ -1,7 +1,7 @@
 // Pellucast's register list: the test data path and RAM test of process 0, the trigger, board I/O, LEDs
 // and event generator of process 1, then the applet properties and board monitors.
-#include "tarv/kit/rows/registers.h"
 #include "tables.h"
+#include "tarv/kit/rows/acquisition_status.h"
 
 namespace tarv::pellucast {
 namespace {

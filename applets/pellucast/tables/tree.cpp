@@ -1,10 +1,10 @@
 // Pellucast's tree: ten categories of board-test nodes, one per group without nesting, then the kit's
 // miscellaneous nodes. The display names are the design's, misspellings included.
-#include "tarv/kit/rows/tree.h"
 #include "tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/acquisition_status.h"
 
 namespace tarv::pellucast {
 namespace {

@@ -6,13 +6,6 @@
 
 namespace tarv::kit {
 
-bool holdsValue(EnumerationTable entries, std::int32_t value) {
-    for (const EnumerationEntry& entry : entries) {
-        if (entry.value == value) return true;
-    }
-    return false;
-}
-
 void answerInt32(void* value, std::int32_t answer) {
     if (value == nullptr) throwCode(FG_ERR_INVALID_PARAMETER);
     std::memcpy(value, &answer, sizeof answer);

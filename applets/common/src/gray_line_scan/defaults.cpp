@@ -1,6 +1,7 @@
-#include "tarv/kit/rows/defaults.h"
 #include "tarv/kit/gray_line_scan/tables.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/line_scan_trigger.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::kit::gray_line_scan {
 namespace {

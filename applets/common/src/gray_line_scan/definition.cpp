@@ -54,9 +54,15 @@ const Form& twoCameraForm() {
 
 TreeForm treeForm(const Form& form, std::int32_t minimumWidth) {
     const LookupTableConfig& lut = *form.lookupTable;
-    return {
-        form.outputFormat->pixelFormats, form.outputFormat->formats,           minimumWidth, form.pixelStep,
-        std::int32_t{1} << lut.inBits,   (std::int32_t{1} << lut.outBits) - 1, lut.gainMax};
+    TreeForm t{};
+    t.pixelFormats = form.outputFormat->pixelFormats;
+    t.formats = form.outputFormat->formats;
+    t.minimumWidth = minimumWidth;
+    t.pixelStep = form.pixelStep;
+    t.lutEntries = std::int32_t{1} << lut.inBits;
+    t.lutMax = (std::int32_t{1} << lut.outBits) - 1;
+    t.gainMax = lut.gainMax;
+    return t;
 }
 
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, const Form& form,

@@ -1,5 +1,9 @@
-#include "tarv/kit/rows/dispatch.h"
 #include "tarv/kit/gray_line_scan/tables.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/line_scan_trigger.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::kit::gray_line_scan {
 namespace {

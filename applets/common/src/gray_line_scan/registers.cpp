@@ -4,9 +4,10 @@
 // line mirror of four memories, the output format and the line-scan trigger. Applet properties and board
 // status exist once, under Process0; the digital outputs and the input status word (Process2) serve both
 // cameras.
-#include "tarv/kit/rows/registers.h"
 #include "tarv/kit/gray_line_scan/tables.h"
 #include "tarv/kit/row_groups.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/camera_simulator.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
 
 namespace tarv::kit::gray_line_scan {

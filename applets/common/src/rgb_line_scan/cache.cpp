@@ -2,8 +2,11 @@
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/cache.h"
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/camera_simulator.h"
 #include "tarv/kit/rows/line_scan_trigger.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/region_of_interest.h"
 
 namespace tarv::kit::rgb_line_scan {
 namespace {

@@ -3,7 +3,9 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/line_scan_trigger.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::kit::rgb_line_scan {
 using namespace kit::fg;

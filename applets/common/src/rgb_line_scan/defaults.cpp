@@ -2,7 +2,7 @@
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/defaults.h"
+#include "tarv/kit/rows/joined.h"
 
 namespace tarv::kit::rgb_line_scan {
 namespace {

@@ -1,8 +1,10 @@
 #include "tarv/kit/single_camera_area/bayer_tables.h"
 
-#include "tarv/kit/rows/configuration_keys.h"
-#include "tarv/kit/rows/dispatch.h"
-#include "tarv/kit/rows/parameters.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/bayer_colour.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
 
 namespace tarv::kit::single_camera_area {
 

@@ -1,7 +1,7 @@
 #include "tarv/kit/single_camera_area/definition.h"
 
 #include "tarv/kit/components/white_balance.h"
-#include "tarv/kit/rows/configuration_keys.h"
+#include "tarv/kit/rows/shading.h"
 #include "tarv/kit/single_camera_area/bayer_tables.h"
 
 namespace tarv::kit::single_camera_area {

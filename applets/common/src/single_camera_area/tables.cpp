@@ -1,8 +1,11 @@
 #include "tarv/kit/single_camera_area/tables.h"
 
-#include "tarv/kit/rows/configuration_keys.h"
-#include "tarv/kit/rows/dispatch.h"
-#include "tarv/kit/rows/parameters.h"
+#include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
+#include "tarv/kit/rows/noise_filter.h"
+#include "tarv/kit/rows/shading.h"
 
 namespace tarv::kit::single_camera_area {
 

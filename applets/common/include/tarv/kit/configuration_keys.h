@@ -25,10 +25,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "tarv/framework/config_file_parser.h"
 #include "tarv/kit/defaults_engine.h"
+#include "tarv/kit/table_helpers.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 
@@ -46,16 +46,5 @@ void writeConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const Conf
 // True when every port was read whole.
 bool readConfiguration(tarv::framework::Fg_ConfigFileParser& parser, const ConfigurationTables& tables,
                        ParameterAccess& parameters);
-
-// Whether a file name can be kept for later copies into caller buffers and saved in a configuration
-// file: not null, at most kMaxFileNameLength bytes (measured without reading past that bound), and none
-// of the characters a configuration line cannot give back (control characters, ';', '=', '\'').
-bool storableFileName(const char* name);
-bool storableFileName(std::string_view name);
-
-// Whether a value lies within the static limits the tree gives the id on the port (true when the tree
-// has no row for it).
-bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, std::int32_t value);
-bool withinTreeLimits(Table<TreeRow> tree, std::int32_t id, int port, double value);
 
 }  // namespace tarv::kit

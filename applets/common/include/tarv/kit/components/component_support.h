@@ -9,6 +9,7 @@
 #include "tarv/abi/errors.h"
 #include "tarv/framework/fg_qm_wrapper.h"
 #include "tarv/kit/register_io.h"
+#include "tarv/kit/table_helpers.h"
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
@@ -17,9 +18,6 @@ namespace tarv::kit {
 inline std::int32_t valueCheckCode(bool accepted) {
     return accepted ? FG_OK : FG_ERR_VALUE_OUT_OF_RANGE;
 }
-
-// Whether a row of the table holds the value (rows scanned from the first).
-bool holdsValue(EnumerationTable entries, std::int32_t value);
 
 // Writes a 32-bit answer through the caller's pointer; -2070 for a null pointer.
 void answerInt32(void* value, std::int32_t answer);

@@ -98,7 +98,15 @@ struct RegionOfInterestConfig {
 // applet's.
 constexpr RegionOfInterestConfig frameBufferRegionOfInterest(std::uint32_t widthMin, std::uint32_t heightMin,
                                                              Table<ShadingWindow> shadingWindows = {}) {
-    return {widthMin, 16, 16384, heightMin, 65535, 256, shadingWindows, {0, 0, 0}};
+    RegionOfInterestConfig c{};
+    c.widthMin = widthMin;
+    c.alignment = 16;
+    c.xExtent = 16384;
+    c.heightMin = heightMin;
+    c.yExtent = 65535;
+    c.periodMax = 256;
+    c.shadingWindows = shadingWindows;
+    return c;
 }
 
 // The frame buffers of a one-camera port on four links: regions from widthMin x 2 pixels, width and x in
@@ -121,7 +129,17 @@ constexpr RegionOfInterestConfig twoDramBufferRegionOfInterest(std::uint32_t wid
 constexpr RegionOfInterestConfig lineScanRegionOfInterest(std::uint32_t widthMin, std::uint32_t step,
                                                           std::uint32_t dramBuffers,
                                                           std::uint32_t mirrorMemories) {
-    return {widthMin, step, 16384, 8, 65535, 256, {}, {dramBuffers, mirrorMemories, 16777216}};
+    RegionOfInterestConfig c{};
+    c.widthMin = widthMin;
+    c.alignment = step;
+    c.xExtent = 16384;
+    c.heightMin = 8;
+    c.yExtent = 65535;
+    c.periodMax = 256;
+    c.lineScan.dramBuffers = dramBuffers;
+    c.lineScan.mirrorMemories = mirrorMemories;
+    c.lineScan.yOffsetMax = 16777216;
+    return c;
 }
 
 class RegionOfInterest final : public BoundComponent<RegionOfInterest>, private RegionWidthRewriter {

@@ -41,7 +41,14 @@ struct StatusValuesConfig {
 // Version 3.0 of a hardware applet with 8 bits per pixel (per colour component for colour), on the
 // board's four CoaXPress channels, with one DRAM buffer per port unless told.
 constexpr StatusValuesConfig version3Status8Bit(const char* hardwareAppletFile, std::uint32_t buffers = 1) {
-    return {3, 0, 8, hardwareAppletFile, 4, buffers};
+    StatusValuesConfig c{};
+    c.appletVersion = 3;
+    c.appletRevision = 0;
+    c.pixelDepth = 8;
+    c.hardwareAppletFile = hardwareAppletFile;
+    c.channelCount = 4;
+    c.buffers = buffers;
+    return c;
 }
 
 class StatusValues final : public BoundComponent<StatusValues> {

@@ -23,6 +23,7 @@
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/components/trigger_context.h"
+#include "tarv/kit/multi_camera_area/tables.h"
 
 namespace tarv::kit::multi_camera_area {
 
@@ -41,6 +42,13 @@ struct Applet {
     Table<ComponentEntry> beforeTrigger{};
     Table<ComponentEntry> afterTrigger{};
 };
+
+// The set's frame buffer from the applet's smallest region, with its shading windows where it has them.
+constexpr RegionOfInterestConfig regionOfInterest(SmallestRegion smallest,
+                                                  Table<ShadingWindow> shadingWindows = {}) {
+    return frameBufferRegionOfInterest(static_cast<std::uint32_t>(smallest.width),
+                                       static_cast<std::uint32_t>(smallest.height), shadingWindows);
+}
 
 // The list: the output format, the region, the status values (version 3.0 of the hardware applet, 8 bits
 // per pixel or colour component, four CoaXPress channels on the board) and the simulator, the applet's

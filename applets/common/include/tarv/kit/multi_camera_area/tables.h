@@ -10,10 +10,8 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
-#include "tarv/kit/rows/cache.h"
-#include "tarv/kit/rows/defaults.h"
-#include "tarv/kit/rows/dispatch.h"
-#include "tarv/kit/rows/tree.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
 
@@ -53,12 +51,20 @@ inline constexpr auto acquisitionSimulatorDispatch =
     join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch, simulatorHeightDispatch,
          rows::cameraSimulatorTimingDispatch);
 
+// The smallest region of an applet's cameras, kept once: its tree rows (cameraRoiTree) and its region
+// (multi_camera_area::regionOfInterest) read it.
+struct SmallestRegion {
+    std::int32_t width;
+    std::int32_t height;
+};
+
 // The camera's rows of the tree: the applet's pixel formats, the trigger packet mode and a region from
 // the smallest width and height (width and x offset in steps of 16, the x offset up to where the
 // narrowest region still fits the 16384-pixel line); access 3: read-write without bit 2.
-constexpr std::array<TreeRow, 6> cameraRoiTree(EnumerationTable pixelFormats, std::int32_t widthMin,
-                                               std::int32_t heightMin) {
+constexpr std::array<TreeRow, 6> cameraRoiTree(EnumerationTable pixelFormats, SmallestRegion smallest) {
     using namespace rows;
+    const std::int32_t widthMin = smallest.width;
+    const std::int32_t heightMin = smallest.height;
     // clang-format off
     return {{
         enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormats, 7, 1, ""),

@@ -8,7 +8,6 @@
 
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/row_builders.h"
-#include "tarv/kit/rows/configuration_keys.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 

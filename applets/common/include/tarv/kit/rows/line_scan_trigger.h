@@ -12,6 +12,7 @@
 #include "tarv/kit/rows/line_scan_enumerations.h"
 #include "tarv/kit/shared_enumerations.h"
 #include "tarv/kit/tables.h"
+#include "tarv/kit/tables_configuration.h"
 
 namespace tarv::kit::rows {
 
@@ -336,5 +337,89 @@ inline constexpr EventAliasRow twoCameraOverflowEventAliases[] = {
     {"Device1_Process1_Overflow_Overflow", "FG_OVERFLOW_CAM1"},
 };
 // clang-format on
+
+#define TARV_KIT_KEY(id) #id, fg::id
+
+// clang-format off
+inline constexpr DefaultRow reverseXDefaults[] = {
+    intDefault(fg::FG_REVERSE_X, 0),
+};
+
+inline constexpr ConfigKeyRow reverseXKeys[] = {
+    cachedInt(TARV_KIT_KEY(FG_REVERSE_X)),
+};
+
+// The line-scan trigger, as its defaults run. The compensation count and the digital inputs are saved as
+// the hardware holds them; the inputs are never loaded.
+inline constexpr ConfigKeyRow lineScanTriggerKeys[] = {
+    cachedInt(TARV_KIT_KEY(FG_LINETRIGGERMODE)),
+    cachedInt(TARV_KIT_KEY(FG_EXSYNCON)),
+    cachedInt(TARV_KIT_KEY(FG_LINETRIGGERINSRC)),
+    cachedInt(TARV_KIT_KEY(FG_LINETRIGGERINPOLARITY)),
+    cachedDouble(TARV_KIT_KEY(FG_LINETRIGGERDEBOUNCING)),
+    cachedInt(TARV_KIT_KEY(FG_LINE_DOWNSCALE)),
+    cachedInt(TARV_KIT_KEY(FG_LINE_DOWNSCALEINIT)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERON)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERMODE)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERINSRC)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODERLEADING)),
+    cachedInt(TARV_KIT_KEY(FG_SHAFTENCODER_COMPENSATION_ENABLE)),
+    configKey(TARV_KIT_KEY(FG_SHAFTENCODER_COMPENSATION_COUNT), ConfigForm::Int32, ConfigSave::Getter,
+              ConfigLoad::Handler),
+    cachedDouble(TARV_KIT_KEY(FG_LINEPERIODE)),
+    cachedDouble(TARV_KIT_KEY(FG_LINEEXPOSURE)),
+    cachedInt(TARV_KIT_KEY(FG_EXSYNCPOLARITY)),
+    cachedDouble(TARV_KIT_KEY(FG_LINETRIGGERDELAY)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERMODE)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERON)),
+    cachedInt(TARV_KIT_KEY(FG_FLASHON)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGER_ASYNC_HEIGHT)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERINSRC)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERINPOLARITY)),
+    cachedInt(TARV_KIT_KEY(FG_IMGTRIGGERGATEDELAY)),
+    cachedDouble(TARV_KIT_KEY(FG_IMGTRIGGERDEBOUNCING)),
+    cachedInt(TARV_KIT_KEY(FG_FLASH_POLARITY)),
+    cachedInt(TARV_KIT_KEY(FG_STROBEPULSEDELAY)),
+    cachedInt(TARV_KIT_KEY(FG_SETSOFTWARETRIGGER)),
+    cachedInt(TARV_KIT_KEY(FG_DIGIO_OUTPUT)),
+    configKey(TARV_KIT_KEY(FG_DIGIO_INPUT), ConfigForm::Int32, ConfigSave::Getter, ConfigLoad::Skip),
+};
+
+// The line-scan trigger: grabber-controlled lines of 200 us with 19 us of exposure, the shaft encoder off,
+// free-run images with flash, 112 ns of debounce on both inputs, and both digital outputs high.
+inline constexpr DefaultRow lineScanTriggerDefaults[] = {
+    intDefault(fg::FG_LINETRIGGERMODE, 1),  // GRABBER_CONTROLLED
+    intDefault(fg::FG_EXSYNCON, 1),
+    intDefault(fg::FG_LINETRIGGERINSRC, 1),
+    intDefault(fg::FG_LINETRIGGERINPOLARITY, 0),
+    doubleDefault(fg::FG_LINETRIGGERDEBOUNCING, 0.112),
+    intDefault(fg::FG_LINE_DOWNSCALE, 1),
+    intDefault(fg::FG_LINE_DOWNSCALEINIT, 1),
+    intDefault(fg::FG_SHAFTENCODERON, 0),
+    intDefault(fg::FG_SHAFTENCODERMODE, 1),
+    intDefault(fg::FG_SHAFTENCODERINSRC, 2),
+    intDefault(fg::FG_SHAFTENCODERLEADING, 0),
+    intDefault(fg::FG_SHAFTENCODER_COMPENSATION_ENABLE, 1),
+    intDefault(fg::FG_SHAFTENCODER_COMPENSATION_COUNT, 0),
+    doubleDefault(fg::FG_LINEPERIODE, 200.0),
+    doubleDefault(fg::FG_LINEEXPOSURE, 19.0),
+    intDefault(fg::FG_EXSYNCPOLARITY, 1),
+    doubleDefault(fg::FG_LINETRIGGERDELAY, 0.0),
+    intDefault(fg::FG_IMGTRIGGERMODE, 0),  // FREE_RUN
+    intDefault(fg::FG_IMGTRIGGERON, 1),
+    intDefault(fg::FG_FLASHON, 1),
+    intDefault(fg::FG_IMGTRIGGER_ASYNC_HEIGHT, 1024),
+    intDefault(fg::FG_IMGTRIGGERINSRC, 0),
+    intDefault(fg::FG_IMGTRIGGERINPOLARITY, 0),
+    intDefault(fg::FG_IMGTRIGGERGATEDELAY, 0),
+    doubleDefault(fg::FG_IMGTRIGGERDEBOUNCING, 0.112),
+    intDefault(fg::FG_FLASH_POLARITY, 1),
+    intDefault(fg::FG_STROBEPULSEDELAY, 0),
+    intDefault(fg::FG_SETSOFTWARETRIGGER, 0),
+    intDefault(fg::FG_DIGIO_OUTPUT, 3),
+};
+// clang-format on
+
+#undef TARV_KIT_KEY
 
 }  // namespace tarv::kit::rows

@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 
+#include "tarv/kit/rows/acquisition_status.h"
+#include "tarv/kit/rows/area_trigger.h"
 #include "tarv/kit/rows/bayer_colour.h"
-#include "tarv/kit/rows/cache.h"
-#include "tarv/kit/rows/defaults.h"
+#include "tarv/kit/rows/camera_simulator.h"
+#include "tarv/kit/rows/joined.h"
+#include "tarv/kit/rows/lookup_table.h"
 #include "tarv/kit/single_camera_area/tables.h"
 
 namespace tarv::kit::single_camera_area {

@@ -37,9 +37,9 @@ namespace tarv::kit::single_camera_area {
 // the x unit of the two shading windows. A window's x offset is kept to the last place the smallest region
 // fits in the 16384-pixel buffer.
 struct RegionShape {
-    std::uint32_t widthMin;
-    std::uint32_t step;
-    std::uint32_t shadingXUnit;
+    std::uint32_t widthMin = 32;
+    std::uint32_t step = 16;
+    std::uint32_t shadingXUnit = 8;
 };
 
 // How the design takes the output format and bit alignment: through its select registers (the format's
@@ -105,7 +105,7 @@ struct Applet {
     std::uint32_t regionXExtent = 0;    // width + x offset at most
     DramXWindow dramX{};                // the DRAM buffers' x window beside the region's
     CameraSimulatorConfig simulator{};  // pixels per clock, rate limit, reported pixel frequency
-    RegionShape region = {32, 16, 8};
+    RegionShape region{};
     OutputSelect output = OutputSelect::Written;
     ShadingEntries shadingEntries = ShadingEntries::Wide;
     unsigned leftOut = 0;                 // AreaComponent bits: none, the whole list
@@ -158,7 +158,9 @@ constexpr RegionOfInterestConfig regionOfInterestConfig(const Applet& applet,
 // Version 3.0 of the hardware applet, the image path's bits, four CoaXPress channels on the board; the
 // fill level is the fuller of the two DRAM buffers.
 constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
-    return {3, 0, applet.pixelDepth, applet.identity.hardwareAppletFile, 4, 2};
+    StatusValuesConfig c = version3Status8Bit(applet.identity.hardwareAppletFile, 2);
+    c.pixelDepth = applet.pixelDepth;
+    return c;
 }
 
 // Shading of the one camera: 16384 x 8192 entries in the applet's entry format (the dead-pixel threshold
