@@ -94,34 +94,5 @@ TEST_F(MordavenTree, GenApiListsTheAlignmentsInValueOrder) {
     EXPECT_LT(left, custom);
 }
 
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Mordaven"},
-    {"version", 4192, 0, 0, nullptr, 0, "3.0.2.4"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035541"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4"},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for one "
-     "CoaXPress grayscale area scan camera with 4 ports (25 Gbps) and supported transfer speed of CXP-1 "
-     "(1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
-    {"pixel format", 4352, 0, 0, "Mono12", 259, nullptr},
-    {"12-bit gray", 4352, 0, 0, "FG_GRAY12", 22, nullptr},
-    {"custom shift", 4352, 0, 0, "FG_CUSTOM_BIT_SHIFT_MODE", 2, nullptr},
-    {"Bayer format is not Mordaven's", 4352, 0, 0, "BayerGR8", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"colour format is not Mordaven's", 4352, 0, 0, "FG_COL24", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"shading modes are not Mordaven's", 4352, 0, 0, "FG_CUSTOM_VALUE", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"statistics source", 4352, 0, 0, "PULSEGEN3", 3, nullptr},
-    {"bits of port 0", 4704, 0, 0, nullptr, 9, nullptr},
-    {"bits of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than Mordaven's (a Bayer, colour or shading
-// name answered), and a per-port query that lets a port beyond the one camera through.
-TEST(MordavenInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, MORDAVEN_IMAGE_PATH);
-}
-
 }  // namespace
 }  // namespace mordaven_test

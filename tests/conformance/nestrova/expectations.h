@@ -1,11 +1,14 @@
-// Nestrova's Info export, called without an applet object, as one table of queries and their answers.
+// Nestrova's documented answers and rows, as literals: the suite's Expected tests check them against the
+// built library and its definition.
+#pragma once
+
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/info_queries.h"
 
-namespace {
+namespace conformance::expected {
 
-const tarv::test_support::InfoQuery kQueries[] = {
+// Info without an applet object (the image holds the first design GUID alone).
+const tarv::test_support::InfoQuery kInfo[] = {
     {"applet object", 848, 0, 0, nullptr, 1, nullptr},
     {"ports", 4608, 0, 0, nullptr, 1, nullptr},
     {"name", 4176, 0, 0, nullptr, 0, "Nestrova"},
@@ -33,11 +36,11 @@ const tarv::test_support::InfoQuery kQueries[] = {
     {"between two queries", 4097, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
-// Catches a constant, text or enumeration value answered other than documented (Elvanor's two-camera texts
-// and counts in particular), a name of another letter case found, and a per-port query that lets a second
-// port through. The image holds the first GUID only.
-TEST(NestrovaInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries, nullptr);
+inline AppletExpectations expectations() {
+    AppletExpectations e;
+    e.info = kInfo;
+    e.guidsInImage = false;
+    return e;
 }
 
-}  // namespace
+}  // namespace conformance::expected

@@ -1,15 +1,14 @@
-// Farrowin's Info export, called without an applet object, as one table of queries and their answers.
-#include <cstdint>
+// Farrowin's documented answers and rows, as literals: the suite's Expected tests check them against the
+// built library and its definition.
+#pragma once
 
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/info_queries.h"
 
-namespace {
+namespace conformance::expected {
 
-using tarv::test_support::InfoQuery;
-
-const InfoQuery kQueries[] = {
+// Info without an applet object (the image holds both design GUIDs).
+const tarv::test_support::InfoQuery kInfo[] = {
     {"applet object", 848, 0, 0, nullptr, 0, nullptr},
     {"name", 4176, 0, 0, nullptr, 0, "Farrowin"},
     {"version", 4192, 0, 0, nullptr, 0, "3.0.2.4"},
@@ -37,12 +36,11 @@ const InfoQuery kQueries[] = {
     {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
-// Catches a constant, text or enumeration value answered other than documented (Elvanor's 848 and colour
-// names among them), a per-port query that lets a third port through, and design GUIDs other than the
-// image's.
-TEST(FarrowinInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries,
-                                          FARROWIN_IMAGE_PATH);
+inline AppletExpectations expectations() {
+    AppletExpectations e;
+    e.info = kInfo;
+    e.guidsInImage = true;
+    return e;
 }
 
-}  // namespace
+}  // namespace conformance::expected

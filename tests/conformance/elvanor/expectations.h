@@ -1,11 +1,14 @@
-// Elvanor's Info export, called without an applet object, as one table of queries and their answers.
+// Elvanor's documented answers and rows, as literals: the suite's Expected tests check them against the
+// built library and its definition.
+#pragma once
+
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/info_queries.h"
 
-namespace {
+namespace conformance::expected {
 
-const tarv::test_support::InfoQuery kQueries[] = {
+// Info without an applet object (the image holds both design GUIDs).
+const tarv::test_support::InfoQuery kInfo[] = {
     {"applet object", 848, 0, 0, nullptr, 1, nullptr},
     {"name", 4176, 0, 0, nullptr, 0, "Elvanor"},
     {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.033424"},
@@ -25,12 +28,11 @@ const tarv::test_support::InfoQuery kQueries[] = {
     {"name in lower case", 4352, 0, 0, "fg_col24", FG_ERR_INVALID_PARAMETER, nullptr},
 };
 
-// Catches a constant, text or enumeration value answered other than documented, a name of another applet
-// or another letter case found, a per-port query that lets a third port through, and design GUIDs other
-// than the image's.
-TEST(ElvanorInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*tarv::test_support::appletUnderTest(), kQueries,
-                                          ELVANOR_IMAGE_PATH);
+inline AppletExpectations expectations() {
+    AppletExpectations e;
+    e.info = kInfo;
+    e.guidsInImage = true;
+    return e;
 }
 
-}  // namespace
+}  // namespace conformance::expected

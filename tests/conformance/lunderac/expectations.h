@@ -1,15 +1,14 @@
-// Lunderac's Info answers through the export, without an applet object: its texts and versions, the
-// 12-bit Bayer formats among the enumeration names, and the per-port queries of its one camera.
+// Lunderac's documented answers and rows, as literals: the suite's Expected tests check them against the
+// built library and its definition.
+#pragma once
+
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/test_support/applet_suite.h"
-#include "tarv/test_support/info_queries.h"
 
-namespace lunderac_test {
-namespace {
+namespace conformance::expected {
 
-using namespace tarv::test_support::applet_suite;
-
-const tarv::test_support::InfoQuery kQueries[] = {
+// Info without an applet object (the image holds both design GUIDs).
+const tarv::test_support::InfoQuery kInfo[] = {
     {"name", 4176, 0, 0, nullptr, 0, "Lunderac"},
     {"version", 4192, 0, 0, nullptr, 0, "3.0.2.3"},
     {"build", 4208, 0, 0, nullptr, 0, "3.0.2.3.20170807.035257"},
@@ -39,12 +38,11 @@ const tarv::test_support::InfoQuery kQueries[] = {
     {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
-// Catches a constant, text or enumeration value answered other than Lunderac's (Kalmirot's lower-case
-// "bayer" tag or four links, a gray name answered, a name matched in another letter case), a GUID the image
-// does not carry, and a per-port query that lets a port or flag beyond the one camera through.
-TEST(LunderacInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, LUNDERAC_IMAGE_PATH);
+inline AppletExpectations expectations() {
+    AppletExpectations e;
+    e.info = kInfo;
+    e.guidsInImage = true;
+    return e;
 }
 
-}  // namespace
-}  // namespace lunderac_test
+}  // namespace conformance::expected

@@ -1,17 +1,14 @@
-// Helmsary's Info answers without an applet object (its status values are the set's suite's).
-#include <cstdint>
+// Helmsary's documented answers and rows, as literals: the suite's Expected tests check them against the
+// built library and its definition.
+#pragma once
 
-#include "helmsary_test_support.h"
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/info_queries.h"
 
-namespace helmsary_test {
-namespace {
+namespace conformance::expected {
 
-using namespace tarv::kit::fg;
-
-const tarv::test_support::InfoQuery kQueries[] = {
+// Info without an applet object (the image holds both design GUIDs).
+const tarv::test_support::InfoQuery kInfo[] = {
     {"name", 4176, 0, 0, nullptr, 0, "Helmsary"},
     {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035459"},
     {"tags", 4128, 0, 0, nullptr, 0,
@@ -32,11 +29,11 @@ const tarv::test_support::InfoQuery kQueries[] = {
     {"unknown query", 5000, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
-// Catches a constant, text or enumeration value answered other than Helmsary's, a name matched in another
-// letter case, and a per-port query that lets a port or flag beyond Helmsary's one camera through.
-TEST(HelmsaryInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, HELMSARY_IMAGE_PATH);
+inline AppletExpectations expectations() {
+    AppletExpectations e;
+    e.info = kInfo;
+    e.guidsInImage = true;
+    return e;
 }
 
-}  // namespace
-}  // namespace helmsary_test
+}  // namespace conformance::expected
