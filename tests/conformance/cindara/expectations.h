@@ -4,8 +4,13 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
+using tarv::kit::kAllPorts;
+using R = tarv::kit::RegisterRole;
 
 // Info without an applet object (the image holds the first design GUID alone).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -35,10 +40,41 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"unknown query", 1, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// The register list: its length, rows per process and spot slots (role, port, instance).
+const ProcessRegisters kRegistersPerProcess[] = {
+    {"Process0", 52},
+    {"Process1", 39},
+    {"Process2", 158},
+};
+
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
+    {7, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 0, 0},
+    {8, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 0, 1},
+    {41, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 1, 0},
+    {42, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 1, 1},
+    {57, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", R::TriggerSlaveMode, 1, 0},
+    {71, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
+    {83, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
+    {85, "Device1_Process0_Shading_ShadingBuffer_XLength", R::ShadingWindowXLength, 0, 0},
+    {138, "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0},
+    {141, "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", R::TriggerInputDebounce,
+     kAllPorts, 0},
+    {146, "Device1_Process1_Camera_StatusGPICam_Status", R::CameraGpiStatus, 1, 0},
+    {174, "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value", R::InputStatsClearMinMax,
+     1, 0},
+    {213, "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
+     R::PulseFormGenWidth, 0, 3},
+    {248, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", R::ClearMissingFrame, 1, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = false;
+    e.registerCount = 249;
+    e.registersPerProcess = kRegistersPerProcess;
+    e.registerSlots = kRegisterSlots;
     return e;
 }
 

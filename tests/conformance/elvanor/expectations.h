@@ -4,8 +4,13 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
+using tarv::kit::kAllPorts;
+using R = tarv::kit::RegisterRole;
 
 // Info without an applet object (the image holds both design GUIDs).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -28,10 +33,40 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"name in lower case", 4352, 0, 0, "fg_col24", FG_ERR_INVALID_PARAMETER, nullptr},
 };
 
+// The register list: its length, rows per process and spot slots (role, port, instance).
+const ProcessRegisters kRegistersPerProcess[] = {
+    {"Process0", 78},
+    {"Process1", 65},
+    {"Process2", 3},
+};
+
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
+    {8, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
+    {9, "Device1_Process0_Trigger_Trigger_YOffset", R::TriggerWindowYOffset, 0, 0},
+    {23, "Device1_Process1_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 1, 0},
+    {26, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
+    {38, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
+    {45, "Device1_Process0_LineMirrorX_Memory_Mem1_XLength", R::LineMirrorMemoryLength, 0, 1},
+    {50, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1, 0},
+    {60, "Device1_Process1_LineMirrorX_Enable_SelectSource", R::MirrorEnable, 1, 0},
+    {81, "Device1_Process0_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2},
+    {84, "Device1_Process1_WhiteBalance_White_GreenCoefficient", R::WhiteBalanceCoefficient, 1, 1},
+    {108, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount", R::ShaftEncoderCompensationCount, 1,
+     0},
+    {128, "Device1_Process1_Trigger_Trigger_ImgTrgInSource", R::ImageTriggerSource, 1, 0},
+    {143, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
+    {144, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
+    {145, "Device1_Process2_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = true;
+    e.registerCount = 146;
+    e.registersPerProcess = kRegistersPerProcess;
+    e.registerSlots = kRegisterSlots;
     return e;
 }
 

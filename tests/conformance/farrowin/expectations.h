@@ -4,8 +4,13 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
+using tarv::kit::kAllPorts;
+using R = tarv::kit::RegisterRole;
 
 // Info without an applet object (the image holds both design GUIDs).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -36,10 +41,55 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// Start values of the gray path (not Elvanor's RGB8, FG_COL24 and 256-entry tables).
+const RowValue kCacheRows[] = {
+    {FG_PIXELFORMAT, RowField::Start, 257.0},
+    {FG_FORMAT, RowField::Start, 3.0},
+    {FG_LUT_VALUE, RowField::ElementCount, 4096},
+};
+
+// The register list: its length, rows per process and spot slots (role, port, instance).
+const ProcessRegisters kRegistersPerProcess[] = {
+    {"Process0", 82},
+    {"Process1", 69},
+    {"Process2", 3},
+};
+
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {0, "Device1_Process0_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 0, 0},
+    {6, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", R::SimSequenceLength, 0,
+     0},
+    {7, "Device1_Process0_LookupTable_LookupTable_LUTcontent", R::LutContent, 0, 0},
+    {11, "Device1_Process1_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 1, 0},
+    {21, "Device1_Process1_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 1, 0},
+    {28, "Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0},
+    {42, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
+    {46, "Device1_Process0_LineMirrorX_Memory_Mem3_XLength", R::LineMirrorMemoryLength, 0, 3},
+    {54, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1, 0},
+    {58, "Device1_Process1_Buffer_0_DRAM_A_1_YLength", R::RoiHeight, 1, 1},
+    {62, "Device1_Process1_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 1, 1},
+    {65, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
+    {66, "Device1_Process1_Overflow_OverflowOccurred", R::OverflowOccurred, 1, 0},
+    {72, "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 1, 0},
+    {73, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
+    {92, "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1, 0},
+    {93, "Device1_Process0_Trigger_Trigger_LineTriggerMode", R::LineTriggerMode, 0, 0},
+    {116, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount", R::ShaftEncoderCompensationCount, 1,
+     0},
+    {134, "Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", R::ImageTriggerBusy, 1, 0},
+    {151, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
+    {152, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
+    {153, "Device1_Process2_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = true;
+    e.cacheRows = kCacheRows;
+    e.registerCount = 154;
+    e.registersPerProcess = kRegistersPerProcess;
+    e.registerSlots = kRegisterSlots;
     return e;
 }
 

@@ -4,8 +4,13 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
+using tarv::kit::kAllPorts;
+using R = tarv::kit::RegisterRole;
 
 // Info without an applet object (the image holds the first design GUID alone).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -36,10 +41,55 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"between two queries", 4097, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// Row counts of the tables.
+const TableCount kCounts[] = {
+    {CountedTable::Parameters, 104}, {CountedTable::Dispatch, 105}, {CountedTable::Cache, 68},
+    {CountedTable::Tree, 97},        {CountedTable::Defaults, 51},  {CountedTable::ConfigKeys, 66},
+    {CountedTable::EventAliases, 1},
+};
+
+// Tree rows: the width grid (8 in steps of 4, X offset up to 16376, is Elvanor's).
+const RowValue kTreeRows[] = {
+    {FG_WIDTH, RowField::IntMin, 32},      {FG_WIDTH, RowField::IntMax, 16384},
+    {FG_WIDTH, RowField::IntInc, 16},      {FG_XOFFSET, RowField::IntMin, 0},
+    {FG_XOFFSET, RowField::IntMax, 16352}, {FG_XOFFSET, RowField::IntInc, 16},
+};
+
+// The register list: its length, rows per process and spot slots (role, port, instance).
+const ProcessRegisters kRegistersPerProcess[] = {
+    {"Process0", 92},
+    {"Process1", 3},
+};
+
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {8, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
+    {12, "Device1_Process0_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 0, 0},
+    {25, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
+    {29, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
+    {37, "Device1_Process0_LineMirrorX_Memory_Mem6_XLength", R::LineMirrorMemoryLength, 0, 6},
+    {42, "Device1_Process0_Buffer_0_DRAM_A_2_YLength", R::RoiHeight, 0, 2},
+    {44, "Device1_Process0_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 0, 1},
+    {48, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
+    {50, "Device1_Process0_LineMirrorX_Enable_SelectSource", R::MirrorEnable, 0, 0},
+    {59, "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 0, 0},
+    {61, "Device1_Process0_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2},
+    {63, "Device1_Process0_Trigger_Trigger_LineTriggerMode", R::LineTriggerMode, 0, 0},
+    {83, "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy", R::ImageTriggerBusy, 0, 0},
+    {91, "Device1_Process0_Trigger_Trigger_SoftwareTrgInput", R::ImageSoftwareTriggerInput, 0, 0},
+    {93, "Device1_Process1_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
+    {94, "Device1_Process1_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = false;
+    e.portCount = 1;
+    e.counts = kCounts;
+    e.treeRows = kTreeRows;
+    e.registerCount = 95;
+    e.registersPerProcess = kRegistersPerProcess;
+    e.registerSlots = kRegisterSlots;
     return e;
 }
 
