@@ -13,6 +13,7 @@
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
 #include "tarv/test_support/info_queries.h"
+#include "tarv/test_support/parameter_nodes.h"
 #include "tarv/test_support/register_list.h"
 
 namespace conformance {
@@ -112,6 +113,9 @@ struct AppletExpectations {
     // image when it holds both.
     Table<tarv::test_support::InfoQuery> info;
     bool guidsInImage = false;
+    // Nodes of the ports' trees as Fg_getParameterInfo reports them after a start-up with these flags.
+    Table<tarv::test_support::SpotNode> spotNodes;
+    std::int32_t spotNodeStartFlags = 0;
 };
 
 // The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds

@@ -148,6 +148,24 @@ TEST_P(Expected, RegisterList) {
     tarv::test_support::expectRegisterSlots(list, expected().registerSlots);
 }
 
+// Catches a node with another kind, display name (trailing blanks kept), access, attribute, unit (the micro
+// sign as the single byte 0xB5), limits or increment after start-up (a bound the region or the simulator
+// sets from the values in use in particular), and a node missing from its port.
+TEST_P(Expected, SpotNodesAfterStartUp) {
+    if (expected().spotNodes.size() == 0) GTEST_SKIP() << "no documented nodes";
+    const auto applet = start(expected().spotNodeStartFlags);
+    ASSERT_NE(applet, nullptr);
+    std::map<std::int32_t, std::map<std::int32_t, const ParameterNode*>> ports;
+    for (const tarv::test_support::SpotNode& s : expected().spotNodes) {
+        SCOPED_TRACE(::testing::Message() << "id " << s.id << " port " << s.port);
+        if (ports.count(s.port) == 0)
+            ports[s.port] = tarv::test_support::nodesById(applet->parameterInfo(s.port));
+        const auto found = ports[s.port].find(s.id);
+        ASSERT_NE(found, ports[s.port].end());
+        tarv::test_support::expectSpotNode(*found->second, s);
+    }
+}
+
 CONFORMANCE_INSTANTIATE(Expected);
 
 }  // namespace

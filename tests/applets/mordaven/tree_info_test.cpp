@@ -17,7 +17,6 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using tarv::test_support::nodesById;
-using tarv::test_support::SpotNode;
 using MordavenTree = tarv::test_support::SimulatedBoardTest;
 
 // Catches roots in another order, white balance, shading or the noise filter left in, a node missing or
@@ -33,22 +32,12 @@ TEST_F(MordavenTree, PortZeroAloneHoldsTheTree) {
         EXPECT_EQ(nodes.count(gone), 0u) << gone;
 }
 
-const SpotNode kSpots[] = {
-    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
-    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
-    {FG_FORMAT, 0, PARAMETER_NODE_ENUM, "Output Format", 3, 1, "", 0, 0, 0},
-    {FG_BITALIGNMENT, 0, PARAMETER_NODE_ENUM, "Alignment", 7, 1, "", 0, 0, 0},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0, PARAMETER_NODE_INT32, "Bit Shift Right", 7, 1, "bit", 0, 15, 1},
-    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 4096, 2.220446049250313e-16},
-};
-
-// Catches a spot row with another kind, display name, access, attribute, unit, limits or increment; a
-// pixel format, output format or alignment list of other entries or order; the gray table of another size.
-TEST_F(MordavenTree, SpotRows) {
+// Catches a pixel format, output format or alignment list of other entries or order; the gray table of
+// another size (the spot nodes are the conformance suite's rows).
+TEST_F(MordavenTree, FormatsAndTable) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const auto nodes = nodesById(applet->parameterInfo(0));
-    tarv::test_support::expectSpotNodes(nodes, kSpots);
     const struct {
         std::int32_t id;
         std::vector<std::int32_t> values;

@@ -2,10 +2,16 @@
 // built library and its definition.
 #pragma once
 
+#include <limits>
+
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
 
 // Info without an applet object (the image holds the first design GUID alone).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -34,10 +40,27 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// Nodes after start-up without defaults (port in the second field).
+// Nodes as the tree describes them after start-up without defaults.
+const tarv::test_support::SpotNode kSpotNodes[] = {
+    {FG_TRIGGERIN_DOWNSCALE_PHASE, 0, PARAMETER_NODE_INT32, "Downscale Phase", 7, 2, "", 0, -2, 1},
+    {FG_SENDSOFTWARETRIGGER, 1, PARAMETER_NODE_INT32, "Send Pulses", 7, 2, "pulses", 1, 1, 1},
+    {FG_SCALINGFACTOR_GREEN, 0, PARAMETER_NODE_DOUBLE, "Green Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
+    {FG_SCALINGFACTOR_BLUE, 1, PARAMETER_NODE_DOUBLE, "Blue Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
+    {FG_LUT_IN_BITS, 0, PARAMETER_NODE_INT32, "LUT In Bits", 1, 1, "bit", 0, 0, 0},
+    {FG_TRIGGER_PULSEFORMGEN2_DELAY, 1, PARAMETER_NODE_DOUBLE, "Delay", 7, 1, "\xB5s", 0, 34000000, 0.016},
+    {FG_WIDTH, 1, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
+    {FG_YOFFSET, 0, PARAMETER_NODE_INT32, "YOffset", 3, 2, "pixel", 0, 16777216, 1},
+    {FG_TRIGGER_FRAMESPERSECOND, 1, PARAMETER_NODE_DOUBLE, "Frames/Sec", 7, 2, "Hz", 0.0291038304567337,
+     12500000, std::numeric_limits<double>::epsilon()},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = false;
+    e.spotNodes = kSpotNodes;
+    e.spotNodeStartFlags = 1;
     return e;
 }
 

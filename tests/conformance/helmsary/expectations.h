@@ -4,8 +4,12 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
 
 // Info without an applet object (the image holds both design GUIDs).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -29,10 +33,31 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"unknown query", 5000, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// Nodes after start-up (port in the second field).
+const tarv::test_support::SpotNode kSpotNodes[] = {
+    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16288, 16},
+    // After start-up the region bounds the X offset by the width in use: 16288 - 1024.
+    {FG_XOFFSET, 0, PARAMETER_NODE_INT32, "XOffset", 3, 2, "pixel", 0, 15264, 16},
+    {FG_HEIGHT, 0, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
+    {FG_TRIGGERIN_DEBOUNCE, 0, PARAMETER_NODE_DOUBLE, "Input Debounce", 7, 1, "\xB5s", 0.048, 1.512, 0.024},
+    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 0, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 68000000,
+     0.016},
+    // Read-only after start-up: the start mode is not the custom value.
+    {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "", 0,
+     1023, 0.000244140625},
+    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, PARAMETER_NODE_INT32,
+     "Dead Pixel Interpolation Threshold", 7, 1, "", 0, 1023, 1},
+    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 1024, 2.220446049250313e-16},
+    {FG_SHADING_APPLY_SETTINGS, 0, PARAMETER_NODE_ENUM, "Apply Settings ", 3, 1, "", 0, 0, 0},
+    {FG_TRIGGEROUT_SELECT7, 0, PARAMETER_NODE_ENUM, "Output 7", 7, 1, "", 0, 0, 0},
+    {FG_FILLLEVEL, 0, PARAMETER_NODE_INT32, "Buffer fill level", 1, 1, "%", 0, 100, 1},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = true;
+    e.spotNodes = kSpotNodes;
     return e;
 }
 

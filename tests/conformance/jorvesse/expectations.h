@@ -4,8 +4,12 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
 
 // Info without an applet object (the image holds both design GUIDs).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -42,10 +46,27 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"unknown query", 4097, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// Nodes after start-up (port in the second field).
+const tarv::test_support::SpotNode kSpotNodes[] = {
+    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 64, 16384, 32},
+    {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "", 0,
+     255, 0.015625},
+    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, PARAMETER_NODE_INT32,
+     "Dead Pixel Interpolation Threshold", 7, 1, "", 0, 255, 1},
+    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 256, 2.220446049250313e-16},
+    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0, PARAMETER_NODE_DOUBLE, "Pixel Frequency", 1, 2, "MHz", 0, 2500,
+     2.220446049250313e-16},
+    {FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, PARAMETER_NODE_INT32, "Pattern Offset", 7, 2, "pixel value", 0,
+     255, 1},
+    {FG_TRIGGER_PULSEFORMGEN0_DELAY, 0, PARAMETER_NODE_DOUBLE, "Delay", 7, 1, "\xB5s", 0, 34000000, 0.016},
+    {FG_SYSTEMMONITOR_FPGA_VCC_INT, 0, PARAMETER_NODE_DOUBLE, "FGPA Vcc Int", 1, 1, "V", -1000, 1000, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = true;
+    e.spotNodes = kSpotNodes;
     return e;
 }
 

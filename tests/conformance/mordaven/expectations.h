@@ -4,8 +4,12 @@
 
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
 
 namespace conformance::expected {
+
+using namespace tarv::kit::fg;
 
 // Info without an applet object (the image holds both design GUIDs).
 const tarv::test_support::InfoQuery kInfo[] = {
@@ -31,10 +35,21 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
+// Nodes after start-up (port in the second field).
+const tarv::test_support::SpotNode kSpotNodes[] = {
+    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
+    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
+    {FG_FORMAT, 0, PARAMETER_NODE_ENUM, "Output Format", 3, 1, "", 0, 0, 0},
+    {FG_BITALIGNMENT, 0, PARAMETER_NODE_ENUM, "Alignment", 7, 1, "", 0, 0, 0},
+    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0, PARAMETER_NODE_INT32, "Bit Shift Right", 7, 1, "bit", 0, 15, 1},
+    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 4096, 2.220446049250313e-16},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.info = kInfo;
     e.guidsInImage = true;
+    e.spotNodes = kSpotNodes;
     return e;
 }
 
