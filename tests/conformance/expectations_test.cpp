@@ -34,7 +34,7 @@ std::size_t sizeOf(const tarv::kit::AppletDefinition& d, CountedTable table) {
     return 0;
 }
 
-const char* nameOf(CountedTable table) {
+const char* tableName(CountedTable table) {
     static const char* const names[] = {"registers", "parameters", "dispatch",    "cache",
                                         "tree",      "defaults",   "config keys", "event aliases"};
     return names[static_cast<int>(table)];
@@ -101,7 +101,7 @@ TEST_P(Expected, TableCounts) {
         EXPECT_EQ(definition().portCount, expected().portCount);
     }
     for (const TableCount& c : expected().counts)
-        EXPECT_EQ(sizeOf(definition(), c.table), c.count) << nameOf(c.table);
+        EXPECT_EQ(sizeOf(definition(), c.table), c.count) << tableName(c.table);
 }
 
 // Catches a grid, bound, element count, entry count or access of the tree other than the applet's (another
