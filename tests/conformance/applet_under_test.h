@@ -12,6 +12,9 @@
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
+#include "tarv/test_support/info_queries.h"
+#include "tarv/test_support/parameter_nodes.h"
+#include "tarv/test_support/register_list.h"
 
 namespace conformance {
 
@@ -68,6 +71,53 @@ struct ExerciseHints {
     Table<OwnFailureCode> ownFailureCodes = {};
 };
 
+// A table of the definition whose row count the applet documents.
+enum class CountedTable { Registers, Parameters, Dispatch, Cache, Tree, Defaults, ConfigKeys, EventAliases };
+
+struct TableCount {
+    CountedTable table;
+    std::size_t count;
+};
+
+// A field of a tree or cache row that the applet documents (a grid step, a bound, an element count, the
+// number of entries of an enumeration, a start value).
+enum class RowField { IntMin, IntMax, IntInc, Min, Max, ElementCount, EntryCount, Access, Start };
+
+// The row of a parameter on a port (the first the port holds), and one of its fields.
+struct RowValue {
+    std::int32_t id;
+    RowField field;
+    double value;
+    std::int32_t port = 0;
+};
+
+// Registers per "ProcessN" of the register list.
+struct ProcessRegisters {
+    const char* process;
+    int count;
+};
+
+// The applet's own answers and rows, written from its documentation as literals: the suite's table-driven
+// tests check them against the built library and its definition. An empty table is not checked (its test
+// skips).
+struct AppletExpectations {
+    std::int32_t portCount = 0;  // 0: not pinned
+    Table<TableCount> counts;
+    Table<RowValue> treeRows;
+    Table<RowValue> cacheRows;
+    // The register list: its length (0: not pinned), rows per process and spot slots.
+    std::size_t registerCount = 0;
+    Table<ProcessRegisters> registersPerProcess;
+    Table<tarv::test_support::RegisterSlot> registerSlots;
+    // Info's answers without an applet object; the design GUIDs are also looked up in the hardware-applet
+    // image when it holds both.
+    Table<tarv::test_support::InfoQuery> info;
+    bool guidsInImage = false;
+    // Nodes of the ports' trees as Fg_getParameterInfo reports them after a start-up with these flags.
+    Table<tarv::test_support::SpotNode> spotNodes;
+    std::int32_t spotNodeStartFlags = 0;
+};
+
 // The applet's definition says what it is (name, ports, tables, hardware-applet file); the record adds
 // what the definition cannot say: where the built files are and how to drive the applet.
 struct AppletUnderTest {
@@ -79,6 +129,7 @@ struct AppletUnderTest {
     std::int32_t noDefaultsFlags;  // Std_entry flags that skip the defaults; 0: the applet has none
 
     ExerciseHints hints;
+    AppletExpectations expected = {};
 };
 
 // The applet of this conformance binary, defined by its instance file.

@@ -11,7 +11,6 @@
 #include "cindara/definition.h"
 #include "cindara/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
-#include "tarv/test_support/register_list.h"
 
 namespace {
 
@@ -20,33 +19,9 @@ using tarv::cindara::registerList;
 using tarv::kit::kAllPorts;
 using R = tarv::kit::RegisterRole;
 
-// Catches a register list of another length or split, a slot moved, the blank of the coefficient-file
-// names lost, and a board-wide register marked for one port.
-TEST(CindaraTables, RegisterList) {
-    tarv::test_support::expectRegisterList(
-        registerList, 249, {{"Process0", 52}, {"Process1", 39}, {"Process2", 158}},
-        {
-            {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
-            {7, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 0, 0},
-            {8, "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 0, 1},
-            {41, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 0", R::ShadingCoefficientFile, 1, 0},
-            {42, "Device1_Process1_Shading_ShadingBuffer_CoefficientFile 1", R::ShadingCoefficientFile, 1, 1},
-            {57, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", R::TriggerSlaveMode, 1,
-             0},
-            {71, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
-            {83, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
-            {85, "Device1_Process0_Shading_ShadingBuffer_XLength", R::ShadingWindowXLength, 0, 0},
-            {138, "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", R::QueueStatus, kAllPorts, 0},
-            {141, "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", R::TriggerInputDebounce,
-             kAllPorts, 0},
-            {146, "Device1_Process1_Camera_StatusGPICam_Status", R::CameraGpiStatus, 1, 0},
-            {174, "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value",
-             R::InputStatsClearMinMax, 1, 0},
-            {213, "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
-             R::PulseFormGenWidth, 0, 3},
-            {248, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", R::ClearMissingFrame, 1,
-             0},
-        });
+// Catches a second slave-mode register (port 0 cannot follow port 1) and a board-wide register marked for
+// one port (the register list's length and spot slots are the conformance suite's rows).
+TEST(CindaraTables, SlaveModeAndBoardWideRegisters) {
     std::size_t slaveModes = 0, boardWide = 0;
     for (const auto& row : registerList) {
         if (row.role == R::TriggerSlaveMode) ++slaveModes;

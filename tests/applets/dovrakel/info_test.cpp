@@ -8,39 +8,6 @@
 namespace dovrakel_test {
 namespace {
 
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Dovrakel"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.033201"},
-    {"first GUID", 1043, 0, 0, nullptr, 0, "8e15ba13-1946-4d40-8c65-af6dc2b710a0"},
-    {"second GUID", 1044, 0, 0, nullptr, 0, "c4f6b344-d83d-4db9-8ec4-edb57f2e3aa3"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=dual,sensortype=area,color=Bayer,interface=cxp,lag=2"},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 8 bit image processing (per color component), white "
-     "balancing and lookup table for two CoaXPress Bayer area scan cameras with 2 ports (12.5GB/s) and "
-     "supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {"ports", 4608, 0, 0, nullptr, 2, nullptr},
-    {"Bayer pixel format", 4352, 0, 0, "BayerBG8", 833, nullptr},
-    {"Bayer pixel format in lower case", 4352, 0, 0, "bayerbg8", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"synchronized mode", 4352, 0, 0, "ATM_SYNCHRONIZED", 3, nullptr},
-    {"pulse generator", 4352, 0, 0, "PULSEGEN2", 2, nullptr},
-    {"colour format", 4352, 0, 0, "FG_COL24", 2, nullptr},
-    {"another applet's name", 4352, 0, 0, "Mono8", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"bits of port 1", 4704, 1, 0, nullptr, 8, nullptr},
-    {"bits of port 2", 4704, 2, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"bits of port -1", 4704, -1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port index of port 1", 4656, 1, 0, nullptr, 1, nullptr},
-    {"port index with a sub-index", 4656, 1, 5, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than documented, a name matched in another
-// letter case, and a per-port query that lets a port or sub-index beyond Dovrakel's two ports through.
-TEST(DovrakelInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries,
-                                          nullptr);  // the image holds the first GUID alone
-}
-
 // Catches the icon's or image's size of another file than the one embedded, a null name read, and a null
 // out pointer written through.
 TEST(DovrakelInfo, EmbeddedFilesAndNullPointers) {

@@ -72,35 +72,13 @@ TEST_F(DovrakelTree, RootsNewestFirst) {
     }
 }
 
-using tarv::test_support::SpotNode;
-
-// Nodes as the tree describes them after start-up without defaults.
-const SpotNode kSpots[] = {
-    {FG_TRIGGERIN_DOWNSCALE_PHASE, 0, PARAMETER_NODE_INT32, "Downscale Phase", 7, 2, "", 0, -2, 1},
-    {FG_SENDSOFTWARETRIGGER, 1, PARAMETER_NODE_INT32, "Send Pulses", 7, 2, "pulses", 1, 1, 1},
-    {FG_SCALINGFACTOR_GREEN, 0, PARAMETER_NODE_DOUBLE, "Green Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
-    {FG_SCALINGFACTOR_BLUE, 1, PARAMETER_NODE_DOUBLE, "Blue Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
-    {FG_LUT_IN_BITS, 0, PARAMETER_NODE_INT32, "LUT In Bits", 1, 1, "bit", 0, 0, 0},
-    {FG_TRIGGER_PULSEFORMGEN2_DELAY, 1, PARAMETER_NODE_DOUBLE, "Delay", 7, 1, "\xB5s", 0, 34000000, 0.016},
-    {FG_WIDTH, 1, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
-    {FG_YOFFSET, 0, PARAMETER_NODE_INT32, "YOffset", 3, 2, "pixel", 0, 16777216, 1},
-    {FG_TRIGGER_FRAMESPERSECOND, 1, PARAMETER_NODE_DOUBLE, "Frames/Sec", 7, 2, "Hz", 0.0291038304567337,
-     12500000, std::numeric_limits<double>::epsilon()},
-};
-
-// Catches a spot row with another kind, display name, access, attribute, unit (the micro sign as the
-// single byte 0xB5), limits or increment; the start maximum of the downscale phase is the pattern
-// 0xFFFFFFFE.
-TEST_F(DovrakelTree, SpotRows) {
+// Catches a two-byte unit, a colour table of another size or range, and output or pixel formats of other
+// entries (the spot nodes are the conformance suite's rows).
+TEST_F(DovrakelTree, UnitsTablesAndFormats) {
     const auto applet = start(kSkipDefaults);
     ASSERT_NE(applet, nullptr);
     const std::map<std::int32_t, const ParameterNode*> ports[] = {nodesById(applet->parameterInfo(0)),
                                                                   nodesById(applet->parameterInfo(1))};
-    for (const SpotNode& s : kSpots) {
-        SCOPED_TRACE(::testing::Message() << "id " << s.id << " port " << s.port);
-        ASSERT_EQ(ports[s.port].count(s.id), 1u);
-        tarv::test_support::expectSpotNode(*ports[s.port].at(s.id), s);
-    }
     EXPECT_EQ(std::strlen(ports[0].at(FG_TRIGGERIN_DEBOUNCE)->unit), 2u);
     const auto& red = ports[1].at(FG_LUT_VALUE_RED)->value.int32Array;
     EXPECT_EQ(red.count, 256);

@@ -10,44 +10,12 @@
 #include <string>
 
 #include "elvanor/definition.h"
-#include "elvanor/tables/tables.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/rgb_line_scan/tables.h"
-#include "tarv/test_support/register_list.h"
 
 namespace {
 
 using namespace tarv::kit::fg;
-using tarv::elvanor::registerList;
-using tarv::kit::kAllPorts;
-using R = tarv::kit::RegisterRole;
-
-// Catches a register list of another length, a slot moved or given another role, port or colour, and a
-// board-wide register (applet properties, board status, the Process2 trigger block) marked for one port.
-TEST(ElvanorTables, RegisterList) {
-    tarv::test_support::expectRegisterList(
-        registerList, 146, {{"Process0", 78}, {"Process1", 65}, {"Process2", 3}},
-        {
-            {0, "Device1_Process0_CameraSimulator_Size_ImageWidth", R::SimImageWidth, 0, 0},
-            {8, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
-            {9, "Device1_Process0_Trigger_Trigger_YOffset", R::TriggerWindowYOffset, 0, 0},
-            {23, "Device1_Process1_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 1, 0},
-            {26, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, kAllPorts, 0},
-            {38, "Device1_Process0_BoardStatus_ChannelVoltage", R::ChannelVoltage, kAllPorts, 0},
-            {45, "Device1_Process0_LineMirrorX_Memory_Mem1_XLength", R::LineMirrorMemoryLength, 0, 1},
-            {50, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1,
-             0},
-            {60, "Device1_Process1_LineMirrorX_Enable_SelectSource", R::MirrorEnable, 1, 0},
-            {81, "Device1_Process0_WhiteBalance_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2},
-            {84, "Device1_Process1_WhiteBalance_White_GreenCoefficient", R::WhiteBalanceCoefficient, 1, 1},
-            {108, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount",
-             R::ShaftEncoderCompensationCount, 1, 0},
-            {128, "Device1_Process1_Trigger_Trigger_ImgTrgInSource", R::ImageTriggerSource, 1, 0},
-            {143, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
-            {144, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
-            {145, "Device1_Process2_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0},
-        });
-}
 
 // Catches a registry of another length or order at the joins of its row groups, and a help text other
 // than the one the line-scan applets share (each pinned by its length; the longest, 880 characters,

@@ -11,49 +11,11 @@
 #include "farrowin/definition.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/gray_line_scan/definition.h"
-#include "tarv/test_support/register_list.h"
 
 namespace {
 
 using namespace tarv::kit::fg;
 using namespace tarv::kit::gray_line_scan;
-using tarv::kit::kAllPorts;
-using R = tarv::kit::RegisterRole;
-
-// Catches a register list of another length, the trigger block not eight slots after Elvanor's, a second
-// buffer or memory given another instance, and a board-wide register marked for one port.
-TEST(FarrowinTables, RegisterList) {
-    tarv::test_support::expectRegisterList(
-        registerList, 154, {{"Process0", 82}, {"Process1", 69}, {"Process2", 3}},
-        {
-            {0, "Device1_Process0_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 0, 0},
-            {6, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-             R::SimSequenceLength, 0, 0},
-            {7, "Device1_Process0_LookupTable_LookupTable_LUTcontent", R::LutContent, 0, 0},
-            {11, "Device1_Process1_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 1, 0},
-            {21, "Device1_Process1_ImageHeight_ImageHeight", R::TriggerWindowImageHeight, 1, 0},
-            {28, "Device1_Process0_BoardStatus_FpgaVccAux", R::FpgaVccAux, kAllPorts, 0},
-            {42, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
-            {46, "Device1_Process0_LineMirrorX_Memory_Mem3_XLength", R::LineMirrorMemoryLength, 0, 3},
-            {54, "Device1_Process1_LineMirrorX_AddrGen_LineWidthMinus1_Value", R::LineMirrorWidthMinus1, 1,
-             0},
-            {58, "Device1_Process1_Buffer_0_DRAM_A_1_YLength", R::RoiHeight, 1, 1},
-            {62, "Device1_Process1_Buffer_0_DRAM_A_1_XOffset", R::RoiXOffset, 1, 1},
-            {65, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
-            {66, "Device1_Process1_Overflow_OverflowOccurred", R::OverflowOccurred, 1, 0},
-            {72, "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 1, 0},
-            {73, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
-            {92, "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode", R::SimTriggerValveMode, 1,
-             0},
-            {93, "Device1_Process0_Trigger_Trigger_LineTriggerMode", R::LineTriggerMode, 0, 0},
-            {116, "Device1_Process1_Trigger_Trigger_EncoderCompensationCount",
-             R::ShaftEncoderCompensationCount, 1, 0},
-            {134, "Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", R::ImageTriggerBusy, 1, 0},
-            {151, "Device1_Process2_Trigger_SetOut3_Mode", R::DigitalOutputMode, kAllPorts, 0},
-            {152, "Device1_Process2_Trigger_SetOut7_Mode", R::DigitalOutputMode, kAllPorts, 1},
-            {153, "Device1_Process2_Trigger_InputStatus_Status", R::TriggerInputStatus, kAllPorts, 0},
-        });
-}
 
 // Catches a registry that keeps a colour name, puts the gray table elsewhere than index 60, or breaks the
 // order at the joins of its row groups.
@@ -82,15 +44,12 @@ TEST(FarrowinTables, RegistryAndDispatch) {
     EXPECT_EQ(readOnly, 37u);
 }
 
-// Catches start values of Elvanor's colour path (RGB8, FG_COL24, 256-entry tables), the defaults or keys of
-// the white balance, and a row count other than 48 defaults and 63 keys per port.
+// Catches a cached white balance, the defaults or keys of the white balance, and a row count other than 48
+// defaults and 63 keys per port (the start values are the conformance suite's rows).
 TEST(FarrowinTables, CacheDefaultsAndKeys) {
-    std::map<std::int32_t, const tarv::kit::CacheRow*> start;
-    for (const auto& row : tarv::farrowin::definition().cache) start[row.id] = &row;
-    EXPECT_EQ(start.at(FG_PIXELFORMAT)->start, 257.0);
-    EXPECT_EQ(start.at(FG_FORMAT)->start, 3.0);
-    EXPECT_EQ(start.at(FG_LUT_VALUE)->elementCount, 4096);
-    EXPECT_EQ(start.count(FG_SCALINGFACTOR_RED), 0u);
+    std::set<std::int32_t> cached;
+    for (const auto& row : tarv::farrowin::definition().cache) cached.insert(row.id);
+    EXPECT_EQ(cached.count(FG_SCALINGFACTOR_RED), 0u);
     ASSERT_EQ(defaultRows.size(), 48u);
     EXPECT_EQ(defaultRows[0].id, FG_PIXELFORMAT);
     EXPECT_EQ(defaultRows[0].int32, 257);

@@ -14,52 +14,6 @@ constexpr std::int32_t kInvalid = FG_ERR_INVALID_PARAMETER;
 
 // The blobs (1041, 1042) and handles (4144, 4160) written through the value pointer are the conformance
 // suite's; every other row is here.
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"no applet object needed", 848, 0, 0, nullptr, 0, nullptr},
-    {"first design GUID", 1043, 0, 0, nullptr, 0, "552c6cf8-8cb2-449c-92dc-6250bd5ec24a"},
-    {"second design GUID", 1044, 0, 0, nullptr, 0, "d601bfaa-34a7-48be-b7dd-dab8f4e46092"},
-    {"2304 without a value pointer", 2304, 0, 0, nullptr, 0, nullptr},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for two "
-     "CoaXPress "
-     "grayscale line scan cameras with 1 port and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 "
-     "(6.250 "
-     "Gbps)."},
-    {"category", 4112, 0, 0, nullptr, 0, "Ostravine:Line"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cxp,lag=1"},
-    {"name", 4176, 0, 0, nullptr, 0, "Galdrith"},
-    {"version", 4192, 0, 0, nullptr, 0, "3.0.2.3"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.3.20170807.033123"},
-    {"12-bit pixel format", 4352, 0, 0, "Mono12", 259, nullptr},
-    {"multi-buffer trigger mode", 4352, 0, 0, "ASYNC_TRIGGER_MULTIFRAME", 8, nullptr},
-    {"name in lower case", 4352, 0, 0, "mono12", kInvalid, nullptr},
-    {"software trigger source", 4352, 0, 0, "TRGINSOFTWARE", kInvalid, nullptr},
-    {"unknown query", 4720, 0, 0, nullptr, -2130, nullptr},
-};
-
-// The rows that answer a number alone: query, port, flag and answer. The per-port ones stop at the second
-// port; 4656 and 4672 refuse a flag.
-const tarv::test_support::InfoNumber kNumbers[] = {
-    {1040, 0, 0, 0},        {2160, 0, 0, 0},        {2192, 0, 0, 0},        {2560, 0, 0, 0},
-    {2816, 0, 0, 0},        {3072, 0, 0, 0},        {3328, 0, 0, 0},        {1045, 0, 0, 1},
-    {1792, 0, 0, 2},        {1872, 0, 0, 2},        {1888, 0, 0, 2},        {4608, 0, 0, 2},
-    {2048, 0, 0, 196608},   {2176, 0, 0, 2647},     {4624, 1, 0, 1},        {4624, 2, 0, kInvalid},
-    {4640, 0, 0, 1},        {4640, 2, 0, kInvalid}, {4688, 1, 0, 1},        {4688, 2, 0, kInvalid},
-    {4656, 0, 0, 0},        {4656, 1, 0, 1},        {4656, 1, 1, kInvalid}, {4672, 1, 0, 1},
-    {4672, 1, 1, kInvalid}, {4672, 2, 0, kInvalid}, {4704, 0, 0, 2},        {4704, 1, 0, 2},
-    {4704, 2, 0, kInvalid},
-};
-
-// Catches a row answered other than documented (Farrowin's texts, GUIDs, versions or link count kept), a
-// per-port query that lets a third port through or ignores the flag, and the software trigger's name
-// answered although Galdrith's map leaves it out.
-TEST(GaldrithInfo, AnswersEveryRowOfItsTable) {
-    const auto library = tarv::test_support::appletUnderTest();
-    tarv::test_support::expectInfoAnswers(*library, kQueries, GALDRITH_IMAGE_PATH);
-    tarv::test_support::expectInfoNumbers(*library, kNumbers);
-}
-
 // The map of query 4352: 75 insertions of 57 names; the trigger inputs' names come three times.
 struct Named {
     const char* name;

@@ -16,35 +16,12 @@ using tarv::test_support::nodesById;
 
 using HelmsaryTree = HelmsaryTest;
 
-using tarv::test_support::SpotNode;
-
-const SpotNode kSpots[] = {
-    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16288, 16},
-    // After start-up the region bounds the X offset by the width in use: 16288 - 1024.
-    {FG_XOFFSET, 0, PARAMETER_NODE_INT32, "XOffset", 3, 2, "pixel", 0, 15264, 16},
-    {FG_HEIGHT, 0, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
-    {FG_TRIGGERIN_DEBOUNCE, 0, PARAMETER_NODE_DOUBLE, "Input Debounce", 7, 1, "\xB5s", 0.048, 1.512, 0.024},
-    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 0, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 34359738.36,
-     0.016},
-    // Read-only after start-up: the start mode is not the custom value.
-    {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, PARAMETER_NODE_DOUBLE, "Gain Normalization Value", 1, 1, "", 0,
-     1023, 0.000244140625},
-    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0, PARAMETER_NODE_INT32,
-     "Dead Pixel Interpolation Threshold", 7, 1, "", 0, 1023, 1},
-    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 1024, 2.220446049250313e-16},
-    {FG_SHADING_APPLY_SETTINGS, 0, PARAMETER_NODE_ENUM, "Apply Settings ", 3, 1, "", 0, 0, 0},
-    {FG_TRIGGEROUT_SELECT7, 0, PARAMETER_NODE_ENUM, "Output 7", 7, 1, "", 0, 0, 0},
-    {FG_FILLLEVEL, 0, PARAMETER_NODE_INT32, "Buffer fill level", 1, 1, "%", 0, 100, 1},
-};
-
-// Catches a spot row with another kind, display name (trailing blanks kept), access, attribute, unit (the
-// micro sign as the single byte 0xB5), limits or increment; the one Mono10 pixel format; the lookup table
-// of 1024 entries up to 1023; the FPGA DNA as a 57-bit unsigned node.
-TEST_F(HelmsaryTree, SpotRows) {
+// Catches a pixel format other than the one Mono10; the lookup table of other than 1024 entries up to
+// 1023; the FPGA DNA other than a 57-bit unsigned node (the spot nodes are the conformance suite's rows).
+TEST_F(HelmsaryTree, FormatsTableAndDna) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const auto nodes = nodesById(applet->parameterInfo(0));
-    tarv::test_support::expectSpotNodes(nodes, kSpots);
     const auto& pixelFormats = nodes.at(FG_PIXELFORMAT)->value.enumeration;
     ASSERT_EQ(pixelFormats.entryCount, 1);
     EXPECT_STREQ(pixelFormats.entryNames[0], "Mono10");

@@ -122,34 +122,4 @@ TEST(IstrevanConfiguration, HelmsarysFileIsRefused) {
     EXPECT_EQ(width, 2048);
 }
 
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Istrevan"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035338"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=2"},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 12 bit image processing, median noise filter, shading "
-     "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera "
-     "with 2 "
-     "ports (12.5GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {"first GUID", 1043, 0, 0, nullptr, 0, "adecc123-839a-46a1-b68e-1c6943962df9"},
-    {"second GUID", 1044, 0, 0, nullptr, 0, "682086d6-2190-4655-a8e5-49061ed4d053"},
-    {"version", 4192, 0, 0, nullptr, 0, "3.0.2.4"},
-    {"cameras", 1792, 0, 0, nullptr, 1, nullptr},
-    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
-    {"Mono8", 4352, 0, 0, "Mono8", 257, nullptr},
-    {"Mono10", 4352, 0, 0, "Mono10", 258, nullptr},
-    {"Mono12", 4352, 0, 0, "Mono12", 259, nullptr},
-    {"gray 10 format", 4352, 0, 0, "FG_GRAY10", 21, nullptr},
-    {"links of port 0", 4704, 0, 0, nullptr, 2, nullptr},
-    {"links of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"unknown query", 5000, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than Istrevan's (the three pixel formats
-// in order, two links on port 0), and a per-port query that lets a port beyond its one camera through.
-TEST(IstrevanInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, ISTREVAN_IMAGE_PATH);
-}
-
 }  // namespace

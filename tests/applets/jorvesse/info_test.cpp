@@ -10,48 +10,6 @@ namespace {
 
 using tarv::test_support::InfoQuery;
 
-const InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Jorvesse"},
-    {"version", 4192, 0, 0, nullptr, 0, "3.0.2.4"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035620"},
-    {"category", 4112, 0, 0, nullptr, 0, "Ostravine:Area"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4"},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 8 bit image processing, median noise filter, shading "
-     "correction, dead pixel interpolation and lookup table for one CoaXPress grayscale area scan camera "
-     "with "
-     "4 ports (25GB/s) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {"first GUID", 1043, 0, 0, nullptr, 0, "0f5b6f0e-3c1d-4d8a-9e27-6a41b2c9d873"},
-    {"file revision", 2176, 0, 0, nullptr, 2647, nullptr},
-    {"board family", 2048, 0, 0, nullptr, 0x30000, nullptr},
-    {"cameras", 1792, 0, 0, nullptr, 1, nullptr},
-    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
-    {"pixel format", 4352, 0, 0, "Mono8", 257, nullptr},
-    {"gray format", 4352, 0, 0, "FG_GRAY", 3, nullptr},
-    {"10-bit pixels are not Jorvesse's", 4352, 0, 0, "Mono10", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"16-bit output is not Jorvesse's", 4352, 0, 0, "FG_GRAY16", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"statistics source, listed twice", 4352, 0, 0, "PULSEGEN3", 3, nullptr},
-    {"last output source", 4352, 0, 0, "NOT_INPUT_BYPASS", 11, nullptr},
-    {"name in lower case", 4352, 0, 0, "fg_gray", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"empty name", 4352, 0, 0, "", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"links of port 0", 4704, 0, 0, nullptr, 2, nullptr},
-    {"links of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port 1", 4624, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port 0", 4624, 0, 0, nullptr, 1, nullptr},
-    {"port index with a flag", 4656, 0, 1, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port index of port 0", 4656, 0, 0, nullptr, 0, nullptr},
-    {"unknown query", 4097, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than Jorvesse's (Helmsary's 10-bit names
-// among them), a name matched in another letter case, and a per-port query that lets a port or flag beyond
-// the one camera through.
-TEST(JorvesseInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*tarv::test_support::applet_suite::library(), kQueries,
-                                          JORVESSE_IMAGE_PATH);
-}
-
 // Catches a name query that dereferences a null name, and the icon's size or pointer tied to the index
 // and sub-index (any is answered).
 TEST(JorvesseInfo, NullNameAndIconWithAnyIndex) {

@@ -73,39 +73,5 @@ TEST_F(KalmirotDispatch, DescriptionsOfTheColourParameters) {
               FG_ERR_INVALID_PARAMETER);
 }
 
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Kalmirot"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035419"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=4"},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 10 bit image processing (per color component), white "
-     "balancing and lookup table for one CoaXPress Bayer area scan camera with 4 ports (25GB/s) and "
-     "supported "
-     "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {"file revision", 2176, 0, 0, nullptr, 2647, nullptr},
-    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
-    {"10-bit Bayer format", 4352, 0, 0, "BayerGR10", 786, nullptr},
-    {"48-bit colour", 4352, 0, 0, "FG_COL48", 6, nullptr},
-    {"name in lower case", 4352, 0, 0, "fg_col48", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"gray format is not Kalmirot's", 4352, 0, 0, "FG_GRAY", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"shading modes are not Kalmirot's", 4352, 0, 0, "FG_CUSTOM_VALUE", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"last output source", 4352, 0, 0, "NOT_INPUT_BYPASS", 11, nullptr},
-    {"statistics source", 4352, 0, 0, "PULSEGEN3", 3, nullptr},
-    {"empty name", 4352, 0, 0, "", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"bits of port 0", 4704, 0, 0, nullptr, 8, nullptr},
-    {"bits of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port 1", 4624, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"port index with a flag", 4656, 0, 1, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"unknown query", 4097, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than Kalmirot's (a gray or shading name
-// answered, a name matched in another letter case), and a per-port query that lets a port or flag beyond
-// the one camera through; the icon query takes any index.
-TEST(KalmirotInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, KALMIROT_IMAGE_PATH);
-}
-
 }  // namespace
 }  // namespace kalmirot_test

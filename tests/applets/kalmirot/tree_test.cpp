@@ -16,7 +16,6 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using tarv::test_support::nodesById;
-using tarv::test_support::SpotNode;
 using KalmirotTree = tarv::test_support::SimulatedBoardTest;
 
 // Catches roots in another order (the newest first), white balance missing or shading and the noise
@@ -30,29 +29,12 @@ TEST_F(KalmirotTree, PortZeroAloneHoldsTheTree) {
     EXPECT_EQ(nodes.size(), 128u);
 }
 
-const SpotNode kSpots[] = {
-    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16368, 16},
-    // After start-up the region bounds each offset by the size in use (1024 x 1024).
-    {FG_XOFFSET, 0, PARAMETER_NODE_INT32, "XOffset", 3, 2, "pixel", 0, 15344, 16},
-    {FG_YOFFSET, 0, PARAMETER_NODE_INT32, "YOffset", 3, 2, "pixel", 0, 64511, 1},
-    {FG_SCALINGFACTOR_GREEN, 0, PARAMETER_NODE_DOUBLE, "Green Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
-    {FG_SCALINGFACTOR_RED, 0, PARAMETER_NODE_DOUBLE, "Red Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
-    {FG_SCALINGFACTOR_BLUE, 0, PARAMETER_NODE_DOUBLE, "Blue Gain", 7, 1, "", 0, 3.9990234375, 0.0009765625},
-    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 1024, 2.220446049250313e-16},
-    {FG_FORMAT, 0, PARAMETER_NODE_ENUM, "Output Format", 3, 1, "", 0, 0, 0},
-    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
-    // Read-only in the frame-rate mode start-up leaves; its maximum the simulator's 2500 MHz.
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0, PARAMETER_NODE_DOUBLE, "Pixel Frequency", 1, 2, "MHz", 0, 2500,
-     2.220446049250313e-16},
-};
-
-// Catches a spot row with another kind, display name, access, attribute, unit, limits or increment; the
-// eight Bayer formats or three colour formats in another order; colour tables of another size or range.
-TEST_F(KalmirotTree, SpotRows) {
+// Catches the eight Bayer formats or three colour formats in another order; colour tables of another size
+// or range (the spot nodes are the conformance suite's rows).
+TEST_F(KalmirotTree, FormatsAndColourTables) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const auto nodes = nodesById(applet->parameterInfo(0));
-    tarv::test_support::expectSpotNodes(nodes, kSpots);
     const auto& pixelFormats = nodes.at(FG_PIXELFORMAT)->value.enumeration;
     ASSERT_EQ(pixelFormats.entryCount, 8);
     const std::int32_t bayer[] = {785, 786, 801, 802, 817, 818, 833, 834};

@@ -18,7 +18,6 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using tarv::test_support::nodesById;
-using tarv::test_support::SpotNode;
 using LunderacTree = tarv::test_support::SimulatedBoardTest;
 
 // Catches a node missing or made twice, and a tree on a port Lunderac does not have.
@@ -30,24 +29,12 @@ TEST_F(LunderacTree, PortZeroAloneHoldsTheTree) {
     for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(applet->parameterInfo(port), nullptr) << port;
 }
 
-const SpotNode kSpots[] = {
-    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
-    {FG_HEIGHT, 0, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
-    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 4096, 2.220446049250313e-16},
-    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
-    {FG_LUT_IN_BITS, 0, PARAMETER_NODE_INT32, "LUT In Bits", 1, 1, "bit", 0, 0, 0},
-    // Read-only in the frame-rate mode start-up leaves; its maximum the simulator's 1500 MHz.
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0, PARAMETER_NODE_DOUBLE, "Pixel Frequency", 1, 2, "MHz", 0, 1500,
-     2.220446049250313e-16},
-};
-
-// Catches a spot row with another kind, display name, access, attribute, unit, limits or increment; the
-// twelve Bayer formats in another order or with Kalmirot's eight; colour tables of another size or range.
-TEST_F(LunderacTree, SpotRows) {
+// Catches the twelve Bayer formats in another order or with Kalmirot's eight; colour tables of another
+// size or range (the spot nodes are the conformance suite's rows).
+TEST_F(LunderacTree, FormatsAndColourTables) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const auto nodes = nodesById(applet->parameterInfo(0));
-    tarv::test_support::expectSpotNodes(nodes, kSpots);
     const auto& pixelFormats = nodes.at(FG_PIXELFORMAT)->value.enumeration;
     ASSERT_EQ(pixelFormats.entryCount, 12);
     const std::int32_t bayer[] = {785, 786, 787, 801, 802, 803, 817, 818, 819, 833, 834, 835};

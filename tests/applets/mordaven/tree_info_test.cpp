@@ -17,7 +17,6 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using tarv::test_support::nodesById;
-using tarv::test_support::SpotNode;
 using MordavenTree = tarv::test_support::SimulatedBoardTest;
 
 // Catches roots in another order, white balance, shading or the noise filter left in, a node missing or
@@ -33,22 +32,12 @@ TEST_F(MordavenTree, PortZeroAloneHoldsTheTree) {
         EXPECT_EQ(nodes.count(gone), 0u) << gone;
 }
 
-const SpotNode kSpots[] = {
-    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
-    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
-    {FG_FORMAT, 0, PARAMETER_NODE_ENUM, "Output Format", 3, 1, "", 0, 0, 0},
-    {FG_BITALIGNMENT, 0, PARAMETER_NODE_ENUM, "Alignment", 7, 1, "", 0, 0, 0},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0, PARAMETER_NODE_INT32, "Bit Shift Right", 7, 1, "bit", 0, 15, 1},
-    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 4096, 2.220446049250313e-16},
-};
-
-// Catches a spot row with another kind, display name, access, attribute, unit, limits or increment; a
-// pixel format, output format or alignment list of other entries or order; the gray table of another size.
-TEST_F(MordavenTree, SpotRows) {
+// Catches a pixel format, output format or alignment list of other entries or order; the gray table of
+// another size (the spot nodes are the conformance suite's rows).
+TEST_F(MordavenTree, FormatsAndTable) {
     const auto applet = start();
     ASSERT_NE(applet, nullptr);
     const auto nodes = nodesById(applet->parameterInfo(0));
-    tarv::test_support::expectSpotNodes(nodes, kSpots);
     const struct {
         std::int32_t id;
         std::vector<std::int32_t> values;
@@ -92,35 +81,6 @@ TEST_F(MordavenTree, GenApiListsTheAlignmentsInValueOrder) {
     ASSERT_NE(custom, std::string::npos);
     EXPECT_LT(right, left);
     EXPECT_LT(left, custom);
-}
-
-const tarv::test_support::InfoQuery kQueries[] = {
-    {"name", 4176, 0, 0, nullptr, 0, "Mordaven"},
-    {"version", 4192, 0, 0, nullptr, 0, "3.0.2.4"},
-    {"build", 4208, 0, 0, nullptr, 0, "3.0.2.4.20170807.035541"},
-    {"tags", 4128, 0, 0, nullptr, 0,
-     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=4"},
-    {"description", 4096, 0, 0, nullptr, 0,
-     "Ostravial with support of Rushline technology, 12 bit image processing and lookup table for one "
-     "CoaXPress grayscale area scan camera with 4 ports (25 Gbps) and supported transfer speed of CXP-1 "
-     "(1.250 Gbps) to CXP-6 (6.250 Gbps)."},
-    {"ports", 4608, 0, 0, nullptr, 1, nullptr},
-    {"pixel format", 4352, 0, 0, "Mono12", 259, nullptr},
-    {"12-bit gray", 4352, 0, 0, "FG_GRAY12", 22, nullptr},
-    {"custom shift", 4352, 0, 0, "FG_CUSTOM_BIT_SHIFT_MODE", 2, nullptr},
-    {"Bayer format is not Mordaven's", 4352, 0, 0, "BayerGR8", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"colour format is not Mordaven's", 4352, 0, 0, "FG_COL24", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"shading modes are not Mordaven's", 4352, 0, 0, "FG_CUSTOM_VALUE", FG_ERR_INVALID_PARAMETER, nullptr},
-    {"statistics source", 4352, 0, 0, "PULSEGEN3", 3, nullptr},
-    {"bits of port 0", 4704, 0, 0, nullptr, 9, nullptr},
-    {"bits of port 1", 4704, 1, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
-    {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
-};
-
-// Catches a constant, text or enumeration value answered other than Mordaven's (a Bayer, colour or shading
-// name answered), and a per-port query that lets a port beyond the one camera through.
-TEST(MordavenInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, MORDAVEN_IMAGE_PATH);
 }
 
 }  // namespace

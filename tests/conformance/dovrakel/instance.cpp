@@ -1,6 +1,7 @@
 // Dovrakel under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
 #include "dovrakel/definition.h"
+#include "expectations.h"
 #include "tarv/kit/fg_ids.h"
 #include "two_camera_hints.h"
 
@@ -13,7 +14,8 @@ const AppletUnderTest& appletUnderTest() {
                                         {{tarv::kit::fg::FG_CXP_TRIGGER_PACKET_MODE, 1},
                                          two_camera::kPrerequisites,
                                          two_camera::kUpdaterReads,
-                                         two_camera::kReadBacks}};
+                                         two_camera::kReadBacks},
+                                        expected::expectations()};
     return applet;
 }
 

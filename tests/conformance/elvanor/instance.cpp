@@ -1,6 +1,7 @@
 // Elvanor under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
 #include "elvanor/definition.h"
+#include "expectations.h"
 #include "line_scan_hints.h"
 
 namespace conformance {
@@ -8,7 +9,7 @@ namespace conformance {
 const AppletUnderTest& appletUnderTest() {
     static const AppletUnderTest applet{&tarv::elvanor::definition(), CONFORMANCE_BUILT_FILES,
                                         1,  // flag bit 0 skips the defaults
-                                        line_scan::kHints};
+                                        line_scan::kHints, expected::expectations()};
     return applet;
 }
 

@@ -1,5 +1,6 @@
 // Jorvesse under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
+#include "expectations.h"
 #include "jorvesse/definition.h"
 #include "tarv/kit/fg_ids.h"
 #include "two_camera_hints.h"
@@ -13,7 +14,8 @@ const AppletUnderTest& appletUnderTest() {
     static const AppletUnderTest applet{&tarv::jorvesse::definition(),
                                         CONFORMANCE_BUILT_FILES,
                                         0,  // flag bit 0 is refused: every start-up runs the defaults
-                                        {{FG_NOISEFILTER, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
+                                        {{FG_NOISEFILTER, 1}, kPrerequisites, kUpdaterReads, kReadBacks},
+                                        expected::expectations()};
     return applet;
 }
 

@@ -1,5 +1,6 @@
 // Kalmirot under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
+#include "expectations.h"
 #include "kalmirot/definition.h"
 #include "tarv/kit/fg_ids.h"
 #include "two_camera_hints.h"
@@ -14,7 +15,8 @@ const AppletUnderTest& appletUnderTest() {
         &tarv::kalmirot::definition(),
         CONFORMANCE_BUILT_FILES,
         0,  // flag bit 0 is refused: every start-up runs the defaults
-        {{FG_TRIGGERIN_POLARITY, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
+        {{FG_TRIGGERIN_POLARITY, 1}, kPrerequisites, kUpdaterReads, kReadBacks},
+        expected::expectations()};
     return applet;
 }
 

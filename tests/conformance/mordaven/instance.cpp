@@ -1,5 +1,6 @@
 // Mordaven under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
+#include "expectations.h"
 #include "mordaven/definition.h"
 #include "tarv/kit/fg_ids.h"
 #include "two_camera_hints.h"
@@ -23,7 +24,8 @@ const AppletUnderTest& appletUnderTest() {
         &tarv::mordaven::definition(),
         CONFORMANCE_BUILT_FILES,
         0,  // flag bit 0 is refused: every start-up runs the defaults
-        {{FG_TRIGGERIN_POLARITY, 1}, kPrerequisites, kUpdaterReads, kReadBacks, {}, {}, kOwnFailureCodes}};
+        {{FG_TRIGGERIN_POLARITY, 1}, kPrerequisites, kUpdaterReads, kReadBacks, {}, {}, kOwnFailureCodes},
+        expected::expectations()};
     return applet;
 }
 

@@ -1,5 +1,6 @@
 // Nestrova under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
+#include "expectations.h"
 #include "line_scan_hints.h"
 #include "nestrova/definition.h"
 
@@ -9,7 +10,7 @@ namespace conformance {
 const AppletUnderTest& appletUnderTest() {
     static const AppletUnderTest applet{&tarv::nestrova::definition(), CONFORMANCE_BUILT_FILES,
                                         0,  // flag bit 0 is refused: every start-up runs the defaults
-                                        line_scan::kHints};
+                                        line_scan::kHints, expected::expectations()};
     return applet;
 }
 

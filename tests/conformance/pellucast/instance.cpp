@@ -1,5 +1,6 @@
 // Pellucast under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
+#include "expectations.h"
 #include "pellucast/definition.h"
 #include "tarv/kit/fg_ids.h"
 
@@ -11,7 +12,7 @@ const AppletUnderTest& appletUnderTest() {
     hints.probe = {tarv::kit::fg::FG_HEIGHT, 512};
     static const AppletUnderTest applet{&tarv::pellucast::definition(), CONFORMANCE_BUILT_FILES,
                                         0,  // flag bit 0 is refused: every start-up runs the defaults
-                                        hints};
+                                        hints, expected::expectations()};
     return applet;
 }
 

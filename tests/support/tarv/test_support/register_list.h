@@ -25,8 +25,7 @@ struct RegisterSlot {
 };
 
 // Each slot holds the named register with its role, port and instance.
-inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list,
-                                std::initializer_list<RegisterSlot> slots) {
+inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list, kit::Table<RegisterSlot> slots) {
     for (const RegisterSlot& s : slots) {
         SCOPED_TRACE(s.slot);
         ASSERT_LT(s.slot, list.size());
@@ -36,6 +35,11 @@ inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list,
         EXPECT_EQ(row.port, s.port);
         EXPECT_EQ(row.instance, s.instance);
     }
+}
+
+inline void expectRegisterSlots(kit::Table<kit::RegisterRow> list,
+                                std::initializer_list<RegisterSlot> slots) {
+    expectRegisterSlots(list, kit::Table<RegisterSlot>(slots.begin(), slots.size()));
 }
 
 // Rows per process, keyed by the "ProcessN" that follows "Device1_" in every name.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "brelmont/trigger/trigger_support.h"
 #include "brelmont_test_support.h"
-#include "brelmont_trigger/trigger_support.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "../../support/tarv/test_support/port_test.h"
-#include "../cindara/cindara_test_support.h"
+#include "../../../support/tarv/test_support/port_test.h"
+#include "../cindara_test_support.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace cindara_image_path_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../unit/kit_trigger/trigger_end_to_end.h"
+#include "../../../unit/kit_trigger/trigger_end_to_end.h"
 #include "brelmont_test_support.h"
 #include "tarv/kit/fg_ids.h"
 

@@ -1,15 +1,18 @@
-// Lunderac's Info answers through the export, without an applet object: its texts and versions, the
-// 12-bit Bayer formats among the enumeration names, and the per-port queries of its one camera.
+// Lunderac's documented answers and rows, as literals: the suite's Expected tests check them against the
+// built library and its definition.
+#pragma once
+
+#include "applet_under_test.h"
 #include "tarv/abi/errors.h"
-#include "tarv/test_support/applet_suite.h"
-#include "tarv/test_support/info_queries.h"
+#include "tarv/abi/records.h"
+#include "tarv/kit/fg_ids.h"
 
-namespace lunderac_test {
-namespace {
+namespace conformance::expected {
 
-using namespace tarv::test_support::applet_suite;
+using namespace tarv::kit::fg;
 
-const tarv::test_support::InfoQuery kQueries[] = {
+// Info without an applet object (the image holds both design GUIDs).
+const tarv::test_support::InfoQuery kInfo[] = {
     {"name", 4176, 0, 0, nullptr, 0, "Lunderac"},
     {"version", 4192, 0, 0, nullptr, 0, "3.0.2.3"},
     {"build", 4208, 0, 0, nullptr, 0, "3.0.2.3.20170807.035257"},
@@ -39,12 +42,24 @@ const tarv::test_support::InfoQuery kQueries[] = {
     {"unknown query", 9999, 0, 0, nullptr, FG_ERR_SHADING_NOT_SUPPORTED, nullptr},
 };
 
-// Catches a constant, text or enumeration value answered other than Lunderac's (Kalmirot's lower-case
-// "bayer" tag or four links, a gray name answered, a name matched in another letter case), a GUID the image
-// does not carry, and a per-port query that lets a port or flag beyond the one camera through.
-TEST(LunderacInfo, AnswersItsQueries) {
-    tarv::test_support::expectInfoAnswers(*library(), kQueries, LUNDERAC_IMAGE_PATH);
+// Nodes after start-up (port in the second field).
+const tarv::test_support::SpotNode kSpotNodes[] = {
+    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
+    {FG_HEIGHT, 0, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
+    {FG_PROCESSING_GAIN, 0, PARAMETER_NODE_DOUBLE, "Gain", 7, 1, "", 0, 4096, 2.220446049250313e-16},
+    {FG_PIXELFORMAT, 0, PARAMETER_NODE_ENUM, "Pixel Format", 7, 1, "", 0, 0, 0},
+    {FG_LUT_IN_BITS, 0, PARAMETER_NODE_INT32, "LUT In Bits", 1, 1, "bit", 0, 0, 0},
+    // Read-only in the frame-rate mode start-up leaves; its maximum the simulator's 1500 MHz.
+    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0, PARAMETER_NODE_DOUBLE, "Pixel Frequency", 1, 2, "MHz", 0, 1500,
+     2.220446049250313e-16},
+};
+
+inline AppletExpectations expectations() {
+    AppletExpectations e;
+    e.info = kInfo;
+    e.guidsInImage = true;
+    e.spotNodes = kSpotNodes;
+    return e;
 }
 
-}  // namespace
-}  // namespace lunderac_test
+}  // namespace conformance::expected

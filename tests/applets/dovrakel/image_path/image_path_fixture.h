@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "../dovrakel/dovrakel_test_support.h"
+#include "../dovrakel_test_support.h"
 #include "tarv/abi/records.h"
 #include "tarv/test_support/port_test.h"
 
