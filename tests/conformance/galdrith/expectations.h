@@ -2,8 +2,7 @@
 // built library and its definition.
 #pragma once
 
-#include "applet_under_test.h"
-#include "tarv/abi/errors.h"
+#include "expectations_support.h"
 
 namespace conformance::expected {
 

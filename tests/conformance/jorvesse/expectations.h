@@ -2,14 +2,9 @@
 // built library and its definition.
 #pragma once
 
-#include "applet_under_test.h"
-#include "tarv/abi/errors.h"
-#include "tarv/abi/records.h"
-#include "tarv/kit/fg_ids.h"
+#include "expectations_support.h"
 
 namespace conformance::expected {
-
-using namespace tarv::kit::fg;
 
 // Info without an applet object (the image holds both design GUIDs).
 const tarv::test_support::InfoQuery kInfo[] = {

@@ -2,15 +2,9 @@
 // built library and its definition.
 #pragma once
 
-#include "applet_under_test.h"
-#include "tarv/abi/errors.h"
-#include "tarv/kit/fg_ids.h"
+#include "expectations_support.h"
 
 namespace conformance::expected {
-
-using namespace tarv::kit::fg;
-using tarv::kit::kAllPorts;
-using R = tarv::kit::RegisterRole;
 
 // Info without an applet object (the image holds the first design GUID alone).
 const tarv::test_support::InfoQuery kInfo[] = {

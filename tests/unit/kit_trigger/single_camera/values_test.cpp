@@ -108,9 +108,10 @@ TEST_F(SingleCameraTriggerValues, Debounce) {
 
 // ---- pulse-form generators -------------------------------------------------------------------------------
 
-// Catches a width that rounds on every generator, a tick count beyond 32 bits written truncated (generator
-// 0 rounds 34359738.3672 µs up to 2^32 ticks and refuses; the others truncate to 2^32 - 1 and reach the
-// fit check), and a width that is not finite.
+// Catches a width that rounds on every generator, a width above the largest the 32-bit register holds
+// accepted by any generator (34359738.3672 µs: generator 0 would round it up to 2^32 ticks, the others
+// truncate it to 2^32 - 1), the largest (34359738.36 µs, 2^32 - 1 ticks either way) refused before the fit
+// check, and a width that is not finite.
 TEST_F(SingleCameraTriggerValues, WidthTicksPerGenerator) {
     for (int g = 0; g < 4; ++g) {
         SCOPED_TRACE(g);
@@ -121,7 +122,8 @@ TEST_F(SingleCameraTriggerValues, WidthTicksPerGenerator) {
         const std::uint64_t ticks = g == 0 ? 126u : 125u;
         EXPECT_EQ(accepted(), (std::vector<Write>{{reg, 0, ticks}, {reg, 0, ticks}}));
         EXPECT_EQ(get<double>(widthId(g), 0), g == 0 ? 1.008 : 1.0);
-        EXPECT_EQ(setReal(widthId(g), 34359738.3672, 0), g == 0 ? -6000 : -2079);
+        EXPECT_EQ(setReal(widthId(g), 34359738.3672, 0), -6000);
+        EXPECT_EQ(setReal(widthId(g), 34359738.36, 0), -2079);  // fits the register, not the 8 Hz period
         EXPECT_EQ(setReal(widthId(g), 34359738.4, 0), -6000);
         EXPECT_EQ(setReal(widthId(g), kNaN, 0), -6000);
         EXPECT_EQ(setReal(FG_TRIGGER_PULSEFORMGEN0_DELAY + 4 * g, kInfinity, 0), -6000);

@@ -6,12 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tarv/kit/fg_ids.h"
-#include "tarv/kit/row_builders.h"
-#include "tarv/kit/row_groups.h"
-#include "tarv/kit/shared_enumerations.h"
-#include "tarv/kit/tables.h"
-#include "tarv/kit/tables_configuration.h"
+#include "tarv/kit/rows/row_file.h"
 
 namespace tarv::kit::rows {
 

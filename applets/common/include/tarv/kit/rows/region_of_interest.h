@@ -6,19 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tarv/kit/fg_ids.h"
-#include "tarv/kit/row_builders.h"
-#include "tarv/kit/row_groups.h"
-#include "tarv/kit/shared_enumerations.h"
-#include "tarv/kit/tables.h"
-#include "tarv/kit/tables_configuration.h"
+#include "tarv/kit/rows/row_file.h"
 
 namespace tarv::kit::rows {
-
-using V = ValueForm;
-using R = DispatchRoute;
-using O = Operation;
-using F = CacheForm;
 
 #define TARV_KIT_KEY(id) #id, fg::id
 
