@@ -1,8 +1,11 @@
-// What a user saved comes back: seeded random sequences of valid sets of the keys a configuration file
-// holds, on one port, then a save, a load into a fresh object and a load into the same object after
-// further sets. Both objects must then read the same on every readable node of every port (value and
-// access), save the same bytes, and stay equal through the same switches of every enumeration the file
-// holds. A failing sequence is shrunk to the shortest one that still fails and printed.
+// What a user saved comes back: seeded random sequences of sets of the keys a configuration file holds,
+// on one port, then a save, a load into a fresh object and a load into the same object after further
+// sets. Every key the file holds is drawn whatever its access in the mode in use (a read-only rate's
+// handler still acts), at its limits and inside them. After every accepted set every readable number of
+// every port must lie within its node's limits; after the loads both objects must read the same on every
+// readable node of every port (value and access), save the same bytes, and stay equal through the same
+// switches of every enumeration the file holds. A failing sequence is shrunk to the shortest one that
+// still fails and printed.
 //
 // CI runs a fixed seed and kDefaultCount sequences per applet (split over its ports);
 // TARV_ROUNDTRIP_SEED and TARV_ROUNDTRIP_COUNT (sequences per applet) select others for longer runs.
@@ -148,13 +151,69 @@ class RoundTrip : public ConformanceCaseTest {
         return state;
     }
 
-    // The port's parameters that a set reaches now and the file holds.
+    // The port's parameters with a set handler that the file holds, writable in the mode in use or not.
     std::vector<Settable> settableKeys(Applet& applet) const {
         std::vector<Settable> out;
         for (const Settable& s : parameters(under(), applet, port()))
-            if ((s.access & 2) != 0 && keys_.count(s.id) != 0 && formOf(s) != FG_PARAM_TYPE_CHAR_PTR)
-                out.push_back(s);
+            if (keys_.count(s.id) != 0 && formOf(s) != FG_PARAM_TYPE_CHAR_PTR) out.push_back(s);
         return out;
+    }
+
+    // A number's reading, when the get succeeds and gives one: a get that leaves the caller's value as it
+    // was (the slot counts outside the pixel-frequency mode) gives none.
+    static bool reading(Applet& applet, const Settable& s, Value* out) {
+        out->type = formOf(s);
+        if (out->type == FG_PARAM_TYPE_DOUBLE) return applet.get(s.id, &out->real, s.port) == 0;
+        std::int64_t first = 0x5A5A5A5A, second = 0x25252525;
+        if (out->type == FG_PARAM_TYPE_INT64_T) {
+            if (applet.get(s.id, &first, s.port) != 0 || applet.get(s.id, &second, s.port) != 0) return false;
+        } else {
+            std::int32_t a = 0x5A5A5A5A, b = 0x25252525;
+            if (applet.get(s.id, &a, s.port) != 0 || applet.get(s.id, &b, s.port) != 0) return false;
+            first = a;
+            second = b;
+        }
+        out->integer = first;
+        return first == second;
+    }
+
+    // The first readable number of any port that lies outside its node's limits as the tree shows them
+    // now (a value that is not a number included); nothing when all lie within. Read-only nodes whose
+    // range is 0..0 show no limits and are left out.
+    std::optional<std::string> outsideLimits(Applet& applet) const {
+        for (std::int32_t p = 0; p < definition().portCount; ++p) {
+            for (const Settable& s : parameters(under(), applet, p, false)) {
+                if ((s.access & 1) == 0 || statusValues().count(s.fgName) != 0) continue;
+                const bool integer = s.kind == PARAMETER_NODE_INT32 ||
+                                     s.kind == PARAMETER_NODE_SIGNED_INT32 || s.kind == PARAMETER_NODE_INT64;
+                if (!integer && s.kind != PARAMETER_NODE_DOUBLE) continue;
+                // A read-only node with the empty range 0..0 shows no limits (versions, counters).
+                const bool noLimits = integer ? s.min == 0 && s.max == 0 : s.dmin == 0 && s.dmax == 0;
+                if ((s.access & 2) == 0 && noLimits) continue;
+                Value v;
+                if (!reading(applet, s, &v)) continue;
+                // Kind 1 holds unsigned 32-bit values: its limits and reading compare as such.
+                const bool unsignedKind = s.kind == PARAMETER_NODE_INT32;
+                const auto number = [&](std::int64_t x) {
+                    return unsignedKind ? std::int64_t{static_cast<std::uint32_t>(x)} : x;
+                };
+                const std::int64_t min = number(s.min), max = number(s.max);
+                const bool within = integer ? number(v.integer) >= min && number(v.integer) <= max
+                                            : v.real >= s.dmin && v.real <= s.dmax;
+                if (within) continue;
+                std::ostringstream out;
+                out << "port " << p << " " << s.fgName << " reads "
+                    << (integer ? std::to_string(number(v.integer)) : text(v, 17)) << " outside ";
+                if (integer) {
+                    out << min << ".." << max;
+                } else {
+                    out << text(Value{FG_PARAM_TYPE_DOUBLE, 0, s.dmin, {}, {}}, 17) << ".."
+                        << text(Value{FG_PARAM_TYPE_DOUBLE, 0, s.dmax, {}, {}}, 17);
+                }
+                return out.str();
+            }
+        }
+        return std::nullopt;
     }
 
     // A value within the node's current limits: its bounds often, else uniform (doubles with nine
@@ -228,13 +287,28 @@ class RoundTrip : public ConformanceCaseTest {
         return steps;
     }
 
-    void apply(Applet& applet, const std::vector<Step>& steps) const {
+    // Applies the steps; after each accepted one every readable number must lie within its limits, and
+    // each refused one must leave every register of the board as it was.
+    std::optional<std::string> apply(Applet& applet, const std::vector<Step>& steps) const {
         for (const Step& step : steps) {
             Settable s;
             s.id = step.id;
             s.port = port();
-            writeValue(applet, s, step.value);
+            const std::string registers = board().dumpWritten(applet.board());
+            const std::int32_t code = writeValue(applet, s, step.value);
+            const std::string what = "set " + step.name + " " + text(step.value, 17);
+            if (code != 0) {
+                const std::string after = board().dumpWritten(applet.board());
+                if (after != registers) {
+                    return what + " answers " + std::to_string(code) + " but changed registers:\n" +
+                           lineDiff(registers, after);
+                }
+                continue;
+            }
+            if (const std::optional<std::string> outside = outsideLimits(applet))
+                return "after " + what + ": " + *outside;
         }
+        return std::nullopt;
     }
 
     std::string save(Applet& applet, const std::string& name) const {
@@ -256,7 +330,7 @@ class RoundTrip : public ConformanceCaseTest {
         std::unique_ptr<Applet> saver = startOn(0);
         std::unique_ptr<Applet> loader = startOn(1);
         if (!saver || !loader) return "start-up failed";
-        apply(*saver, c.before);
+        if (std::optional<std::string> outside = apply(*saver, c.before)) return outside;
         const State atSave = stateOf(*saver);
         const std::string a = save(*saver, "a.kxp");
         if (loader->loadConfig(dir_.file("a.kxp").c_str()) != 0) return "the load into a fresh object failed";
@@ -288,7 +362,7 @@ class RoundTrip : public ConformanceCaseTest {
             if (!diff.empty()) return "after switching " + mode.fgName + " through its entries:\n" + diff;
         }
 
-        apply(*saver, c.further);
+        if (std::optional<std::string> outside = apply(*saver, c.further)) return outside;
         if (saver->loadConfig(dir_.file("a.kxp").c_str()) != 0) return "the load into the same object failed";
         diff = differences(atSave, stateOf(*saver));
         if (!diff.empty()) return "after the load into the same object:\n" + diff;
@@ -298,9 +372,14 @@ class RoundTrip : public ConformanceCaseTest {
     static std::string lineDiff(const std::string& a, const std::string& b) {
         std::istringstream x(a), y(b);
         std::string l, r, out;
-        while (std::getline(x, l) && std::getline(y, r))
+        for (;;) {
+            const bool left = static_cast<bool>(std::getline(x, l));
+            const bool right = static_cast<bool>(std::getline(y, r));
+            if (!left && !right) return out;
+            if (!right) r = "(nothing)";
+            if (!left) l = "(nothing)";
             if (l != r) out += "    " + l + " became " + r + "\n";
-        return out;
+        }
     }
 
     // Drops steps one at a time while the case still fails.
@@ -375,7 +454,8 @@ struct KnownCase {
 // custom table type without a file, a frame rate saved at its maximum, a line rate beyond the tree's
 // first limits or at its bound beside a rounded width, and loads into the same object whose result
 // depended on the state before them (a height, a mode, a rate, a generator's delay or downscale set after
-// the save). Each runs the whole property.
+// the save), a rate set where it is read-only or a slow clock beside a large frame that would take
+// another rate below its minimum. Each runs the whole property.
 TEST_P(RoundTrip, KnownSequencesComeBack) {
     if (definition().configKeys.size() == 0) GTEST_SKIP() << definition().typeName << " saves no keys yet";
     const char* mode = "FG_CAMERASIMULATOR_SELECT_MODE";
@@ -418,6 +498,22 @@ TEST_P(RoundTrip, KnownSequencesComeBack) {
         {"frame rate at its maximum, then a narrower width set after the save",
          {{mode, 2}, {"FG_CAMERASIMULATOR_FRAMERATE", 946.281492}},
          {{"FG_CAMERASIMULATOR_WIDTH", 935}}},
+        {"slow line rate set in frame-rate mode, where it is read-only",
+         {{mode, 2}, {"FG_CAMERASIMULATOR_LINERATE", 0.1}},
+         {}},
+        {"slow pixel frequency beside a large frame in pixel-frequency mode",
+         {{mode, 0},
+          {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 0.5},
+          {"FG_CAMERASIMULATOR_WIDTH", 65536},
+          {"FG_CAMERASIMULATOR_HEIGHT", 65536}},
+         {}},
+        {"a mode switch refused because the line gap it applies again does not fit beside the width",
+         {{mode, 0},
+          {"FG_CAMERASIMULATOR_LINE_GAP", 16},
+          {mode, 1},
+          {"FG_CAMERASIMULATOR_WIDTH", 65536},
+          {mode, 0}},
+         {}},
         {"generator downscale and a wide pulse set after the save",
          {},
          {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 3}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 254584.025}}},

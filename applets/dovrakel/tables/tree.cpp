@@ -26,8 +26,8 @@ constexpr TreeRow kOutputFormat[] = {
 };
 
 constexpr TreeRow kSimulatorParts[] = {
-    intNode("Camera Simulator", "Active Parts", FG_CAMERASIMULATOR_ACTIVE, 2, 2000, 1, 1, 1, "pixel"),
-    intNode("Camera Simulator", "Passive Parts", FG_CAMERASIMULATOR_PASSIVE, 2, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Active Parts", FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Passive Parts", FG_CAMERASIMULATOR_PASSIVE, 0, 1999, 1, 1, 1, "pixel"),
 };
 // clang-format on
 

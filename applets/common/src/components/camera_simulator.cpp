@@ -170,6 +170,7 @@ void CameraSimulator::resetPort(Port& p) {
     p.width = kStartWidth;
     p.lineGap = 0;
     p.frameGap = 0;
+    p.timing = camsim::Timing{camsim::kSlotCount, camsim::kSlotCount};
     p.rateLimit = config_.rateLimit;
     p.retainedFrameRate = kStartFrameRate;
 }
@@ -358,7 +359,9 @@ std::int32_t CameraSimulator::setWidth(int port, std::uint32_t value, bool throw
     const std::int32_t checked = validate(frame, [&] {
         const std::int64_t maximum = camsim::widthMaximum(state(port), modeRate(port), config_);
         width = camsim::roundToClockWithin(value, maximum, config_.pixelsPerClock);
-        return value >= 1 && fits(value, maximum) && width >= 1;
+        State after = state(port);
+        after.width = static_cast<std::uint32_t>(width);
+        return value >= 1 && fits(value, maximum) && width >= 1 && withinLimits(after, at(port).timing);
     });
     if (checked != FG_OK) return checked;
     const std::int32_t result = runSteps(frame, [&] {
@@ -375,8 +378,12 @@ std::int32_t CameraSimulator::setWidth(int port, std::uint32_t value, bool throw
 
 std::int32_t CameraSimulator::setLineGap(int port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    const std::int32_t checked = validate(
-        frame, [&] { return fits(value, camsim::lineGapMaximum(state(port), modeRate(port), config_)); });
+    const std::int32_t checked = validate(frame, [&] {
+        State after = state(port);
+        after.lineGap = static_cast<std::uint32_t>(camsim::roundUpToClock(value, config_.pixelsPerClock));
+        return fits(value, camsim::lineGapMaximum(state(port), modeRate(port), config_)) &&
+               withinLimits(after, at(port).timing);
+    });
     if (checked != FG_OK) return checked;
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.lineGap), static_cast<std::int32_t>(value),
@@ -390,14 +397,21 @@ std::int32_t CameraSimulator::setLineGap(int port, std::uint32_t value, bool thr
 
 std::int32_t CameraSimulator::setHeight(int port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    const std::int32_t checked =
-        validate(frame, [&] { return value >= 1 && fits(value, heightMaximum(port)); });
+    // In frame-rate mode the frame rate is applied again for the new height, and checks it.
+    const std::int32_t checked = validate(frame, [&] {
+        State after = state(port);
+        after.height = value;
+        return value >= 1 && fits(value, heightMaximum(port)) &&
+               (after.mode == 2 || withinLimits(after, at(port).timing));
+    });
     if (checked != FG_OK) return checked;
+    const Port before = at(port);
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.height), static_cast<std::int32_t>(value), [&] {
             writeFrameGeometry(port, value, state(port).frameGapInUse());
             if (mode(port) == 2) setFrameRate(port, cache_.real(port, keys_.frameRate), true);
         });
+    if (result == FG_ERR_VALUE_OUT_OF_RANGE) restoreGeometry(port, before);
     if (result == FG_OK) {
         updateWidthLimit(port);
         updateFrameGapLimit(port);
@@ -408,7 +422,11 @@ std::int32_t CameraSimulator::setHeight(int port, std::uint32_t value, bool thro
 
 std::int32_t CameraSimulator::setFrameGap(int port, std::uint32_t value, bool throwOnError) {
     const SetFrame frame(throwOnError);
-    if (!fits(value, camsim::frameGapMaximum(state(port)))) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    State after = state(port);
+    after.frameGap = value;
+    if (!fits(value, camsim::frameGapMaximum(after)) || !withinLimits(after, at(port).timing)) {
+        return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
+    }
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.frameGap), static_cast<std::int32_t>(value),
                     [&] { writeFrameGeometry(port, cachedUint32(port, keys_.height), value); });
@@ -422,9 +440,9 @@ std::int32_t CameraSimulator::setFrameGap(int port, std::uint32_t value, bool th
 void CameraSimulator::writeLineGeometry(int port, std::uint32_t width, std::uint32_t lineGap) {
     Port& p = at(port);
     const std::uint32_t clock = config_.pixelsPerClock;
+    if (!camsim::lineGeometryFits(width, lineGap, clock)) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
     const std::uint64_t w = camsim::roundUpToClock(width, clock);
     const std::uint64_t g = camsim::roundUpToClock(lineGap, clock);
-    if (w + g > camsim::kGeometryLimit) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
     write(port, p.slots.imageWidth, static_cast<std::uint32_t>((w + g) / clock));
     write(port, p.slots.lineGap, static_cast<std::uint32_t>(w / clock));
     // The geometry in use changes only once both registers hold it: after a failed write the width and
@@ -435,9 +453,8 @@ void CameraSimulator::writeLineGeometry(int port, std::uint32_t width, std::uint
 
 void CameraSimulator::writeFrameGeometry(int port, std::uint32_t height, std::uint32_t frameGap) {
     Port& p = at(port);
-    const std::uint64_t lines = std::uint64_t{height} + frameGap;
-    if (lines > camsim::kGeometryLimit) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
-    write(port, p.slots.imageHeight, static_cast<std::uint32_t>(lines));
+    if (!camsim::frameGeometryFits(height, frameGap)) throw static_cast<int>(FG_ERR_VALUE_OUT_OF_RANGE);
+    write(port, p.slots.imageHeight, height + frameGap);
     write(port, p.slots.frameGap, height);
     p.frameGap = frameGap;  // as above: only once both registers hold it
 }
@@ -453,13 +470,19 @@ std::int32_t CameraSimulator::setPixelFrequency(int port, double megahertz, bool
     });
     if (checked != FG_OK) return checked;
     Port& p = at(port);
+    const camsim::Timing timing{slots, camsim::kSlotCount};
+    if (!withinLimits(state(port), timing)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     const std::int32_t result = frame.apply(cache_.real(port, keys_.pixelFrequency), megahertz, [&] {
         write(port, p.slots.activePixels, slots);
         write(port, p.slots.repeatDivisor, camsim::repeatDivisorFor(slots));
         write(port, p.slots.sequenceLength, camsim::kSlotCount);
+        p.timing = timing;
         p.retainedFrameRate = frameRate(port, mode(port));
     });
-    if (result == FG_OK) updateRateLimits(port);
+    if (result == FG_OK) {
+        adoptTimingInForce(port, 0, false);
+        updateRateLimits(port);
+    }
     return result;
 }
 
@@ -469,8 +492,20 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
     if (!(rateAtLeastMinimum(hertz) && hertz <= camsim::lineRateMaximum(s, config_))) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    const std::uint32_t nearest = camsim::sequenceLengthForLineRate(hertz);
+    std::uint32_t nearest = camsim::sequenceLengthForLineRate(hertz);
+    // As for the frame rate: whole clocks can take the frame rate of line-rate mode just below the
+    // minimum; the next shorter sequence then.
+    State lineMode = s;
+    lineMode.mode = 1;
+    if (nearest > 1 &&
+        camsim::frameRateFromLineRate(camsim::rateOfSequence(nearest), lineMode) < camsim::kMinRate) {
+        --nearest;
+    }
     const std::uint32_t sequence = camsim::lineSequenceWithin(nearest, s, config_);
+    State after = s;
+    after.lineGap = 0;
+    const camsim::Timing timing{1, sequence};
+    if (!withinLimits(after, timing)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     // A rate that only a longer sequence than the nearest keeps within the bounds is kept as the rate in
     // use: a later mode switch applies that, as a configuration file that saved it does.
     const double kept = sequence == nearest ? hertz : camsim::rateOfSequence(sequence);
@@ -478,10 +513,12 @@ std::int32_t CameraSimulator::setLineRate(int port, double hertz, bool throwOnEr
     const std::int32_t result = frame.apply(cache_.real(port, keys_.lineRate), kept, [&] {
         write(port, p.slots.sequenceLength, sequence);
         write(port, p.slots.activePixels, 1);
+        p.timing = timing;
         writeLineGeometry(port, p.width, 0);
         p.retainedFrameRate = frameRate(port, mode(port));
     });
     if (result == FG_OK) {
+        adoptTimingInForce(port, 1, false);
         updateWidthLimit(port);
         updateLineGapLimit(port);
         updateRateLimits(port);
@@ -506,14 +543,20 @@ std::int32_t CameraSimulator::setFrameRate(int port, double hertz, bool throwOnE
     // either keeps within its bounds as after a set of its own.
     if (s.mode == 1) sequence = camsim::lineSequenceWithin(sequence, s, config_);
     if (s.mode == 2) sequence = camsim::frameSequenceWithin(sequence, after, config_);
+    after.lineGap = 0;
+    after.frameGap = 0;
+    const camsim::Timing timing{1, sequence};
+    if (!withinLimits(after, timing)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
     const std::int32_t result = frame.apply(cache_.real(port, keys_.frameRate), hertz, [&] {
         write(port, p.slots.sequenceLength, sequence);
         write(port, p.slots.activePixels, 1);
+        p.timing = timing;
         writeLineGeometry(port, p.width, 0);
         writeFrameGeometry(port, height, 0);
     });
     if (result == FG_OK) {
+        adoptTimingInForce(port, 2, true);
         updateWidthLimit(port);
         updateHeightLimit(port);
         updateRateLimits(port);
@@ -526,16 +569,17 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
     if (!selectModeAccepted(value)) return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     Port& p = at(port);
     // The gaps the new mode applies again must fit beside the width and height in use: checked before
-    // anything is written, so that a refused switch leaves the clock mode of the mode that stays.
+    // anything changes.
     const std::uint32_t lineGap = value == 0 ? cachedUint32(port, keys_.lineGap) : 0;
     const std::uint32_t frameGap = value == 2 ? 0 : cachedUint32(port, keys_.frameGap);
-    if (camsim::roundUpToClock(p.width, config_.pixelsPerClock) +
-                camsim::roundUpToClock(lineGap, config_.pixelsPerClock) >
-            camsim::kGeometryLimit ||
-        std::uint64_t{cachedUint32(port, keys_.height)} + frameGap > camsim::kGeometryLimit) {
+    if (!camsim::lineGeometryFits(p.width, lineGap, config_.pixelsPerClock) ||
+        !camsim::frameGeometryFits(cachedUint32(port, keys_.height), frameGap)) {
         return frame.refuse(FG_ERR_VALUE_OUT_OF_RANGE);
     }
-    // After a later failure the mode goes back, and the access and the limits follow what is in effect.
+    const std::int32_t old = mode(port);
+    const Port before = p;
+    // After a failure the mode goes back, and the access and the limits follow the mode that stays; after
+    // a refusal of the timing the registers written for the new mode go back too.
     const std::int32_t result = SetFrame(false).apply(cache_.int32(port, keys_.selectMode), value, [&] {
         setTimingAccess(port, value);
         write(port, p.slots.pixelClockMode, value == 0 ? 0 : 1);
@@ -546,8 +590,13 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
         if (value == 0) {
             setPixelFrequency(port, cache_.real(port, keys_.pixelFrequency), true);
         } else if (value == 1) {
-            const double allowed = camsim::lineRateMaximum(state(port), config_);
-            setLineRate(port, std::min(cache_.real(port, keys_.lineRate), allowed), true);
+            // Bounded to the rates the frame allows: at most the maximum, and at least the rate that keeps
+            // the frame rate at its minimum.
+            const State now = state(port);
+            const double allowed = camsim::lineRateMaximum(now, config_);
+            const double least = camsim::kMinRate * static_cast<double>(std::uint64_t{now.height} + frameGap);
+            setLineRate(
+                port, std::clamp(cache_.real(port, keys_.lineRate), std::min(least, allowed), allowed), true);
         } else {
             // A rate above the maximum by less than a configuration file's twelve digits resolve (a
             // loaded rate saved at its bound) is the maximum.
@@ -558,9 +607,39 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
                          true);
         }
     });
-    if (result != FG_OK) setTimingAccess(port, mode(port));
+    if (result != FG_OK) setTimingAccess(port, old);
+    if (result == FG_ERR_VALUE_OUT_OF_RANGE) {
+        restoreGeometry(port, before);
+        updateQuietly([&] { write(port, p.slots.pixelClockMode, old == 0 ? 0 : 1); });
+    }
     updateLimits(port);
     return result == FG_OK ? FG_OK : frame.refuse(result);
+}
+
+// The line and frame geometry registers as they were for the geometry in use before a set that a check
+// refused after they were written (a failing SDK call ends the handler instead: nothing more is written).
+// A timing handler refuses before its own writes, so these and the clock mode are all a refusal leaves.
+void CameraSimulator::restoreGeometry(int port, const Port& before) noexcept {
+    updateQuietly([&] {
+        writeLineGeometry(port, before.width, before.lineGap);
+        writeFrameGeometry(port, cachedUint32(port, keys_.height), before.frameGap);
+    });
+}
+
+void CameraSimulator::adoptTimingInForce(int port, std::int32_t setMode, bool gapsWritten) {
+    const std::int32_t m = mode(port);
+    if (m == setMode) return;
+    const Port& p = at(port);
+    const State s = state(port);
+    if (m == 0) {
+        cache_.real(port, keys_.pixelFrequency) = camsim::pixelFrequencyOf(p.timing.activeSlots, config_);
+        cache_.int32(port, keys_.lineGap) = static_cast<std::int32_t>(p.lineGap);
+    } else if (m == 1) {
+        cache_.real(port, keys_.lineRate) = camsim::lineRateIn(s, p.timing, config_);
+    } else {
+        cache_.real(port, keys_.frameRate) = camsim::frameRateIn(s, p.timing, config_);
+    }
+    if (gapsWritten && m != 2) cache_.int32(port, keys_.frameGap) = static_cast<std::int32_t>(p.frameGap);
 }
 
 void CameraSimulator::updateLimits(int port) noexcept {

@@ -63,6 +63,14 @@ std::uint64_t roundToClockWithin(std::uint32_t value, std::int64_t maximum, std:
     return std::uint64_t{value} / pixelsPerClock * pixelsPerClock;
 }
 
+bool lineGeometryFits(std::uint32_t width, std::uint32_t lineGap, std::uint32_t pixelsPerClock) {
+    return roundUpToClock(width, pixelsPerClock) + roundUpToClock(lineGap, pixelsPerClock) <= kGeometryLimit;
+}
+
+bool frameGeometryFits(std::uint32_t height, std::uint32_t frameGap) {
+    return std::uint64_t{height} + frameGap <= kGeometryLimit;
+}
+
 std::uint32_t activeSlotsFor(double megahertz, const CameraSimulatorConfig& config) {
     if (!std::isfinite(megahertz) || megahertz < 0.0 || megahertz > kMaxPixelFrequency) refuse();
     const std::uint32_t slots = truncateToUint32(
@@ -135,6 +143,28 @@ std::uint32_t frameSequenceWithin(std::uint32_t sequence, State s, const CameraS
     return sequence;
 }
 
+double lineRateIn(const State& s, Timing t, const CameraSimulatorConfig& config) {
+    if (s.mode == 0) return lineRateFromPixelFrequency(pixelFrequencyOf(t.activeSlots, config), s);
+    if (s.mode == 1) return rateOfSequence(t.sequence);
+    return lineRateOfWidth(s, config);
+}
+
+double frameRateIn(const State& s, Timing t, const CameraSimulatorConfig& config) {
+    if (s.mode == 0) return frameRateFromPixelFrequency(pixelFrequencyOf(t.activeSlots, config), s);
+    if (s.mode == 1) return frameRateFromLineRate(rateOfSequence(t.sequence), s);
+    return frameRateOfSequence(t.sequence, s);
+}
+
+bool timingWithinLimits(const State& s, Timing t, const CameraSimulatorConfig& config) {
+    const double lineRate = lineRateIn(s, t, config);
+    const double frameRate = frameRateIn(s, t, config);
+    if (!(lineRate >= kMinRate && frameRate >= kMinRate)) return false;
+    if (s.mode == 1 && !(lineRate <= lineRateMaximum(s, config))) return false;
+    if (s.mode == 2 && !(frameRate <= frameRateMaximum(s, config))) return false;
+    const double modeRate = s.mode == 1 ? lineRate : frameRate;
+    return widthMaximum(s, modeRate, config) >= static_cast<std::int64_t>(s.width);
+}
+
 std::int64_t widthMaximum(const State& s, double modeRate, const CameraSimulatorConfig& config) {
     const std::uint32_t gap = s.lineGapInUse();
     const double clock = static_cast<double>(config.pixelsPerClock);
@@ -165,8 +195,9 @@ std::int64_t heightMaximum(const State& s, double modeRate, const CameraSimulato
     return maximum;
 }
 
+// The frame gap is in use, and settable, in the pixel-frequency and line-rate modes.
 std::int64_t frameGapMaximum(const State& s) {
-    return s.mode == 0 ? minus(kGeometryLimit, s.height) : 0;
+    return s.mode == 2 ? 0 : minus(kGeometryLimit, s.height);
 }
 
 double lineRateMaximum(const State& s, const CameraSimulatorConfig& config) {

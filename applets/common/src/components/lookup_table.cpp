@@ -306,8 +306,14 @@ void LookupTable::afterConfigurationLoad(int port) noexcept {
         loading_[static_cast<std::size_t>(port)] = 0;
 }
 
+// The processing type shows the curve; so does the custom type without a file, as a configuration load
+// gives it (a processing value set while that type is in use changes its table as the load would).
 void LookupTable::applyProcessing(int port) {
-    if (cache_.int32(port, keys_.type) == config_.processingType) writeProcessingCurve(port);
+    const std::int32_t type = cache_.int32(port, keys_.type);
+    if (type == config_.processingType ||
+        (type == config_.fileType && cache_.text(port, keys_.customFile).empty())) {
+        writeProcessingCurve(port);
+    }
 }
 
 void LookupTable::writeProcessingCurve(int port) {

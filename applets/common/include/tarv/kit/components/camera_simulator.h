@@ -12,7 +12,8 @@
 // computing a maximum ends the handler with the SDK's code), cache, write in the documented order, on a
 // thrown code restore only their own cached value, and run their limit updaters after success. The width
 // deviates as documented: it has no cache of its own (its state is the width in use). The select mode
-// changes node access before its writes; after a failure the access follows the mode that stays.
+// changes node access before its writes; after a failure the access, the clock mode and the geometry
+// registers follow the mode that stays, as the height's geometry follows the height that stays.
 #pragma once
 
 #include <cstddef>
@@ -113,6 +114,7 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
         Slots slots;
         Nodes nodes;
         std::uint32_t width, lineGap, frameGap;  // the geometry in use
+        camsim::Timing timing;                   // the timing registers as last written
         double rateLimit;
         double retainedFrameRate;
     };
@@ -137,6 +139,16 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
     // Every limit of the port.
     void updateLimits(int port) noexcept;
     void setTimingAccess(int port, std::int32_t mode);
+    // Whether the port shows every value within its limits after a set that leaves `after` with `timing`.
+    bool withinLimits(const camsim::State& after, camsim::Timing timing) const {
+        return camsim::timingWithinLimits(after, timing, config_);
+    }
+    // After a rate set outside its own mode, the timing value of the mode in use (and the gaps it wrote
+    // as 0 where that mode uses them) is cached as now in force, so that a later switch or a saved file
+    // applies what is in effect.
+    void adoptTimingInForce(int port, std::int32_t setMode, bool gapsWritten);
+    // Writes the geometry registers back as they were for the geometry in use `before` a refused set.
+    void restoreGeometry(int port, const Port& before) noexcept;
 
     CameraSimulatorConfig config_;
     Ids ids_{};

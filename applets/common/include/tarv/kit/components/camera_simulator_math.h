@@ -96,6 +96,11 @@ std::uint64_t roundUpToClock(std::uint32_t value, std::uint32_t pixelsPerClock);
 // maximum (so the length in use is one its own set, and a configuration load, accepts).
 std::uint64_t roundToClockWithin(std::uint32_t value, std::int64_t maximum, std::uint32_t pixelsPerClock);
 
+// Whether a line (width and line gap, each rounded up to whole clocks) and a frame (height and frame gap)
+// fit the geometry limit.
+bool lineGeometryFits(std::uint32_t width, std::uint32_t lineGap, std::uint32_t pixelsPerClock);
+bool frameGeometryFits(std::uint32_t height, std::uint32_t frameGap);
+
 // N for a pixel frequency in MHz; -6000 when the value is not finite, outside 0..4000, or gives N = 0.
 std::uint32_t activeSlotsFor(double megahertz, const CameraSimulatorConfig& config);
 // The repeat-pattern divisor 2000 / N (N >= 1).
@@ -131,6 +136,19 @@ std::uint32_t lineSequenceWithin(std::uint32_t sequence, State s, const CameraSi
 // within the width's maximum at that rate.
 std::uint32_t frameSequenceWithin(std::uint32_t sequence, State s, const CameraSimulatorConfig& config);
 double frameRateMaximum(const State& s, const CameraSimulatorConfig& config);
+
+// The timing registers as written: active slots N and the sequence length S.
+struct Timing {
+    std::uint32_t activeSlots;
+    std::uint32_t sequence;
+};
+// The rates a state shows with a timing, by the state's mode, as the getters read them.
+double lineRateIn(const State& s, Timing t, const CameraSimulatorConfig& config);
+double frameRateIn(const State& s, Timing t, const CameraSimulatorConfig& config);
+// Whether a state with a timing shows every value within its node's limits: both rates at least the
+// minimum, the rate of the mode at most its maximum (so that a set of it takes it back, which also keeps
+// the height within its maximum), and the width within the maximum that rate gives.
+bool timingWithinLimits(const State& s, Timing t, const CameraSimulatorConfig& config);
 
 // Whether a mode needs the mode rate for the maxima.
 inline bool maximaReadModeRate(std::int32_t mode) {

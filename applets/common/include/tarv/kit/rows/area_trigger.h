@@ -642,7 +642,7 @@ inline constexpr TreeRow triggerInputTree[] = {
     enumNode("Trigger/Trigger Input/External", "Bypass Source", fg::FG_TRIGGERIN_BYPASS_SRC, triggerInSourceEntries, 7, 1, ""),
     intNode("Trigger/Trigger Input/Software Trigger", "Send Pulses", fg::FG_SENDSOFTWARETRIGGER, 1, 1, 1, 7, 2, "pulses"),
     enumNode("Trigger/Trigger Input/Software Trigger", "Software Trigger Busy", fg::FG_SOFTWARETRIGGER_IS_BUSY, busyFlagEntries, 1, 1, ""),
-    intNode("Trigger/Trigger Input/Software Trigger", "Software Trigger Queue Filllevel", fg::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, 2040, 1, 1, 2, "pulses"),
+    intNode("Trigger/Trigger Input/Software Trigger", "Software Trigger Queue Filllevel", fg::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, 133691400, 1, 1, 2, "pulses"),
 };
 
 // The input statistics every trigger has: pulse count, its clear, the current frequency.

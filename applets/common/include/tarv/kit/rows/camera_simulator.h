@@ -198,8 +198,8 @@ inline constexpr TreeRow cameraSimulatorTree[] = {
 
 // The camera simulator's active and passive parts of the pixel-frequency sequence, read-only.
 inline constexpr TreeRow cameraSimulatorPartsTree[] = {
-    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 2, 2000, 1, 1, 1, "pixel"),
-    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 2, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 0, 1999, 1, 1, 1, "pixel"),
 };
 // clang-format on
 

@@ -327,8 +327,8 @@ constexpr std::array<TreeRow, 6> lineScanCameraAndRoiTree(EnumerationTable pixel
 }
 
 inline constexpr TreeRow lineScanSimulatorPartsTree[] = {
-    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 8, 2000, 1, 1, 1, "pixel"),
-    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 8, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
+    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 0, 1999, 1, 1, 1, "pixel"),
 };
 
 // The two buffer-overflow events, also reported as FG_OVERFLOW_CAM0 and FG_OVERFLOW_CAM1.
