@@ -135,6 +135,8 @@ TEST_P(CameraSimulatorHandlers, FailedGeometryWriteKeepsTheGeometryInUse) {
 // Catches geometry that may exceed 65536 or maxima not kept in the nodes after a geometry change.
 TEST_P(CameraSimulatorHandlers, GeometryLimitsInPixelFrequencyMode) {
     selectMode(0);
+    // The fastest pixel clock keeps the frame rate of the largest frame at least its minimum.
+    ASSERT_EQ(sim->setPixelFrequency(port(), config().reportedPixelFrequency, true), FG_OK);
     ASSERT_EQ(sim->setWidth(port(), widest(), true), FG_OK);
     EXPECT_EQ(node(kSimIds.lineGap).value.int32Value.max, static_cast<std::int32_t>(65536 - widest()));
     // The rate maxima follow the width: R / (W + clock) and R / ((W + clock) x H).
@@ -233,7 +235,8 @@ TEST_P(CameraSimulatorHandlers, LineRateWritesTheSequenceLength) {
 TEST_P(CameraSimulatorHandlers, LineRateInUseKeepsBothWithinTheirMaxima) {
     selectMode(1);
     for (const std::uint32_t requested : {1u, 527u, 1024u, 31834u, 48823u}) {
-        ASSERT_EQ(sim->setLineRate(port(), 10.0, true), FG_OK);
+        // Slow, and fast enough for 1024 lines at the frame rate's minimum.
+        ASSERT_EQ(sim->setLineRate(port(), 200.0, true), FG_OK);
         if (requested > widest() - ppc()) continue;
         ASSERT_EQ(sim->setWidth(port(), requested, true), FG_OK) << requested;
         const double maximum = config().rateLimit / (static_cast<double>(widthInUse()) + ppc());

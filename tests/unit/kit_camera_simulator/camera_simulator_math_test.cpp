@@ -104,8 +104,8 @@ TEST_P(CameraSimulatorMath, MaximaByMode) {
     EXPECT_EQ(lineGapMaximum(state(0, 65536), 0.0, config()), 0);
     EXPECT_EQ(frameGapMaximum(state(0, 1024, 1024)), 64512);
     EXPECT_EQ(heightMaximum(state(0, 1024, 1024, 0, 24), 0.0, config()), 65536 - 24);
-    // Modes 1 and 2 have no frame gap room in mode 2 and no line gap room in mode 2.
-    EXPECT_EQ(frameGapMaximum(state(1)), 0);
+    // The frame gap is in use in mode 1 (65536 - H), not in mode 2; mode 2 has no line gap room either.
+    EXPECT_EQ(frameGapMaximum(state(1)), 64512);
     EXPECT_EQ(frameGapMaximum(state(2)), 0);
     EXPECT_EQ(lineGapMaximum(state(2), 10.0, config()), 0);
     // A line rate close to the limit leaves only the current width: R / rate - gap - clock.
@@ -202,7 +202,7 @@ TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(widthMaximum(start, lineRate, c), 48823);
     EXPECT_EQ(lineGapMaximum(start, lineRate, c), 47799);
     EXPECT_EQ(heightMaximum(start, lineRate, c), 65536);
-    EXPECT_EQ(frameGapMaximum(start), 0);
+    EXPECT_EQ(frameGapMaximum(start), 64512);
     EXPECT_EQ(lineRateMaximum(start, c), 486381.32295719837);
     EXPECT_EQ(sequenceLengthForLineRate(486381.32295719837), 257u);
     EXPECT_EQ(sequenceLengthForLineRate(0.1), 1250000000u);

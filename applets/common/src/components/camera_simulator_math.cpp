@@ -159,8 +159,10 @@ bool timingWithinLimits(const State& s, Timing t, const CameraSimulatorConfig& c
     const double lineRate = lineRateIn(s, t, config);
     const double frameRate = frameRateIn(s, t, config);
     if (!(lineRate >= kMinRate && frameRate >= kMinRate)) return false;
-    if (s.mode == 1 && !(lineRate <= lineRateMaximum(s, config))) return false;
-    if (s.mode == 2 && !(frameRate <= frameRateMaximum(s, config))) return false;
+    // Whole clocks can run the rate in use a rounding step above a maximum it was set at.
+    const double slack = 1.0 + kRateTolerance;
+    if (s.mode == 1 && !(lineRate <= lineRateMaximum(s, config) * slack)) return false;
+    if (s.mode == 2 && !(frameRate <= frameRateMaximum(s, config) * slack)) return false;
     const double modeRate = s.mode == 1 ? lineRate : frameRate;
     return widthMaximum(s, modeRate, config) >= static_cast<std::int64_t>(s.width);
 }
