@@ -692,7 +692,9 @@ double CameraSimulator::frameRate(int port, std::int32_t mode) {
 double CameraSimulator::modeRate(int port) {
     const std::int32_t m = mode(port);
     if (m == 1) return lineRate(port, 1);
-    if (m == 2) return frameRate(port, 2);
+    // The requested frame rate is applied again by a height set and a load: the width it leaves room for
+    // bounds the width as well as the rate in use does.
+    if (m == 2) return std::max(frameRate(port, 2), cache_.real(port, keys_.frameRate));
     return 0.0;
 }
 
@@ -702,8 +704,11 @@ std::int64_t CameraSimulator::heightMaximum(int port) {
     // The rate in use can lie below the requested one (the sequence length is whole clocks); the bound
     // comes from the requested rate, and a height whose rounded frame-rate maximum would still refuse
     // that rate is taken off.
+    // The bound is searched from one above the rounded formula: the division can land a hair below a height
+    // whose maximum still takes the rate.
     const double requested = cache_.real(port, keys_.frameRate);
-    std::int64_t maximum = camsim::heightMaximum(s, requested, config_);
+    std::int64_t maximum = std::min(camsim::heightMaximum(s, requested, config_) + 1,
+                                    static_cast<std::int64_t>(camsim::kGeometryLimit));
     for (; maximum > 0; --maximum) {
         s.height = static_cast<std::uint32_t>(maximum);
         if (requested <= camsim::frameRateMaximum(s, config_)) break;
