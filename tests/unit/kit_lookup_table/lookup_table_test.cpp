@@ -292,18 +292,18 @@ TEST_P(LookupTableTest, TypeSwitchUploadsAndSetsAccess) {
     EXPECT_EQ(cachedType(), 0);
 }
 
-// Catches processing values that apply while the file type is selected, a later switch that ignores
-// them, and a curve other than the one for every colour (gamma 2: entry n/4 is n/2).
-TEST_P(LookupTableTest, ProcessingValuesWaitForTheProcessingType) {
+// Catches processing values that do not reach the table of the file type without a file (a configuration
+// load gives that type the curve), a later switch that ignores them, and a curve other than the one for every
+// colour (gamma 2: entry n/4 is n/2).
+TEST_P(LookupTableTest, ProcessingValuesShowWhereTheCurveIsInUse) {
     ASSERT_EQ(lut_.setType(port(), 0, true), FG_OK);
     EXPECT_EQ(lut_.setInvert(port(), 1, true), FG_OK);
-    EXPECT_TRUE(registers_.writes.empty());
-    EXPECT_EQ(table(), std::vector<std::uint32_t>(entries(), 0));
-
-    ASSERT_EQ(lut_.setType(port(), 3, true), FG_OK);
     std::vector<std::uint32_t> inverted(entries());
     for (std::uint32_t i = 0; i < entries(); ++i) inverted[i] = maxValue() - i;
     expectEveryTable(0, inverted);
+
+    ASSERT_EQ(lut_.setType(port(), 3, true), FG_OK);
+    expectEveryTable(static_cast<std::size_t>(colours()), inverted);
 
     ASSERT_EQ(lut_.setInvert(port(), 0, true), FG_OK);
     ASSERT_EQ(lut_.setGamma(port(), 2.0, true), FG_OK);

@@ -81,7 +81,7 @@ TEST_P(SimulatorTest, LineRateModeFromTheStartValues) {
     EXPECT_EQ(intMax(FG_CAMERASIMULATOR_WIDTH), 48823);  // one below 4 x 12207 - 4: R is below 5e8
     EXPECT_EQ(intMax(FG_CAMERASIMULATOR_LINE_GAP), 47799);
     EXPECT_EQ(intMax(FG_CAMERASIMULATOR_HEIGHT), 65536);
-    EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 0);
+    EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 65536 - 1024);  // the frame gap is in use here
     EXPECT_EQ(realMax(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReportedMegahertz);
     EXPECT_EQ(timingAccess(), (std::vector<std::int32_t>{1, 7, 1, 1, 7}));
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 48824), -6000);
@@ -195,18 +195,19 @@ TEST_P(SimulatorTest, LineGeometryInWholeClocks) {
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, -4), -6000);  // compared unsigned
 }
 
-// Catches the products of the largest geometry formed in 32 bits: H x (W + 4) and (W + G) x (H + F) wrap
-// to 0 at 65536 x 65536, which would make the frame-rate bound infinite and the frame-rate reading
-// infinite instead of 0.116 Hz and 0.0093 Hz.
+// Catches the products of the largest geometry formed in 32 bits: H x (W + 4) wraps to 0 at 65536 x 65532,
+// which would make the frame-rate bound infinite instead of 0.116 Hz. At 40 MHz the frame rate of that
+// geometry (0.0093 Hz) lies below its minimum, so the width is refused there; at 7000 lines/s it is 0.107 Hz.
 TEST_P(SimulatorTest, LargestGeometryKeepsItsRates) {
     selectMode(0);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65532), -6000);
+    selectMode(1);
+    ASSERT_EQ(setReal(FG_CAMERASIMULATOR_LINERATE, 7000.0), 0);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65532), 0);
     EXPECT_EQ(realMax(FG_CAMERASIMULATOR_FRAMERATE), 0.1164153218269348);
-    EXPECT_EQ(setReal(FG_CAMERASIMULATOR_FRAMERATE, 0.12), -6000);
-    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 4), 0);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE), 40e6 / 4294967296.0);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_LINERATE), 40e6 / 65536.0);
+    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE),
+              125e6 / 17857.0 / 65536.0);  // 125e6 / 7000 = 17857.1
 }
 
 // Catches a failed switch that keeps the new mode or its access codes, or writes the mode register of the
