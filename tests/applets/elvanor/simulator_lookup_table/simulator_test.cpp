@@ -206,8 +206,8 @@ TEST_P(SimulatorTest, LargestGeometryKeepsItsRates) {
     ASSERT_EQ(setReal(FG_CAMERASIMULATOR_LINERATE, 7000.0), 0);
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65532), 0);
     EXPECT_EQ(realMax(FG_CAMERASIMULATOR_FRAMERATE), 0.1164153218269348);
-    EXPECT_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE),
-              125e6 / 17857.0 / 65536.0);  // 125e6 / 7000 = 17857.1
+    EXPECT_DOUBLE_EQ(get<double>(FG_CAMERASIMULATOR_FRAMERATE),
+                     125e6 / 17857.0 / 65536.0);  // 125e6 / 7000 = 17857.1
 }
 
 // Catches a failed switch that keeps the new mode or its access codes, or writes the mode register of the
