@@ -135,8 +135,9 @@ TEST_P(CameraSimulatorHandlers, FailedGeometryWriteKeepsTheGeometryInUse) {
 // Catches geometry that may exceed 65536 or maxima not kept in the nodes after a geometry change.
 TEST_P(CameraSimulatorHandlers, GeometryLimitsInPixelFrequencyMode) {
     selectMode(0);
-    // The fastest pixel clock keeps the frame rate of the largest frame at least its minimum.
-    ASSERT_EQ(sim->setPixelFrequency(port(), config().reportedPixelFrequency, true), FG_OK);
+    // 10 MHz keeps the frame rate of the largest frame at least its minimum (10e6 / (65536 x 1024) = 0.149)
+    // and the rate readings below the maxima.
+    ASSERT_EQ(sim->setPixelFrequency(port(), 10.0, true), FG_OK);
     ASSERT_EQ(sim->setWidth(port(), widest(), true), FG_OK);
     EXPECT_EQ(node(kSimIds.lineGap).value.int32Value.max, static_cast<std::int32_t>(65536 - widest()));
     // The rate maxima follow the width: R / (W + clock) and R / ((W + clock) x H).
@@ -149,6 +150,8 @@ TEST_P(CameraSimulatorHandlers, GeometryLimitsInPixelFrequencyMode) {
     ASSERT_EQ(sim->setHeight(port(), 1024, true), FG_OK);
     EXPECT_EQ(node(kSimIds.frameGap).value.int32Value.max, 64512);
     EXPECT_EQ(codeOf([&] { sim->setFrameGap(port(), 64513, true); }), FG_ERR_VALUE_OUT_OF_RANGE);
+    // The fastest pixel clock keeps the frame rate of the largest frame at least its minimum.
+    ASSERT_EQ(sim->setPixelFrequency(port(), config().reportedPixelFrequency, true), FG_OK);
     ASSERT_EQ(sim->setFrameGap(port(), 64512, true), FG_OK);
     EXPECT_EQ(node(kSimIds.height).value.int32Value.max, 1024);
     EXPECT_EQ(registers_->cell(R::SimImageHeight, port()), 65536u);

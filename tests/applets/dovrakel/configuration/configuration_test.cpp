@@ -119,12 +119,12 @@ TEST_F(DovrakelConfiguration, RefusedWidthKeepsTheWidthInEffect) {
     EXPECT_EQ(registerValue(process(0, "Buffer_0_DRAM_A_0_XLength"), 0), 1024u);
 }
 
-// Catches doubles written with fewer or more than 12 significant digits: a line rate of 1/3 Hz in
-// line-rate mode.
+// Catches doubles written with fewer or more than 12 significant digits: a line rate of 1000/3 Hz in
+// line-rate mode (a third of a line per second would take the frame rate below its minimum).
 TEST_F(DovrakelConfiguration, DoublesKeepTwelveDigits) {
     ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_SELECT_MODE, 1, 0), 0);
-    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_LINERATE, 1.0 / 3, 0), 0);
-    EXPECT_NE(portSection(save("third.kxp"), 0).find("\nFG_CAMERASIMULATOR_LINERATE=0.333333333333;\n"),
+    ASSERT_EQ(applet->set(FG_CAMERASIMULATOR_LINERATE, 1000.0 / 3, 0), 0);
+    EXPECT_NE(portSection(save("third.kxp"), 0).find("\nFG_CAMERASIMULATOR_LINERATE=333.333333333;\n"),
               std::string::npos);
 }
 

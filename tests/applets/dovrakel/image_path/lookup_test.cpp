@@ -64,12 +64,14 @@ TEST_P(LookupTest, ProcessingCurveInEveryColour) {
         EXPECT_EQ(table(c, otherPort()), identity()) << "colour " << c;
     }
 
-    // The file type keeps a gain without writing; the processing type applies it.
+    // The file type without a file shows the curve, as a configuration load gives it: a gain applies there
+    // (sqrt(2 x 64 / 255) x 255 = 180.6), and the processing type keeps it.
     ASSERT_EQ(setInt(FG_LUT_TYPE, 0), 0);
     board().clearTrace();
     ASSERT_EQ(setReal(FG_PROCESSING_GAIN, 2.0), 0);
-    EXPECT_TRUE(board().writes().empty());
-    EXPECT_EQ(table(1)[64], 128u);
+    EXPECT_EQ(tableWrites(), colourWrites(3));
+    EXPECT_EQ(table(1)[64], 181u);
+    board().clearTrace();
     ASSERT_EQ(setInt(FG_LUT_TYPE, 3), 0);
     EXPECT_EQ(tableWrites(), colourWrites(3));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(table(c)[128], 255u) << "colour " << c;

@@ -81,7 +81,7 @@ TEST_P(SimulatorTest, GeometryAndGaps) {
     for (const std::int32_t mode : {1, 2}) {
         SCOPED_TRACE(mode);
         selectMode(mode);
-        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), -6000);
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), mode == 2 ? -6000 : 0);  // used by line-rate mode
         EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 1), mode == 2 ? -6000 : 0);
     }
 }

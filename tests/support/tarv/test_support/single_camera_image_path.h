@@ -145,17 +145,18 @@ class SimulatorTest : public ImagePathTest {
         }
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     }
-    // A frame gap (set in pixel-frequency mode) is refused in line-rate and frame-rate mode, where its
-    // maximum is 0.
+    // A frame gap (set in pixel-frequency mode) stays settable in line-rate mode, where it still spaces
+    // the frames (maximum 65536 - height), and is refused in frame-rate mode, where its maximum is 0.
     void expectFrameGapOnlyInPixelFrequencyMode() {
         EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 16), 0);
-        for (const std::int32_t mode : {1, 2}) {
-            SCOPED_TRACE(mode);
-            ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
-            EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), -6000);
-            EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
-            EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 0);
-        }
+        const std::int32_t height = this->template get<std::int32_t>(FG_CAMERASIMULATOR_HEIGHT);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), 0);
+        EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 65536 - height);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 1), -6000);
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
+        EXPECT_EQ(intMax(FG_CAMERASIMULATOR_FRAME_GAP), 0);
     }
 };
 
