@@ -128,7 +128,7 @@ TEST_P(OrlandryValues, RegionOnTheThirtyTwoPixelGridAndTheGrayFormats) {
 }
 
 // Catches a block that does not replace the whole table or runs past its end, an element read past the
-// 256 entries answered, and a gamma set in file mode that computes the table before the type asks for it.
+// 256 entries answered, and a gamma set in file mode without a file that leaves the table off the curve.
 TEST_P(OrlandryValues, GrayTableRangesAndGamma) {
     std::vector<std::uint32_t> values(256);
     for (std::uint32_t i = 0; i < 256; ++i) values[i] = 255 - i;
@@ -146,9 +146,10 @@ TEST_P(OrlandryValues, GrayTableRangesAndGamma) {
 
     ASSERT_EQ(setInt(FG_LUT_TYPE, 0), FG_OK);
     simulatedBoard().clearTrace();
+    // The file type without a file shows the curve, as a configuration load gives it (gamma 2: 64 -> 128).
     ASSERT_EQ(setReal(FG_PROCESSING_GAMMA, 2.0), FG_OK);
-    EXPECT_TRUE(accepted().empty());
-    EXPECT_EQ(table(), values);
+    EXPECT_FALSE(accepted().empty());
+    EXPECT_EQ(table()[64], 128u);
     ASSERT_EQ(setInt(FG_LUT_TYPE, 3), FG_OK);
     EXPECT_EQ(table()[64], 128u);
 }
