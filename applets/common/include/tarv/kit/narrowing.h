@@ -39,6 +39,9 @@ inline Table<Narrowing> narrowings() {
         {O::PulseFormGenDownscale, O::PulseFormGenWidth, true, false},
         {O::PulseFormGenDownscale, O::PulseFormGenDownscalePhase, true, true},
         {O::PulseFormGenDownscalePhase, O::PulseFormGenDownscale, true, true},
+        // A simulated frame's rate is its line rate over its lines and gap, and has a minimum of its own.
+        {O::SimLineRate, O::SimHeight, false, false},
+        {O::SimLineRate, O::SimFrameGap, false, false},
         {O::TriggerRate, O::PulseFormGenDelay, false, false},
         {O::TriggerRate, O::PulseFormGenWidth, false, false},
         {O::TriggerRate, O::PulseFormGenDownscale, false, false},
