@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "brelmont/tables/tables.h"
 #include "fake_register_io.h"
+#include "four_port_rows.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/bound_component.h"
 
@@ -63,7 +63,7 @@ class Toy final : public BoundComponent<Toy> {
 class BoundComponentTest : public ::testing::Test {
   protected:
     BoundComponentTest()
-        : cache(brelmont::cacheStartValues, kPorts),
+        : cache(kit_dispatch_test::kCacheRows, kPorts),
           context{{}, registers, cache, kPorts, {}, {}},
           toy(context, FG_ERR_NOT_AVAILABLE) {}
 
@@ -184,7 +184,7 @@ TEST(BoundComponentRows, AnOperationBoundTwiceIsRefused) {
         }
     };
     NoRegisters registers;
-    ParameterCache cache(brelmont::cacheStartValues, kPorts);
+    ParameterCache cache(kit_dispatch_test::kCacheRows, kPorts);
     const ComponentContext context{{}, registers, cache, kPorts, {}, {}};
     EXPECT_THROW(Twice{context}, std::logic_error);
 }

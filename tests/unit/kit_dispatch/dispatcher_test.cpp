@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/tables/tables.h"
+#include "four_port_rows.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/dispatcher.h"
@@ -55,7 +55,7 @@ class RecordingComponent final : public tarv::kit::ParameterComponent {
 // The applet object as the dispatcher sees it: DMA index n is port n for n < 4; SDK reads recorded.
 class FakeContext final : public tarv::kit::DispatchContext {
   public:
-    FakeContext() : cache_(tarv::brelmont::cacheStartValues, kPorts) {}
+    FakeContext() : cache_(kit_dispatch_test::kCacheRows, kPorts) {}
     const std::vector<std::int32_t>& camerasByDma() const override { return cameras_; }
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::int32_t dmaIndex,
                                          std::int32_t valueType) const override {
@@ -84,7 +84,7 @@ class FakeContext final : public tarv::kit::DispatchContext {
 
 class DispatcherTest : public ::testing::Test {
   protected:
-    DispatcherTest() : dispatcher(tarv::brelmont::dispatchRows, context) { dispatcher.bind(component); }
+    DispatcherTest() : dispatcher(kit_dispatch_test::kDispatchRows, context) { dispatcher.bind(component); }
 
     std::int32_t set(std::int32_t id, const void* value, std::int32_t dma, std::int32_t type = 2) {
         try {
@@ -111,7 +111,7 @@ class DispatcherTest : public ::testing::Test {
 // Catches a row routed to the wrong operation, instance or port, a value read in the wrong form, a
 // read-only id that reaches a handler, or a get route that ignores the row: every row on every port.
 TEST_F(DispatcherTest, EveryRowReachesItsRouteOnEveryPort) {
-    for (const DispatchRow& row : tarv::brelmont::dispatchRows) {
+    for (const DispatchRow& row : kit_dispatch_test::kDispatchRows) {
         for (std::int32_t port = 0; port < kPorts; ++port) {
             SCOPED_TRACE(::testing::Message() << "id " << row.id << " port " << port);
             component.sets.clear();
@@ -185,7 +185,7 @@ TEST_F(DispatcherTest, EveryRowReachesItsRouteOnEveryPort) {
 // read-only ones and ids without a row, and no handler is reached.
 TEST_F(DispatcherTest, PortOutsideTheAppletIsRefusedBeforeTheId) {
     std::int32_t value = 1;
-    for (const DispatchRow& row : tarv::brelmont::dispatchRows) {
+    for (const DispatchRow& row : kit_dispatch_test::kDispatchRows) {
         for (std::int32_t dma : {4, -1, 1000}) {
             EXPECT_EQ(set(row.id, &value, dma), FG_ERR_INVALID_PARAMETER) << row.id;
             EXPECT_EQ(get(row.id, &value, dma), FG_ERR_INVALID_PARAMETER) << row.id;
@@ -211,7 +211,7 @@ TEST_F(DispatcherTest, UnknownIdsAreInvalid) {
 // selects the block form only there.
 TEST_F(DispatcherTest, ValueType4096SelectsTheBlockFormOnlyWhereARowHasBoth) {
     BlockAccess block{};
-    for (const DispatchRow& row : tarv::brelmont::dispatchRows) {
+    for (const DispatchRow& row : kit_dispatch_test::kDispatchRows) {
         component.sets.clear();
         component.gets.clear();
         if (row.set != DispatchRoute::ReadOnly) {
@@ -259,7 +259,7 @@ TEST_F(DispatcherTest, CachedTextsAndDescriptionsArePerPort) {
 // Catches an operation without a component reaching nothing silently (or crashing): it answers -12.
 TEST(Dispatcher, OperationWithoutComponentIsNotAvailable) {
     FakeContext context;
-    Dispatcher dispatcher(tarv::brelmont::dispatchRows, context);
+    Dispatcher dispatcher(kit_dispatch_test::kDispatchRows, context);
     std::int32_t value = 1024;
     EXPECT_FALSE(dispatcher.serves(Operation::RoiWidth));
     try {
@@ -359,7 +359,7 @@ TEST(DispatcherBinding, OperationOutsideTheEnumerationIsRefused) {
         Operation ops_[1] = {Operation::Count};
     } stray;
     FakeContext context;
-    Dispatcher dispatcher(tarv::brelmont::dispatchRows, context);
+    Dispatcher dispatcher(kit_dispatch_test::kDispatchRows, context);
     EXPECT_THROW(dispatcher.bind(stray), std::logic_error);
 }
 

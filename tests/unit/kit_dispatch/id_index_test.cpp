@@ -6,22 +6,22 @@
 #include <thread>
 #include <vector>
 
-#include "brelmont/tables/tables.h"
+#include "four_port_rows.h"
 #include "tarv/kit/id_index.h"
 
 namespace {
 
 using tarv::kit::IdIndex;
 
-std::vector<std::int32_t> brelmontIds() {
+std::vector<std::int32_t> fourPortIds() {
     std::vector<std::int32_t> ids;
-    for (const auto& row : tarv::brelmont::dispatchRows) ids.push_back(row.id);
+    for (const auto& row : kit_dispatch_test::kDispatchRows) ids.push_back(row.id);
     return ids;
 }
 
 // Catches a placement that loses or misplaces an id, or answers a position for an id not in the list.
 TEST(IdIndex, FindsEveryListedIdAtItsPositionAndNothingElse) {
-    const std::vector<std::int32_t> ids = brelmontIds();
+    const std::vector<std::int32_t> ids = fourPortIds();
     const IdIndex index(ids.data(), ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(index.find(ids[i]), i) << ids[i];
     for (std::int32_t other : {0, 5, 101, 199, 24115, 300250, -1, std::numeric_limits<std::int32_t>::min(),
@@ -45,7 +45,7 @@ TEST(IdIndex, EmptyListFindsNothing) {
 // Catches a shared index placed twice or differently for the same list when two threads ask at once, or
 // one list's index handed out for another.
 TEST(IdIndex, SharedIndexOfAListIsTheSameFromEveryThread) {
-    const std::vector<std::int32_t> ids = brelmontIds();
+    const std::vector<std::int32_t> ids = fourPortIds();
     std::vector<IdIndex> made(8, IdIndex(nullptr, 0));
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < made.size(); ++t)

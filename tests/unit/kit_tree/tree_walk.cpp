@@ -1,9 +1,8 @@
 #include "tree_walk.h"
 
-#include <algorithm>
+#include <gtest/gtest.h>
 
-#include "brelmont/tables/tables.h"
-#include "tarv/kit/tree_builder.h"
+#include <algorithm>
 
 namespace kit_tree_test {
 
@@ -43,9 +42,31 @@ const ParameterNode* childNamed(const ParameterNode* category, const std::string
     return nullptr;
 }
 
-BrelmontTree::BrelmontTree() {
-    const tarv::kit::TreeTables tables{tarv::brelmont::treeRows, tarv::brelmont::parameterRegistry};
-    for (int port = 0; port < 4; ++port) tarv::kit::buildPortParameters(tree, map[port], tables, port);
+std::vector<std::string> namesOf(const std::vector<const ParameterNode*>& nodes) {
+    std::vector<std::string> names;
+    for (const ParameterNode* n : nodes) names.emplace_back(n->name);
+    return names;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> entriesOf(const ParameterNode* node) {
+    std::vector<std::pair<std::string, std::int32_t>> entries;
+    for (int i = 0; i < node->value.enumeration.entryCount; ++i) {
+        entries.emplace_back(node->value.enumeration.entryNames[i], node->value.enumeration.entryValues[i]);
+    }
+    return entries;
+}
+
+void expectIntNode(const ParameterNode* node, const IntNodeRow& row) {
+    ASSERT_NE(node, nullptr) << row.id;
+    SCOPED_TRACE(node->fgName);
+    EXPECT_EQ(node->kind, PARAMETER_NODE_INT32);
+    EXPECT_EQ(node->value.int32Value.min, row.min);
+    EXPECT_EQ(node->value.int32Value.max, row.max);
+    EXPECT_EQ(node->value.int32Value.inc, row.inc);
+    EXPECT_EQ(node->access, row.access);
+    EXPECT_EQ(node->attribute, row.attribute);
+    ASSERT_NE(node->unit, nullptr);
+    EXPECT_STREQ(node->unit, row.unit);
 }
 
 }  // namespace kit_tree_test

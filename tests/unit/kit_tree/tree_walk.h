@@ -1,7 +1,9 @@
-// Walking a port's parameter-info tree in creation order, and Brelmont's tree built by the kit's engine.
+// Walking a port's parameter-info tree in creation order, and what a walk reads off its nodes.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tarv/framework/fg_qm_wrapper.h"
@@ -16,11 +18,15 @@ std::vector<const ParameterNode*> childrenOf(const ParameterNode* category);
 std::vector<const ParameterNode*> allNodes(const tarv::framework::ParameterInfoTree& tree, int port);
 const ParameterNode* childNamed(const ParameterNode* category, const std::string& name);
 
-// Brelmont's four ports, FG_ nodes only.
-struct BrelmontTree {
-    BrelmontTree();
-    tarv::framework::ParameterInfoTree tree;
-    FgQmWrapper::ParameterMap map;
+std::vector<std::string> namesOf(const std::vector<const ParameterNode*>& nodes);
+// An enumeration node's entries: name and value, in node order.
+std::vector<std::pair<std::string, std::int32_t>> entriesOf(const ParameterNode* node);
+
+// An integer node as its row gives it: limits, increment, access, attribute and unit.
+struct IntNodeRow {
+    std::int32_t id, min, max, inc, access, attribute;
+    const char* unit;
 };
+void expectIntNode(const ParameterNode* node, const IntNodeRow& row);
 
 }  // namespace kit_tree_test

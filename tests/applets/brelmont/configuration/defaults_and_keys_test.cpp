@@ -1,3 +1,5 @@
+// Brelmont's defaults and configuration keys: pinned, and cross-checked against its registry, cache,
+// dispatch rows and tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
