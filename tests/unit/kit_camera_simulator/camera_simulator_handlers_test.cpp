@@ -343,7 +343,7 @@ TEST_P(CameraSimulatorHandlers, FrameRateIsAcceptedInPixelFrequencyMode) {
     EXPECT_EQ(writes().at(1), w(R::SimActivePixels, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorHandlers,
+INSTANTIATE_TEST_SUITE_P(Configurations, CameraSimulatorHandlers,
                          ::testing::Combine(::testing::ValuesIn(simulatorCases()),
                                             ::testing::Range(0, kPorts)),
                          paramName);

@@ -140,10 +140,10 @@ TEST(CameraSimulatorConversions, SaturateInDouble) {
     EXPECT_EQ(truncateToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
 }
 
-// Catches any change of evaluation order in Brelmont's documented timing values; readers compare them
-// exactly.
-TEST(CameraSimulatorBrelmontValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = tarv::brelmont::cameraSimulatorConfig();
+// Catches any change of evaluation order in the documented timing values of 8 pixels per clock; readers
+// compare them exactly.
+TEST(CameraSimulatorEightPixelValues, DocumentedDoublesAreExact) {
+    const CameraSimulatorConfig& c = tarv::test::kEightPixelsPerClock;
     const State start{1024, 0, 0, 1024, 2, c.rateLimit};
     EXPECT_EQ(lineRateOfWidth(start, c), 976562.4999999999);
     EXPECT_EQ(frameRateOfSequence(12207, start), 10.000025600065536);
@@ -186,11 +186,11 @@ TEST(CameraSimulatorTwoCameraValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(roundUpToClock(5, c.pixelsPerClock), 12u);
 }
 
-// The same for Elvanor (4 pixels per clock; R and the reported frequency the largest doubles below 5e8 and
-// 500): the line-rate mode at 10240 Hz, its bounds, and the products of the largest geometry, which wrap
-// to 0 in 32 bits (an infinite bound in place of 0.116 Hz).
-TEST(CameraSimulatorElvanorValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = tarv::elvanor::constants().simulator;
+// The same for 4 pixels per clock (R and the reported frequency the largest doubles below 5e8 and 500): the
+// line-rate mode at 10240 Hz, its bounds, and the products of the largest geometry, which wrap to 0 in 32
+// bits (an infinite bound in place of 0.116 Hz).
+TEST(CameraSimulatorFourPixelValues, DocumentedDoublesAreExact) {
+    const CameraSimulatorConfig& c = tarv::test::kFourPixelsPerClock;
     EXPECT_EQ(pixelFrequencyOf(kSlotCount, c), 499.99999999999994);
     EXPECT_EQ(pixelFrequencyOf(160, c), 40.0);
     EXPECT_EQ(pixelFrequencyOf(400, c), 100.0);
@@ -237,7 +237,8 @@ TEST(CameraSimulatorTwentyPixelValues, DocumentedDoublesAreExact) {
     EXPECT_EQ(codeOf([&] { activeSlotsFor(0.6249, c); }), FG_ERR_VALUE_OUT_OF_RANGE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorMath, ::testing::ValuesIn(tarv::test::simulatorCases()),
+INSTANTIATE_TEST_SUITE_P(Configurations, CameraSimulatorMath,
+                         ::testing::ValuesIn(tarv::test::simulatorCases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_P(CameraSimulatorModes, RatesOfAnUnknownModeAreRefused) {
     EXPECT_EQ(codeOf([&] { sim->frameRate(port(), -1); }), FG_ERR_VALUE_NOT_SUPPORTED);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorModes,
+INSTANTIATE_TEST_SUITE_P(Configurations, CameraSimulatorModes,
                          ::testing::Combine(::testing::ValuesIn(simulatorCases()),
                                             ::testing::Range(0, kPorts)),
                          paramName);
@@ -183,7 +183,7 @@ TEST_P(CameraSimulatorStartup, SetsThePortsStartValuesOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, CameraSimulatorStartup,
+INSTANTIATE_TEST_SUITE_P(Configurations, CameraSimulatorStartup,
                          ::testing::Combine(::testing::ValuesIn(simulatorCases()), ::testing::Values(0)),
                          paramName);
 

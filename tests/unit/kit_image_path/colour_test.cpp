@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/definition.h"
 #include "role_registers.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/components/bayer_phase.h"
@@ -50,12 +49,18 @@ std::vector<ColourSetup> colourSetups() {
             {"Bayer12OnePortWithSelector", 1, {kit::bayerPixelFormats8To12, kit::bayerDepthWords12}, 788}};
 }
 
-// Brelmont's region with odd offsets allowed (alignment 1), so that both halves of the phase move.
+// The kit's frame buffer with odd offsets allowed (alignment 1), so that both halves of the phase move.
 kit::RegionOfInterestConfig oddRegion() {
-    kit::RegionOfInterestConfig c = brelmont::regionOfInterestConfig();
+    kit::RegionOfInterestConfig c = kit::frameBufferRegionOfInterest(16, 1);
     c.widthMin = 1;
     c.alignment = 1;
     return c;
+}
+
+// Mono8 in, the 8-bit gray format out: the kit's tables of the gray applets.
+kit::OutputFormatConfig grayOutputFormat() {
+    return kit::outputFormat(kit::pixelFormatMono8Entries, kit::cxpTriggerPacketModeEntries,
+                             kit::grayFormatEntries, kit::bitAlignmentEntries);
 }
 
 constexpr kit::CacheRow kCache[] = {
@@ -579,8 +584,8 @@ TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
     OutputFormatRows rows(2);
     auto& values = rows.values;
     const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
-    // Brelmont's output format without pixel formats of its own.
-    kit::OutputFormatConfig config = brelmont::outputFormatConfig();
+    // The gray output format without pixel formats of its own.
+    kit::OutputFormatConfig config = grayOutputFormat();
     config.pixelFormats = {};
     kit::OutputFormat outputFormat({list.table(), registers, values, 1, dispatch, {}}, config);
     for (Operation op : outputFormat.operations()) EXPECT_NE(op, Operation::PixelFormat);
@@ -663,7 +668,7 @@ TEST(OutputFormatSelectWords, EveryValueNeedsItsWord) {
     OutputFormatRows rows(3);
     auto& values = rows.values;
     const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
-    kit::OutputFormatConfig config = brelmont::outputFormatConfig();  // Mono8, the 8-bit gray format
+    kit::OutputFormatConfig config = grayOutputFormat();  // Mono8, the 8-bit gray format
     const kit::ValueWord pixelWords[] = {{257, 4}};
     const kit::ValueWord otherFormat[] = {{21, 2}};
     config.pixelFormatWords = pixelWords;

@@ -17,9 +17,6 @@
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/fg_ids.h"
-#ifdef TARV_KIT_TESTS_WITH_ELVANOR
-#include "elvanor/definition.h"
-#endif
 
 namespace tarv::test {
 namespace {
@@ -62,9 +59,7 @@ std::ostream& operator<<(std::ostream& os, const LineScanSetup& s) {
 
 std::vector<LineScanSetup> lineScanSetups() {
     return {
-#ifdef TARV_KIT_TESTS_WITH_ELVANOR
-        {"Elvanor", kit::rgb_line_scan::regionOfInterestConfig(elvanor::constants())},
-#endif
+        {"OneBufferTwoMemories", kit::lineScanRegionOfInterest(8, 4, 1, 2)},
         {"TwoBuffersFourMemories", kit::lineScanRegionOfInterest(32, 16, 2, 4)},
         {"ThreeBuffersEightMemories", kit::lineScanRegionOfInterest(32, 16, 3, 8)},
     };

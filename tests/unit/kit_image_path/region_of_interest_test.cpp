@@ -10,10 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "brelmont/definition.h"
-#ifdef TARV_KIT_TESTS_WITH_CINDARA
-#include "cindara/definition.h"
-#endif
 #include "region_bench.h"
 #include "tarv/abi/errors.h"
 #include "tarv/kit/single_camera_area/definition.h"
@@ -46,10 +42,12 @@ constexpr kit::CacheRow kCache[] = {
     {kPeriod, CacheForm::Int32, 1, 1},   {kSelect, CacheForm::Int32, 1, 0},
 };
 
-// The region of the single-camera shading applets: Cindara's (32 to 16384 pixels wide in 16-pixel steps,
-// at least 2 lines) with two shading buffers of 16384 x 8192 pixels, x counted in units of 8.
+// The region of the single-camera shading applets: 32 to 16384 pixels wide in 16-pixel steps,
+// at least 2 lines, with two shading buffers of 16384 x 8192 pixels, x counted in units of 8.
 constexpr kit::ShadingWindow kShadingBuffer{8, 16352, 8192, 8190};
 constexpr kit::ShadingWindow kTwoWindows[] = {kShadingBuffer, kShadingBuffer};
+// The two-camera frame buffer's: one shading buffer per port.
+constexpr kit::ShadingWindow kOneWindow[] = {kShadingBuffer};
 
 kit::RegionOfInterestConfig twoCameraConfig(kit::Table<kit::ShadingWindow> windows) {
     kit::RegionOfInterestConfig c{};
@@ -92,8 +90,8 @@ std::vector<RoiSetup> setups() {
         {Operation::RoiYOffset, 64512, FG_ERR_VALUE_OUT_OF_RANGE},
     };
     return {
-        {"Brelmont",
-         brelmont::regionOfInterestConfig(),
+        {"FrameBufferFourPorts",
+         kit::frameBufferRegionOfInterest(16, 1),
          4,
          {{Operation::RoiWidth, 8, FG_ERR_VALUE_OUT_OF_RANGE},
           {Operation::RoiWidth, 16, FG_OK},
@@ -102,9 +100,7 @@ std::vector<RoiSetup> setups() {
           {Operation::RoiHeight, 1, FG_OK},
           {Operation::RoiXOffset, 8, FG_ERR_WIDTH_NOT_ALIGNED},
           {Operation::RoiXOffset, 15376, FG_ERR_VALUE_OUT_OF_RANGE}}},
-#ifdef TARV_KIT_TESTS_WITH_CINDARA
-        {"Cindara", *cindara::constants().regionOfInterest, 2, twoCamera},
-#endif
+        {"FrameBufferOneShadingWindow", kit::frameBufferRegionOfInterest(32, 2, kOneWindow), 2, twoCamera},
         {"TwoShadingWindows", twoCameraConfig(kTwoWindows), 1, twoCamera},
     };
 }
@@ -547,7 +543,7 @@ TEST_P(SingleCameraShapeTest, StepsWindowUnitsAndOffsetClamp) {
 INSTANTIATE_TEST_SUITE_P(Shapes, SingleCameraShapeTest, ::testing::ValuesIn(shapeSetups()),
                          [](const auto& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Applets, RegionOfInterestTest, ::testing::ValuesIn(setups()),
+INSTANTIATE_TEST_SUITE_P(Configurations, RegionOfInterestTest, ::testing::ValuesIn(setups()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -11,23 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/definition.h"
-#ifdef TARV_KIT_TESTS_WITH_CINDARA
-#include "cindara/definition.h"
-#endif
-#ifdef TARV_KIT_TESTS_WITH_HELMSARY
-#include "helmsary/definition.h"
-#endif
-#ifdef TARV_KIT_TESTS_WITH_ISTREVAN
-#include "istrevan/definition.h"
-#endif
-#ifdef TARV_KIT_TESTS_WITH_JORVESSE
-#include "jorvesse/definition.h"
-#endif
 #include "fake_register_io.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/value_types.h"
 #include "tarv/kit/components/lookup_table.h"
+#include "tarv/kit/single_camera_area/definition.h"
 #include "tarv/test_support/scratch_dir.h"
 #include "thrown_code.h"
 
@@ -52,41 +40,38 @@ const kit::LookupTableConfig& colourLookupTable10() {
     return config;
 }
 
-// An applet's lookup tables on one of its ports. Brelmont's and Cindara's: one 8-bit gray table on four
-// ports and two; Helmsary's one 10-bit gray table, Istrevan's 12-bit and Jorvesse's 8-bit one on one port;
-// three 8-bit colour tables on two ports; three 10-bit colour tables on one port.
+// The gray table the single-camera area applets take from the bits of their image path (the kit's
+// gray table with those bits in and out, gains up to 2^bits).
+const kit::LookupTableConfig& singleCameraGrayTable(std::int32_t bits) {
+    static std::map<std::int32_t, kit::LookupTableConfig> made;
+    const auto found = made.find(bits);
+    if (found != made.end()) return found->second;
+    kit::single_camera_area::Applet applet;
+    applet.pixelDepth = bits;
+    return made.emplace(bits, kit::single_camera_area::lookupTableConfig(applet)).first->second;
+}
+
+// A component's lookup tables on one of its ports: one 8-bit gray table on four ports and on two; one
+// gray table of 10, 12 and 8 bits of the single-camera area applets on one port; three 8-bit colour tables
+// on two ports; three 10-bit colour tables on one port.
 struct LutSetup {
-    std::string applet;
+    std::string name;
     const kit::LookupTableConfig* config;
     int ports;
     int port;
 };
 
 std::ostream& operator<<(std::ostream& os, const LutSetup& s) {
-    return os << s.applet << " port " << s.port;
+    return os << s.name << " port " << s.port;
 }
 
 std::vector<LutSetup> lutSetups() {
     std::vector<LutSetup> setups;
-    for (int p = 0; p < 4; ++p) setups.push_back({"Brelmont", &tarv::kit::grayLookupTable8(), 4, p});
-#ifdef TARV_KIT_TESTS_WITH_CINDARA
-    for (int p = 0; p < 2; ++p) setups.push_back({"Cindara", &tarv::kit::grayLookupTable8(), 2, p});
-#endif
-#ifdef TARV_KIT_TESTS_WITH_HELMSARY
-    static const kit::LookupTableConfig helmsary =
-        kit::single_camera_area::lookupTableConfig(helmsary::constants());
-    setups.push_back({"Helmsary", &helmsary, 1, 0});
-#endif
-#ifdef TARV_KIT_TESTS_WITH_ISTREVAN
-    static const kit::LookupTableConfig istrevan =
-        kit::single_camera_area::lookupTableConfig(istrevan::constants());
-    setups.push_back({"Istrevan", &istrevan, 1, 0});
-#endif
-#ifdef TARV_KIT_TESTS_WITH_JORVESSE
-    static const kit::LookupTableConfig jorvesse =
-        kit::single_camera_area::lookupTableConfig(jorvesse::constants());
-    setups.push_back({"Jorvesse", &jorvesse, 1, 0});
-#endif
+    for (int p = 0; p < 4; ++p) setups.push_back({"Gray8FourPorts", &tarv::kit::grayLookupTable8(), 4, p});
+    for (int p = 0; p < 2; ++p) setups.push_back({"Gray8TwoPorts", &tarv::kit::grayLookupTable8(), 2, p});
+    setups.push_back({"SingleCameraGray10", &singleCameraGrayTable(10), 1, 0});
+    setups.push_back({"SingleCameraGray12", &singleCameraGrayTable(12), 1, 0});
+    setups.push_back({"SingleCameraGray8", &singleCameraGrayTable(8), 1, 0});
     for (int p = 0; p < 2; ++p) setups.push_back({"Colour8", &tarv::kit::colourLookupTable8(), 2, p});
     setups.push_back({"Colour10", &colourLookupTable10(), 1, 0});
     return setups;
@@ -604,9 +589,10 @@ TEST_P(LookupTableTest, Constants) {
     EXPECT_THROW(lut_.get(Operation::LutType, kit::GetCall{port(), 0, nullptr, false}), int);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, LookupTableTest, ::testing::ValuesIn(lutSetups()), [](const auto& info) {
-    return info.param.applet + "_Port" + std::to_string(info.param.port);
-});
+INSTANTIATE_TEST_SUITE_P(Configurations, LookupTableTest, ::testing::ValuesIn(lutSetups()),
+                         [](const auto& info) {
+                             return info.param.name + "_Port" + std::to_string(info.param.port);
+                         });
 
 }  // namespace
 }  // namespace tarv::test
