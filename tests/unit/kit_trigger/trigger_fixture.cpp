@@ -3,13 +3,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "brelmont/definition.h"
-#include "brelmont/tables/tables.h"
-#include "cindara/definition.h"
-#include "cindara/tables/tables.h"
-#include "dovrakel/definition.h"
-#include "dovrakel/tables/tables.h"
 #include "tarv/abi/value_types.h"
+#include "trigger_tables.h"
 
 namespace tarv::kit::test {
 
@@ -48,13 +43,13 @@ void RecordingRegisters::readRegister(std::size_t slot, void* value, int port, s
 }
 
 std::vector<TriggerSetup> triggerSetups() {
+    const TriggerRows& four = fourPortTwoGeneratorTables();
+    const TriggerRows& two = twoCameraTables();
     return {
-        {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
-         brelmont::dispatchRows, brelmont::treeRows, brelmont::kPortCount},
-        {"Cindara", cindara::constants().trigger, cindara::registerList, cindara::cacheStartValues,
-         cindara::dispatchRows, cindara::treeRows, cindara::kPortCount},
-        {"Dovrakel", dovrakel::constants().trigger, dovrakel::registerList, dovrakel::cacheStartValues,
-         dovrakel::dispatchRows, dovrakel::treeRows, dovrakel::kPortCount},
+        {"FourPortsTwoGenerators", &fourPortTwoGeneratorTrigger(), four.registers, four.cache, four.dispatch,
+         four.tree, 4},
+        {"TwoCamerasFourGenerators", &fourGeneratorTrigger(), two.registers, two.cache, two.dispatch,
+         two.tree, 2},
     };
 }
 

@@ -1,8 +1,8 @@
-// A recording register double and the applet set-ups the trigger suites run over: Brelmont's, Cindara's and
-// Dovrakel's own tables and trigger configurations (four ports with two generators, two outputs and eight
-// sources over codes 0 to 3; two ports with four generators, the first rounding its width, four outputs,
-// twelve sources over codes 0 to 5, the minimum and maximum input frequency and a slave mode on port 1
-// only).
+// A recording register double and the set-ups the trigger suites run over, made from the kit's trigger
+// rows (trigger_tables.h): four ports with two generators, two outputs and eight sources over codes 0 to 3;
+// two ports with the kit's four-generator trigger (the first generator rounding its width, four outputs,
+// twelve sources over codes 0 to 5, the minimum and maximum input frequency); a slave mode on every port
+// but port 0.
 #pragma once
 
 #include <gtest/gtest.h>

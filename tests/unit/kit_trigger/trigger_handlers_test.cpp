@@ -30,7 +30,8 @@ class TriggerHandlers : public TriggerFixture {
 };
 
 // Catches a source decoded to the wrong select code or invert flag, or a parking level other than the
-// constant level the GND and VCC rows drive: Brelmont's rows and the four-generator preset's as documented.
+// constant level the GND and VCC rows drive: the two-generator set-up's rows and the four-generator preset's
+// as documented.
 TEST(TriggerOutputSources, RowsAsDocumented) {
     struct Source {
         std::int32_t value;
@@ -520,7 +521,7 @@ TEST_P(TriggerHandlers, InvalidRequests) {
     EXPECT_THROW(trigger->get(Op::SoftwareTriggerBusy, {0, 0, nullptr, false}), int);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, TriggerHandlers, testing::ValuesIn(triggerSetups()),
+INSTANTIATE_TEST_SUITE_P(SetUps, TriggerHandlers, testing::ValuesIn(triggerSetups()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

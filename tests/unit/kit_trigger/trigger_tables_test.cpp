@@ -6,62 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "brelmont/definition.h"
-#include "brelmont/tables/tables.h"
 #include "fake_register_io.h"
 #include "tarv/kit/components/area_trigger.h"
 #include "tarv/kit/fg_ids.h"
+#include "tarv/test_support/trigger_table_checks.h"
 #include "trigger_fixture.h"
+#include "trigger_tables.h"
 
 namespace tarv::kit::test {
 namespace {
 
-bool served(Operation operation) {
-    const Table<AreaTrigger::Row> rows = AreaTrigger::operationRows();
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const AreaTrigger::Row& row) { return row.operation == operation; });
-}
-
 class TriggerTables : public testing::TestWithParam<TriggerSetup> {};
 
-// Catches a dispatch row routed to the trigger with an instance beyond the applet's generators or
-// outputs, or a trigger operation of the rows the component does not serve.
+// Catches a dispatch row of the kit's trigger groups routed to the trigger with an instance beyond the
+// set-up's generators or outputs, or a trigger operation of the rows the component does not serve: every
+// trigger id of the registry, GPOs and generators counted one by one (47 with two generators and outputs,
+// and two more generators, two more outputs and the minimum and maximum input frequency with four).
 TEST_P(TriggerTables, DispatchRowsAndInstancesFitTheConfiguration) {
     const TriggerConfig& config = *GetParam().config;
-    int rows = 0;
-    for (const DispatchRow& row : GetParam().dispatch) {
-        if (!served(row.operation)) continue;
-        ++rows;
-        switch (row.operation) {
-            case Operation::PulseFormGenDownscale:
-            case Operation::PulseFormGenDownscalePhase:
-            case Operation::PulseFormGenDelay:
-            case Operation::PulseFormGenWidth:
-                EXPECT_LT(row.instance, config.generatorCount) << row.id;
-                break;
-            case Operation::TriggerOutSource:
-                EXPECT_LT(row.instance, config.triggerOutputCount) << row.id;
-                break;
-            case Operation::CameraGpoSource:
-                EXPECT_LT(row.instance, kCameraGpoCount) << row.id;
-                break;
-            default:
-                EXPECT_EQ(row.instance, 0) << row.id;
-        }
-    }
-    // Every trigger id of the registry, GPOs and generators counted one by one: Brelmont's 47, and
-    // Cindara's two more generators, two more outputs and the minimum and maximum input frequency.
-    EXPECT_EQ(rows, config.generatorCount == 2 ? 47 : 47 + 8 + 2 + 3);
+    EXPECT_EQ(test_support::expectTriggerRowsFit(GetParam().dispatch, config),
+              config.generatorCount == 2 ? 47 : 47 + 8 + 2 + 3);
 }
 
-// Catches an access-update node the tree does not have on every port (the update would silently skip it).
+// Catches an access-update node the kit's trigger tree rows do not have on every port.
 TEST_P(TriggerTables, AccessNodesAreTreeNodesOfEveryPort) {
-    const unsigned everyPort = (1u << GetParam().portCount) - 1;
-    for (const std::int32_t id : GetParam().config->accessNodes) {
-        unsigned ports = 0;  // a parameter may have one row per group of ports
-        for (const TreeRow& row : GetParam().tree) ports |= row.id == id ? row.ports : 0u;
-        EXPECT_EQ(ports & everyPort, everyPort) << id;
-    }
+    test_support::expectAccessNodesInTree(GetParam().tree, *GetParam().config, GetParam().portCount);
 }
 
 // Catches an access node left out, listed twice, kept for a generator or output the port does not have, or
@@ -137,7 +106,7 @@ TEST(TriggerTransitionTables, WithoutSyncDropsExactlyTheSyncRows) {
     EXPECT_EQ(eightOutputTrigger().transitions.rows, withoutSync.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, TriggerTables, testing::ValuesIn(triggerSetups()),
+INSTANTIATE_TEST_SUITE_P(SetUps, TriggerTables, testing::ValuesIn(triggerSetups()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -154,27 +123,23 @@ class NoRegisters final : public tarv::test::FakeRegisterIo {
 
 // Catches a trigger wired to tables that lack a register, a dispatch row or a cached parameter it needs:
 // found when the applet object is made, not on the first parameter write.
-TEST(BrelmontTriggerTables, MissingRegisterDispatchRowOrCacheRowFailsAtSetUp) {
+TEST(TriggerTablesAtSetUp, MissingRegisterDispatchRowOrCacheRowFails) {
+    const TriggerRows& tables = fourPortTwoGeneratorTables();
+    const TriggerConfig& config = fourPortTwoGeneratorTrigger();
     NoRegisters registers;
-    ParameterCache brelmontCache(brelmont::cacheStartValues, brelmont::kPortCount);
+    ParameterCache triggerCache(tables.cache, 4);
     const auto context = [&](Table<RegisterRow> list, ParameterCache& cache, Table<DispatchRow> rows) {
-        return ComponentContext{list, registers, cache, brelmont::kPortCount, rows, {}};
+        return ComponentContext{list, registers, cache, 4, rows, {}};
     };
-    const Table<RegisterRow> shortList(brelmont::registerList, 200);
-    EXPECT_THROW(
-        AreaTrigger(context(shortList, brelmontCache, brelmont::dispatchRows), brelmont::triggerConfig()),
-        std::logic_error);
+    const Table<RegisterRow> shortList(tables.registers.begin(), tables.registers.size() - 1);
+    EXPECT_THROW(AreaTrigger(context(shortList, triggerCache, tables.dispatch), config), std::logic_error);
     const CacheRow noTrigger[] = {{1, CacheForm::Int32, 1, 0}};
-    ParameterCache otherCache(noTrigger, brelmont::kPortCount);
-    EXPECT_THROW(AreaTrigger(context(brelmont::registerList, otherCache, brelmont::dispatchRows),
-                             brelmont::triggerConfig()),
+    ParameterCache otherCache(noTrigger, 4);
+    EXPECT_THROW(AreaTrigger(context(tables.registers, otherCache, tables.dispatch), config),
                  std::logic_error);
-    const Table<DispatchRow> fewRows(brelmont::dispatchRows, 10);
-    EXPECT_THROW(
-        AreaTrigger(context(brelmont::registerList, brelmontCache, fewRows), brelmont::triggerConfig()),
-        std::logic_error);
-    EXPECT_NO_THROW(AreaTrigger(context(brelmont::registerList, brelmontCache, brelmont::dispatchRows),
-                                brelmont::triggerConfig()));
+    const Table<DispatchRow> fewRows(tables.dispatch.begin(), 10);
+    EXPECT_THROW(AreaTrigger(context(tables.registers, triggerCache, fewRows), config), std::logic_error);
+    EXPECT_NO_THROW(AreaTrigger(context(tables.registers, triggerCache, tables.dispatch), config));
 }
 
 }  // namespace

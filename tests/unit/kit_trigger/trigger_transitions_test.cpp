@@ -211,7 +211,7 @@ TEST_P(TriggerTransitions, StartRefusedByTheRateCheckKeepsTheQueueCleared) {
     EXPECT_EQ(registers.writes.back(), (Write{slots(0).enableQueue, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, TriggerTransitions, testing::ValuesIn(triggerSetups()),
+INSTANTIATE_TEST_SUITE_P(SetUps, TriggerTransitions, testing::ValuesIn(triggerSetups()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
