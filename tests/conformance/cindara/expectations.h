@@ -2,6 +2,8 @@
 // built library and its definition.
 #pragma once
 
+#include <limits>
+
 #include "expectations_support.h"
 
 namespace conformance::expected {
@@ -141,6 +143,46 @@ const RoleCount kRegisterRoles[] = {
     {R::TriggerSlaveMode, 1},
 };
 
+// Nodes after start-up without defaults (port in the second field; last, the entry count or array length,
+// and the text).
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+const tarv::test_support::SpotNode kSpotNodes[] = {
+    {FG_WIDTH, 0, PARAMETER_NODE_INT32, "Width", 3, 2, "pixel", 32, 16384, 16},
+    {FG_HEIGHT, 1, PARAMETER_NODE_INT32, "Height", 3, 2, "pixel", 2, 65535, 1},
+    {FG_XOFFSET, 0, PARAMETER_NODE_INT32, "XOffset", 3, 2, "pixel", 0, 16352, 16},
+    {FG_TRIGGERIN_DEBOUNCE, 1, PARAMETER_NODE_DOUBLE, "Input Debounce", 7, 1, "\xB5s", 0.048, 1.512, 0.024},
+    {FG_TRIGGERIN_DOWNSCALE_PHASE, 0, PARAMETER_NODE_INT32, "Downscale Phase", 7, 2, "", 0, -2, 1},
+    {FG_TRIGGERIN_STATS_MAXFREQUENCY, 1, PARAMETER_NODE_DOUBLE, "Maximum Frequency", 1, 1, "Hz", 0, 62500000,
+     kEpsilon},
+    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1, PARAMETER_NODE_DOUBLE, "Signal Width", 7, 1, "\xB5s", 1, 34359738.36,
+     0.016},
+    {FG_TRIGGEROUT_SELECT3, 0, PARAMETER_NODE_ENUM, "Output 3", 7, 1, "", 0, 0, 0, 12},
+    {FG_TRIGGEROUT_STATS_SOURCE, 1, PARAMETER_NODE_ENUM, "Source", 7, 1, "", 0, 0, 0, 4},
+    {FG_TRIGGER_FRAMESPERSECOND, 0, PARAMETER_NODE_DOUBLE, "Frames/Sec", 7, 2, "Hz", 0.0291038304567337,
+     12500000, kEpsilon},
+    {FG_FILLLEVEL, 1, PARAMETER_NODE_INT32, "Buffer fill level", 1, 1, "%", 0, 100, 1},
+    {FG_SHADING_BLACK_FILENAME, 0, PARAMETER_NODE_STRING, "Black Image", 7, 1, "", 0, 0, 0, -1,
+     "*.tif *.tiff"},
+    {FG_SHADING_GAIN_CORRECTION_MODE, 1, PARAMETER_NODE_ENUM, "Gain Correction Mode ", 7, 1, "", 0, 0, 0, 4},
+    {FG_SHADING_APPLY_SETTINGS, 0, PARAMETER_NODE_ENUM, "Apply Settings ", 3, 1, "", 0, 0, 0, 1},
+    {FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, PARAMETER_NODE_ENUM, "Dead Pixel Interpolation ", 7, 1,
+     "", 0, 0, 0, 2},
+    {FG_NOISEFILTER, 0, PARAMETER_NODE_ENUM, "Noise Filter", 7, 1, "", 0, 0, 0, 2},
+    {FG_LUT_IN_BITS, 1, PARAMETER_NODE_INT32, "LUT In Bits", 1, 1, "bit", 0, 0, 0},
+    {FG_LUT_VALUE, 0, PARAMETER_NODE_INT32_ARRAY, "LUT Values", 7, 1, "", 0, 255, 0, 256},
+    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 1, PARAMETER_NODE_DOUBLE, "Pixel Frequency", 7, 2, "MHz", 0, 1500,
+     kEpsilon},
+    {FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, PARAMETER_NODE_INT32, "Pattern Offset", 7, 2, "pixel value", 0,
+     255, 1},
+    {FG_TIMEOUT, 1, PARAMETER_NODE_INT32, "Timeout", 7, 1, "seconds", 2, 2147483646, 1},
+    {FG_SYSTEMMONITOR_FPGA_TEMPERATURE, 0, PARAMETER_NODE_DOUBLE, "FGPA Temperature", 1, 1, "Celsius", 0,
+     1000, 0},
+    {FG_SYSTEMMONITOR_CHANNEL_CURRENT, 1, PARAMETER_NODE_DOUBLE_ARRAY, "Channel Current", 1, 1, "A", -100000,
+     100000, 0, 4},
+    {FG_HAP_FILE, 0, PARAMETER_NODE_STRING, "HAP file", 1, 1, "", 0, 0, 0, -1, "*.hap"},
+    {FG_SYSTEMMONITOR_FPGA_DNA, 1, PARAMETER_NODE_UINT64, "FPGA DNA", 1, 1, "", 0, 0, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
     e.counts = kCounts;
@@ -153,6 +195,8 @@ inline AppletExpectations expectations() {
     e.cacheRows = kCacheRows;
     e.defaultRows = kDefaultRows;
     e.registerRoles = kRegisterRoles;
+    e.spotNodes = kSpotNodes;
+    e.spotNodeStartFlags = 1;
     e.info = kInfo;
     e.guidsInImage = false;
     e.registerCount = 249;
