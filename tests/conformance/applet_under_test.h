@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "expectation_rows.h"
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/tables.h"
 #include "tarv/kit/tables_configuration.h"
@@ -71,8 +72,36 @@ struct ExerciseHints {
     Table<OwnFailureCode> ownFailureCodes = {};
 };
 
-// A table of the definition whose row count the applet documents.
-enum class CountedTable { Registers, Parameters, Dispatch, Cache, Tree, Defaults, ConfigKeys, EventAliases };
+// A table of the definition whose row count the applet documents, and counts over its rows: the
+// enumeration tables, their entries and distinct FG names, the tree's distinct ids, the registry's empty
+// descriptions, those that end in a blank, the longest and the characters of all, the registers of every
+// port, the registers by use (written, read, both), and the keys of a port section that a load's first
+// pass stores and its second pass hands to a handler.
+enum class CountedTable {
+    Registers,
+    Parameters,
+    Dispatch,
+    Cache,
+    Tree,
+    Defaults,
+    ConfigKeys,
+    EventAliases,
+    Info,
+    Enumerations,
+    EnumerationEntries,
+    EnumerationNames,
+    TreeIds,
+    EmptyDescriptions,
+    DescriptionsEndingInABlank,
+    LongestDescription,
+    DescriptionCharacters,
+    RegistersOfEveryPort,
+    RegistersWritten,
+    RegistersRead,
+    RegistersWrittenAndRead,
+    ConfigKeysFirstPass,
+    ConfigKeysSecondPass,
+};
 
 struct TableCount {
     CountedTable table;
@@ -81,7 +110,36 @@ struct TableCount {
 
 // A field of a tree or cache row that the applet documents (a grid step, a bound, an element count, the
 // number of entries of an enumeration, a start value).
-enum class RowField { IntMin, IntMax, IntInc, Min, Max, ElementCount, EntryCount, Access, Start };
+// Kind and (of the cache) Form as their enumerators' numbers.
+enum class RowField {
+    IntMin,
+    IntMax,
+    IntInc,
+    Min,
+    Max,
+    Inc,
+    ElementCount,
+    EntryCount,
+    Access,
+    Attribute,
+    Kind,
+    Start,
+    Form
+};
+
+constexpr double fieldValue(tarv::kit::NodeKind kind) {
+    return static_cast<double>(kind);
+}
+constexpr double fieldValue(tarv::kit::CacheForm form) {
+    return static_cast<double>(form);
+}
+
+// An id that a table of the definition does not hold (Parameters, Dispatch, Cache, Tree, Defaults or
+// ConfigKeys).
+struct AbsentId {
+    CountedTable table;
+    std::int32_t id;
+};
 
 // The row of a parameter on a port (the first the port holds), and one of its fields.
 struct RowValue {
@@ -105,13 +163,31 @@ struct AppletExpectations {
     Table<TableCount> counts;
     Table<RowValue> treeRows;
     Table<RowValue> cacheRows;
-    // The register list: its length (0: not pinned), rows per process and spot slots.
+    Table<TreeTextValue> treeTexts;
+    Table<TreeEntry> treeEntries;
+    Table<EnumerationEntrySpot> enumerationEntries;
+    Table<AbsentId> absentIds;
+    // The registry, dispatch, defaults, configuration keys and event aliases by position or id.
+    Table<RegistryRow> registryRows;
+    Table<DescriptionOf> descriptions;
+    Table<DispatchSpot> dispatchRows;
+    Table<RouteIds> routeIds;
+    Table<RouteCount> routeCounts;
+    Table<DefaultSpot> defaultRows;
+    Table<ConfigKeySpot> configKeys;
+    Table<ConfigKeyRouting> configKeyRouting;
+    Table<ConfigKeyForm> configKeyForms;
+    Table<EventAliasSpot> eventAliases;
+    // The register list: its length (0: not pinned), rows per process, spot slots (kAnyIndex: found by
+    // name) and the registers of a role.
     std::size_t registerCount = 0;
     Table<ProcessRegisters> registersPerProcess;
     Table<tarv::test_support::RegisterSlot> registerSlots;
+    Table<RoleCount> registerRoles;
     // Info's answers without an applet object; the design GUIDs are also looked up in the hardware-applet
     // image when it holds both.
     Table<tarv::test_support::InfoQuery> info;
+    Table<InfoRowSpot> infoRows;  // the table's rows by query: the forms the queries above cannot show
     bool guidsInImage = false;
     // Nodes of the ports' trees as Fg_getParameterInfo reports them after a start-up with these flags.
     Table<tarv::test_support::SpotNode> spotNodes;

@@ -2,6 +2,8 @@
 // the parameter ids and register roles its rows name.
 #pragma once
 
+#include <cstdint>
+
 #include "applet_under_test.h"
 #include "tarv/abi/errors.h"
 #include "tarv/abi/records.h"
@@ -12,5 +14,9 @@ namespace conformance::expected {
 using namespace tarv::kit::fg;
 using tarv::kit::kAllPorts;
 using R = tarv::kit::RegisterRole;
+
+// The SDK's own parameters whose reads the applets forward to it (transfer length, processes, DMAs,
+// cameras, DMA and camera port, the stop timeout).
+const std::int32_t kSdkForwardedIds[] = {601, 3050, 3060, 3070, 3080, 3090, 5210};
 
 }  // namespace conformance::expected

@@ -21,16 +21,15 @@ class JorvesseAsHelmsary : public tarv::test_support::TwinAppletTest {
     JorvesseAsHelmsary() : TwinAppletTest(HELMSARY_LIBRARY_PATH) {}
 };
 
-// Catches a registry row of Jorvesse's (index, name, id, description byte for byte) that is not Helmsary's,
-// and another count.
+// Catches a registry row of Jorvesse's (index, name, id, description byte for byte) that is not Helmsary's
+// (its length is the conformance instance's row).
 TEST_F(JorvesseAsHelmsary, RegistryAndDescriptions) {
     const std::vector<std::string> rows = tarv::test_support::registryRows(*mine);
-    EXPECT_EQ(rows.size(), 139u);
     EXPECT_EQ(rows, tarv::test_support::registryRows(*twin));
 }
 
 // Catches a read-only id of Helmsary's that Jorvesse lets be written (or the reverse), and an id the SDK
-// answers for one applet but not the other.
+// answers for one applet but not the other (which ids, the conformance instance's rows).
 TEST_F(JorvesseAsHelmsary, ReadOnlyAndForwardedIds) {
     // One at a time on the board whose trace shows the SDK's calls.
     const tarv::test_support::Routes jorvesse = tarv::test_support::routes(*mine);
@@ -40,8 +39,8 @@ TEST_F(JorvesseAsHelmsary, ReadOnlyAndForwardedIds) {
     const tarv::test_support::Routes theirs = tarv::test_support::routes(*twin);
     EXPECT_EQ(jorvesse.readOnly, theirs.readOnly);
     EXPECT_EQ(jorvesse.forwarded, theirs.forwarded);
-    EXPECT_EQ(jorvesse.forwarded, (std::set<std::int32_t>{601, 3050, 3060, 3070, 3080, 3090, 5210}));
-    EXPECT_EQ(jorvesse.readOnly.size(), 47u);  // the 48 read-only rows but the unregistered 24114
+    EXPECT_FALSE(jorvesse.forwarded.empty());
+    EXPECT_FALSE(jorvesse.readOnly.empty());
 }
 
 // Whether a difference line is a limit that a handler's limit updater moves at start-up (the region's and

@@ -86,11 +86,11 @@ class KalmirotAsJorvesse : public tarv::test_support::SimulatedBoardTest {
 };
 
 // Catches a shared registry row of Kalmirot's (order, name, id, description byte for byte) that is not
-// Jorvesse's, and own rows of another count (six for Kalmirot, ten for Jorvesse).
+// Jorvesse's, and own rows of another count (six for Kalmirot, ten for Jorvesse; the registries' lengths
+// are the conformance instances' rows).
 TEST_F(KalmirotAsJorvesse, SharedRegistryRowsAreJorvesses) {
     const Registry mine = registry(*kalmirot_);
     const Registry theirs = registry(*jorvesse_);
-    EXPECT_EQ(mine.shared.size(), 129u);
     EXPECT_EQ(mine.shared, theirs.shared);
     EXPECT_EQ(mine.own, 6u);
     EXPECT_EQ(theirs.own, 10u);
@@ -112,17 +112,14 @@ TEST_F(KalmirotAsJorvesse, SharedTreeRowsAreJorvesses) {
     const auto mine = tarv::test_support::nodesById(kalmirot_->parameterInfo(0));
     const auto theirs = tarv::test_support::nodesById(jorvesse_->parameterInfo(0));
     std::vector<std::string> differences;
-    std::size_t shared = 0;
     for (const auto& [id, node] : mine) {
         if (theirs.count(id) == 0) continue;
-        ++shared;
         std::vector<std::string> lines;
         tarv::test_support::detail::compareNodes(node, theirs.at(id), "", lines);
         for (const std::string& line : lines) {
             if (!movedAtStartUp(line)) differences.push_back(line);
         }
     }
-    EXPECT_EQ(shared, 122u);
     // By id: the region's limits, the output and pixel formats, the two table files after three colour
     // tables in place of one, the processing gain of 10 bits.
     EXPECT_EQ(differences, (std::vector<std::string>{

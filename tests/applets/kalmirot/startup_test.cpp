@@ -19,38 +19,6 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using KalmirotStartUp = tarv::test_support::SimulatedBoardTest;
-using R = tarv::kit::RegisterRole;
-
-// Catches a slot holding another register, role or instance where the components look by role: the depth
-// switch, the colour tables (instance = colour), the two BayerInit stages, the region stage, the output
-// format's select and trash switches, and the white-balance coefficients listed green, red, blue.
-TEST(KalmirotRegisters, SpotSlots) {
-    using tarv::kalmirot::registerList;
-    tarv::test_support::expectRegisterSlots(
-        registerList,
-        {
-            {0, "Device1_Process0_To10Bit_Enable10Bit_SelectSource", R::PixelDepthSelect, 0, 0},
-            {7, "Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0},
-            {9, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
-            {10, "Device1_Process0_Bayer_White_BayerInit", R::BayerInit, 0, 0},
-            {11, "Device1_Process0_Bayer_Bayer_BayerInit", R::BayerInit, 0, 1},
-            {39, "Device1_Process1_Trigger_TriggerCam0_Generators_ClearDownscale_Mode",
-             R::SequencerClearDownscale, 0, 0},
-            {54, "Device1_Process0_ROI_X_Length", R::RoiStageXLength, 0, 0},
-            {59, "Device1_Process0_ROI_X_Offset", R::RoiStageXOffset, 0, 0},
-            {67, "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0},
-            {70, "Device1_Process0_OutputFormat_VirtualTrash10Bit_EnableTrash_Value", R::OutputFormatSelect,
-             0, 3},
-            {71, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
-            {83, "Device1_Process0_Bayer_White_GreenCoefficient", R::WhiteBalanceCoefficient, 0, 1},
-            {84, "Device1_Process0_Bayer_White_RedCoefficient", R::WhiteBalanceCoefficient, 0, 0},
-            {92, "Device1_Process0_Camera_StatusGPICam_Status", R::CameraGpiStatus, 0, 0},
-            {106, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",
-             R::InputStatsClearMinMax, 0, 0},
-            {144, "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_Select_Select", R::OutputStatsSource,
-             0, 0},
-        });
-}
 
 // Catches a register resolved out of list order, looked up twice or not at all.
 TEST_F(KalmirotStartUp, ResolvesTheRegisterListInOrder) {

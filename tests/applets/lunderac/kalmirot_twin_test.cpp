@@ -22,15 +22,15 @@ class LunderacAsKalmirot : public tarv::test_support::TwinAppletTest {
     LunderacAsKalmirot() : TwinAppletTest(KALMIROT_LIBRARY_PATH) {}
 };
 
-// Catches a registry row of Lunderac's (index, name, id, description byte for byte) that is not Kalmirot's.
+// Catches a registry row of Lunderac's (index, name, id, description byte for byte) that is not Kalmirot's
+// (its length is the conformance instance's row).
 TEST_F(LunderacAsKalmirot, RegistryIsKalmirots) {
     const std::vector<std::string> rows = tarv::test_support::registryRows(*mine);
-    EXPECT_EQ(rows.size(), 135u);
     EXPECT_EQ(rows, tarv::test_support::registryRows(*twin));
 }
 
 // Catches a read-only id of Kalmirot's that Lunderac lets be written (or the reverse), and an id the SDK
-// answers for one applet but not the other.
+// answers for one applet but not the other (which ids, the conformance instance's rows).
 TEST_F(LunderacAsKalmirot, ReadOnlyAndForwardedIds) {
     // One at a time on the board whose trace shows the SDK's calls.
     const tarv::test_support::Routes mine = tarv::test_support::routes(*this->mine);
@@ -40,8 +40,8 @@ TEST_F(LunderacAsKalmirot, ReadOnlyAndForwardedIds) {
     const tarv::test_support::Routes theirs = tarv::test_support::routes(*twin);
     EXPECT_EQ(mine.readOnly, theirs.readOnly);
     EXPECT_EQ(mine.forwarded, theirs.forwarded);
-    EXPECT_EQ(mine.forwarded, (std::set<std::int32_t>{601, 3050, 3060, 3070, 3080, 3090, 5210}));
-    EXPECT_EQ(mine.readOnly.size(), 47u);  // the 48 read-only rows but the unregistered 24114
+    EXPECT_FALSE(mine.forwarded.empty());
+    EXPECT_FALSE(mine.readOnly.empty());
 }
 
 // Catches a category, node or field of the two trees, walked side by side from their roots, that differs
@@ -97,9 +97,6 @@ TEST(LunderacTables, SharedRowsAreTheBayerForms) {
     EXPECT_EQ(d.parameters.rows, area::bayerParameterRegistry.data());
     EXPECT_EQ(d.dispatch.rows, area::bayerDispatchRows.data());
     EXPECT_EQ(d.configKeys.rows, area::bayerConfigKeys.data());
-    EXPECT_EQ(d.parameters.size(), 135u);
-    EXPECT_EQ(d.dispatch.size(), 136u);
-    EXPECT_EQ(d.configKeys.size(), 80u);
     const auto defaults = area::bayerDefaultRows(785);
     ASSERT_EQ(d.defaults.size(), defaults.size());
     for (std::size_t i = 0; i < defaults.size(); ++i) {

@@ -10,7 +10,6 @@
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_suite.h"
-#include "tarv/test_support/register_list.h"
 #include "tarv/test_support/start_up_checks.h"
 
 namespace lunderac_test {
@@ -19,49 +18,7 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using LunderacStartUp = tarv::test_support::SimulatedBoardTest;
-using R = tarv::kit::RegisterRole;
 using tarv::lunderac::registerList;
-
-// Catches a slot holding another register, role or instance where the components look by role: the 12-bit
-// selector, the colour tables (instance = colour), the two BayerInit stages, the DRAM buffers taking the
-// region's x without a stage between, the output format's select and trash switches, the white-balance
-// coefficients listed green, red, blue, and the trigger block moved by the two slots Kalmirot's region
-// stage takes.
-TEST(LunderacRegisters, SpotSlots) {
-    tarv::test_support::expectRegisterSlots(
-        registerList,
-        {
-            {0, "Device1_Process0_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 0, 0},
-            {5, "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", R::SimActivePixels, 0,
-             0},
-            {7, "Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0},
-            {9, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
-            {10, "Device1_Process0_Bayer_White_BayerInit", R::BayerInit, 0, 0},
-            {11, "Device1_Process0_Bayer_Bayer_BayerInit", R::BayerInit, 0, 1},
-            {29, "Device1_Process1_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select",
-             R::TriggerSelectExternal, 0, 0},
-            {38, "Device1_Process1_Trigger_TriggerCam0_Downscale_Clear_Mode", R::InputDownscaleClear, 0, 0},
-            {41, "Device1_Process0_AppletProperties_AppletUid", R::AppletUid, tarv::kit::kAllPorts, 0},
-            {54, "Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0},
-            {55, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
-            {58, "Device1_Process0_Buffer_0_DRAM_A_0_XOffset", R::RoiXOffset, 0, 0},
-            {61, "Device1_Process0_Buffer_0_DRAM_A_1_YOffset", R::RoiYOffset, 0, 1},
-            {62, "Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0},
-            {65, "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0},
-            {68, "Device1_Process0_OutputFormat_VirtualTrash10Bit_EnableTrash_Value", R::OutputFormatSelect,
-             0, 3},
-            {69, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
-            {81, "Device1_Process0_Bayer_White_GreenCoefficient", R::WhiteBalanceCoefficient, 0, 1},
-            {82, "Device1_Process0_Bayer_White_RedCoefficient", R::WhiteBalanceCoefficient, 0, 0},
-            {83, "Device1_Process0_Bayer_White_BlueCoefficient", R::WhiteBalanceCoefficient, 0, 2},
-            {84, "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
-             R::GeneratorMinimumPeriod, 0, 0},
-            {104, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",
-             R::InputStatsClearMinMax, 0, 0},
-            {143, "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status",
-             R::OutputStatsPulseCount, 0, 0},
-        });
-}
 
 // Catches a register resolved out of list order, looked up twice or not at all, and a region stage's
 // register asked for.

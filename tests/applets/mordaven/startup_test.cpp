@@ -8,7 +8,6 @@
 #include "tarv/abi/errors.h"
 #include "tarv/kit/fg_ids.h"
 #include "tarv/test_support/applet_suite.h"
-#include "tarv/test_support/register_list.h"
 #include "tarv/test_support/start_up_checks.h"
 
 namespace mordaven_test {
@@ -17,39 +16,6 @@ namespace {
 using namespace tarv::test_support::applet_suite;
 using namespace tarv::kit::fg;
 using MordavenStartUp = tarv::test_support::SimulatedBoardTest;
-using R = tarv::kit::RegisterRole;
-
-// Catches a slot holding another register, role or instance where the components look by role: the
-// DynamicShift, the gray table, the buffers' x lengths and X ROI range, the output format's select and the
-// trigger registers whose slots differ from the Bayer applets'.
-TEST(MordavenRegisters, SpotSlots) {
-    tarv::test_support::expectRegisterSlots(
-        tarv::mordaven::registerList,
-        {
-            {0, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value", R::OutputDynamicShift, 0, 0},
-            {7, "Device1_Process0_LookupTable_LookupTable_LUTcontent", R::LutContent, 0, 0},
-            {24, "Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select7_Select_Select",
-             R::TriggerOutSource, 0, 7},
-            {36, "Device1_Process0_Camera_Camera_TxTriggerPacketMode", R::TxTriggerPacketMode, 0, 0},
-            {50, "Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0},
-            {51, "Device1_Process0_Buffer_0_DRAM_A_1_XLength", R::RoiWidth, 0, 1},
-            {52, "Device1_Process0_Buffer_0_XROI_ROIRange_to", R::RoiXRangeTo, 0, 0},
-            {55, "Device1_Process0_Buffer_0_XROI_ROIRange_from", R::RoiXRangeFrom, 0, 0},
-            {57, "Device1_Process0_Buffer_0_DRAM_A_1_YOffset", R::RoiYOffset, 0, 1},
-            {61, "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0},
-            {62, "Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0},
-            {77, "Device1_Process1_Trigger_TriggerInput_InputStatus_Status", R::TriggerInputStatus,
-             tarv::kit::kAllPorts, 0},
-            {88, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status",
-             R::InputStatsPulseCount, 0, 0},
-            {93, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",
-             R::InputStatsClearMinMax, 0, 0},
-            {112, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay",
-             R::PulseFormGenDelay, 0, 3},
-            {131, "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_Select_Select", R::OutputStatsSource,
-             0, 0},
-        });
-}
 
 // The design parameters start-up reaches by name after the list: the output-format discovery (count,
 // MaxBits, each path's format and flag, a present path's trash enable), then the buffers' parallelism at

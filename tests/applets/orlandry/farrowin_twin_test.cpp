@@ -15,14 +15,14 @@
 namespace {
 
 using namespace tarv::kit::fg;
-using tarv::test_support::nodesById;
 using tarv::test_support::startApplet;
 using OrlandryAsFarrowin = tarv::test_support::SimulatedBoardTest;
 
 // Catches a tree that differs from Farrowin's port 0 anywhere but in Orlandry's own rows (a node missing,
 // reordered, or with another limit, entry or access; Nestrova's white balance or colour tables; Farrowin's
 // 12-bit formats, 4096-entry table or 12-pixel simulator kept), a category count other than 21, and a root
-// on a port Orlandry does not have.
+// on a port Orlandry does not have (its node count and one-entry formats are the conformance instance's
+// rows).
 TEST_F(OrlandryAsFarrowin, TreeDiffersOnlyInItsOwnRows) {
     // Farrowin starts first: a board held by an applet keeps the registers of the first design loaded on it.
     // Orlandry's defaults on Farrowin's registers leave every node of its tree as on its own; Farrowin's on
@@ -33,7 +33,6 @@ TEST_F(OrlandryAsFarrowin, TreeDiffersOnlyInItsOwnRows) {
     ASSERT_NE(farrowin, nullptr);
     const ParameterNode* root = orlandry->parameterInfo(0);
     EXPECT_EQ(tarv::test_support::categoryPaths(root).size(), 21u);
-    EXPECT_EQ(nodesById(root).size(), 92u);
     EXPECT_EQ(tarv::test_support::treeDifferences(farrowin->parameterInfo(0), root),
               (std::vector<std::string>{
                   "/Camera Simulator/Line Gap FG_CAMERASIMULATOR_LINE_GAP max: 64504 / 64496",
@@ -49,14 +48,6 @@ TEST_F(OrlandryAsFarrowin, TreeDiffersOnlyInItsOwnRows) {
                   "/ROI/XOffset FG_XOFFSET inc: 16 / 32",
                   "/CoaXPress/Pixel Format FG_PIXELFORMAT entryCount: 3 / 1",
               }));
-    const auto nodes = nodesById(root);
-    const ParameterNode* pixelFormat = nodes.at(FG_PIXELFORMAT);
-    EXPECT_STREQ(pixelFormat->value.enumeration.entryNames[0], "Mono8");
-    EXPECT_EQ(pixelFormat->value.enumeration.entryValues[0], 257);
-    const ParameterNode* format = nodes.at(FG_FORMAT);
-    EXPECT_STREQ(format->value.enumeration.entryNames[0], "Gray 8bit");
-    EXPECT_EQ(format->value.enumeration.entryValues[0], 3);
-    EXPECT_STREQ(format->value.enumeration.entryFgNames[0], "FG_GRAY");
     for (std::int32_t port : {1, 2, 3}) EXPECT_EQ(orlandry->parameterInfo(port), nullptr) << port;
 }
 

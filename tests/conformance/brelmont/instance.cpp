@@ -1,6 +1,7 @@
 // Brelmont under the conformance suite: its definition and what the suite needs to drive it.
 #include "applet_under_test.h"
 #include "brelmont/definition.h"
+#include "expectations.h"
 #include "tarv/kit/fg_ids.h"
 
 namespace conformance {
@@ -47,7 +48,8 @@ const AppletUnderTest& appletUnderTest() {
         &tarv::brelmont::definition(),
         CONFORMANCE_BUILT_FILES,
         1,  // flag bit 0 skips the defaults
-        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks}};
+        {{FG_CXP_TRIGGER_PACKET_MODE, 1}, kPrerequisites, kUpdaterReads, kReadBacks},
+        expected::expectations()};
     return applet;
 }
 

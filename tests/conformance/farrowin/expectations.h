@@ -42,6 +42,67 @@ const RowValue kCacheRows[] = {
     {FG_LUT_VALUE, RowField::ElementCount, 4096},
 };
 
+// The gray line-scan tables: registry, dispatch, defaults and keys of a port section, the tree's ids.
+const TableCount kCounts[] = {
+    {CountedTable::Parameters, 99}, {CountedTable::Dispatch, 100}, {CountedTable::Defaults, 48},
+    {CountedTable::ConfigKeys, 63}, {CountedTable::TreeIds, 92},
+};
+
+// The registry's order at the joins of its row groups, the gray table at index 60.
+const RegistryRow kRegistryRows[] = {
+    {55, "FG_CAMERASIMULATOR_PASSIVE"},
+    {56, "FG_LUT_TYPE"},
+    {60, "FG_LUT_VALUE", 300001, "Field with LUT Values."},
+    {61, "FG_LUT_CUSTOM_FILE"},
+    {98, "FG_DIGIO_INPUT"},
+};
+
+// 37 read-only rows; the gray table chooses its form by value type.
+const RouteCount kRouteCounts[] = {
+    {DispatchSide::Set, tarv::kit::DispatchRoute::ReadOnly, 37},
+};
+const DispatchSpot kDispatchRows[] = {
+    {FG_LUT_VALUE, tarv::kit::DispatchRoute::ByValueType, tarv::kit::DispatchRoute::ByValueType,
+     tarv::kit::ValueForm::Pointer, tarv::kit::Operation::LutValue, 0},
+};
+
+// Mono8 first; the gray output format and the lookup table's type by id.
+const DefaultSpot kDefaultRows[] = {
+    {0, FG_PIXELFORMAT, tarv::kit::ValueForm::Int32, 257},
+    {kAnyIndex, FG_FORMAT, tarv::kit::ValueForm::Int32, 3},
+    {kAnyIndex, FG_LUT_TYPE, tarv::kit::ValueForm::Int32, 3},
+};
+
+const ConfigKeySpot kConfigKeys[] = {
+    {27, "FG_LUT_TYPE"},
+    {62, "FG_DIGIO_INPUT"},
+};
+
+// The tree follows Farrowin's smallest width (32) in the width and X offset, with the 12-bit gain limit
+// and a 4096-entry lookup table.
+const RowValue kTreeRows[] = {
+    {FG_WIDTH, RowField::IntMin, 32},
+    {FG_WIDTH, RowField::IntMax, 16384},
+    {FG_WIDTH, RowField::IntInc, 16},
+    {FG_XOFFSET, RowField::IntMax, 16384 - 32},
+    {FG_XOFFSET, RowField::IntInc, 16},
+    {FG_PROCESSING_GAIN, RowField::Max, 4096.0},
+    {FG_LUT_VALUE, RowField::ElementCount, 4096},
+    {FG_LUT_VALUE, RowField::IntMax, 4095},
+};
+
+// No colour rows of Elvanor's: neither the white balance nor the colour tables, in any table.
+const AbsentId kAbsentIds[] = {
+    {CountedTable::Parameters, FG_SCALINGFACTOR_RED},   {CountedTable::Parameters, FG_SCALINGFACTOR_GREEN},
+    {CountedTable::Parameters, FG_SCALINGFACTOR_BLUE},  {CountedTable::Parameters, FG_LUT_VALUE_RED},
+    {CountedTable::Parameters, FG_LUT_VALUE_GREEN},     {CountedTable::Parameters, FG_LUT_VALUE_BLUE},
+    {CountedTable::Dispatch, FG_SCALINGFACTOR_RED},     {CountedTable::Dispatch, FG_SCALINGFACTOR_GREEN},
+    {CountedTable::Dispatch, FG_SCALINGFACTOR_BLUE},    {CountedTable::Dispatch, FG_LUT_VALUE_RED},
+    {CountedTable::Dispatch, FG_LUT_VALUE_GREEN},       {CountedTable::Dispatch, FG_LUT_VALUE_BLUE},
+    {CountedTable::Cache, FG_SCALINGFACTOR_RED},        {CountedTable::ConfigKeys, FG_SCALINGFACTOR_RED},
+    {CountedTable::ConfigKeys, FG_SCALINGFACTOR_GREEN}, {CountedTable::ConfigKeys, FG_SCALINGFACTOR_BLUE},
+};
+
 // The register list: its length, rows per process and spot slots (role, port, instance).
 const ProcessRegisters kRegistersPerProcess[] = {
     {"Process0", 82},
@@ -78,6 +139,14 @@ const tarv::test_support::RegisterSlot kRegisterSlots[] = {
 
 inline AppletExpectations expectations() {
     AppletExpectations e;
+    e.counts = kCounts;
+    e.registryRows = kRegistryRows;
+    e.routeCounts = kRouteCounts;
+    e.dispatchRows = kDispatchRows;
+    e.defaultRows = kDefaultRows;
+    e.configKeys = kConfigKeys;
+    e.treeRows = kTreeRows;
+    e.absentIds = kAbsentIds;
     e.info = kInfo;
     e.guidsInImage = true;
     e.cacheRows = kCacheRows;

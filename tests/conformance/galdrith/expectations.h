@@ -60,8 +60,26 @@ const tarv::test_support::InfoQuery kInfo[] = {
     {"4704/2/0", 4704, 2, 0, nullptr, FG_ERR_INVALID_PARAMETER, nullptr},
 };
 
+// The gray line-scan tree with Galdrith's smallest width (16, Farrowin's 32) in the width and X offset,
+// the 12-bit gain limit and a 4096-entry lookup table.
+const TableCount kCounts[] = {
+    {CountedTable::TreeIds, 92},
+};
+const RowValue kTreeRows[] = {
+    {FG_WIDTH, RowField::IntMin, 16},
+    {FG_WIDTH, RowField::IntMax, 16384},
+    {FG_WIDTH, RowField::IntInc, 16},
+    {FG_XOFFSET, RowField::IntMax, 16384 - 16},
+    {FG_XOFFSET, RowField::IntInc, 16},
+    {FG_PROCESSING_GAIN, RowField::Max, 4096.0},
+    {FG_LUT_VALUE, RowField::ElementCount, 4096},
+    {FG_LUT_VALUE, RowField::IntMax, 4095},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
+    e.counts = kCounts;
+    e.treeRows = kTreeRows;
     e.info = kInfo;
     e.guidsInImage = true;
     return e;

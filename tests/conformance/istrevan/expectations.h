@@ -45,8 +45,24 @@ const tarv::test_support::SpotNode kSpotNodes[] = {
      2.220446049250313e-16},
 };
 
+// The register list: Helmsary's with the 12-bit selector first and without the region stage's two
+// registers; the defaults Helmsary's but for Mono8 first.
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {0, "Device1_Process0_12BitSelector_PixelFormat_SelectSource", R::PixelDepthSelect, 0, 0},
+};
+const TableCount kCounts[] = {
+    {CountedTable::Defaults, 67},
+};
+const DefaultSpot kDefaultRows[] = {
+    {0, FG_PIXELFORMAT, tarv::kit::ValueForm::Int32, 257},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
+    e.counts = kCounts;
+    e.defaultRows = kDefaultRows;
+    e.registerCount = 156;
+    e.registerSlots = kRegisterSlots;
     e.info = kInfo;
     e.guidsInImage = true;
     e.spotNodes = kSpotNodes;

@@ -57,8 +57,64 @@ const tarv::test_support::SpotNode kSpotNodes[] = {
     {FG_SYSTEMMONITOR_FPGA_VCC_INT, 0, PARAMETER_NODE_DOUBLE, "FGPA Vcc Int", 1, 1, "V", -1000, 1000, 0},
 };
 
+// The register list: rows per process and spot slots (role, port, instance) of Helmsary's list without
+// the region stage and the output-format registers.
+const ProcessRegisters kRegistersPerProcess[] = {
+    {"Process0", 65},
+    {"Process1", 88},
+};
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {6, "Device1_Process0_LookupTable_LookupTable_LUTcontent", R::LutContent, 0, 0},
+    {10, "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0", R::ShadingCoefficientFile, 0, 2},
+    {55, "Device1_Process0_Buffer_0_DRAM_A_0_XLength", R::RoiWidth, 0, 0},
+    {73, "Device1_Process0_Overflow_OverflowOccurred", R::OverflowOccurred, 0, 0},
+    {75, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", R::BufferFillLevel, 0, 1},
+    {76, "Device1_Process0_CameraSimulator_Enable_SelectSource", R::SimEnable, 0, 0},
+    {111, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value", R::InputStatsClearMinMax,
+     0, 0},
+    {152, "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode", R::ClearMissingFrame, 0, 0},
+};
+
+// 21 enumeration lists of 64 rows: the pixel formats (first) and output formats (16th) Jorvesse's one
+// entry each.
+// Helmsary's registry (129 rows shared with Kalmirot, ten of its own, each with a node), 48 read-only
+// dispatch rows, the SDK's own ids forwarded.
+const TableCount kCounts[] = {
+    {CountedTable::Enumerations, 21},
+    {CountedTable::EnumerationEntries, 64},
+    {CountedTable::Parameters, 129 + 10},
+    {CountedTable::TreeIds, 122 + 10},
+};
+const RouteIds kRouteIds[] = {
+    {DispatchSide::Get, tarv::kit::DispatchRoute::Sdk, kSdkForwardedIds},
+};
+const RouteCount kRouteCounts[] = {
+    {DispatchSide::Set, tarv::kit::DispatchRoute::ReadOnly, 48},
+};
+const EnumerationEntrySpot kEnumerationEntries[] = {
+    {0, 0, 257, "Mono8", "Mono8"},
+    {15, 0, 3, "Gray 8bit", "FG_GRAY"},
+};
+
+// The one-entry lists in the tree, and the initial limits the handlers later narrow (the y offset's
+// 16777216, the downscale phase's 0xFFFFFFFE that the node holds as -2, the 8-bit pattern offset).
+const RowValue kTreeRows[] = {
+    {FG_PIXELFORMAT, RowField::EntryCount, 1},
+    {FG_FORMAT, RowField::EntryCount, 1},
+    {FG_YOFFSET, RowField::IntMax, 16777216},
+    {FG_TRIGGERIN_DOWNSCALE_PHASE, RowField::IntMax, 0xFFFFFFFE},
+    {FG_CAMERASIMULATOR_PATTERN_OFFSET, RowField::IntMax, 255},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
+    e.counts = kCounts;
+    e.routeIds = kRouteIds;
+    e.routeCounts = kRouteCounts;
+    e.treeRows = kTreeRows;
+    e.enumerationEntries = kEnumerationEntries;
+    e.registersPerProcess = kRegistersPerProcess;
+    e.registerSlots = kRegisterSlots;
     e.info = kInfo;
     e.guidsInImage = true;
     e.spotNodes = kSpotNodes;

@@ -51,8 +51,49 @@ const tarv::test_support::SpotNode kSpotNodes[] = {
      2.220446049250313e-16},
 };
 
+// The single-camera set's registry and tree as Jorvesse's: 129 shared rows and Kalmirot's own six (three
+// colour tables, three white-balance gains), each with a node.
+const TableCount kCounts[] = {
+    {CountedTable::Parameters, 129 + 6},      {CountedTable::TreeIds, 122 + 6},
+    {CountedTable::ConfigKeys, 80},           {CountedTable::ConfigKeysFirstPass, 76},
+    {CountedTable::ConfigKeysSecondPass, 66},
+};
+
+// The white balance's keys in place of the shading's, green first.
+const ConfigKeySpot kConfigKeys[] = {
+    {32, "FG_SCALINGFACTOR_GREEN"},
+    {34, "FG_SCALINGFACTOR_BLUE"},
+};
+
+// Register slots where the components look by role: the depth
+// switch, the colour tables (instance = colour), the two BayerInit stages, the region stage, the output
+// format's select and trash switches, and the white-balance coefficients listed green, red, blue.
+const tarv::test_support::RegisterSlot kRegisterSlots[] = {
+    {0, "Device1_Process0_To10Bit_Enable10Bit_SelectSource", R::PixelDepthSelect, 0, 0},
+    {7, "Device1_Process0_LookupTable_R_LUTcontent", R::LutContent, 0, 0},
+    {9, "Device1_Process0_LookupTable_B_LUTcontent", R::LutContent, 0, 2},
+    {10, "Device1_Process0_Bayer_White_BayerInit", R::BayerInit, 0, 0},
+    {11, "Device1_Process0_Bayer_Bayer_BayerInit", R::BayerInit, 0, 1},
+    {39, "Device1_Process1_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", R::SequencerClearDownscale, 0,
+     0},
+    {54, "Device1_Process0_ROI_X_Length", R::RoiStageXLength, 0, 0},
+    {59, "Device1_Process0_ROI_X_Offset", R::RoiStageXOffset, 0, 0},
+    {67, "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", R::OutputFormatSelect, 0, 0},
+    {70, "Device1_Process0_OutputFormat_VirtualTrash10Bit_EnableTrash_Value", R::OutputFormatSelect, 0, 3},
+    {71, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", R::OutputBitAlignment, 0, 0},
+    {83, "Device1_Process0_Bayer_White_GreenCoefficient", R::WhiteBalanceCoefficient, 0, 1},
+    {84, "Device1_Process0_Bayer_White_RedCoefficient", R::WhiteBalanceCoefficient, 0, 0},
+    {92, "Device1_Process0_Camera_StatusGPICam_Status", R::CameraGpiStatus, 0, 0},
+    {106, "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value", R::InputStatsClearMinMax,
+     0, 0},
+    {144, "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_Select_Select", R::OutputStatsSource, 0, 0},
+};
+
 inline AppletExpectations expectations() {
     AppletExpectations e;
+    e.registerSlots = kRegisterSlots;
+    e.counts = kCounts;
+    e.configKeys = kConfigKeys;
     e.info = kInfo;
     e.guidsInImage = true;
     e.spotNodes = kSpotNodes;

@@ -59,6 +59,12 @@ const RowValue kTreeRows[] = {
     {FG_FORMAT, RowField::EntryCount, 1},
 };
 
+// The one entry of each format list: Mono8 and the 8-bit gray output.
+const TreeEntry kTreeEntries[] = {
+    {FG_PIXELFORMAT, 0, 0, 257, "Mono8"},
+    {FG_FORMAT, 0, 0, 3, "Gray 8bit", "FG_GRAY"},
+};
+
 // Start values of the gray path (not Nestrova's colour path).
 const RowValue kCacheRows[] = {
     {FG_PIXELFORMAT, RowField::Start, 257.0},
@@ -103,6 +109,7 @@ inline AppletExpectations expectations() {
     e.portCount = 1;
     e.counts = kCounts;
     e.treeRows = kTreeRows;
+    e.treeEntries = kTreeEntries;
     e.cacheRows = kCacheRows;
     e.registerCount = 82;
     e.registersPerProcess = kRegistersPerProcess;

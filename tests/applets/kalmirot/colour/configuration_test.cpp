@@ -10,7 +10,6 @@
 #include "tarv/kit/fg_ids.h"
 #include "tarv/kit/rows/bayer_colour.h"
 #include "tarv/kit/single_camera_area/bayer_tables.h"
-#include "tarv/test_support/config_key_passes.h"
 
 namespace kalmirot_colour_test {
 namespace {
@@ -25,8 +24,8 @@ bool sameRow(const ConfigKeyRow& a, const ConfigKeyRow& b) {
 }
 
 // Catches a key lost, doubled or moved against the gray single-camera table (noise filter and the seven
-// shading keys left out, white balance green, red, blue right after FG_PROCESSING_INVERT), a row saved or
-// loaded otherwise than there, and pass counts other than 76 keys stored first and 66 handler steps.
+// shading keys left out, white balance green, red, blue right after FG_PROCESSING_INVERT), and a row saved
+// or loaded otherwise than there (the count, passes and spot keys are Kalmirot's conformance rows).
 TEST(KalmirotConfigKeys, AreTheSingleCameraKeysWithWhiteBalanceInPlaceOfShading) {
     const auto& keys = tarv::kit::single_camera_area::bayerConfigKeys;
     const std::vector<std::int32_t> leftOut = {FG_NOISEFILTER,
@@ -46,16 +45,9 @@ TEST(KalmirotConfigKeys, AreTheSingleCameraKeysWithWhiteBalanceInPlaceOfShading)
             for (const ConfigKeyRow& gain : tarv::kit::rows::bayerWhiteBalanceKeys) expected.push_back(gain);
         }
     }
-    ASSERT_EQ(keys.size(), 80u);
     ASSERT_EQ(expected.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         EXPECT_TRUE(sameRow(keys[i], expected[i])) << i << " " << keys[i].key << " / " << expected[i].key;
-    EXPECT_STREQ(keys[32].key, "FG_SCALINGFACTOR_GREEN");
-    EXPECT_STREQ(keys[34].key, "FG_SCALINGFACTOR_BLUE");
-    const tarv::test_support::ConfigKeyPasses passes = tarv::test_support::configKeyPasses(keys);
-    EXPECT_EQ(passes.written, 80);
-    EXPECT_EQ(passes.firstPass, 76);
-    EXPECT_EQ(passes.secondPass, 66);
 }
 
 }  // namespace

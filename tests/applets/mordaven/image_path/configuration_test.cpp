@@ -10,7 +10,6 @@
 #include "mordaven/tables/tables.h"
 #include "tarv/kit/single_camera_area/bayer_tables.h"
 #include "tarv/test_support/applet_session.h"
-#include "tarv/test_support/config_key_passes.h"
 #include "tarv/test_support/config_text.h"
 
 namespace mordaven_image_path_test {
@@ -22,8 +21,8 @@ using tarv::test_support::removeKeyInPort;
 using tarv::test_support::replaceInPort;
 
 // Catches a key lost, doubled or moved against the Bayer table (the white balance left out,
-// FG_CUSTOM_BIT_SHIFT_RIGHT stored and applied right after FG_BITALIGNMENT), and pass counts other than
-// 74 keys stored first and 64 handler steps.
+// FG_CUSTOM_BIT_SHIFT_RIGHT right after FG_BITALIGNMENT; its count, passes and routing are the conformance
+// instance's rows).
 TEST(MordavenConfigKeys, AreTheBayerKeysWithTheCustomShiftForTheWhiteBalance) {
     const auto& keys = tarv::mordaven::configKeys;
     std::vector<std::string> expected;
@@ -34,13 +33,6 @@ TEST(MordavenConfigKeys, AreTheBayerKeysWithTheCustomShiftForTheWhiteBalance) {
     std::vector<std::string> names;
     for (const ConfigKeyRow& row : keys) names.emplace_back(row.key);
     EXPECT_EQ(names, expected);
-    ASSERT_EQ(keys.size(), 78u);
-    EXPECT_EQ(keys[9].id, FG_CUSTOM_BIT_SHIFT_RIGHT);
-    EXPECT_EQ(keys[9].load, tarv::kit::ConfigLoad::Handler);
-    const tarv::test_support::ConfigKeyPasses passes = tarv::test_support::configKeyPasses(keys);
-    EXPECT_EQ(passes.written, 78);
-    EXPECT_EQ(passes.firstPass, 74);
-    EXPECT_EQ(passes.secondPass, 64);
 }
 
 using MordavenConfiguration = tarv::test_support::WithConfigurationFiles<MordavenImagePath>;

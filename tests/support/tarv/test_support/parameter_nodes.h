@@ -91,7 +91,8 @@ std::map<std::int32_t, const ParameterNode*> expectPortZeroAloneHoldsTheTree(
 }
 
 // A node as a tree row describes it: its kind, display name, codes, unit and limits (integer limits as the
-// node's 32-bit fields hold them; other kinds than int32 and double are checked by their tests).
+// node's 32-bit fields hold them); unless -1, an enumeration's entry count or an array's length (its min
+// and max checked with it); unless null, a text node's text.
 struct SpotNode {
     std::int32_t id;
     std::int32_t port;
@@ -100,6 +101,8 @@ struct SpotNode {
     std::int32_t access, attribute;
     const char* unit;
     double min, max, inc;
+    std::int32_t count = -1;
+    const char* text = nullptr;
 };
 
 // The node's fields against the spot row, as expectations (exported is always 1).
@@ -118,6 +121,18 @@ inline void expectSpotNode(const ParameterNode& n, const SpotNode& s) {
         EXPECT_EQ(n.value.doubleValue.min, s.min);
         EXPECT_EQ(n.value.doubleValue.max, s.max);
         EXPECT_EQ(n.value.doubleValue.inc, s.inc);
+    } else if (n.kind == PARAMETER_NODE_ENUM && s.count >= 0) {
+        EXPECT_EQ(n.value.enumeration.entryCount, s.count);
+    } else if (n.kind == PARAMETER_NODE_INT32_ARRAY && s.count >= 0) {
+        EXPECT_EQ(n.value.int32Array.min, static_cast<std::int32_t>(s.min));
+        EXPECT_EQ(n.value.int32Array.max, static_cast<std::int32_t>(s.max));
+        EXPECT_EQ(n.value.int32Array.count, s.count);
+    } else if (n.kind == PARAMETER_NODE_DOUBLE_ARRAY && s.count >= 0) {
+        EXPECT_EQ(n.value.doubleArray.min, s.min);
+        EXPECT_EQ(n.value.doubleArray.max, s.max);
+        EXPECT_EQ(n.value.doubleArray.count, s.count);
+    } else if (n.kind == PARAMETER_NODE_STRING && s.text != nullptr) {
+        EXPECT_STREQ(n.value.string.text, s.text);
     }
 }
 

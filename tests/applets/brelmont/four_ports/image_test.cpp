@@ -1,3 +1,5 @@
+// Brelmont's hardware-applet image as the simulated board reads it: the forms of its typed registers and
+// the extra registers its direct-access exports show.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -81,5 +83,3 @@ TEST_F(BrelmontImage, HasExtraRegistersForDirectAccess) {
 }
 
 }  // namespace
-
-namespace {}  // namespace
