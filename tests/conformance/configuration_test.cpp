@@ -155,6 +155,28 @@ TEST_P(Configuration, RefusedModeInFileLeavesEveryValueWithinItsLimits) {
     }
 }
 
+// Catches a save that drops its text keys or writes them empty, or takes a name from another port: each
+// text key the file holds, set on every port to a name of its own (where its handler takes a name without
+// a file behind it), is saved as that name, in the order of the ports and keys.
+TEST_P(Configuration, SaveKeepsTheFileNamesSet) {
+    std::vector<std::string> lines;
+    for (std::int32_t port = 0; port < definition().portCount; ++port) {
+        for (const tarv::kit::ConfigKeyRow& key : definition().configKeys) {
+            if (key.form != tarv::kit::ConfigForm::Text) continue;
+            const std::string name = dir_.file("port" + std::to_string(port) + "_" + key.key + ".tif");
+            if (applet->setText(key.id, name.c_str(), port) != 0) continue;
+            lines.push_back(std::string(key.key) + "='" + name + "';");
+        }
+    }
+    if (lines.empty()) GTEST_SKIP() << definition().typeName << " saves no file name it takes without a file";
+    const std::string file = save("names.kxp");
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        at = file.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " missing or out of order in\n" << file;
+    }
+}
+
 CONFORMANCE_INSTANTIATE(Configuration);
 
 }  // namespace
