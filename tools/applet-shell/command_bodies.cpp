@@ -31,6 +31,8 @@ constexpr InfoText kInfoSizes[] = {{1042, "hardware-applet image"}, {1041, "icon
 constexpr std::int32_t kDescriptionQuery = 24114;
 // The get-only id that names the parameters narrowing an id's range (an int32 array, see partners()).
 constexpr std::int32_t kNarrowingQuery = 24115;
+// The get-only id whose buffer holds an id and receives the grid its values are kept on (see gridOf()).
+constexpr std::int32_t kGridQuery = 24116;
 
 // Arrays are read whole up to this many entries.
 constexpr std::int32_t kMaxArrayRead = 1 << 16;
@@ -150,6 +152,7 @@ bool Shell::list(const Command& command) {
         }
         const ParameterNode* node = tree.nodeById(id);
         std::string value, limits = limitsText(node, Entries::Short);
+        if (node != nullptr && (node->access & 2) != 0) limits += gridSuffix(gridOf(id, port));
         if (node != nullptr && (node->access & 1) == 0) {
             value = "(not readable)";
         } else if (isArray(formOf(node))) {
@@ -201,6 +204,23 @@ Shell::Partners Shell::partners(std::int32_t id, std::int32_t port) {
         found.list.push_back(partner);
     }
     return found;
+}
+
+Grid Shell::gridOf(std::int32_t id, std::int32_t port) {
+    // The grid query: the id in the first word on entry; the step, the lowest and highest values kept
+    // now (doubles) and the rounding (0 up, 1 up or down at the top, 2 to the nearest) on return.
+    ValueBuffer buffer;
+    std::memcpy(buffer.data(), &id, sizeof id);
+    Grid grid;
+    if (applet_.getParameterWithType(kGridQuery, buffer.data(), port, FG_PARAM_TYPE_INT32_T) != FG_OK)
+        return grid;
+    std::int32_t rounding = 0;
+    std::memcpy(&grid.step, buffer.bytes.data(), sizeof grid.step);
+    std::memcpy(&grid.lowest, buffer.bytes.data() + 8, sizeof grid.lowest);
+    std::memcpy(&grid.highest, buffer.bytes.data() + 16, sizeof grid.highest);
+    std::memcpy(&rounding, buffer.bytes.data() + 24, sizeof rounding);
+    if (rounding == 1 || rounding == 2) grid.rounding = static_cast<Rounding>(rounding);
+    return grid;
 }
 
 std::string Shell::partnerValues(const std::vector<Partner>& partners, std::int32_t port, bool following) {
@@ -280,8 +300,13 @@ bool Shell::setValue(const Parameter& parameter, const std::string& value, std::
         } else {
             shown = valueText(parameter.node, kept);
             if (!sameValue(parameter.node, typed, kept) &&
-                !(form == Form::Double && sameInFileDigits(typed, kept)))
-                note = " (not " + cut(value) + " as typed: the applet kept " + shown + ")";
+                !(form == Form::Double && sameInFileDigits(typed, kept))) {
+                const Grid grid = gridOf(parameter.id, port);
+                note = " (not " + cut(value) + " as typed: the applet kept " + shown +
+                       (grid.step > 0 ? "; " + parameter.name + " runs on a grid of " + doubleText(grid.step)
+                                      : "") +
+                       ")";
+            }
         }
     }
     out_ << parameter.name << " set to " << shown << " on port " << port << note << '\n';
@@ -487,6 +512,8 @@ bool Shell::describe(const Command& command) {
             limits += " (the tree's; the read-only value lies outside them)";
         }
         rows.push_back({"limits:", limits});
+        const std::string rule = gridRule(gridOf(parameter.id, port));
+        if (!rule.empty()) rows.push_back({"grid:", rule});
     }
     if (node != nullptr && node->unit != nullptr && node->unit[0] != '\0')
         rows.push_back({"unit:", node->unit});

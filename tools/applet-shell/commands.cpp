@@ -20,8 +20,9 @@ const std::vector<Shell::CommandRow>& Shell::commandRows() {
          "      help list explains the columns",
          0, SIZE_MAX, &Shell::list},
         {"describe", "describe <name|id> [port]",
-         "a parameter in full: description, category, kind, access, value, limits, unit, the\n"
-         "      parameters the applet checks it against or its limits follow, every enumeration entry",
+         "a parameter in full: description, category, kind, access, value, limits, the grid the\n"
+         "      applet rounds a value to, unit, the parameters the applet checks it against or its\n"
+         "      limits follow, every enumeration entry",
          1, 2, &Shell::describe},
         {"tree", "tree [port]", "the categories of a port and the parameters in each", 0, 1, &Shell::tree},
         {"get", "get <name|id> [port]", "a parameter's value", 1, 2, &Shell::get},
@@ -114,9 +115,11 @@ std::string Shell::listLegend() {
            "  VALUE   the value read now; enumerations give the entry and its number\n"
            "  LIMITS  min..max as the applet's tree gives them now, each bound printed exactly (set takes\n"
            "          it as printed; other parameters' values may still narrow what the applet accepts),\n"
-           "          with the step when values must lie on a grid; \"read-only\" where the value is not\n"
-           "          writable and lies outside them; enumerations show their first entries and their\n"
-           "          count (describe shows all)\n";
+           "          with the step when values must lie on a grid, and \", kept on a grid of K: A..B\" "
+           "where\n"
+           "          the applet rounds a value to multiples of K itself (A..B: the values it keeps now);\n"
+           "          \"read-only\" where the value is not writable and lies outside them; enumerations\n"
+           "          show their first entries and their count (describe shows all)\n";
 }
 
 std::string Shell::helpText() {

@@ -102,6 +102,8 @@ class Shell {
     Partners partners(std::int32_t id, std::int32_t port);
     // "FG_X (now 3), FG_Y (now 1)": the partners whose limitsFollow is `following`, with their values.
     std::string partnerValues(const std::vector<Partner>& partners, std::int32_t port, bool following);
+    // The grid the applet rounds the id's values to on the port (its grid query); no step without one.
+    Grid gridOf(std::int32_t id, std::int32_t port);
     // The applet's description of a parameter (its description query); empty when it gives none.
     std::string description(const std::string& name, std::int32_t port);
     // Compares the values of a configuration file with those read after its load; false when any

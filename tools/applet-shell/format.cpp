@@ -305,6 +305,23 @@ std::string limitsText(const ParameterNode* node, Entries entries) {
     return "";
 }
 
+std::string gridSuffix(const Grid& grid) {
+    if (!(grid.step > 0)) return "";
+    return ", kept on a grid of " + number(grid.step) + ": " + number(grid.lowest) + ".." +
+           number(grid.highest);
+}
+
+std::string gridRule(const Grid& grid) {
+    if (!(grid.step > 0)) return "";
+    const std::string step = number(grid.step);
+    const char* how = grid.rounding == Rounding::Nearest ? "rounded to the nearest multiple of "
+                      : grid.rounding == Rounding::UpOrDownAtTop
+                          ? "rounded up (down at the top) to a multiple of "
+                          : "rounded up to a multiple of ";
+    return step + ": a value is kept " + how + step + ", now " + number(grid.lowest) + ".." +
+           number(grid.highest);
+}
+
 bool withinLimits(const ParameterNode* node, const ValueBuffer& value) {
     if (node == nullptr) return true;
     const auto& v = node->value;

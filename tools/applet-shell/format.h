@@ -54,6 +54,19 @@ constexpr std::size_t kShortEntriesWidth = 40;
 // are printed so that they read back as the same value; a step no coarser than the type's resolution (1
 // for integers, the double's epsilon) is not shown.
 std::string limitsText(const ParameterNode* node, Entries entries = Entries::Whole);
+// The grid a set rounds a value to, where the node has no step of its own (the applet's grid query): a
+// value taken is kept as a multiple of `step`, rounded up (refused where that passes the top), up or down
+// at the top, or to the nearest one, and the values kept now run from `lowest` to `highest`.
+enum class Rounding { Up = 0, UpOrDownAtTop = 1, Nearest = 2 };
+struct Grid {
+    double step = 0;  // 0: values are kept as given
+    double lowest = 0, highest = 0;
+    Rounding rounding = Rounding::Up;
+};
+// ", kept on a grid of 12: 12..65532" for list's limits ("" without a grid).
+std::string gridSuffix(const Grid& grid);
+// describe's line: "12: a value is kept rounded up to a multiple of 12 (down at the top), now 12..65532".
+std::string gridRule(const Grid& grid);
 // True when the value lies within the node's limits (an enumeration: is one of its entries); values of
 // other forms, and values without a node, always are.
 bool withinLimits(const ParameterNode* node, const ValueBuffer& value);

@@ -171,6 +171,10 @@ void Dispatcher::get(std::int32_t id, void* value, std::int32_t dmaIndex, std::i
         answerNarrowing(port, value);
         return;
     }
+    if (id == fg::kGridQueryId) {
+        answerGrid(port, value);
+        return;
+    }
     getOnPort(entryOf(id), port, value, dmaIndex, valueType);
 }
 
@@ -263,6 +267,22 @@ void Dispatcher::answerNarrowing(std::int32_t port, void* value) const {
         lastRefusal_.id == asked[0] && lastRefusal_.port == port && lastRefusal_.valueAlone ? 1 : 0;
     std::memcpy(out, &count, sizeof count);
     std::memcpy(out + sizeof count, &partnerRefused, sizeof partnerRefused);
+}
+
+void Dispatcher::answerGrid(std::int32_t port, void* value) const {
+    if (value == nullptr) fail(FG_ERR_INVALID_PARAMETER);
+    std::int32_t asked = 0;
+    std::memcpy(&asked, value, sizeof asked);
+    const Entry& entry = entryOf(asked);
+    std::optional<ValueGrid> grid;
+    if (entry.component != nullptr && entry.row.operation != Operation::None)
+        grid = entry.component->grid(entry.row.operation, port);
+    GridAnswer answer{};
+    if (grid) {
+        answer =
+            GridAnswer{grid->step, grid->lowest, grid->highest, static_cast<std::int32_t>(grid->rounding), 0};
+    }
+    std::memcpy(value, &answer, sizeof answer);
 }
 
 }  // namespace tarv::kit

@@ -173,7 +173,7 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedUnlessAPartnerLimitsThem)
     const auto library = tarv::host::AppletLibrary::load(a.library, &error);
     ASSERT_TRUE(library) << error;
     static char board;
-    const std::regex range(R"(^(\S+)\.\.(\S+)( step \S+)?$)");
+    const std::regex range(R"(^(\S+)\.\.(\S+)( step \S+)?(, kept on a grid of .*)?$)");
     int tried = 0;
     const int ports = portsOf(a);
     for (int port = 0; port < ports; ++port) {
@@ -219,6 +219,76 @@ TEST_P(AppletShellEveryApplet, PrintedBoundsAreAcceptedUnlessAPartnerLimitsThem)
         EXPECT_TRUE(yOffsetMaximumSet) << "port " << port;
     }
     EXPECT_GT(tried, 0);
+}
+
+// The simulator's clock of each applet: pixels per clock (the grid of its width and line gap) and the
+// pixel frequency of one active slot (MHz, the grid of the pixel frequency); 0 without a simulator.
+struct SimulatorClock {
+    const char* applet;
+    std::int64_t pixels;
+    const char* frequencyStep;
+};
+constexpr SimulatorClock kClocks[] = {
+    {"Brelmont", 8, "0.5"},   {"Cindara", 12, "0.75"},  {"Dovrakel", 12, "0.75"}, {"Elvanor", 4, "0.25"},
+    {"Farrowin", 12, "0.75"}, {"Galdrith", 12, "0.75"}, {"Helmsary", 16, "1"},    {"Istrevan", 12, "0.75"},
+    {"Jorvesse", 20, "1.25"}, {"Kalmirot", 20, "1.25"}, {"Lunderac", 12, "0.75"}, {"Mordaven", 16, "1"},
+    {"Nestrova", 16, "1"},    {"Orlandry", 20, "1.25"}, {"Pellucast", 0, ""},
+};
+
+// The printed maximum of a list row "NAME ... MIN..MAX, kept on a grid of ..." (-1 without one).
+std::int64_t printedMaximum(const std::string& listing, const std::string& name) {
+    std::smatch found;
+    const std::regex row(name + R"( .* \d+\.\.(\d+), kept on a grid of )");
+    return std::regex_search(listing, found, row) ? std::stoll(found[1].str()) : -1;
+}
+
+// Catches a simulator width or line gap listed without the clock's grid (or with another applet's), a top
+// of the grid that is not the last multiple within the live maximum, that top not kept exactly, an
+// off-grid width kept without saying the grid, and a grid shown by an applet without a simulator.
+TEST_P(AppletShellEveryApplet, TheSimulatorShowsItsGridAndKeepsItsTop) {
+    const NamedApplet& a = GetParam();
+    const SimulatorClock* clock = nullptr;
+    for (const SimulatorClock& c : kClocks)
+        if (std::string(c.applet) == a.name) clock = &c;
+    ASSERT_NE(clock, nullptr) << a.name << " has no row";
+    if (clock->pixels == 0) {
+        const Outcome listed = runShell({"--applet", a.name, "list"});
+        EXPECT_EQ(listed.exitCode, 0);
+        EXPECT_THAT(listed.out, ::testing::Not(HasSubstr("grid")));
+        return;
+    }
+    const std::string k = std::to_string(clock->pixels);
+    const Outcome listed = runShell({"--applet", a.name, "list FG_CAMERASIMULATOR_WIDTH"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::int64_t maximum = printedMaximum(listed.out, "FG_CAMERASIMULATOR_WIDTH");
+    ASSERT_GT(maximum, clock->pixels) << listed.out;
+    const std::string top = std::to_string(maximum / clock->pixels * clock->pixels);
+    EXPECT_THAT(listed.out, HasSubstr("  1.." + std::to_string(maximum) + ", kept on a grid of " + k + ": " +
+                                      k + ".." + top + "\n"));
+    const Outcome kept = runShell({"--applet", a.name,
+                                   "set FG_CAMERASIMULATOR_WIDTH " + top + "; set FG_CAMERASIMULATOR_WIDTH " +
+                                       std::to_string(clock->pixels + 1)});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_THAT(kept.out, HasSubstr("FG_CAMERASIMULATOR_WIDTH set to " + top + " on port 0\n"));
+    EXPECT_THAT(kept.out, HasSubstr("FG_CAMERASIMULATOR_WIDTH set to " + std::to_string(2 * clock->pixels) +
+                                    " on port 0 (not " + std::to_string(clock->pixels + 1) +
+                                    " as typed: the applet kept " + std::to_string(2 * clock->pixels) +
+                                    "; FG_CAMERASIMULATOR_WIDTH runs on a grid of " + k + ")\n"));
+
+    // In pixel-frequency mode the line gap is settable: its grid's top is the last multiple beside the width.
+    const std::string pixelMode =
+        "set FG_CAMERASIMULATOR_SELECT_MODE 0; set FG_CAMERASIMULATOR_WIDTH " + k + "; ";
+    const Outcome gap =
+        runShell({"--applet", a.name, pixelMode + "list CAMERASIMULATOR_LINE_GAP PIXEL_FREQUENCY"});
+    ASSERT_EQ(gap.exitCode, 0) << gap.err;
+    const std::string gapTop = std::to_string((65536 - clock->pixels) / clock->pixels * clock->pixels);
+    EXPECT_THAT(gap.out, HasSubstr(", kept on a grid of " + k + ": 0.." + gapTop + "\n"));
+    EXPECT_THAT(gap.out, HasSubstr(", kept on a grid of " + std::string(clock->frequencyStep) + ": " +
+                                   clock->frequencyStep + ".."));
+    const Outcome gapKept =
+        runShell({"--applet", a.name, pixelMode + "set FG_CAMERASIMULATOR_LINE_GAP " + gapTop});
+    EXPECT_EQ(gapKept.exitCode, 0) << gapKept.err;
+    EXPECT_THAT(gapKept.out, HasSubstr("FG_CAMERASIMULATOR_LINE_GAP set to " + gapTop + " on port 0\n"));
 }
 
 // Every applet the build makes (written by this folder's CMakeLists.txt).

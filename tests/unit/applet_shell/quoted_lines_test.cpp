@@ -323,5 +323,27 @@ TEST(AppletShellAnswers, LutFilesOfAnotherShapeAndNoTable) {
 }
 #endif
 
+#ifdef CINDARA_APPLET
+// Catches the README's quotes of the simulator width's grid no longer what the tool prints: the grid and
+// the values kept in list, the rule in describe, and where an off-grid width went.
+TEST(AppletShellAnswers, TheSimulatorWidthShowsItsGrid) {
+    expectAnswers({
+        {{"--applet", "Cindara", "list FG_CAMERASIMULATOR_WIDTH; describe FG_CAMERASIMULATOR_WIDTH"},
+         0,
+         {"  1..65536, kept on a grid of 12: 12..65532\n",
+          "\nlimits:        1..65536\ngrid:          12: a value is kept rounded up (down at the top) to a "
+          "multiple of 12, now 12..65532\n"},
+         {}},
+        {{"--applet", "Cindara", "set FG_CAMERASIMULATOR_WIDTH 1; set FG_CAMERASIMULATOR_WIDTH 65536"},
+         0,
+         {"FG_CAMERASIMULATOR_WIDTH set to 12 on port 0 (not 1 as typed: the applet kept 12; "
+          "FG_CAMERASIMULATOR_WIDTH runs on a grid of 12)\n",
+          "FG_CAMERASIMULATOR_WIDTH set to 65532 on port 0 (not 65536 as typed: the applet kept 65532; "
+          "FG_CAMERASIMULATOR_WIDTH runs on a grid of 12)\n"},
+         {}},
+    });
+}
+#endif
+
 }  // namespace
 }  // namespace applet_shell_test

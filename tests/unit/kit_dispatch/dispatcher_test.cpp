@@ -42,6 +42,11 @@ class RecordingComponent final : public tarv::kit::ParameterComponent {
     }
     void get(Operation operation, const GetCall& call) override { gets.push_back({operation, call}); }
     std::optional<std::int32_t> checkValue(Operation, const SetCall&) const override { return check; }
+    // The simulator width's grid; the port asked is part of the answer.
+    std::optional<tarv::kit::ValueGrid> grid(Operation operation, int port) const override {
+        if (operation != Operation::SimWidth) return std::nullopt;
+        return tarv::kit::ValueGrid{12.0, 12.0, 65520.0 + port, tarv::kit::GridRounding::UpOrDownAtTop};
+    }
 
     std::vector<std::pair<Operation, SetCall>> sets;
     std::vector<std::pair<Operation, GetCall>> gets;
@@ -398,6 +403,39 @@ TEST_F(DispatcherTest, TheNarrowingQueryNamesThePartnersAndWhetherOneRefusedTheL
     ASSERT_EQ(set(fg::FG_IMG_SELECT, &value, 2), FG_ERR_VALUE_OUT_OF_RANGE);
     ASSERT_EQ(ask(fg::FG_IMG_SELECT, 3, 2, words), FG_OK);
     EXPECT_EQ(words[1], 0);
+}
+
+// Catches the grid query answering another operation's grid or port, a record laid out otherwise than the
+// caller reads it, an id without a grid answered with stale bytes, and an unknown id answered at all.
+TEST_F(DispatcherTest, TheGridQueryAnswersTheComponentsGridOfTheIdOnThePort) {
+    namespace fg = tarv::kit::fg;
+    unsigned char buffer[40];
+    const auto ask = [&](std::int32_t id, std::int32_t dma) {
+        std::memset(buffer, 0x5A, sizeof buffer);
+        std::memcpy(buffer, &id, sizeof id);
+        return get(fg::kGridQueryId, buffer, dma, 1);
+    };
+    const auto readDouble = [&](std::size_t offset) {
+        double d = 0;
+        std::memcpy(&d, buffer + offset, sizeof d);
+        return d;
+    };
+    const auto readInt = [&](std::size_t offset) {
+        std::int32_t v = 0;
+        std::memcpy(&v, buffer + offset, sizeof v);
+        return v;
+    };
+    ASSERT_EQ(ask(fg::FG_CAMERASIMULATOR_WIDTH, 2), FG_OK);
+    EXPECT_EQ(readDouble(0), 12.0);
+    EXPECT_EQ(readDouble(8), 12.0);
+    EXPECT_EQ(readDouble(16), 65522.0);
+    EXPECT_EQ(readInt(24), 1);
+    EXPECT_EQ(readInt(28), 0);
+    EXPECT_EQ(buffer[32], 0x5A);  // nothing past the record
+    ASSERT_EQ(ask(fg::FG_WIDTH, 0), FG_OK);
+    for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(buffer[i], 0) << i;
+    EXPECT_EQ(ask(123456789, 0), FG_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(ask(fg::FG_CAMERASIMULATOR_WIDTH, 9), FG_ERR_INVALID_PARAMETER);
 }
 
 }  // namespace

@@ -196,6 +196,49 @@ void CameraSimulator::attachTree(FgQmWrapper::ParameterMap& nodes) {
     }
 }
 
+// The line runs in whole clocks: the width and line gap are kept as multiples of the pixels per clock (the
+// width rounded up, or down where up would pass its maximum; the gap up, refused where that does not fit
+// beside the width), and the pixel frequency as a number of active slots, each worth the frequency of one.
+std::optional<ValueGrid> CameraSimulator::grid(Operation operation, int port) const {
+    const Port& p = at(port);
+    const std::uint32_t clock = config_.pixelsPerClock;
+    const auto maximumOf = [](const ParameterNode* node, std::int64_t otherwise) {
+        return node != nullptr ? std::int64_t{node->value.int32Value.max} : otherwise;
+    };
+    const auto multipleAtMost = [clock](std::int64_t maximum) {
+        return static_cast<double>(std::max<std::int64_t>(maximum, 0) / clock * clock);
+    };
+    const State s = state(port);
+    switch (operation) {
+        case Operation::SimWidth:
+            return ValueGrid{
+                static_cast<double>(clock), static_cast<double>(clock),
+                multipleAtMost(maximumOf(p.nodes.width, camsim::kGeometryLimit - s.lineGapInUse())),
+                GridRounding::UpOrDownAtTop};
+        case Operation::SimLineGap: {
+            const std::int64_t beside = std::int64_t{camsim::kGeometryLimit} - p.width;
+            return ValueGrid{static_cast<double>(clock), 0.0,
+                             multipleAtMost(std::min(maximumOf(p.nodes.lineGap, beside), beside)),
+                             GridRounding::Up};
+        }
+        case Operation::SimPixelFrequency: {
+            const double step = camsim::pixelFrequencyOf(1, config_);
+            double highest = config_.reportedPixelFrequency;
+            if (p.nodes.pixelFrequency != nullptr) {
+                try {
+                    const double maximum = p.nodes.pixelFrequency->value.doubleValue.max;
+                    highest = camsim::pixelFrequencyOf(camsim::activeSlotsFor(maximum, config_), config_);
+                } catch (int) {
+                    // A maximum beyond what the clock makes keeps the reported frequency.
+                }
+            }
+            return ValueGrid{step, step, highest, GridRounding::Nearest};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 // ---- value-only checks -----------------------------------------------------------------------------------
 
 namespace {

@@ -20,11 +20,17 @@
 // (a partner refused it), else 0, then each partner as its id and 1 when the id's tree limits follow it
 // (0 when they do not). An id without a row answers -2070.
 //
+// The grid query (fg::kGridQueryId, get only) tells the grid a set handler rounds an id's values to where
+// the id's tree node has no step of its own (ParameterComponent::grid). On entry the value's first int32
+// is the id asked about; on return the value is a GridAnswer (step 0: values are kept as given). An id
+// without a row answers -2070.
+//
 // Ids are found through a perfect hash built once; no call allocates or compares names, except the
 // description query, whose argument is a name.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,6 +42,20 @@
 #include "tarv/kit/tables.h"
 
 namespace tarv::kit {
+
+// The grid query's answer, as the caller's value receives it.
+struct GridAnswer {
+    double step;            // values are kept as multiples of it; 0: as given
+    double lowest;          // the smallest value kept now
+    double highest;         // the largest value kept now
+    std::int32_t rounding;  // GridRounding: 0 up, 1 up or down at the top, 2 to the nearest
+    std::int32_t reserved;  // 0
+};
+static_assert(sizeof(GridAnswer) == 32, "GridAnswer layout");
+static_assert(offsetof(GridAnswer, step) == 0 && offsetof(GridAnswer, lowest) == 8 &&
+                  offsetof(GridAnswer, highest) == 16 && offsetof(GridAnswer, rounding) == 24 &&
+                  offsetof(GridAnswer, reserved) == 28,
+              "GridAnswer layout");
 
 // What the dispatcher needs of the applet object.
 class DispatchContext {
@@ -127,6 +147,7 @@ class Dispatcher {
     static void copyCached(const void* cached, std::size_t size, void* value);
     void copyDescription(std::int32_t port, void* value) const;
     void answerNarrowing(std::int32_t port, void* value) const;
+    void answerGrid(std::int32_t port, void* value) const;
     // Keeps what the narrowing query tells of a refused set.
     void noteRefusal(const Entry& entry, const SetCall& call);
 

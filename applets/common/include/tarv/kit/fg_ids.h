@@ -196,5 +196,7 @@ constexpr int32_t FG_DIGIO_OUTPUT = 14020;
 constexpr int32_t kDescriptionQueryId = 24114;
 // Get-only id without an FG name: the parameters that narrow an id's range (see dispatcher.h).
 constexpr int32_t kNarrowingQueryId = 24115;
+// Get-only id without an FG name: the grid an id's values are kept on (see dispatcher.h).
+constexpr int32_t kGridQueryId = 24116;
 
 }  // namespace tarv::kit::fg

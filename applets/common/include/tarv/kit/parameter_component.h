@@ -39,6 +39,17 @@ struct GetCall {
     bool block;
 };
 
+// The grid an operation keeps its values on: a value taken is kept as a multiple of `step`, rounded up (a
+// value whose multiple above would pass the maximum is refused), up or down at the top (where up would pass
+// the maximum), or to the nearest one; the values kept now run from `lowest` to `highest`.
+enum class GridRounding : std::int32_t { Up = 0, UpOrDownAtTop = 1, Nearest = 2 };
+struct ValueGrid {
+    double step;
+    double lowest;
+    double highest;
+    GridRounding rounding;
+};
+
 class ParameterComponent;
 
 // One operation's set and get sides bound once, for a caller that keeps them beside its own row (the
@@ -70,6 +81,12 @@ class ParameterComponent {
     // FG_OK when the value alone is acceptable, else the code the handler refuses it with. Nothing
     // changes. nullopt for an operation without a check of its own (the tree's static limits apply).
     virtual std::optional<std::int32_t> checkValue(Operation /*operation*/, const SetCall& /*call*/) const {
+        return std::nullopt;
+    }
+
+    // The grid the operation's set handler rounds a value to on the port, where its tree node has no step
+    // of its own; nullopt when a value is kept as given.
+    virtual std::optional<ValueGrid> grid(Operation /*operation*/, int /*port*/) const {
         return std::nullopt;
     }
 

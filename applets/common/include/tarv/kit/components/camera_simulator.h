@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tarv/abi/records.h"
@@ -45,6 +46,8 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
     static Table<Row> operationRows();
     // Keeps the port's nodes of width, gaps, height and the three timings (null when the tree lacks one).
     void attachTree(FgQmWrapper::ParameterMap& nodes) override;
+    // The clock's grid of the width, line gap and pixel frequency.
+    std::optional<ValueGrid> grid(Operation operation, int port) const override;
 
     // ---- set handlers: FG_OK, or the code (thrown instead when throwOnError is set) -----------------
     std::int32_t setEnable(int port, std::int32_t value, bool throwOnError);
