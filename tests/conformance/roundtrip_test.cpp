@@ -455,7 +455,8 @@ struct KnownCase {
 // first limits or at its bound beside a rounded width, and loads into the same object whose result
 // depended on the state before them (a height, a mode, a rate, a generator's delay or downscale set after
 // the save), a rate set where it is read-only or a slow clock beside a large frame that would take
-// another rate below its minimum. Each runs the whole property.
+// another rate below its minimum, a frame rate read at its maximum that the file's digits round up beside
+// the width it bounds. Each runs the whole property.
 TEST_P(RoundTrip, KnownSequencesComeBack) {
     if (definition().configKeys.size() == 0) GTEST_SKIP() << definition().typeName << " saves no keys yet";
     const char* mode = "FG_CAMERASIMULATOR_SELECT_MODE";
@@ -513,6 +514,12 @@ TEST_P(RoundTrip, KnownSequencesComeBack) {
           {mode, 1},
           {"FG_CAMERASIMULATOR_WIDTH", 65536},
           {mode, 0}},
+         {}},
+        {"frame rate read at its maximum beside the widest frame, saved rounded up (16 pixels per clock)",
+         {{mode, 2}, {"FG_CAMERASIMULATOR_WIDTH", 65536}, {"FG_CAMERASIMULATOR_HEIGHT", 3051}},
+         {}},
+        {"frame rate read at its maximum beside the widest frame, saved rounded up (20 pixels per clock)",
+         {{mode, 2}, {"FG_CAMERASIMULATOR_WIDTH", 65536}, {"FG_CAMERASIMULATOR_HEIGHT", 3814}},
          {}},
         {"generator downscale and a wide pulse set after the save",
          {},

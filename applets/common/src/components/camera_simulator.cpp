@@ -692,10 +692,14 @@ double CameraSimulator::frameRate(int port, std::int32_t mode) {
 double CameraSimulator::modeRate(int port) {
     const std::int32_t m = mode(port);
     if (m == 1) return lineRate(port, 1);
+    if (m != 2) return 0.0;
     // The requested frame rate is applied again by a height set and a load: the width it leaves room for
-    // bounds the width as well as the rate in use does.
-    if (m == 2) return std::max(frameRate(port, 2), cache_.real(port, keys_.frameRate));
-    return 0.0;
+    // bounds the width as well as the rate in use does. A requested rate above the rate in use by no more
+    // than a configuration file's twelve digits round (a loaded reading of a rate at its maximum) is that
+    // rate in use: it would bound the width a rounding step below the width the rate was read with.
+    const double inUse = frameRate(port, 2);
+    const double requested = cache_.real(port, keys_.frameRate);
+    return requested > inUse * (1.0 + camsim::kRateTolerance) ? requested : inUse;
 }
 
 std::int64_t CameraSimulator::heightMaximum(int port) {
