@@ -694,12 +694,12 @@ double CameraSimulator::modeRate(int port) {
     if (m == 1) return lineRate(port, 1);
     if (m != 2) return 0.0;
     // The requested frame rate is applied again by a height set and a load: the width it leaves room for
-    // bounds the width as well as the rate in use does. A requested rate above the rate in use by no more
-    // than a configuration file's twelve digits round (a loaded reading of a rate at its maximum) is that
-    // rate in use: it would bound the width a rounding step below the width the rate was read with.
-    const double inUse = frameRate(port, 2);
-    const double requested = cache_.real(port, keys_.frameRate);
-    return requested > inUse * (1.0 + camsim::kRateTolerance) ? requested : inUse;
+    // bounds the width as well as the rate in use does. It bounds as the rate a configuration file's twelve
+    // digits can have rounded up to it: a loaded reading of a rate at its maximum would otherwise bound the
+    // width it was read with a rounding step too low, and the load, which applies that rate as its
+    // maximum, would refuse the width.
+    const double requested = cache_.real(port, keys_.frameRate) / (1.0 + camsim::kRateTolerance);
+    return std::max(frameRate(port, 2), requested);
 }
 
 std::int64_t CameraSimulator::heightMaximum(int port) {
