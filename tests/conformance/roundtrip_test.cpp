@@ -455,7 +455,8 @@ struct KnownCase {
 // first limits or at its bound beside a rounded width, and loads into the same object whose result
 // depended on the state before them (a height, a mode, a rate, a generator's delay or downscale set after
 // the save), a rate set where it is read-only or a slow clock beside a large frame that would take
-// another rate below its minimum. Each runs the whole property.
+// another rate below its minimum, a frame rate read at its maximum that the file's digits round up beside
+// the width it bounds. Each runs the whole property.
 TEST_P(RoundTrip, KnownSequencesComeBack) {
     if (definition().configKeys.size() == 0) GTEST_SKIP() << definition().typeName << " saves no keys yet";
     const char* mode = "FG_CAMERASIMULATOR_SELECT_MODE";
@@ -514,6 +515,18 @@ TEST_P(RoundTrip, KnownSequencesComeBack) {
           {"FG_CAMERASIMULATOR_WIDTH", 65536},
           {mode, 0}},
          {}},
+        {"frame rate read at its maximum beside the widest frame, saved rounded up (16 pixels per clock)",
+         {{mode, 2}, {"FG_CAMERASIMULATOR_WIDTH", 65536}, {"FG_CAMERASIMULATOR_HEIGHT", 3051}},
+         {}},
+        {"frame rate read at its maximum beside the widest frame, saved rounded up (20 pixels per clock)",
+         {{mode, 2}, {"FG_CAMERASIMULATOR_WIDTH", 65536}, {"FG_CAMERASIMULATOR_HEIGHT", 3814}},
+         {}},
+        {"frame rate at its maximum beside a narrow width, saved rounded up, loaded beside the start width",
+         {{mode, 2}, {"FG_CAMERASIMULATOR_WIDTH", 5}, {"FG_CAMERASIMULATOR_FRAMERATE", 61035.1562}},
+         {}},
+        {"line rate set in frame-rate mode, then the width its frame rate leaves room for, after the save",
+         {},
+         {{"FG_CAMERASIMULATOR_LINERATE", 475961.553}, {"FG_CAMERASIMULATOR_WIDTH", 2096}}},
         {"generator downscale and a wide pulse set after the save",
          {},
          {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 3}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 254584.025}}},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -333,6 +335,49 @@ TEST_P(CameraSimulatorHandlers, WidthInUseStaysWithinItsMaximum) {
     check("pixel frequency");
     ASSERT_EQ(sim->setLineGap(port(), ppc(), true), FG_OK);
     check("pixel frequency with a gap");
+}
+
+// Catches a width bound in frame-rate mode taken from the requested frame rate as a configuration file
+// gives it back: a rate read at its maximum and saved in twelve digits can round up, and the width it was
+// read with, exactly at its bound, then lay a rounding step above the bound, so a load refused the saved
+// width. A load meets the width in either order: after the file's rate was applied beside the narrower
+// start width, or first, with the file's rate stored as the requested one beside the start rate in use.
+TEST_P(CameraSimulatorHandlers, WidthComesBackBesideAFrameRateSavedAtItsMaximum) {
+    selectMode(2);
+    const std::uint32_t width = clocks(30000);
+    const auto start = [&](double rate) {
+        ASSERT_EQ(sim->setWidth(port(), kit::CameraSimulator::kStartWidth, true), FG_OK);
+        ASSERT_EQ(sim->setFrameRate(port(), rate, true), FG_OK);
+    };
+    int roundedUp = 0;
+    for (std::uint32_t height = 2000; height < 2040; ++height) {
+        SCOPED_TRACE(height);
+        start(1.0);
+        ASSERT_EQ(sim->setHeight(port(), height, true), FG_OK);
+        ASSERT_EQ(sim->setWidth(port(), width, true), FG_OK);
+        const double fastest = config().rateLimit / (static_cast<double>(width + ppc()) * height);
+        ASSERT_EQ(sim->setFrameRate(port(), fastest, true), FG_OK);
+        const double reading = getReal(Operation::SimFrameRate);
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", reading);
+        const double saved = std::strtod(digits, nullptr);
+        if (!(saved > reading)) continue;
+        ++roundedUp;
+        SCOPED_TRACE(digits);
+
+        start(saved);
+        EXPECT_EQ(sim->setWidth(port(), width, false), FG_OK) << "after the rate";
+        EXPECT_EQ(widthInUse(), width);
+        EXPECT_EQ(getReal(Operation::SimFrameRate), reading);
+        EXPECT_GE(node(kSimIds.width).value.int32Value.max, static_cast<std::int32_t>(width));
+
+        start(1.0);
+        cache_->real(port(), cache_->require(kSimIds.frameRate, kit::CacheForm::Double)) =
+            saved;  // as a load stores it
+        EXPECT_EQ(sim->setWidth(port(), width, false), FG_OK) << "before the rate";
+        EXPECT_EQ(widthInUse(), width);
+    }
+    EXPECT_GT(roundedUp, 0) << "no height whose frame rate maximum twelve digits round up";
 }
 
 // Catches a frame rate refused outside its own mode (every rate can be set in every mode).

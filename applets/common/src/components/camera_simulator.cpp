@@ -452,7 +452,8 @@ std::int32_t CameraSimulator::setHeight(int port, std::uint32_t value, bool thro
     const std::int32_t result =
         frame.apply(cache_.int32(port, keys_.height), static_cast<std::int32_t>(value), [&] {
             writeFrameGeometry(port, value, state(port).frameGapInUse());
-            if (mode(port) == 2) setFrameRate(port, cache_.real(port, keys_.frameRate), true);
+            if (mode(port) == 2)
+                setFrameRate(port, frameRateWithinMaximum(port, cache_.real(port, keys_.frameRate)), true);
         });
     if (result == FG_ERR_VALUE_OUT_OF_RANGE) restoreGeometry(port, before);
     if (result == FG_OK) {
@@ -641,13 +642,7 @@ std::int32_t CameraSimulator::setSelectMode(int port, std::int32_t value, bool t
             setLineRate(
                 port, std::clamp(cache_.real(port, keys_.lineRate), std::min(least, allowed), allowed), true);
         } else {
-            // A rate above the maximum by less than a configuration file's twelve digits resolve (a
-            // loaded rate saved at its bound) is the maximum.
-            const double allowed = camsim::frameRateMaximum(state(port), config_);
-            const double rate = p.retainedFrameRate;
-            setFrameRate(port,
-                         rate > allowed && rate <= allowed * (1.0 + camsim::kRateTolerance) ? allowed : rate,
-                         true);
+            setFrameRate(port, frameRateWithinMaximum(port, p.retainedFrameRate), true);
         }
     });
     if (result != FG_OK) setTimingAccess(port, old);
@@ -735,10 +730,22 @@ double CameraSimulator::frameRate(int port, std::int32_t mode) {
 double CameraSimulator::modeRate(int port) {
     const std::int32_t m = mode(port);
     if (m == 1) return lineRate(port, 1);
+    if (m != 2) return 0.0;
     // The requested frame rate is applied again by a height set and a load: the width it leaves room for
-    // bounds the width as well as the rate in use does.
-    if (m == 2) return std::max(frameRate(port, 2), cache_.real(port, keys_.frameRate));
-    return 0.0;
+    // bounds the width as well as the rate in use does. It bounds as the rate a configuration file's twelve
+    // digits can have rounded up to it: a loaded reading of a rate at its maximum would otherwise bound the
+    // width it was read with a rounding step too low, and the load, which applies that rate as its
+    // maximum, would refuse the width.
+    const double requested = cache_.real(port, keys_.frameRate) / (1.0 + camsim::kRateTolerance);
+    return std::max(frameRate(port, 2), requested);
+}
+
+// A rate above the maximum by less than a configuration file's twelve digits resolve (a loaded rate saved
+// at its bound), or by the last bit of the division (a rate adopted from a sequence whose frame is at its
+// maximum), is the maximum.
+double CameraSimulator::frameRateWithinMaximum(int port, double rate) const {
+    const double allowed = camsim::frameRateMaximum(state(port), config_);
+    return rate > allowed && rate <= allowed * (1.0 + camsim::kRateTolerance) ? allowed : rate;
 }
 
 std::int64_t CameraSimulator::heightMaximum(int port) {
@@ -754,7 +761,7 @@ std::int64_t CameraSimulator::heightMaximum(int port) {
                                     static_cast<std::int64_t>(camsim::kGeometryLimit));
     for (; maximum > 0; --maximum) {
         s.height = static_cast<std::uint32_t>(maximum);
-        if (requested <= camsim::frameRateMaximum(s, config_)) break;
+        if (requested <= camsim::frameRateMaximum(s, config_) * (1.0 + camsim::kRateTolerance)) break;
     }
     return maximum;
 }

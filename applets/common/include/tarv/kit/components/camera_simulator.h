@@ -137,6 +137,8 @@ class CameraSimulator final : public BoundComponent<CameraSimulator> {
     // The height maximum; in frame-rate mode from the requested frame rate, which the height handler
     // applies again, so that every height up to it is accepted.
     std::int64_t heightMaximum(int port);
+    // A frame rate that lies above the port's frame-rate maximum only by a rounding step is that maximum.
+    double frameRateWithinMaximum(int port, double rate) const;
     // The three rate nodes' maxima, never below the reading of the current mode.
     void updateRateLimits(int port) noexcept;
     // Every limit of the port.
