@@ -13,7 +13,12 @@ function(gtest_discover_tests target)
   endif()
   add_test(NAME ${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} COMMAND ${target} ${G_EXTRA_ARGS}
            WORKING_DIRECTORY ${directory})
-  if(G_PROPERTIES)
-    set_tests_properties(${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} PROPERTIES ${G_PROPERTIES})
+  # A whole program is bounded by one hour, not by a timeout given for one case (under the sanitizers a
+  # conformance program runs for minutes).
+  list(FIND G_PROPERTIES TIMEOUT timeout_at)
+  if(timeout_at GREATER -1)
+    math(EXPR value_at "${timeout_at} + 1")
+    list(REMOVE_AT G_PROPERTIES ${value_at} ${timeout_at})
   endif()
+  set_tests_properties(${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} PROPERTIES TIMEOUT 3600 ${G_PROPERTIES})
 endfunction()
