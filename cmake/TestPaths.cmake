@@ -9,6 +9,19 @@ function(tarv_relative_test_paths dir)
   tarv_for_each_target(${dir} _tarv_relative_paths_of)
 endfunction()
 
+# tarv_target_file_in_build(<variable> <target>): C++ text of an expression for the file of <target>, made
+# absolute at run time: tarv::test_support::inBuild("lib/X.so") (a program or library that uses it links
+# tarv_build_paths and includes tarv/test_support/build_paths.h). Before CMake 3.24 (no $<PATH:>), the
+# absolute path as a string literal.
+function(tarv_target_file_in_build variable target)
+  if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)
+    set(${variable} "tarv::test_support::inBuild(\"$<PATH:RELATIVE_PATH,$<TARGET_FILE:${target}>,${CMAKE_BINARY_DIR}>\")"
+        PARENT_SCOPE)
+  else()
+    set(${variable} "\"$<TARGET_FILE:${target}>\"" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(_tarv_relative_paths_of target)
   get_target_property(type ${target} TYPE)
   get_target_property(links ${target} LINK_LIBRARIES)
@@ -22,8 +35,9 @@ function(_tarv_relative_paths_of target)
     if(definition MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=\"(.*)\"$")
       set(name ${CMAKE_MATCH_1})
       set(value ${CMAKE_MATCH_2})
-      if(value MATCHES "^\\$<TARGET_FILE:([^>]+)>$" AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)  # $<PATH:>
-        set(definition "${name}=tarv::test_support::inBuild(\"$<PATH:RELATIVE_PATH,${value},${CMAKE_BINARY_DIR}>\")")
+      if(value MATCHES "^\\$<TARGET_FILE:([^>]+)>$" AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)
+        tarv_target_file_in_build(expression ${CMAKE_MATCH_1})
+        set(definition "${name}=${expression}")
         set(changed TRUE)
       elseif(value MATCHES "^${CMAKE_BINARY_DIR}/(.*)$")
         set(definition "${name}=tarv::test_support::inBuild(\"${CMAKE_MATCH_1}\")")

@@ -32,18 +32,22 @@ function(tarv_shared_test_sources name)
 endfunction()
 
 # tarv_program_applet(<program> <applet target>): the program's tarv::test_support::programAppletPath(), the
-# applet's library (a source written at generation time).
+# applet's library (a source written at generation time, naming it relative to the build folder).
 function(tarv_program_applet program applet)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${program}_applet_path.cpp)
+  tarv_target_file_in_build(library ${applet})
   file(GENERATE OUTPUT ${source} CONTENT
 "// The library of the applet this test program runs (written by tarv_program_applet()).
+#include \"tarv/test_support/build_paths.h\"
+
 namespace tarv::test_support {
 const char* programAppletPath() {
-    return \"$<TARGET_FILE:${applet}>\";
+    return ${library};
 }
 }  // namespace tarv::test_support
 ")
   target_sources(${program} PRIVATE ${source})
+  target_link_libraries(${program} PRIVATE tarv_build_paths)
   add_dependencies(${program} ${applet})
 endfunction()
 

@@ -39,19 +39,7 @@ tarv_linux_only("Google Benchmark programs (no mingw-w64 package)")
 
 # One CTest test per test program, run under Wine, instead of one per test case: starting a Wine process
 # costs far more than most test cases.
-function(gtest_discover_tests target)
-  cmake_parse_arguments(G "" "DISCOVERY_MODE;TEST_PREFIX;TEST_SUFFIX;WORKING_DIRECTORY;DISCOVERY_TIMEOUT;TEST_LIST"
-                        "EXTRA_ARGS;PROPERTIES" ${ARGN})
-  set(directory ${CMAKE_CURRENT_BINARY_DIR})
-  if(G_WORKING_DIRECTORY)
-    set(directory ${G_WORKING_DIRECTORY})
-  endif()
-  add_test(NAME ${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} COMMAND ${target} ${G_EXTRA_ARGS}
-           WORKING_DIRECTORY ${directory})
-  if(G_PROPERTIES)
-    set_tests_properties(${G_TEST_PREFIX}${target}${G_TEST_SUFFIX} PROPERTIES ${G_PROPERTIES})
-  endif()
-endfunction()
+include(WholeTestPrograms)
 
 # A DLL of the project pins itself on its first load (platform/win32/keep_loaded.cpp): the runtime
 # linked into it takes a thread-local-storage index and a heap block per load that it never returns, so

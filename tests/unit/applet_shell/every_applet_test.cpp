@@ -18,6 +18,7 @@
 #include "tarv/applet_list.h"
 #include "tarv/host/applet.h"
 #include "tarv/host/applet_library.h"
+#include "tarv/test_support/build_paths.h"
 
 namespace applet_shell_test {
 namespace {

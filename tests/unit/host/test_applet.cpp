@@ -9,6 +9,7 @@
 #include "tarv/abi/exports.h"
 #include "tarv/abi/sdk_functions.h"
 #include "tarv/abi/zolbin.h"
+#include "tarv/test_support/build_paths.h"
 
 class FgQmWrapper {
   public:

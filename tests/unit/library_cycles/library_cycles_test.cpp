@@ -10,6 +10,7 @@
 #include "applet_cycle.h"
 #include "process_figures.h"
 #include "tarv/platform/platform.h"
+#include "tarv/test_support/build_paths.h"
 
 namespace library_cycles {
 namespace {
