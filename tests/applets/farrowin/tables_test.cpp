@@ -67,7 +67,7 @@ TEST(FarrowinTables, CacheDefaultsAndKeys) {
 // Catches a tree whose width or X-offset limits ignore the smallest width (Galdrith's 16 against Farrowin's
 // 32), a gain limit of the 8-bit tables, and a lookup table of other than 4096 entries.
 TEST(FarrowinTables, TreeFollowsTheSmallestWidth) {
-    for (const std::int32_t minimumWidth : {tarv::farrowin::kMinimumWidth, 16}) {
+    for (const std::int32_t minimumWidth : {tarv::farrowin::constants().minimumWidth, 16}) {
         SCOPED_TRACE(minimumWidth);
         const auto tree = treeRows(treeForm(twoCameraForm(), minimumWidth));
         std::map<std::int32_t, const tarv::kit::TreeRow*> rows;

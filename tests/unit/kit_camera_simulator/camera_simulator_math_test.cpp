@@ -143,7 +143,7 @@ TEST(CameraSimulatorConversions, SaturateInDouble) {
 // Catches any change of evaluation order in Brelmont's documented timing values; readers compare them
 // exactly.
 TEST(CameraSimulatorBrelmontValues, DocumentedDoublesAreExact) {
-    const CameraSimulatorConfig& c = tarv::brelmont::cameraSimulatorConfig();
+    const CameraSimulatorConfig& c = *tarv::brelmont::constants().simulator;
     const State start{1024, 0, 0, 1024, 2, c.rateLimit};
     EXPECT_EQ(lineRateOfWidth(start, c), 976562.4999999999);
     EXPECT_EQ(frameRateOfSequence(12207, start), 10.000025600065536);

@@ -63,7 +63,7 @@ inline std::vector<SimulatorCase> simulatorCases() {
     constexpr FrameRateModeMaxima kFullRange{65536, 65536};
     return {
         {"Brelmont",
-         brelmont::cameraSimulatorConfig(),
+         *brelmont::constants().simulator,
          {{40.0, 80, 25}, {40.25, 81, 24}, {1000.0, 2000, 1}, {4000.0, 8000, 0}},
          kFullRange},
         {"Cindara", *cindara::constants().simulator, twelvePixelsPerClockFrequencies(), kFullRange},

@@ -52,7 +52,7 @@ std::vector<ColourSetup> colourSetups() {
 
 // Brelmont's region with odd offsets allowed (alignment 1), so that both halves of the phase move.
 kit::RegionOfInterestConfig oddRegion() {
-    kit::RegionOfInterestConfig c = brelmont::regionOfInterestConfig();
+    kit::RegionOfInterestConfig c = *brelmont::constants().regionOfInterest;
     c.widthMin = 1;
     c.alignment = 1;
     return c;
@@ -580,7 +580,7 @@ TEST(OutputFormatBesideBayerPhase, LeavesThePixelFormat) {
     auto& values = rows.values;
     const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
     // Brelmont's output format without pixel formats of its own.
-    kit::OutputFormatConfig config = brelmont::outputFormatConfig();
+    kit::OutputFormatConfig config = *brelmont::constants().outputFormat;
     config.pixelFormats = {};
     kit::OutputFormat outputFormat({list.table(), registers, values, 1, dispatch, {}}, config);
     for (Operation op : outputFormat.operations()) EXPECT_NE(op, Operation::PixelFormat);
@@ -663,7 +663,7 @@ TEST(OutputFormatSelectWords, EveryValueNeedsItsWord) {
     OutputFormatRows rows(3);
     auto& values = rows.values;
     const kit::Table<kit::DispatchRow> dispatch = rows.dispatch;
-    kit::OutputFormatConfig config = brelmont::outputFormatConfig();  // Mono8, the 8-bit gray format
+    kit::OutputFormatConfig config = *brelmont::constants().outputFormat;  // Mono8, the 8-bit gray format
     const kit::ValueWord pixelWords[] = {{257, 4}};
     const kit::ValueWord otherFormat[] = {{21, 2}};
     config.pixelFormatWords = pixelWords;

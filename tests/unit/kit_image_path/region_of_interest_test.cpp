@@ -93,7 +93,7 @@ std::vector<RoiSetup> setups() {
     };
     return {
         {"Brelmont",
-         brelmont::regionOfInterestConfig(),
+         *brelmont::constants().regionOfInterest,
          4,
          {{Operation::RoiWidth, 8, FG_ERR_VALUE_OUT_OF_RANGE},
           {Operation::RoiWidth, 16, FG_OK},

@@ -49,7 +49,7 @@ void RecordingRegisters::readRegister(std::size_t slot, void* value, int port, s
 
 std::vector<TriggerSetup> triggerSetups() {
     return {
-        {"Brelmont", &brelmont::triggerConfig(), brelmont::registerList, brelmont::cacheStartValues,
+        {"Brelmont", brelmont::constants().trigger, brelmont::registerList, brelmont::cacheStartValues,
          brelmont::dispatchRows, brelmont::treeRows, brelmont::kPortCount},
         {"Cindara", cindara::constants().trigger, cindara::registerList, cindara::cacheStartValues,
          cindara::dispatchRows, cindara::treeRows, cindara::kPortCount},

@@ -161,20 +161,20 @@ TEST(BrelmontTriggerTables, MissingRegisterDispatchRowOrCacheRowFailsAtSetUp) {
         return ComponentContext{list, registers, cache, brelmont::kPortCount, rows, {}};
     };
     const Table<RegisterRow> shortList(brelmont::registerList, 200);
-    EXPECT_THROW(
-        AreaTrigger(context(shortList, brelmontCache, brelmont::dispatchRows), brelmont::triggerConfig()),
-        std::logic_error);
+    EXPECT_THROW(AreaTrigger(context(shortList, brelmontCache, brelmont::dispatchRows),
+                             *brelmont::constants().trigger),
+                 std::logic_error);
     const CacheRow noTrigger[] = {{1, CacheForm::Int32, 1, 0}};
     ParameterCache otherCache(noTrigger, brelmont::kPortCount);
     EXPECT_THROW(AreaTrigger(context(brelmont::registerList, otherCache, brelmont::dispatchRows),
-                             brelmont::triggerConfig()),
+                             *brelmont::constants().trigger),
                  std::logic_error);
     const Table<DispatchRow> fewRows(brelmont::dispatchRows, 10);
     EXPECT_THROW(
-        AreaTrigger(context(brelmont::registerList, brelmontCache, fewRows), brelmont::triggerConfig()),
+        AreaTrigger(context(brelmont::registerList, brelmontCache, fewRows), *brelmont::constants().trigger),
         std::logic_error);
     EXPECT_NO_THROW(AreaTrigger(context(brelmont::registerList, brelmontCache, brelmont::dispatchRows),
-                                brelmont::triggerConfig()));
+                                *brelmont::constants().trigger));
 }
 
 }  // namespace
