@@ -6,6 +6,7 @@
 #include "tarv/kit/multi_camera_area/definition.h"
 
 namespace tarv::brelmont {
+namespace {
 
 // Mono8 only, gray 8-bit output; the timeout is the SDK's own, handed on for the port's DMA channel.
 const kit::OutputFormatConfig& outputFormatConfig() {
@@ -53,8 +54,6 @@ const kit::CameraSimulatorConfig& cameraSimulatorConfig() {
     }();
     return config;
 }
-
-namespace {
 
 // The one gray table of each port, after the trigger.
 const kit::ComponentEntry kAfterTrigger[] = {

@@ -3,20 +3,11 @@
 #pragma once
 
 #include "tarv/kit/applet_definition.h"
-#include "tarv/kit/components/camera_simulator.h"
-#include "tarv/kit/components/output_format.h"
-#include "tarv/kit/components/region_of_interest.h"
-#include "tarv/kit/components/trigger_context.h"
 #include "tarv/kit/multi_camera_area/definition.h"
 
 namespace tarv::brelmont {
 
 constexpr char kHardwareAppletFile[] = "Brelmont.hap";
-
-const kit::OutputFormatConfig& outputFormatConfig();
-const kit::RegionOfInterestConfig& regionOfInterestConfig();
-const kit::TriggerConfig& triggerConfig();
-const kit::CameraSimulatorConfig& cameraSimulatorConfig();
 
 const kit::AppletDefinition& definition();
 // The constants the set's components are configured from.

@@ -1,12 +1,17 @@
 // Farrowin.so: two gray line-scan CoaXPress cameras, two links each, 12 bits per pixel.
 #include "definition.h"
 
+#include <cstdint>
+
 #include "tables/tables.h"
 
 #include "tarv/kit/gray_line_scan/definition.h"
 
 namespace tarv::farrowin {
 namespace {
+
+// The smallest width of a port; the tree's X offset starts at 16384 less this.
+constexpr std::int32_t kMinimumWidth = 32;
 
 kit::gray_line_scan::Applet makeFarrowin() {
     kit::gray_line_scan::Applet a;

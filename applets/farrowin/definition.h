@@ -2,17 +2,12 @@
 // are the kit's gray line-scan set (tarv/kit/gray_line_scan/); Farrowin adds its identity and Info answers.
 #pragma once
 
-#include <cstdint>
-
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/gray_line_scan/definition.h"
 
 namespace tarv::farrowin {
 
 constexpr char kHardwareAppletFile[] = "Farrowin.hap";
-
-// The smallest width of a port; the tree's X offset starts at 16384 less this.
-constexpr std::int32_t kMinimumWidth = 32;
 
 const kit::AppletDefinition& definition();
 // The constants the set's components are configured from.

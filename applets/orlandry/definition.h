@@ -3,20 +3,12 @@
 // one-camera 8-bit form, its register list and its Info answers.
 #pragma once
 
-#include <cstdint>
-
 #include "tarv/kit/applet_definition.h"
 #include "tarv/kit/gray_line_scan/definition.h"
 
 namespace tarv::orlandry {
 
 constexpr char kHardwareAppletFile[] = "Orlandry.hap";
-
-// The smallest width of the port; the tree's X offset starts at 16384 less this.
-constexpr std::int32_t kMinimumWidth = 64;
-
-// The one-camera 8-bit form of the gray line-scan set Orlandry runs on.
-const kit::gray_line_scan::Form& form();
 
 const kit::AppletDefinition& definition();
 // The constants the set's components are configured from.

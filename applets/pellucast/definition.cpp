@@ -42,7 +42,11 @@ const kit::AppletDefinition& definition() {
     static const kit::StatusValuesConfig status = statusValuesConfig();
     // Gray 8 bit only, cached; the SDK's own timeout range. No pixel format, trigger packets or alignment.
     static const kit::OutputFormatConfig output = kit::outputFormat({}, {}, formatEntries, {});
-    static const kit::RegisterParametersConfig registerParameters{register_parameters::rows};
+    static const kit::RegisterParametersConfig registerParameters = [] {
+        kit::RegisterParametersConfig c{};
+        c.rows = register_parameters::rows;
+        return c;
+    }();
     static const kit::ComponentEntry components[] = {
         kit::component<kit::StatusValues>(status),
         kit::component<kit::OutputFormat>(output),

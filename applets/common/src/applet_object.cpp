@@ -138,7 +138,12 @@ void AppletObject::postTreeInit() {
 namespace {
 
 ConfigurationTables configurationTables(const AppletDefinition& definition) {
-    return {definition.configKeys, definition.tree, definition.portCount, definition.configurationClosing};
+    ConfigurationTables tables{};
+    tables.keys = definition.configKeys;
+    tables.tree = definition.tree;
+    tables.portCount = definition.portCount;
+    tables.closing = definition.configurationClosing;
+    return tables;
 }
 
 }  // namespace

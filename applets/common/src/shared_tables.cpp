@@ -6,6 +6,19 @@
 
 namespace tarv::kit {
 
+namespace {
+
+// The tree plan's input: the definition's tree rows, registry and category separator.
+TreeTables treeTables(const AppletDefinition& d) {
+    TreeTables tables{};
+    tables.rows = d.tree;
+    tables.parameters = d.parameters;
+    tables.categorySeparator = d.treeCategorySeparator;
+    return tables;
+}
+
+}  // namespace
+
 const SharedTables& SharedTables::of(const AppletDefinition& definition) {
     static std::mutex mutex;
     static std::map<const AppletDefinition*, std::unique_ptr<const SharedTables>> made;
@@ -16,7 +29,7 @@ const SharedTables& SharedTables::of(const AppletDefinition& definition) {
 }
 
 SharedTables::SharedTables(const AppletDefinition& d)
-    : treePlan_(TreeTables{d.tree, d.parameters, d.treeCategorySeparator}),
+    : treePlan_(treeTables(d)),
       fixedNames_(d.parameters),
       registerSlots_(d.registers),
       operationIds_(d.dispatch) {}

@@ -49,6 +49,13 @@ const std::array<kit::ConfigKeyRow, kConfigKeyCount> configKeys =
               kit::rows::generator23Keys, kit::rows::cameraOutputKeys, kit::rows::output23Keys,
               kit::rows::output47Keys, kit::rows::outputStatsKeys);
 
-const area::ImagePathTables imagePathTables{parameterRegistry, dispatchRows, configKeys, {}};
+// No closing calls: the load has no shading to apply.
+const area::ImagePathTables imagePathTables = [] {
+    area::ImagePathTables t{};
+    t.parameters = parameterRegistry;
+    t.dispatch = dispatchRows;
+    t.configKeys = configKeys;
+    return t;
+}();
 
 }  // namespace tarv::mordaven

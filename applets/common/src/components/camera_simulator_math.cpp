@@ -8,7 +8,7 @@
 namespace tarv::kit {
 
 const CameraSimulatorConfig& twelvePixelsPerClockSimulator() {
-    static const CameraSimulatorConfig config{12, 1.5e9, 1500.0, {}};
+    static const CameraSimulatorConfig config = pixelsPerClockSimulator(12, 1.5e9, 1500.0);
     return config;
 }
 

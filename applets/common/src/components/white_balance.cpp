@@ -7,7 +7,12 @@
 namespace tarv::kit {
 
 const WhiteBalanceConfig& whiteBalanceGains4095() {
-    static const WhiteBalanceConfig config{0.0, 4095.0 / 1024.0};
+    static const WhiteBalanceConfig config = [] {
+        WhiteBalanceConfig c{};
+        c.gainMin = 0.0;
+        c.gainMax = 4095.0 / 1024.0;
+        return c;
+    }();
     return config;
 }
 

@@ -18,7 +18,7 @@ constexpr DispatchRow lutValue[] = {
 
 constexpr std::array<DispatchRow, kDispatchRowCount> dispatchRows =
     join(rows::identityStatusDispatch, rows::lineScanImageSelectorDispatch, rows::roiBufferOutputDispatch,
-         rows::cameraSimulatorSizeDispatch, rows::lineScanSimulatorHeightDispatch,
+         rows::cameraSimulatorSizeDispatch, rows::simulatorHeightDispatch,
          rows::cameraSimulatorFromFrameGapDispatch, rows::lutPropertiesDispatch, lutValue,
          rows::lutFilesProcessingDispatch, rows::descriptionQueryDispatch, rows::lineScanTriggerDispatch);
 

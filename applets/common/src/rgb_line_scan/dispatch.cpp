@@ -36,7 +36,7 @@ constexpr kit::DispatchRow lutValues[] = {
 constexpr auto rows = kit::join(
     kit::rows::identityStatusDispatch, kit::rows::lineScanImageSelectorDispatch,
     kit::rows::roiBufferOutputDispatch, kit::rows::cameraSimulatorSizeDispatch,
-    kit::rows::lineScanSimulatorHeightDispatch, kit::rows::cameraSimulatorFromFrameGapDispatch, whiteBalance,
+    kit::rows::simulatorHeightDispatch, kit::rows::cameraSimulatorFromFrameGapDispatch, whiteBalance,
     kit::rows::lutPropertiesDispatch, lutValues, kit::rows::lutFilesProcessingDispatch,
     kit::rows::descriptionQueryDispatch, kit::rows::lineScanTriggerDispatch);
 static_assert(rows.size() == kDispatchRowCount);

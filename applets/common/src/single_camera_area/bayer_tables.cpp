@@ -30,6 +30,13 @@ const std::array<ConfigKeyRow, kBayerConfigKeyCount> bayerConfigKeys = join(
     rows::processingLookupTableKeys, rows::bayerWhiteBalanceKeys, rows::triggerKeys, rows::generator23Keys,
     rows::cameraOutputKeys, rows::output23Keys, rows::output47Keys, rows::outputStatsKeys);
 
-const ImagePathTables bayerImagePathTables{bayerParameterRegistry, bayerDispatchRows, bayerConfigKeys, {}};
+// No closing calls: the Bayer image path has no shading to apply.
+const ImagePathTables bayerImagePathTables = [] {
+    ImagePathTables t{};
+    t.parameters = bayerParameterRegistry;
+    t.dispatch = bayerDispatchRows;
+    t.configKeys = bayerConfigKeys;
+    return t;
+}();
 
 }  // namespace tarv::kit::single_camera_area

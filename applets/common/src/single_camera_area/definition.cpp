@@ -100,7 +100,11 @@ std::vector<ComponentEntry> keptComponents(Table<ComponentEntry> head, Table<Com
 AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet,
                               Table<ComponentEntry> components) {
     AppletTables tables = applet.tables;
-    const ImagePathTables set{parameterRegistry, dispatchRows, configKeys, rows::shadingConfigurationClosing};
+    ImagePathTables set{};
+    set.parameters = parameterRegistry;
+    set.dispatch = dispatchRows;
+    set.configKeys = configKeys;
+    set.configurationClosing = rows::shadingConfigurationClosing;
     const ImagePathTables& own = applet.imagePath != nullptr ? *applet.imagePath : set;
     tables.parameters = own.parameters;
     tables.eventAliases = eventAliases;

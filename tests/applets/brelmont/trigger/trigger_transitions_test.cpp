@@ -20,7 +20,7 @@ trigger_end_to_end::AppletTrigger brelmontTrigger() {
             parkedOutputs,
             reappliedOutputs,
             15624990,
-            tarv::brelmont::triggerConfig().accessNodes,
+            tarv::brelmont::constants().trigger->accessNodes,
             kSlavePort};
 }
 

@@ -161,6 +161,13 @@ inline void putTable(AppletTables& t, Table<ConfigKeyRow> rows) {
     t.configKeys = rows;
 }
 
+// A table of a family's constants is a part of tablesOf too (never of kit::join: its length is no
+// constant).
+template <class Row>
+struct RowPart<Table<Row>> {
+    using RowType = Row;
+};
+
 template <class Row, class... Rows>
 constexpr bool rowTypesDistinct() {
     if constexpr (sizeof...(Rows) == 0) {

@@ -46,17 +46,29 @@ struct CameraSimulatorConfig {
     CameraSimulatorRoles roles;
 };
 
+// A simulator of the given pixels per clock, greatest pixel rate (pixels per second) and reported pixel
+// frequency (MHz), with the kit's register roles.
+constexpr CameraSimulatorConfig pixelsPerClockSimulator(std::uint32_t pixelsPerClock, double rateLimit,
+                                                        double reportedPixelFrequency) {
+    CameraSimulatorConfig c{};
+    c.pixelsPerClock = pixelsPerClock;
+    c.rateLimit = rateLimit;
+    c.reportedPixelFrequency = reportedPixelFrequency;
+    return c;
+}
+
 // The simulator of the two-camera CoaXPress applets: 12 pixels per 8 ns clock, so 1.5e9 pixels per second,
 // reported as 1500 MHz.
 const CameraSimulatorConfig& twelvePixelsPerClockSimulator();
 // The simulator of the single-camera four-link applets of 8-bit gray and Bayer output: 20 pixels per 8 ns
 // clock, so 2.5e9 pixels per second, reported as 2500 MHz. A constant, so that an applet's constants made
 // from it are too.
-inline constexpr CameraSimulatorConfig kTwentyPixelsPerClockSimulator{20, 2.5e9, 2500.0, {}};
+inline constexpr CameraSimulatorConfig kTwentyPixelsPerClockSimulator =
+    pixelsPerClockSimulator(20, 2.5e9, 2500.0);
 // The simulator of the single-camera four-link applets of 10- and 12-bit gray output: 16 pixels per 8 ns
 // clock, just under 2e9 pixels per second (16 / 8e-9 as a double), reported just under 2000 MHz.
-inline constexpr CameraSimulatorConfig kSixteenPixelsPerClockSimulator{
-    16, 1999999999.9999998, 1999.9999999999998, {}};
+inline constexpr CameraSimulatorConfig kSixteenPixelsPerClockSimulator =
+    pixelsPerClockSimulator(16, 1999999999.9999998, 1999.9999999999998);
 
 namespace camsim {
 

@@ -121,7 +121,14 @@ constexpr OutputFormatConfig outputFormat(EnumerationTable pixelFormats,
                                           EnumerationTable bitAlignments,
                                           std::int32_t timeoutMin = kSdkTimeoutMin,
                                           std::int32_t timeoutMax = kSdkTimeoutMax) {
-    return {pixelFormats, cxpTriggerPacketModes, formats, bitAlignments, timeoutMin, timeoutMax};
+    OutputFormatConfig config{};
+    config.pixelFormats = pixelFormats;
+    config.cxpTriggerPacketModes = cxpTriggerPacketModes;
+    config.formats = formats;
+    config.bitAlignments = bitAlignments;
+    config.timeoutMin = timeoutMin;
+    config.timeoutMax = timeoutMax;
+    return config;
 }
 
 // The colour output paths of the one-camera Bayer applets, selected by FG_FORMAT: FG_COL24 (2), FG_COL30

@@ -34,13 +34,25 @@ struct ValueCheck {
 };
 
 constexpr ValueCheck oneOf(EnumerationTable entries) {
-    return {ValueCheck::Kind::Enumeration, entries, 0, 0, 0, 0.0, 0.0};
+    ValueCheck check{};
+    check.kind = ValueCheck::Kind::Enumeration;
+    check.entries = entries;
+    return check;
 }
 constexpr ValueCheck unsignedRange(std::uint32_t min, std::uint32_t max, std::uint32_t step = 0) {
-    return {ValueCheck::Kind::UnsignedRange, {}, min, max, step, 0.0, 0.0};
+    ValueCheck check{};
+    check.kind = ValueCheck::Kind::UnsignedRange;
+    check.min = min;
+    check.max = max;
+    check.step = step;
+    return check;
 }
 constexpr ValueCheck doubleRange(double min, double max) {
-    return {ValueCheck::Kind::DoubleRange, {}, 0, 0, 0, min, max};
+    ValueCheck check{};
+    check.kind = ValueCheck::Kind::DoubleRange;
+    check.realMin = min;
+    check.realMax = max;
+    return check;
 }
 
 // FG_OK when the check accepts the value, else the code: -6000 out of the enumeration or range (a range

@@ -1,5 +1,5 @@
 // The gray line-scan applets: one set of tables (tables.h) and one component list, configured by the
-// applet's constants and form. An applet folder sets its constants member by member and takes its
+// applet's constants and form (form.h). An applet folder sets its constants member by member and takes its
 // definition from here:
 //
 //     const Applet farrowin = [] {
@@ -9,10 +9,6 @@
 //         return a;
 //     }();
 //     const AppletDefinition& definition() { return gray_line_scan::definition<farrowin>(); }
-//
-// The form is what the applets of the set build differently beside their identity: register list, the width
-// grid and buffers, the camera's formats, the gray table and the camera simulator. Without one the applet
-// takes the two-camera 12-bit form (twoCameraForm()).
 #pragma once
 
 #include <array>
@@ -26,22 +22,11 @@
 #include "tarv/kit/components/output_format.h"
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
+#include "tarv/kit/gray_line_scan/form.h"
 #include "tarv/kit/gray_line_scan/tables.h"
+#include "tarv/kit/line_scan_definition.h"
 
 namespace tarv::kit::gray_line_scan {
-
-struct Form {
-    Table<RegisterRow> registers{};  // slot k for row k
-    std::int32_t pixelStep = 0;      // of the width and the X offset
-    std::uint32_t dramBuffers = 0;   // of a port: each takes the region, the fill level is the fullest one's
-    std::uint32_t mirrorMemories = 0;  // of a port's line mirror
-    std::int32_t pixelDepth = 0;       // reported by the status values
-    // The camera's pixel formats and the output formats, which the tree and Info offer too.
-    const OutputFormatConfig* outputFormat = nullptr;
-    // One gray table per port; the tree's table node and largest gain and the cached table follow it.
-    const LookupTableConfig* lookupTable = nullptr;
-    const CameraSimulatorConfig* simulator = nullptr;
-};
 
 // The identity of the two-camera form's applets: two ports, "inspect.conf" keys upper-cased, flag bit 0
 // skipping the defaults. The applet adds its type name, version and hardware-applet file.
@@ -53,22 +38,15 @@ inline AppletIdentity twoCameraIdentity() {
     return identity;
 }
 
-// Two cameras; Mono8, Mono10 and Mono12 in through the 12-bit selector (0, 1, 2); gray 16, 8, 10 and 12 bits
-// out through the output-format select (0, 1, 2, 3), the bit alignment written as it is; one 4096-entry
-// 12-bit table per port; lines in steps of 16 into two DRAM buffers, a line mirror of four memories of
-// width / 16 words; a simulator of 12 pixels per 8 ns clock (1.5e9 pixels per second, 1500 MHz);
-// "inspect.conf" keys upper-cased and flag bit 0 skipping the defaults.
-const Form& twoCameraForm();
-
 // What one gray line-scan applet is beside the shared tables: its identity, its smallest width, its Info
-// answers and its form.
+// answers and its form (the two-camera 12-bit form unless it has its own).
 struct Applet {
     AppletIdentity identity = twoCameraIdentity();
     std::int32_t minimumWidth = 0;  // a multiple of the form's pixel step
     Table<InfoRow> info{};
     // The tables whose names Info answers by value where they are not all of the enumerations.
     Table<EnumerationTable> infoNames{};
-    const Form& (*form)() = twoCameraForm;
+    const Form* form = &twoCameraForm();
 };
 
 // Lines from the smallest width to 16384 pixels on the form's grid into its DRAM buffers; the line mirror
@@ -87,23 +65,12 @@ constexpr StatusValuesConfig statusValuesConfig(const Form& form, const char* ha
     return config;
 }
 
-// A port's tree for the form and the smallest width: the camera's and output's formats, the width grid and
-// the table's entries, largest entry and largest gain.
-TreeForm treeForm(const Form& form, std::int32_t minimumWidth);
-
-// The definition of an applet of these constants and form: its facts (with the image and icon its library
-// embeds), the shared tables, the form's register list, the tree and cached table of the form, its Info
-// answers, the overflow event of each port also reported as FG_OVERFLOW_CAM<port>, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, const Form& form,
-                              Table<TreeRow> tree, Table<CacheRow> cache,
-                              Table<EnumerationTable> enumerations, Table<ComponentEntry> components);
-
 // One definition per applet, made on first use. Start-up after the tree runs the list in order on each
 // port (of this list only the camera simulator has a step there: its start values, nothing written); then
 // the defaults, port by port.
 template <const Applet& applet>
 const AppletDefinition& definition() {
-    static const Form& form = applet.form();
+    static const Form& form = *applet.form;
     static const std::array<TreeRow, kTreeNodeCount> tree = treeRows(treeForm(form, applet.minimumWidth));
     static const std::array<CacheRow, kCacheRowCount> cache =
         cacheRows(std::int32_t{1} << form.lookupTable->inBits);
@@ -120,7 +87,10 @@ const AppletDefinition& definition() {
         component<LookupTable>(*form.lookupTable),
     };
     static const AppletDefinition d =
-        defineApplet(factsOf(applet.identity), applet, form, tree, cache, enumerations, components);
+        defineLineScanApplet(factsOf(applet.identity),
+                             tablesOf(form.registers, parameterRegistry, cache, tree, dispatchRows,
+                                      applet.info, enumerations, defaultRows, configKeys),
+                             components, applet.infoNames);
     return d;
 }
 

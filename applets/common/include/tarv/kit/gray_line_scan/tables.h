@@ -144,11 +144,11 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(const TreeForm& form) {
         enumNode("Output Format", "Output Format", fg::FG_FORMAT, form.formats, 3, 1, ""),
     };
     // clang-format on
-    return join(lineScanCameraAndRoiTree(form.pixelFormats, form.minimumWidth, form.pixelStep),
+    return join(cameraRegionTree(form.pixelFormats, lineRegion(form.minimumWidth, form.pixelStep, 8)),
                 lineScanTriggerTree, overflowImageSelectorTree,
                 lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValue,
                 lutFilesProcessingTreeWithGainMax(form.gainMax), outputFormat, outputAlignmentTree,
-                cameraSimulatorTree, lineScanSimulatorPartsTree, miscellaneousTree);
+                cameraSimulatorTree, cameraSimulatorPartsTree, miscellaneousTree);
 }
 
 }  // namespace tarv::kit::gray_line_scan

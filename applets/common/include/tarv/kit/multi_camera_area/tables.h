@@ -38,17 +38,10 @@ constexpr auto imageDefaults(std::int32_t pixelFormat, std::int32_t format) {
     return join(pixelFormatRow, rows::acquisitionDefaults, formatRow, rows::simulatorDefaults);
 }
 
-// clang-format off
-// The simulator's height through its handler on every port.
-inline constexpr DispatchRow simulatorHeightDispatch[] = {
-    {fg::FG_CAMERASIMULATOR_HEIGHT, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::Handler, Operation::SimHeight, 0},
-};
-// clang-format on
-
 // The dispatch head: acquisition, identity and status rows, the simulator's size (its height through its
 // handler) and timing.
 inline constexpr auto acquisitionSimulatorDispatch =
-    join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch, simulatorHeightDispatch,
+    join(rows::acquisitionStatusDispatch, rows::cameraSimulatorSizeDispatch, rows::simulatorHeightDispatch,
          rows::cameraSimulatorTimingDispatch);
 
 // The smallest region of an applet's cameras, kept once: its tree rows (cameraRoiTree) and its region
@@ -62,19 +55,7 @@ struct SmallestRegion {
 // the smallest width and height (width and x offset in steps of 16, the x offset up to where the
 // narrowest region still fits the 16384-pixel line); access 3: read-write without bit 2.
 constexpr std::array<TreeRow, 6> cameraRoiTree(EnumerationTable pixelFormats, SmallestRegion smallest) {
-    using namespace rows;
-    const std::int32_t widthMin = smallest.width;
-    const std::int32_t heightMin = smallest.height;
-    // clang-format off
-    return {{
-        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormats, 7, 1, ""),
-        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-        intNode("ROI", "Width", fg::FG_WIDTH, widthMin, 16384, 16, 3, 2, "pixel"),
-        intNode("ROI", "Height", fg::FG_HEIGHT, heightMin, 65535, 1, 3, 2, "pixel"),
-        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, 16384 - widthMin, 16, 3, 2, "pixel"),
-        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-    }};
-    // clang-format on
+    return rows::cameraRegionTree(pixelFormats, rows::lineRegion(smallest.width, 16, smallest.height));
 }
 
 // The trigger's tables of an applet with four pulse-form generators, after its pixel format and packet

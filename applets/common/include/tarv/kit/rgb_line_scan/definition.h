@@ -21,6 +21,7 @@
 #include "tarv/kit/components/region_of_interest.h"
 #include "tarv/kit/components/status_values.h"
 #include "tarv/kit/components/white_balance.h"
+#include "tarv/kit/line_scan_definition.h"
 #include "tarv/kit/rgb_line_scan/tables.h"
 
 namespace tarv::kit::rgb_line_scan {
@@ -55,13 +56,6 @@ constexpr StatusValuesConfig statusValuesConfig(const Applet& applet) {
     return version3Status8Bit(applet.identity.hardwareAppletFile, applet.dramBuffers);
 }
 
-// The definition of an applet of these constants: its facts (with the image and icon its library embeds),
-// the shared tables, its register list, the tree
-// for its width grid, its Info answers, the overflow event of each port also reported as
-// FG_OVERFLOW_CAM<port>, and the component list.
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, Table<TreeRow> tree,
-                              Table<ComponentEntry> components);
-
 // One definition per applet, made on first use. Start-up after the tree runs the list in order on each port
 // (of this list only the camera simulator has a step there: its start values, nothing written); then the
 // defaults, port by port. A configuration load has no closing calls: the select mode and the table type
@@ -82,7 +76,11 @@ const AppletDefinition& definition() {
         component<WhiteBalance>(whiteBalanceGains4095()),
         component<LookupTable>(colourLookupTable8()),
     };
-    static const AppletDefinition d = defineApplet(factsOf(applet.identity), applet, tree, components);
+    static const AppletDefinition d =
+        defineLineScanApplet(factsOf(applet.identity),
+                             tablesOf(applet.registers, parameterRegistry, cacheStartValues, tree,
+                                      dispatchRows, applet.info, enumerationTables, defaultRows, configKeys),
+                             components);
     return d;
 }
 

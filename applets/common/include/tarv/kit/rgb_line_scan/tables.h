@@ -99,10 +99,10 @@ constexpr std::array<TreeRow, kTreeNodeCount> treeRows(std::int32_t minimumWidth
     // clang-format on
     // Root categories in creation order: the camera and its region, then the line-scan trigger block, then
     // the image path and the status values.
-    return join(lineScanCameraAndRoiTree(pixelFormatRgb8Entries, minimumWidth, step), lineScanTriggerTree,
-                overflowImageSelectorTree, whiteBalance,
+    return join(cameraRegionTree(pixelFormatRgb8Entries, lineRegion(minimumWidth, step, 8)),
+                lineScanTriggerTree, overflowImageSelectorTree, whiteBalance,
                 lutPropertiesTreeUnder("Lookup Table > Applet Properties"), lutValues, lutFilesProcessingTree,
-                outputFormat, outputAlignmentTree, cameraSimulatorTree, lineScanSimulatorPartsTree,
+                outputFormat, outputAlignmentTree, cameraSimulatorTree, cameraSimulatorPartsTree,
                 miscellaneousTree);
 }
 

@@ -1,6 +1,7 @@
 // The rows of the acquisition status and the camera link every applet lists: the pixel format, trigger
-// packet mode and timeout, the applet's identity, the board monitors, the SDK's own values, and the board
-// status registers. An applet joins them with its own rows (kit::join, row_groups.h).
+// packet mode and timeout, the applet's identity, the board monitors, the SDK's own values, the board
+// status registers, the buffers' fill level and overflow (and the overflow events' aliases) and the
+// description query. An applet joins them with its own rows (kit::join, row_groups.h).
 #pragma once
 
 #include <array>
@@ -164,7 +165,33 @@ inline constexpr TreeRow bufferStatusTree[] = {
     intNode("Overflow", "Buffer fill level", fg::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
     intNode("Overflow", "Buffer overflow", fg::FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
 };
+// Register list: the CoaXPress trigger-packet modes of Process0 and Process1.
+inline constexpr RegisterRow twoCameraPacketModeRegisters[] = {
+    {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 0, 0, RegisterUse::Written},
+    {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 1, 0, RegisterUse::Written},
+};
+
+// The two buffer-overflow events, also reported as FG_OVERFLOW_CAM0 and FG_OVERFLOW_CAM1.
+inline constexpr EventAliasRow twoCameraOverflowEventAliases[] = {
+    {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},
+    {"Device1_Process1_Overflow_Overflow", "FG_OVERFLOW_CAM1"},
+};
+
+// The description query, read-only, on every port.
+inline constexpr DispatchRow descriptionQueryDispatch[] = {
+    {fg::kDescriptionQueryId, V::None, R::ReadOnly, R::Description, O::None, 0},
+};
 // clang-format on
+
+// The camera's rows of the tree: the applet's pixel formats and the trigger packet mode.
+constexpr std::array<TreeRow, 2> coaXPressCameraTree(EnumerationTable pixelFormats) {
+    // clang-format off
+    return {{
+        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormats, 7, 1, ""),
+        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
+    }};
+    // clang-format on
+}
 
 #undef TARV_KIT_KEY
 

@@ -205,21 +205,14 @@ inline constexpr DispatchRow outputs47Dispatch[] = {
     {fg::FG_TRIGGEROUT_SELECT7, V::Int32, R::Handler, R::Handler, O::TriggerOutSource, 7},
 };
 
-// The output statistics, the missing-frame response and the description query.
-inline constexpr DispatchRow outputStatisticsDispatch[] = {
+// The output statistics and the missing-frame response.
+inline constexpr DispatchRow outputStatisticsMissingFrameDispatch[] = {
     {fg::FG_TRIGGEROUT_STATS_SOURCE, V::Int32, R::Handler, R::Handler, O::TriggerOutStatsSource, 0},
     {fg::FG_TRIGGEROUT_STATS_PULSECOUNT, V::None, R::ReadOnly, R::Handler, O::TriggerOutPulseCount, 0},
     {fg::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearTriggerOutPulseCount, 0},
     {fg::FG_MISSING_CAMERA_FRAME_RESPONSE, V::None, R::ReadOnly, R::Handler, O::MissingFrameResponse, 0},
     {fg::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, V::Int32, R::Handler, R::Handler, O::ClearMissingFrameResponse, 0},
-    {fg::kDescriptionQueryId, V::None, R::ReadOnly, R::Description, O::None, 0},
 };
-
-// The trigger of an applet with four pulse-form generators and four outputs, and the description query.
-inline constexpr auto fourGeneratorTriggerDispatch = join(triggerInputDispatch, triggerInputMinMaxDispatch, sequencerGenerators01Dispatch, pulseFormGenerators23Dispatch, outputs01Dispatch, outputs23Dispatch, outputStatisticsDispatch);
-
-// The trigger of an applet with four pulse-form generators and eight outputs, and the description query.
-inline constexpr auto eightOutputTriggerDispatch = join(triggerInputDispatch, triggerInputMinMaxDispatch, sequencerGenerators01Dispatch, pulseFormGenerators23Dispatch, outputs01Dispatch, outputs23Dispatch, outputs47Dispatch, outputStatisticsDispatch);
 
 // Camera 0's section of the trigger block (Process2) of a two-camera applet.
 inline constexpr RegisterRow twoCameraTriggerCam0Registers[] = {

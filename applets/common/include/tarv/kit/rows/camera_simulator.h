@@ -46,6 +46,11 @@ inline constexpr DispatchRow cachedSimulatorHeightDispatch[] = {
     {fg::FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::CachedInt32, O::SimHeight, 0},
 };
 
+// The camera simulator's height through its handler on every port.
+inline constexpr DispatchRow simulatorHeightDispatch[] = {
+    {fg::FG_CAMERASIMULATOR_HEIGHT, V::Int32, R::Handler, R::Handler, O::SimHeight, 0},
+};
+
 // The camera simulator from its frame gap on.
 inline constexpr DispatchRow cameraSimulatorFromFrameGapDispatch[] = {
     {fg::FG_CAMERASIMULATOR_FRAME_GAP, V::Int32, R::Handler, R::Handler, O::SimFrameGap, 0},

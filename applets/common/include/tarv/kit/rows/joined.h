@@ -27,6 +27,15 @@ using R = DispatchRoute;
 using O = Operation;
 
 // clang-format off
+// The output statistics, the missing-frame response and the description query.
+inline constexpr auto outputStatisticsDispatch = join(outputStatisticsMissingFrameDispatch, descriptionQueryDispatch);
+
+// The trigger of an applet with four pulse-form generators and four outputs, and the description query.
+inline constexpr auto fourGeneratorTriggerDispatch = join(triggerInputDispatch, triggerInputMinMaxDispatch, sequencerGenerators01Dispatch, pulseFormGenerators23Dispatch, outputs01Dispatch, outputs23Dispatch, outputStatisticsDispatch);
+
+// The trigger of an applet with four pulse-form generators and eight outputs, and the description query.
+inline constexpr auto eightOutputTriggerDispatch = join(triggerInputDispatch, triggerInputMinMaxDispatch, sequencerGenerators01Dispatch, pulseFormGenerators23Dispatch, outputs01Dispatch, outputs23Dispatch, outputs47Dispatch, outputStatisticsDispatch);
+
 // Region of interest, buffer and output format.
 inline constexpr auto roiBufferOutputDispatch = join(regionDispatch, bufferStatusDispatch, outputFormatDispatch);
 
@@ -134,6 +143,11 @@ inline constexpr auto simulatorRateKeys = join(simulatorRateReadingKeys, imageSe
 inline constexpr auto lineScanImageAndSimulatorKeys =
     join(pixelFormatTimeoutKeys, imageSelectorKeys, regionKeys, reverseXKeys, outputFormatKeys, simulatorKeys,
          requestedPixelFrequencyKeys, simulatorRateReadingKeys);
+
+// The camera's pixel formats and trigger packet mode, then its region (rows/region_of_interest.h).
+constexpr std::array<TreeRow, 6> cameraRegionTree(EnumerationTable pixelFormats, const RegionTreeLimits& region) {
+    return join(coaXPressCameraTree(pixelFormats), regionTree(region));
+}
 
 // Shading correction (rows/shading.h), then the noise filter's switch.
 constexpr std::array<TreeRow, 9> shadingNoiseFilterTree(std::int32_t levelMax, double normalisationIncrement) {

@@ -34,20 +34,6 @@ inline constexpr RegisterRow process1TriggerWindowRegisters[] = {
     {"Device1_Process1_ImageHeight_ImageHeight", RegisterRole::TriggerWindowImageHeight, 1, 0, RegisterUse::Written},
 };
 
-// Register list: the CoaXPress trigger-packet modes of Process0 and Process1.
-inline constexpr RegisterRow twoCameraPacketModeRegisters[] = {
-    {"Device1_Process0_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 0, 0, RegisterUse::Written},
-    {"Device1_Process1_Camera_Camera_TxTriggerPacketMode", RegisterRole::TxTriggerPacketMode, 1, 0, RegisterUse::Written},
-};
-
-// Register list: the image selectors of both cameras, the periods first.
-inline constexpr RegisterRow twoCameraImageSelectorRegisters[] = {
-    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", RegisterRole::ImageSelectPeriod, 0, 0, RegisterUse::Written},
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", RegisterRole::ImageSelectPeriod, 1, 0, RegisterUse::Written},
-    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", RegisterRole::ImageSelectPhase, 0, 0, RegisterUse::Written},
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", RegisterRole::ImageSelectPhase, 1, 0, RegisterUse::Written},
-};
-
 // Register list: the mirroring switches of both cameras.
 inline constexpr RegisterRow twoCameraMirrorEnableRegisters[] = {
     {"Device1_Process0_LineMirrorX_Enable_SelectSource", RegisterRole::MirrorEnable, 0, 0, RegisterUse::Written},
@@ -289,52 +275,6 @@ inline constexpr CacheRow lineScanTriggerCache[] = {
     {fg::FG_SENDSOFTWARETRIGGER, CacheForm::Int32, 1, 1},
     {fg::FG_SETSOFTWARETRIGGER, CacheForm::Int32, 1, 0},
     {fg::FG_DIGIO_OUTPUT, CacheForm::Int32, 1, 3},
-};
-// clang-format on
-
-// Rows of the image path the line-scan applets list alike. The image-select period is read from the port's
-// cache; the simulator's active and passive parts are its pixel-frequency sequence.
-// clang-format off
-inline constexpr DispatchRow lineScanImageSelectorDispatch[] = {
-    {fg::FG_IMG_SELECT_PERIOD, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::CachedInt32, Operation::ImageSelectPeriod, 0},
-    {fg::FG_IMG_SELECT, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::Handler, Operation::ImageSelect, 0},
-};
-
-inline constexpr DispatchRow lineScanSimulatorHeightDispatch[] = {
-    {fg::FG_CAMERASIMULATOR_HEIGHT, ValueForm::Int32, DispatchRoute::Handler, DispatchRoute::Handler, Operation::SimHeight, 0},
-};
-
-inline constexpr DispatchRow descriptionQueryDispatch[] = {
-    {fg::kDescriptionQueryId, ValueForm::None, DispatchRoute::ReadOnly, DispatchRoute::Description, Operation::None, 0},
-};
-
-// Tree: the camera's pixel format and trigger packet mode, then the region of a line of up to 16384 pixels,
-// whose width starts at the smallest width and moves in steps of `step` pixels as does the X offset, which
-// can go as far as the smallest width leaves of a line.
-constexpr std::array<TreeRow, 6> lineScanCameraAndRoiTree(EnumerationTable pixelFormats, std::int32_t minimumWidth,
-                                                         std::int32_t step) {
-    constexpr std::int32_t kLine = 16384;
-    // clang-format off
-    return {{
-        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, pixelFormats, 7, 1, ""),
-        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-        intNode("ROI", "Width", fg::FG_WIDTH, minimumWidth, kLine, step, 3, 2, "pixel"),
-        intNode("ROI", "Height", fg::FG_HEIGHT, 8, 65535, 1, 3, 2, "pixel"),
-        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, kLine - minimumWidth, step, 3, 2, "pixel"),
-        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-    }};
-    // clang-format on
-}
-
-inline constexpr TreeRow lineScanSimulatorPartsTree[] = {
-    intNode("Camera Simulator", "Active Parts", fg::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-    intNode("Camera Simulator", "Passive Parts", fg::FG_CAMERASIMULATOR_PASSIVE, 0, 1999, 1, 1, 1, "pixel"),
-};
-
-// The two buffer-overflow events, also reported as FG_OVERFLOW_CAM0 and FG_OVERFLOW_CAM1.
-inline constexpr EventAliasRow twoCameraOverflowEventAliases[] = {
-    {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},
-    {"Device1_Process1_Overflow_Overflow", "FG_OVERFLOW_CAM1"},
 };
 // clang-format on
 

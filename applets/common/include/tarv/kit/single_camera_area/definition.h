@@ -140,7 +140,11 @@ OutputFormatConfig outputFormatConfig(const Applet& applet);
 // last place of the smallest region and the last two lines.
 using ShadingBufferWindows = std::array<ShadingWindow, 2>;
 constexpr ShadingBufferWindows shadingBufferWindows(const RegionShape& shape) {
-    const ShadingWindow buffer{shape.shadingXUnit, 16384 - shape.widthMin, 8192, 8190};
+    ShadingWindow buffer{};
+    buffer.xUnit = shape.shadingXUnit;
+    buffer.xOffsetMax = 16384 - shape.widthMin;
+    buffer.yExtent = 8192;
+    buffer.yOffsetMax = 8190;
     return {buffer, buffer};
 }
 

@@ -303,17 +303,13 @@ constexpr std::array<EnumerationTable, kEnumerationTableCount> enumerationTables
 // The camera's rows of the tree: the applet's pixel formats, the trigger packet mode and the region of its
 // limits (access 3: read-write without bit 2).
 constexpr std::array<TreeRow, 6> coaXPressRoiTree(const ImagePathLimits& limits) {
-    using namespace rows;
-    // clang-format off
-    return {{
-        enumNode("CoaXPress", "Pixel Format", fg::FG_PIXELFORMAT, limits.pixelFormats, 7, 1, ""),
-        enumNode("CoaXPress", "CXP Trigger Packet Mode", fg::FG_CXP_TRIGGER_PACKET_MODE, cxpTriggerPacketModeEntries, 7, 1, ""),
-        intNode("ROI", "Width", fg::FG_WIDTH, limits.widthMin, limits.widthMax, limits.regionStep, 3, 2, "pixel"),
-        intNode("ROI", "Height", fg::FG_HEIGHT, 2, 65535, 1, 3, 2, "pixel"),
-        intNode("ROI", "XOffset", fg::FG_XOFFSET, 0, limits.xOffsetMax, limits.regionStep, 3, 2, "pixel"),
-        intNode("ROI", "YOffset", fg::FG_YOFFSET, 0, 16777216, 1, 3, 2, "pixel"),
-    }};
-    // clang-format on
+    rows::RegionTreeLimits region;
+    region.widthMin = limits.widthMin;
+    region.widthMax = limits.widthMax;
+    region.step = limits.regionStep;
+    region.heightMin = 2;
+    region.xOffsetMax = limits.xOffsetMax;
+    return rows::cameraRegionTree(limits.pixelFormats, region);
 }
 
 // The trigger of the one camera (input to rate, four generators, eight outputs), the buffer's overflow and

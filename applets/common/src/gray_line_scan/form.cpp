@@ -1,6 +1,7 @@
-#include "tarv/kit/gray_line_scan/definition.h"
+#include "tarv/kit/gray_line_scan/form.h"
 
-#include "tarv/kit/rows/line_scan_trigger.h"
+#include "tarv/kit/components/camera_simulator_math.h"
+#include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::kit::gray_line_scan {
 
@@ -63,27 +64,6 @@ TreeForm treeForm(const Form& form, std::int32_t minimumWidth) {
     t.lutMax = (std::int32_t{1} << lut.outBits) - 1;
     t.gainMax = lut.gainMax;
     return t;
-}
-
-AppletDefinition defineApplet(const AppletFacts& facts, const Applet& applet, const Form& form,
-                              Table<TreeRow> tree, Table<CacheRow> cache,
-                              Table<EnumerationTable> enumerations, Table<ComponentEntry> components) {
-    AppletTables tables;
-    tables.registers = form.registers;
-    tables.parameters = parameterRegistry;
-    tables.eventAliases = Table<EventAliasRow>(rows::twoCameraOverflowEventAliases,
-                                               static_cast<std::size_t>(applet.identity.portCount));
-    tables.cache = cache;
-    tables.tree = tree;
-    tables.dispatch = dispatchRows;
-    tables.info = applet.info;
-    tables.enumerations = enumerations;
-    tables.defaults = defaultRows;
-    tables.configKeys = configKeys;
-    AppletDefinition d = kit::defineApplet(facts, tables, components);
-    d.treeCategorySeparator = rows::kLineScanCategorySeparator;
-    d.infoNames = applet.infoNames;
-    return d;
 }
 
 }  // namespace tarv::kit::gray_line_scan
