@@ -8,6 +8,7 @@
 #include "tarv/kit/row_builders.h"
 #include "tarv/kit/row_groups.h"
 #include "tarv/kit/rows/area_trigger.h"
+#include "tarv/kit/rows/joined.h"
 #include "tarv/kit/shared_enumerations.h"
 
 namespace tarv::kit::test {
