@@ -418,6 +418,9 @@ TEST_P(RoundTrip, SavedStateComesBack) {
         << "TARV_ROUNDTRIP_COUNT asks for no sequence: a property run with none checks nothing";
     int failed = 0;
     for (int n = 0; n < count; ++n) {
+        // A sequence reads no call traced before it; cleared, the trace of thousands of sequences cannot
+        // fill the memory.
+        board().clearTrace();
         std::mt19937_64 rng(seed * 1000003u + static_cast<std::uint64_t>(port()) * 7919u +
                             static_cast<std::uint64_t>(n));
         Case c;
