@@ -45,8 +45,13 @@ bool spawnWithFiles(const std::vector<std::string>& words, const std::string& in
         startup.hStdOutput = files[1];
         startup.hStdError = files[2];
         PROCESS_INFORMATION process{};
-        started = CreateProcessA(words[0].c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                 nullptr, &startup, &process) != 0;
+        // A start can fail for a moment on a loaded machine (seen under Wine); a few tries tell that from a
+        // program that cannot start at all.
+        for (int attempt = 0; attempt < 4 && !started; ++attempt) {
+            if (attempt > 0) Sleep(250 * attempt);
+            started = CreateProcessA(words[0].c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     nullptr, &startup, &process) != 0;
+        }
         if (started) {
             WaitForSingleObject(process.hProcess, INFINITE);
             DWORD code = 0;
