@@ -67,6 +67,8 @@ const char* intern(const std::string& text) {
 bool RegisterFile::build(HardwareApplet* applet) {
     *this = RegisterFile();
     const int32_t count = zolbin_register_count(applet);
+    std::vector<uint64_t> startValues;  // of each register, stored once every slot is laid out
+    std::size_t valueCount = 0;
     for (int32_t number = 1; number <= count; ++number) {
         ZolbinSimRegister d{};
         if (zolbin_sim_register(applet, number, &d) != 0 || d.name == nullptr) return false;
@@ -89,14 +91,24 @@ bool RegisterFile::build(HardwareApplet* applet) {
             r.firstSlot = texts_.size();
             texts_.resize(texts_.size() + r.cellCount(), d.startText ? d.startText : "");
         } else {
-            r.firstSlot = values_.size();
-            values_.resize(values_.size() + static_cast<std::size_t>(r.cellCount()) * r.elementCount,
-                           d.startValue & r.mask);
+            r.firstSlot = valueCount;
+            valueCount += static_cast<std::size_t>(r.cellCount()) * r.elementCount;
         }
+        startValues.push_back(d.startValue & r.mask);
         numberByLowerName_.emplace(lower(d.name), number);
         numberByName_.emplace(d.name, number);
         registers_.push_back(std::move(r));
     }
+    // One allocation for every value (array registers hold thousands of elements each).
+    values_.resize(valueCount);
+    for (std::size_t i = 0; i < registers_.size(); ++i) {
+        const Register& r = registers_[i];
+        if (r.kind == StoreKind::Text || startValues[i] == 0) continue;
+        std::fill_n(values_.begin() + static_cast<std::ptrdiff_t>(r.firstSlot),
+                    static_cast<std::size_t>(r.cellCount()) * r.elementCount, startValues[i]);
+    }
+    cellTexts_.resize(writes_.size());
+    cellTextWrites_.resize(writes_.size(), 0);
     return true;
 }
 
@@ -218,23 +230,33 @@ int32_t RegisterFile::writeCount(const Register& reg, int32_t dmaIndex) const {
     return cell < 0 ? 0 : writes_[reg.firstCell + cell];
 }
 
+std::string RegisterFile::cellText(const Register& reg, int32_t cell) const {
+    std::string out = reg.name;
+    out += reg.boardWide ? std::string(" *") : " " + std::to_string(cell);
+    if (reg.kind == StoreKind::Text) {
+        out += " \"" + texts_[reg.firstSlot + cell] + "\"";
+    } else {
+        const uint64_t* slot = slots(reg, cell);
+        for (int32_t i = 0; i < reg.elementCount; ++i) {
+            out += ' ';
+            appendNumber(out, reg.kind, slot[i]);
+        }
+    }
+    out += '\n';
+    return out;
+}
+
 std::string RegisterFile::dumpWritten() const {
     std::string out;
     for (const Register& reg : registers_) {
         for (int32_t cell = 0; cell < reg.cellCount(); ++cell) {
-            if (writes_[reg.firstCell + cell] == 0) continue;
-            out += reg.name;
-            out += reg.boardWide ? std::string(" *") : " " + std::to_string(cell);
-            if (reg.kind == StoreKind::Text) {
-                out += " \"" + texts_[reg.firstSlot + cell] + "\"";
-            } else {
-                const uint64_t* slot = slots(reg, cell);
-                for (int32_t i = 0; i < reg.elementCount; ++i) {
-                    out += ' ';
-                    appendNumber(out, reg.kind, slot[i]);
-                }
+            const std::size_t at = reg.firstCell + cell;
+            if (writes_[at] == 0) continue;
+            if (cellTextWrites_[at] != writes_[at]) {
+                cellTexts_[at] = cellText(reg, cell);
+                cellTextWrites_[at] = writes_[at];
             }
-            out += '\n';
+            out += cellTexts_[at];
         }
     }
     return out;

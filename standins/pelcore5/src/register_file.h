@@ -58,7 +58,8 @@ class RegisterFile {
     int32_t read(const Register& reg, int32_t dmaIndex, void* value, int32_t type,
                  const ReadOverride* override) const;
     int32_t writeCount(const Register& reg, int32_t dmaIndex) const;
-    // "name dma value" lines of every written cell, image order.
+    // "name dma value" lines of every written cell, image order. The caller holds the stand-in's lock (the
+    // text of each cell is kept until the cell is written again).
     std::string dumpWritten() const;
 
   private:
@@ -72,11 +73,16 @@ class RegisterFile {
     int32_t writeText(const Register& reg, int32_t cell, const void* value, int32_t type);
     int32_t readText(const Register& reg, int32_t cell, void* value, int32_t type,
                      const ReadOverride* override) const;
+    std::string cellText(const Register& reg, int32_t cell) const;  // one line of dumpWritten
 
     std::vector<Register> registers_;
     std::vector<uint64_t> values_;    // int and double registers
     std::vector<std::string> texts_;  // text registers
     std::vector<int32_t> writes_;     // per cell
+    // Each written cell's line of dumpWritten and the write count it was made at: a dump formats again
+    // only the cells written since the last one (tests dump the registers after every set).
+    mutable std::vector<std::string> cellTexts_;
+    mutable std::vector<int32_t> cellTextWrites_;
     std::unordered_map<std::string, int32_t> numberByLowerName_;
     std::unordered_map<std::string, int32_t> numberByName_;
 };
