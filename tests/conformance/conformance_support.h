@@ -12,6 +12,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "applet_under_test.h"
@@ -231,7 +233,7 @@ inline void collect(const ParameterNode* n, std::int32_t port, std::vector<Setta
         default:
             break;
     }
-    out.push_back(s);
+    out.push_back(std::move(s));
 }
 
 // The port's settable parameters (or all), in tree order (each id once: a node may appear in two
@@ -242,10 +244,10 @@ inline std::vector<Settable> parameters(const AppletUnderTest& under, Applet& ap
     for (const ParameterNode* r = applet.parameterInfo(port); r != nullptr; r = r->next)
         collect(r, port, all, false);
     std::vector<Settable> unique;
-    for (const Settable& s : all) {
-        bool seen = false;
-        for (const Settable& u : unique) seen = seen || u.id == s.id;
-        if (!seen && !unserved(under, s.id) && (!settableOnly || writable(under, s.id))) unique.push_back(s);
+    std::unordered_set<std::int32_t> seen;
+    for (Settable& s : all) {
+        if (seen.insert(s.id).second && !unserved(under, s.id) && (!settableOnly || writable(under, s.id)))
+            unique.push_back(std::move(s));
     }
     return unique;
 }
